@@ -1,13 +1,13 @@
 // Program start-up. For now the main window only says that the editor is
 // still being built; the list windows replace it.
-#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 
 #include "listcore/listmodel.h"
+#include "platform/ui/application.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  platform::ui::Application app(argc, argv);
   QApplication::setApplicationName("Darevi 1.07");
 
   listcore::ListModel model;

@@ -1,18 +1,19 @@
 // Shared main() of the GUI test binaries: headless platform, a fixed locale
-// and font, and one QApplication for the whole run, so widget tests render
+// and font, and one application object for the whole run, so widget tests render
 // the same on every machine.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFont>
 #include <QLocale>
 #include <cstdlib>
+
+#include "platform/ui/application.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("LC_ALL", "C.UTF-8", 1);
   QLocale::setDefault(QLocale::c());
-  QApplication app(argc, argv);
+  platform::ui::Application app(argc, argv);
   QApplication::setFont(QFont("Liberation Sans", 9));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,0 +1,119 @@
+#include "platform/ui/drawtext.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+namespace platform::ui {
+namespace {
+
+// The text as shown with prefixes resolved, and the position of the
+// underlined character (-1 when none).
+QString ResolvePrefixes(const QString& text, bool noPrefix, int& underlined) {
+  underlined = -1;
+  if (noPrefix) return text;
+  QString shown;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) {
+      ++i;
+      if (text[i] != '&' && underlined < 0) underlined = static_cast<int>(shown.size());
+    }
+    shown.append(text[i]);
+  }
+  return shown;
+}
+
+// Lines of `text` broken at line feeds and, with word wrap, at blanks so that
+// each fits `width`.
+QStringList BreakLines(const QString& text, const QFontMetrics& metrics, int width, bool wordBreak) {
+  QStringList lines;
+  QString normalised = text;
+  normalised.replace("\r\n", "\n");
+  normalised.replace('\r', '\n');
+  for (const QString& paragraph : normalised.split('\n')) {
+    if (!wordBreak) {
+      lines << paragraph;
+      continue;
+    }
+    QString line;
+    for (const QString& word : paragraph.split(' ')) {
+      const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+      if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+        lines << line;
+        line = word;
+      } else {
+        line = candidate;
+      }
+    }
+    lines << line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) {
+  const QFont font = canvas.Font.ToQFont();
+  const QFontMetrics metrics(font);
+  int underlined = -1;
+  QString shown = ResolvePrefixes(text, flags & DT_NOPREFIX, underlined);
+  if (flags & DT_EXPANDTABS) shown.replace('\t', QString(8, ' '));
+
+  QStringList lines;
+  if (flags & DT_SINGLELINE) {
+    QString single = shown;
+    single.replace('\r', ' ');
+    single.replace('\n', ' ');
+    lines << single;
+  } else {
+    lines = BreakLines(shown, metrics, rect.Width(), flags & DT_WORDBREAK);
+  }
+
+  const int lineHeight = metrics.height();
+  const int textHeight = lineHeight * static_cast<int>(lines.size());
+  if (flags & DT_CALCRECT) {
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+    rect.Right = rect.Left + widest;
+    rect.Bottom = rect.Top + textHeight;
+    return textHeight;
+  }
+
+  const bool ellipsis = flags & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS);
+  int y = rect.Top;
+  if (flags & DT_SINGLELINE) {
+    if (flags & DT_VCENTER) y = rect.Top + (rect.Height() - lineHeight) / 2;
+    else if (flags & DT_BOTTOM) y = rect.Bottom - lineHeight;
+  }
+
+  QPainter& painter = canvas.Painter();
+  painter.save();
+  if (!(flags & DT_NOCLIP)) painter.setClipRect(rect.ToQRect(), Qt::IntersectClip);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.setFont(font);
+  painter.setPen(ToQColor(canvas.Font.Color));
+  int firstIndex = 0;
+  for (QString line : lines) {
+    if ((flags & DT_EDITCONTROL) && y + lineHeight > rect.Bottom && y > rect.Top) break;  // no partial last line
+    if (ellipsis) {
+      const Qt::TextElideMode mode = (flags & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
+      line = metrics.elidedText(line, mode, rect.Width());
+    }
+    const int width = metrics.horizontalAdvance(line);
+    int x = rect.Left;
+    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - width) / 2;
+    else if (flags & DT_RIGHT) x = rect.Right - width;
+    painter.drawText(x, y + metrics.ascent(), line);
+    const int local = underlined - firstIndex;
+    if (local >= 0 && local < line.size()) {
+      const int ux = x + metrics.horizontalAdvance(line.left(local));
+      const int uw = metrics.horizontalAdvance(line.at(local));
+      painter.fillRect(QRect(ux, y + metrics.ascent() + 1, uw, 1), ToQColor(canvas.Font.Color));
+    }
+    firstIndex += static_cast<int>(line.size()) + 1;
+    y += lineHeight;
+  }
+  painter.restore();
+  return textHeight;
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,37 @@
+// Formatted text in a rectangle with the platform's DT_ flags: alignment,
+// single line or word wrap, ellipses, "&" prefixes, measuring only.
+#pragma once
+
+#include <QString>
+
+#include "platform/ui/canvas.h"
+
+namespace platform::ui {
+
+enum : unsigned {
+  DT_TOP = 0x0,
+  DT_LEFT = 0x0,
+  DT_CENTER = 0x1,
+  DT_RIGHT = 0x2,
+  DT_VCENTER = 0x4,
+  DT_BOTTOM = 0x8,
+  DT_WORDBREAK = 0x10,
+  DT_SINGLELINE = 0x20,
+  DT_EXPANDTABS = 0x40,
+  DT_NOCLIP = 0x100,
+  DT_CALCRECT = 0x400,
+  DT_NOPREFIX = 0x800,
+  DT_EDITCONTROL = 0x2000,
+  DT_PATH_ELLIPSIS = 0x4000,
+  DT_END_ELLIPSIS = 0x8000,
+  DT_WORD_ELLIPSIS = 0x40000,
+};
+
+// Draws `text` in `rect` with the canvas font and colour (the background is
+// left as it is) and returns the height of the text drawn. With DT_CALCRECT
+// nothing is drawn: `rect` gets the text's extent (Right and Bottom moved)
+// and the height is returned. DT_VCENTER and DT_BOTTOM apply to a single
+// line only. Without DT_NOPREFIX, "&x" underlines x and "&&" shows "&".
+int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);
+
+}  // namespace platform::ui

@@ -1,0 +1,32 @@
+#include "platform/ui/resources.h"
+
+#include <QDir>
+#include <QHash>
+#include <QPixmap>
+
+namespace platform::ui {
+
+QString FindResource(const QString& name) {
+  // The resource tree is fixed once the program runs; read it once.
+  static const QHash<QString, QString> byUpperName = [] {
+    QHash<QString, QString> map;
+    const QDir root(kResourceRoot);
+    for (const QString& file : root.entryList({"*.png"}, QDir::Files))
+      map.insert(file.left(file.size() - 4).toUpper(), root.filePath(file));
+    return map;
+  }();
+  return byUpperName.value(name.toUpper());
+}
+
+QImage LoadBitmapResource(const QString& name) {
+  const QString path = FindResource(name);
+  return path.isEmpty() ? QImage() : QImage(path);
+}
+
+QCursor LoadCursorResource(const QString& name) {
+  const QImage image = LoadBitmapResource(name);
+  if (image.isNull()) return QCursor(Qt::ArrowCursor);
+  return QCursor(QPixmap::fromImage(image), image.text("HotSpotX").toInt(), image.text("HotSpotY").toInt());
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,22 @@
+// Pictures and cursors of the program looked up by name, whatever its case,
+// as module resources were. They are PNG files compiled into the program
+// under ":/resources/"; a cursor keeps its hot spot in the PNG's "HotSpotX"
+// and "HotSpotY" text keys.
+#pragma once
+
+#include <QCursor>
+#include <QImage>
+#include <QString>
+
+namespace platform::ui {
+
+inline constexpr const char* kResourceRoot = ":/resources";
+
+// The resource path for `name` (".png" is added), or an empty string.
+QString FindResource(const QString& name);
+// The picture named `name`; a null image when there is none.
+QImage LoadBitmapResource(const QString& name);
+// The cursor named `name`; the arrow cursor when there is none.
+QCursor LoadCursorResource(const QString& name);
+
+}  // namespace platform::ui

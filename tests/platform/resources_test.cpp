@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/cursors.h"
+#include "platform/ui/resources.h"
+
+namespace platform::ui {
+namespace {
+
+TEST(Resources, FoundByNameWhateverTheCase) {
+  for (const char* name : {"TestGlyph", "TESTGLYPH", "testglyph"}) {
+    const QImage image = LoadBitmapResource(name);
+    ASSERT_FALSE(image.isNull()) << name;
+    EXPECT_EQ(image.size(), QSize(2, 2));
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(255, 0, 0));
+  }
+  EXPECT_TRUE(LoadBitmapResource("NoSuchPicture").isNull());
+  EXPECT_TRUE(FindResource("NoSuchPicture").isEmpty());
+}
+
+TEST(Resources, CursorsKeepTheirHotSpot) {
+  const QCursor cursor = LoadCursorResource("testcursor");
+  EXPECT_EQ(cursor.hotSpot(), QPoint(3, 1));
+  EXPECT_EQ(LoadCursorResource("missing").shape(), Qt::ArrowCursor);
+}
+
+TEST(ScreenCursors, NumberedCursorsAndStandardShapes) {
+  EXPECT_EQ(ScreenCursor(crHandPoint).shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(ScreenCursor(crSizeWE).shape(), Qt::SizeHorCursor);
+  EXPECT_EQ(ScreenCursor(4242).shape(), Qt::ArrowCursor);
+  SetScreenCursor(4242, LoadCursorResource("TestCursor"));
+  EXPECT_EQ(ScreenCursor(4242).shape(), Qt::BitmapCursor);
+  EXPECT_EQ(ScreenCursor(4242).hotSpot(), QPoint(3, 1));
+}
+
+}  // namespace
+}  // namespace platform::ui
