@@ -130,7 +130,9 @@ TEST(ForeignList, TheRecordCountIsTheTableLengthInWholeRecordsAtMost2000) {
     ListModel model;
     ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(spec)), ImportStatus::Imported);
     EXPECT_EQ(model.TransponderCount, c.count);
-    if (c.count == 2000) EXPECT_EQ(model.Transponders[1999].Frequency(), 9750u + 1999);
+    if (c.count == 2000) {
+      EXPECT_EQ(model.Transponders[1999].Frequency(), 9750u + 1999);
+    }
   }
 }
 
