@@ -54,6 +54,7 @@ class ListModel {
   ByteStream FileCopyStream;  // after a load: the data-area copy; during a save: the file being rebuilt
   ByteStream ImageStream;     // the decompressed list image
   ByteStream PackedStream;    // the compressed output of a save
+  ByteStream ForeignListStream;  // the foreign list of the last import, read again by every later load
 
   // --- work buffers (sized by the load and the save that use them) ---
   ByteStream LoadAreaBuffer;                   // data area read at load

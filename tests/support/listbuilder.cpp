@@ -188,16 +188,7 @@ ByteStream AssembleFile(const ListSpec& spec, const ByteStream& stream, Junk& ju
   listcore::WriteU32(file, listcore::kBankSelectorOffset,
                      spec.bank == Bank::A ? listcore::kBankASelectorValue : spec.bankBSelector);
 
-  const auto& layout = listcore::LayoutOf(spec.bank);
-  const auto length = static_cast<std::int32_t>(stream.size());
-  listcore::WriteU32(file, layout.lengthOffset, static_cast<std::uint32_t>(length));
-  std::copy(stream.begin(), stream.end(), file.begin() + static_cast<std::ptrdiff_t>(layout.areaOffset));
-
-  const AreaClass area = listcore::AreaClassFor(length);
-  const auto areaBytes = std::span<const std::uint8_t>(file).subspan(layout.areaOffset, listcore::AreaSize(area));
-  const auto table = listcore::ComputeCheckTable(areaBytes);
-  const std::size_t tableOffset = listcore::TableOffset(spec.bank, area);
-  for (std::size_t k = 0; k < table.size(); ++k) listcore::WriteU32(file, tableOffset + k * listcore::kCheckValueSize, table[k]);
+  PutStream(file, spec.bank, stream);
   return file;
 }
 
@@ -269,6 +260,22 @@ void FlipByte(ByteStream& file, std::size_t offset) { file.at(offset) ^= 0xFF; }
 
 void SetCompressedLength(ByteStream& file, Bank bank, std::int32_t length) {
   listcore::WriteU32(file, listcore::LayoutOf(bank).lengthOffset, static_cast<std::uint32_t>(length));
+}
+
+void Reseal(ByteStream& file, Bank bank) {
+  const auto& layout = listcore::LayoutOf(bank);
+  const AreaClass area = listcore::AreaClassFor(listcore::TListFile(file).CompressedLength(bank));
+  const auto table = listcore::ComputeCheckTable(std::span<const std::uint8_t>(file).subspan(layout.areaOffset, listcore::AreaSize(area)));
+  const std::size_t tableOffset = listcore::TableOffset(bank, area);
+  for (std::size_t k = 0; k < table.size(); ++k) listcore::WriteU32(file, tableOffset + k * listcore::kCheckValueSize, table[k]);
+}
+
+void PutStream(ByteStream& file, Bank bank, const ByteStream& stream) {
+  const auto& layout = listcore::LayoutOf(bank);
+  if (stream.size() > listcore::kLargeAreaSize) throw BuildError("stream longer than the large area");
+  std::copy(stream.begin(), stream.end(), file.begin() + static_cast<std::ptrdiff_t>(layout.areaOffset));
+  SetCompressedLength(file, bank, static_cast<std::int32_t>(stream.size()));
+  Reseal(file, bank);
 }
 
 ByteStream Resized(const ByteStream& file, std::size_t size) {

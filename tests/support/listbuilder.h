@@ -106,5 +106,10 @@ void WriteFile(const std::string& path, const listcore::ByteStream& file);
 void FlipByte(listcore::ByteStream& file, std::size_t offset);
 void SetCompressedLength(listcore::ByteStream& file, listcore::Bank bank, std::int32_t length);
 listcore::ByteStream Resized(const listcore::ByteStream& file, std::size_t size);
+// Rewrites the bank's check table for its area as sized by the file's L,
+// whatever L holds, so that only a later check can find the damage.
+void Reseal(listcore::ByteStream& file, listcore::Bank bank);
+// Puts `stream` at the start of the bank's area, sets L to its length and reseals.
+void PutStream(listcore::ByteStream& file, listcore::Bank bank, const listcore::ByteStream& stream);
 
 }  // namespace listbuilder

@@ -1,0 +1,35 @@
+// Whole-file reading and replacing for the list files: a file is read only
+// when its size is one the caller expects, and a file is replaced so that no
+// failure can leave it half written.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include "listcore/listfile.h"
+
+namespace listcore {
+
+enum class FileReadStatus { Read, CannotRead, WrongSize };
+
+struct FileReadResult {
+  FileReadStatus status = FileReadStatus::CannotRead;
+  ByteStream bytes;   // the whole file when Read
+  std::string error;  // why, when CannotRead
+};
+
+// Reads the whole of `path` when its size is one of `acceptedSizes`; the size
+// is checked before any byte is read.
+FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std::size_t> acceptedSizes);
+
+// Replaces `path` with `bytes`: writes a new file in the same folder, flushes
+// it to disk and renames it over the target, so a failure at any step leaves
+// the old file as it was. An existing target keeps its permissions; a
+// symbolic link is followed and the file it names is replaced. Returns an
+// empty text on success, else why it failed.
+std::string ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace listcore

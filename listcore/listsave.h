@@ -1,0 +1,38 @@
+// Saving the model as a list file: the model's four edited sections go back
+// into the image, the image is compressed, and the whole 262,144-byte file is
+// rebuilt from the loaded one around the new stream with a new check table.
+// Every byte the save does not write is the loaded file's own.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "listcore/listmodel.h"
+
+namespace listcore {
+
+enum class SaveStatus {
+  Saved,
+  NothingLoaded,  // no list has been loaded, so there is no file to rebuild
+  TooLarge,       // the compressed list is longer than the large area can hold
+  CannotWrite,    // the file could not be written; the result's error says why
+};
+
+struct SaveResult {
+  SaveStatus status = SaveStatus::NothingLoaded;
+  std::string error;                 // why the file could not be written (CannotWrite)
+  std::int64_t compressedLength = 0; // the new stream's length, also when TooLarge
+
+  bool Saved() const { return status == SaveStatus::Saved; }
+};
+
+// Rebuilds the list file from the model and writes it over `fileName`, or,
+// with model.SaveForTransfer set, leaves it in ListFileStream and writes no
+// file (the name is then not used). The list goes back into the bank it was
+// loaded from. Only a save that succeeds changes the model: ImageStream,
+// PackedStream, FileCopyStream (the rebuilt file) and the save's work
+// buffers, and ListFileStream for a transfer. A failed save writes nothing
+// and leaves any existing file as it was. The caller reloads the result.
+SaveResult SaveListImage(ListModel& model, const std::string& fileName);
+
+}  // namespace listcore

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "listcore/filestore.h"
+#include "tests/listcore/listtesting.h"
+#include "tests/support/listbuilder.h"
+
+namespace listcore {
+namespace {
+
+using listtesting::ReadBytes;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  ::stat(path.c_str(), &info);
+  return info.st_mode & 07777;
+}
+
+TEST(FileStore, ReadsOnlyAFileOfAnAcceptedSize) {
+  listtesting::TempFolder folder;
+  listbuilder::WriteFile(folder / "ten", ByteStream(10, 7));
+
+  const FileReadResult read = ReadFileOfSize(folder / "ten", {4, 10});
+  EXPECT_EQ(read.status, FileReadStatus::Read);
+  EXPECT_EQ(read.bytes, ByteStream(10, 7));
+
+  const FileReadResult wrong = ReadFileOfSize(folder / "ten", {9, 11});
+  EXPECT_EQ(wrong.status, FileReadStatus::WrongSize);
+  EXPECT_TRUE(wrong.bytes.empty());
+
+  for (const std::string& path : {folder / "missing", folder.path().string()}) {
+    const FileReadResult unreadable = ReadFileOfSize(path, {10});
+    EXPECT_EQ(unreadable.status, FileReadStatus::CannotRead);
+    EXPECT_NE(unreadable.error.find(path), std::string::npos) << unreadable.error;
+  }
+}
+
+TEST(FileStore, ReplacingKeepsTheOldFilesPermissions) {
+  listtesting::TempFolder folder;
+  listbuilder::WriteFile(folder / "list.bin", ByteStream(100, 1));
+  ::chmod((folder / "list.bin").c_str(), 0640);
+
+  EXPECT_EQ(ReplaceFile(folder / "list.bin", ByteStream(50, 2)), "");
+  EXPECT_EQ(ReadBytes(folder / "list.bin"), ByteStream(50, 2));
+  EXPECT_EQ(ModeOf(folder / "list.bin"), 0640u);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"list.bin"});
+}
+
+TEST(FileStore, ReplacingThroughALinkReplacesTheFileItNames) {
+  listtesting::TempFolder folder;
+  std::filesystem::create_directory(folder / "lists");
+  listbuilder::WriteFile(folder / "lists/real.bin", ByteStream(10, 1));
+  std::filesystem::create_symlink("lists/real.bin", folder / "link.bin");
+
+  EXPECT_EQ(ReplaceFile(folder / "link.bin", ByteStream(20, 3)), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.bin"));
+  EXPECT_EQ(ReadBytes(folder / "lists/real.bin"), ByteStream(20, 3));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bin", "lists"}));
+}
+
+}  // namespace
+}  // namespace listcore

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <random>
+
+#include "listcore/bytes.h"
+#include "listcore/listload.h"
+#include "listcore/listsave.h"
+#include "tests/listcore/listtesting.h"
+#include "tests/support/listbuilder.h"
+
+namespace listcore {
+namespace {
+
+using listbuilder::BuiltList;
+using listtesting::ExpectSameModel;
+using listtesting::ReadBytes;
+
+class ListSave : public ::testing::Test {
+ protected:
+  // A model loaded from `built`, as the window holds it before a save.
+  ListModel Loaded(const BuiltList& built) {
+    ListModel model;
+    listbuilder::WriteFile(folder / "loaded.bin", built.file);
+    EXPECT_TRUE(LoadListImage(model, folder / "loaded.bin").Loaded());
+    return model;
+  }
+
+  // Saves to `name`, reloads what was written, and returns the file.
+  ByteStream SaveAndReload(ListModel& model, const std::string& name = "saved.bin") {
+    const SaveResult saved = SaveListImage(model, folder / name);
+    EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error;
+    const LoadResult reloaded = LoadListImage(model, folder / name);
+    EXPECT_TRUE(reloaded.Loaded());
+    return ReadBytes(folder / name);
+  }
+
+  // The new file equals the loaded one in every byte but the signature, the
+  // length, the stream and the check table, which the save owns.
+  static void ExpectOnlyOwnedBytesChanged(const ByteStream& saved, const ByteStream& loaded, Bank bank) {
+    ASSERT_EQ(saved.size(), kListFileSize);
+    const BankLayout& layout = LayoutOf(bank);
+    const std::int32_t length = TListFile(saved).CompressedLength(bank);
+    const AreaClass area = AreaClassFor(length);
+    const auto owned = [&](std::size_t i) {
+      return i < FileSignature.size() || (i >= layout.lengthOffset && i < layout.areaOffset + static_cast<std::size_t>(length)) ||
+             (i >= TableOffset(bank, area) && i < TableOffset(bank, area) + TableSize(area));
+    };
+    std::size_t differences = 0;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+      if (!owned(i) && saved[i] != loaded[i] && ++differences < 5) ADD_FAILURE() << "byte " << i << " changed";
+    EXPECT_EQ(differences, 0u);
+    EXPECT_TRUE(std::equal(FileSignature.begin(), FileSignature.end(), saved.begin()));
+    EXPECT_EQ(TListFile(saved).StoredCheckTable(bank), ComputeCheckTable(TListFile(saved).DataArea(bank)));
+  }
+
+  listtesting::TempFolder folder;
+};
+
+TEST_F(ListSave, AnUnchangedListIsWrittenBackByteForByte) {
+  for (Bank bank : {Bank::A, Bank::B}) {
+    for (AreaClass area : {AreaClass::Small, AreaClass::Large}) {
+      auto spec = listbuilder::SampleList(300);
+      spec.bank = bank;
+      spec.area = area;
+      const BuiltList built = listbuilder::Build(spec);
+      ListModel model = Loaded(built);
+      EXPECT_EQ(SaveAndReload(model), built.file);
+      EXPECT_EQ(model.ImageStream, built.image);
+      EXPECT_EQ(model.BankBSelected, bank == Bank::B);
+    }
+  }
+}
+
+TEST_F(ListSave, WritesTheEditedSectionsAndNothingElse) {
+  auto spec = listbuilder::SampleList(40);
+  spec.audioTracks = {{2, 0x123, "eng"}, {5, 0x456, "ger"}};
+  const BuiltList built = listbuilder::Build(spec);
+  ListModel model = Loaded(built);
+
+  model.ChannelSlots[3].SetName("Nowa nazwa");
+  model.ChannelSlots[39].SetVideoPid(0x1ABC);
+  model.FavouriteNames[7].fill('Z');
+  model.AudioTracks[1].SetAudioPid(0x789);
+  model.Satellites[59].bytes[12] = 'Q';
+  model.Transponders[0].SetFrequency(12345);  // transponders are never written back
+
+  const ByteStream saved = SaveAndReload(model);
+  ExpectOnlyOwnedBytesChanged(saved, built.file, Bank::A);
+  EXPECT_EQ(model.ChannelSlots[3].Name(), "Nowa nazwa");
+  EXPECT_EQ(model.ChannelSlots[39].VideoPid(), 0x1ABCu);
+  EXPECT_EQ(TextBeforeNul(model.FavouriteNames[7], 0, 16), std::string(16, 'Z'));
+  EXPECT_EQ(model.AudioTracks[1].AudioPid(), 0x789u);
+  EXPECT_EQ(model.Satellites[59].Name()[0], 'Q');
+  EXPECT_EQ(model.Transponders[0].Frequency(), spec.transponders[0].frequency);
+
+  // Outside the four sections the image is the loaded one.
+  ByteStream expected = built.image;
+  const std::size_t channel4 = TListImage::ChannelsOffset + 3 * 40;
+  for (std::size_t i = 0; i < 40; ++i) expected[channel4 + i] = model.ChannelSlots[3].ToRecord().bytes[i];
+  const std::size_t channel40 = TListImage::ChannelsOffset + 39 * 40;
+  for (std::size_t i = 0; i < 40; ++i) expected[channel40 + i] = model.ChannelSlots[39].ToRecord().bytes[i];
+  std::fill_n(expected.begin() + TListImage::FavouriteNamesOffset + 7 * 16, 16, 'Z');
+  std::copy_n(model.AudioTracks[1].bytes.begin(), 8, expected.begin() + TListImage::AudioTracksOffset + 8);
+  expected[TListImage::SatellitesOffset + 59 * 36 + 12] = 'Q';
+  EXPECT_EQ(model.ImageStream, expected);
+}
+
+TEST_F(ListSave, AListFromBankBGoesBackIntoBankB) {
+  auto spec = listbuilder::SampleList(60);
+  spec.bank = Bank::B;
+  spec.bankBSelector = 7;
+  const BuiltList built = listbuilder::Build(spec);
+  ListModel model = Loaded(built);
+  model.ChannelSlots[0].SetName("Bank B");
+
+  const ByteStream saved = SaveAndReload(model);
+  ExpectOnlyOwnedBytesChanged(saved, built.file, Bank::B);
+  EXPECT_EQ(ReadU32(saved, kBankSelectorOffset), 7u);
+  EXPECT_TRUE(model.BankBSelected);
+  EXPECT_EQ(model.ChannelSlots[0].Name(), "Bank B");
+}
+
+TEST_F(ListSave, AStreamThatOutgrowsTheSmallAreaMovesItsTable) {
+  auto spec = listbuilder::SampleList(1500);
+  const BuiltList built = listbuilder::Build(spec);
+  ASSERT_LT(built.compressedLength, 61000);
+  ListModel model = Loaded(built);
+
+  // Random service IDs and names make the stream grow by a few bytes a
+  // channel; find how many channels bring it just past the small area, so
+  // the old table is partly overwritten and partly carried behind the stream.
+  std::mt19937 random(5);
+  std::vector<TChannelSlot> noisy(model.ChannelSlots.begin(), model.ChannelSlots.begin() + 1500);
+  for (auto& slot : noisy)
+    for (std::size_t i : {6, 7, 20, 21, 22, 23, 24, 25, 26, 27}) slot.words[i] = static_cast<std::uint8_t>(random());
+  const auto lengthWith = [&](std::size_t count) {
+    ListModel trial = model;
+    std::copy_n(noisy.begin(), count, trial.ChannelSlots.begin());
+    trial.SaveForTransfer = true;
+    return SaveListImage(trial, "").compressedLength;
+  };
+  std::size_t low = 0, high = 1500;
+  while (high - low > 1) {
+    const std::size_t middle = (low + high) / 2;
+    (lengthWith(middle) > static_cast<std::int64_t>(kSmallAreaSize) ? high : low) = middle;
+  }
+  std::copy_n(noisy.begin(), high, model.ChannelSlots.begin());
+
+  const ByteStream saved = SaveAndReload(model);
+  const std::int32_t length = TListFile(saved).CompressedLength(Bank::A);
+  ASSERT_GT(length, static_cast<std::int32_t>(kSmallAreaSize));
+  ASSERT_LT(length, static_cast<std::int32_t>(kSmallAreaSize + 960));
+  ExpectOnlyOwnedBytesChanged(saved, built.file, Bank::A);
+  // The rest of the old small table now lies in the area behind the stream.
+  EXPECT_TRUE(std::equal(saved.begin() + 88 + length, saved.begin() + 0xF000 + 960, built.file.begin() + 88 + length));
+  EXPECT_EQ(model.ChannelSlots[0].words, noisy[0].words);
+}
+
+TEST_F(ListSave, RecordsAboveTheCountStayAsTheyWere) {
+  const BuiltList built = listbuilder::Build(listbuilder::SampleList(10));
+  ListModel model = Loaded(built);
+  // As a delete leaves it: a lower count in memory and in the image, and a
+  // stale slot above it.
+  model.ChannelCount = 5;
+  WriteU16(model.ImageStream, TListImage::ChannelCountOffset, 5);
+  model.ChannelSlots[6].SetName("stale");
+
+  SaveAndReload(model);
+  EXPECT_EQ(model.ChannelCount, 5);
+  const std::size_t above = TListImage::ChannelsOffset + 5 * 40;
+  EXPECT_TRUE(std::equal(model.ImageStream.begin() + above, model.ImageStream.begin() + TListImage::AudioTracksOffset,
+                         built.image.begin() + above));
+}
+
+TEST_F(ListSave, ForATransferTheFileStaysInTheStream) {
+  const BuiltList built = listbuilder::Build(listbuilder::SampleList(25));
+  ListModel model = Loaded(built);
+  std::filesystem::remove(folder / "loaded.bin");
+  model.ChannelSlots[1].SetName("Do odbiornika");
+  model.SaveForTransfer = true;
+
+  const SaveResult saved = SaveListImage(model, folder / "ignored.bin");
+  ASSERT_TRUE(saved.Saved());
+  EXPECT_TRUE(folder.Names().empty());
+  EXPECT_EQ(model.ListFileStream, model.FileCopyStream);
+  ExpectOnlyOwnedBytesChanged(model.ListFileStream, built.file, Bank::A);
+
+  model.StreamHoldsImage = true;
+  ASSERT_TRUE(LoadListImage(model, "").Loaded());
+  EXPECT_EQ(model.ChannelSlots[1].Name(), "Do odbiornika");
+}
+
+TEST_F(ListSave, RefusesAListTooBigForTheLargeArea) {
+  auto spec = listbuilder::SampleList(4000, 2000);
+  spec.area = AreaClass::Large;
+  ListModel model = Loaded(listbuilder::Build(spec));
+  std::mt19937 random(9);
+  for (auto& slot : model.ChannelSlots)
+    for (std::size_t i = 0; i < 40; ++i) slot.words[i] = static_cast<std::uint8_t>(random());
+  const ByteStream old = ReadBytes(folder / "loaded.bin");
+  const ListModel before = model;
+
+  const SaveResult result = SaveListImage(model, folder / "loaded.bin");
+  EXPECT_EQ(result.status, SaveStatus::TooLarge);
+  EXPECT_GT(result.compressedLength, static_cast<std::int64_t>(kLargeAreaSize));
+  ExpectSameModel(model, before);
+  EXPECT_EQ(ReadBytes(folder / "loaded.bin"), old);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"loaded.bin"});
+
+  model.SaveForTransfer = true;
+  EXPECT_EQ(SaveListImage(model, "").status, SaveStatus::TooLarge);
+  model.SaveForTransfer = false;
+  ExpectSameModel(model, before);
+}
+
+TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
+  ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(20)));
+  model.ChannelSlots[0].SetName("edited");
+  std::filesystem::create_directory(folder / "a folder");
+  const ListModel before = model;
+
+  for (const std::string& target : {folder / "no such folder/list.bin", folder / "a folder"}) {
+    SCOPED_TRACE(target);
+    const SaveResult result = SaveListImage(model, target);
+    EXPECT_EQ(result.status, SaveStatus::CannotWrite);
+    EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    ExpectSameModel(model, before);
+  }
+  {
+    // A disk that fills up while the new file is written.
+    const ByteStream old = ReadBytes(folder / "loaded.bin");
+    listtesting::FileSizeLimit full(kListFileSize / 2);
+    const SaveResult result = SaveListImage(model, folder / "loaded.bin");
+    EXPECT_EQ(result.status, SaveStatus::CannotWrite);
+    EXPECT_FALSE(result.error.empty());
+    ExpectSameModel(model, before);
+    EXPECT_EQ(ReadBytes(folder / "loaded.bin"), old);
+  }
+  // Nothing half written is left behind.
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder", "loaded.bin"}));
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
+}
+
+TEST_F(ListSave, NeedsALoadedList) {
+  ListModel model;
+  EXPECT_EQ(SaveListImage(model, folder / "x.bin").status, SaveStatus::NothingLoaded);
+  EXPECT_TRUE(folder.Names().empty());
+}
+
+}  // namespace
+}  // namespace listcore
