@@ -160,38 +160,44 @@ void TCustomSerialPort::SetConnected(bool value) {
     Close();
 }
 
-void TCustomSerialPort::ApplyDCB() {
-  if (!connected_) return;
+platform::DeviceControlBlock MakeDeviceControlBlock(const TCustomSerialPort& port) {
+  const TSerialFlowControl& flow = port.FlowControl();
+  const TSerialParity& parity = port.Parity();
   platform::DeviceControlBlock dcb{};
   dcb.DCBlength = 28;
-  dcb.BaudRate = baudRate_ == TBaudRate::brCustom ? static_cast<std::uint32_t>(customBaudRate_)
-                                                  : kBaudRates[static_cast<int>(baudRate_)];
+  dcb.BaudRate = port.BaudRate() == TBaudRate::brCustom ? static_cast<std::uint32_t>(port.CustomBaudRate())
+                                                        : kBaudRates[static_cast<int>(port.BaudRate())];
   dcb.Flags = platform::kDcbBinary;
-  if (discardNull_) dcb.Flags |= platform::kDcbNull;
-  if (flowControl_.OutCTSFlow()) dcb.Flags |= platform::kDcbOutxCtsFlow;
-  if (flowControl_.OutDSRFlow()) dcb.Flags |= platform::kDcbOutxDsrFlow;
-  dcb.Flags |= static_cast<std::uint32_t>(flowControl_.ControlDTR()) << 4;
-  dcb.Flags |= static_cast<std::uint32_t>(flowControl_.ControlRTS()) << 12;
-  if (flowControl_.XonXoffOut()) dcb.Flags |= platform::kDcbOutX;
-  if (flowControl_.XonXoffIn()) dcb.Flags |= platform::kDcbInX;
-  if (flowControl_.DSRSensitivity()) dcb.Flags |= platform::kDcbDsrSensitivity;
-  if (flowControl_.TxContinueOnXoff()) dcb.Flags |= platform::kDcbTxContinueOnXoff;
-  if (parity_.Check()) {
+  if (port.DiscardNull()) dcb.Flags |= platform::kDcbNull;
+  if (flow.OutCTSFlow()) dcb.Flags |= platform::kDcbOutxCtsFlow;
+  if (flow.OutDSRFlow()) dcb.Flags |= platform::kDcbOutxDsrFlow;
+  dcb.Flags |= static_cast<std::uint32_t>(flow.ControlDTR()) << 4;
+  dcb.Flags |= static_cast<std::uint32_t>(flow.ControlRTS()) << 12;
+  if (flow.XonXoffOut()) dcb.Flags |= platform::kDcbOutX;
+  if (flow.XonXoffIn()) dcb.Flags |= platform::kDcbInX;
+  if (flow.DSRSensitivity()) dcb.Flags |= platform::kDcbDsrSensitivity;
+  if (flow.TxContinueOnXoff()) dcb.Flags |= platform::kDcbTxContinueOnXoff;
+  if (parity.Check()) {
     dcb.Flags |= platform::kDcbParity;
-    if (parity_.Replace()) {
+    if (parity.Replace()) {
       dcb.Flags |= platform::kDcbErrorChar;
-      dcb.ErrorChar = parity_.ReplaceChar();
+      dcb.ErrorChar = parity.ReplaceChar();
     }
   }
-  dcb.XonLim = static_cast<std::uint16_t>(buffer_.InputSize() / 4);
+  dcb.XonLim = static_cast<std::uint16_t>(port.Buffer().InputSize() / 4);
   dcb.XoffLim = dcb.XonLim;
-  dcb.ByteSize = static_cast<std::uint8_t>(5 + static_cast<int>(dataBits_));
-  dcb.Parity = static_cast<std::uint8_t>(parity_.Bits());
-  dcb.StopBits = static_cast<std::uint8_t>(stopBits_);
-  dcb.XonChar = flowControl_.XonChar();
-  dcb.XoffChar = flowControl_.XoffChar();
-  dcb.EvtChar = eventChar_;
-  if (const int error = device_->SetCommState(dcb)) throw ESerialPort(kErrSetState, error);
+  dcb.ByteSize = static_cast<std::uint8_t>(5 + static_cast<int>(port.DataBits()));
+  dcb.Parity = static_cast<std::uint8_t>(parity.Bits());
+  dcb.StopBits = static_cast<std::uint8_t>(port.StopBits());
+  dcb.XonChar = flow.XonChar();
+  dcb.XoffChar = flow.XoffChar();
+  dcb.EvtChar = port.EventChar();
+  return dcb;
+}
+
+void TCustomSerialPort::ApplyDCB() {
+  if (!connected_) return;
+  if (const int error = device_->SetCommState(MakeDeviceControlBlock(*this))) throw ESerialPort(kErrSetState, error);
 }
 
 void TCustomSerialPort::ApplyTimeouts() {

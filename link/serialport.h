@@ -17,6 +17,7 @@
 #include "link/serialerror.h"
 #include "link/serialsettings.h"
 #include "link/serialtypes.h"
+#include "platform/comm/commtypes.h"
 
 namespace platform {
 class CommDevice;
@@ -251,6 +252,9 @@ class TSerialPort : public TCustomSerialPort {
  public:
   using TCustomSerialPort::TCustomSerialPort;
 };
+
+// The line settings of the port as ApplyDCB hands them to the device.
+platform::DeviceControlBlock MakeDeviceControlBlock(const TCustomSerialPort& port);
 
 // The line events as the device's event mask, and back.
 std::uint32_t EventMask(TSerialEvents events);

@@ -7,6 +7,7 @@
 #include <sys/epoll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,10 @@ using Deadline = std::optional<Clock::time_point>;
 // Line events are sampled from the interrupt counters; the kernel offers no
 // descriptor to wait on for them, so a wait that watches them looks this often.
 constexpr auto kLinePollPeriod = std::chrono::milliseconds(10);
+
+// Device numbers of the terminal side of pseudo-terminals.
+constexpr unsigned kFirstPtySlaveMajor = 136;
+constexpr unsigned kLastPtySlaveMajor = 143;
 
 Deadline Earliest(Deadline a, Deadline b) {
   if (!a) return b;
@@ -81,31 +86,16 @@ class EpollFd {
 
 }  // namespace
 
-// A running transfer that a purge or the destructor can end.
-struct CommDevice::PendingTransfer {
-  bool isRead;
-  WaitEvent abort;
-};
+CommDevice::Pending::Pending(CommDevice& device, bool isRead) : device_(device), isRead_(isRead) {
+  std::lock_guard lock(device_.mutex_);
+  device_.pending_.push_back(this);
+}
 
-class CommDevice::PendingGuard {
- public:
-  PendingGuard(CommDevice& device, bool isRead) : device_(device), transfer_{isRead, {}} {
-    std::lock_guard lock(device_.mutex_);
-    device_.pending_.push_back(&transfer_);
-  }
-  ~PendingGuard() {
-    std::lock_guard lock(device_.mutex_);
-    std::erase(device_.pending_, &transfer_);
-    device_.idle_.notify_all();
-  }
-  PendingGuard(const PendingGuard&) = delete;
-  PendingGuard& operator=(const PendingGuard&) = delete;
-  const WaitEvent& abort() const { return transfer_.abort; }
-
- private:
-  CommDevice& device_;
-  PendingTransfer transfer_;
-};
+CommDevice::Pending::~Pending() {
+  std::lock_guard lock(device_.mutex_);
+  std::erase(device_.pending_, this);
+  device_.idle_.notify_all();
+}
 
 CommDevice::OpenResult CommDevice::Open(const std::string& name) {
   const std::string path = name.find('/') == std::string::npos ? "/dev/" + name : name;
@@ -116,7 +106,7 @@ CommDevice::OpenResult CommDevice::Open(const std::string& name) {
   if (!S_ISCHR(st.st_mode)) return {ENOTTY, nullptr};
   const int fd = open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return {errno, nullptr};
-  if (!isatty(fd)) {
+  if (!isatty(fd) || fstat(fd, &st) != 0) {
     close(fd);
     return {ENOTTY, nullptr};
   }
@@ -126,6 +116,7 @@ CommDevice::OpenResult CommDevice::Open(const std::string& name) {
     return {error, nullptr};
   }
   std::unique_ptr<CommDevice> device(new CommDevice(fd));
+  device->isPseudoTerminal_ = major(st.st_rdev) >= kFirstPtySlaveMajor && major(st.st_rdev) <= kLastPtySlaveMajor;
   int lines = 0;
   device->hasModemLines_ = ioctl(fd, TIOCMGET, &lines) == 0;
   device->hasCounters_ = device->ReadCounters(device->reported_);
@@ -136,7 +127,7 @@ CommDevice::CommDevice(int fd) : fd_(fd) {}
 
 CommDevice::~CommDevice() {
   std::unique_lock lock(mutex_);
-  for (PendingTransfer* transfer : pending_) transfer->abort.Set();
+  for (Pending* transfer : pending_) transfer->abort_.Set();
   idle_.wait(lock, [this] { return pending_.empty(); });
   lock.unlock();
   ioctl(fd_, TIOCNXCL);
@@ -166,9 +157,10 @@ int CommDevice::SetCommState(const DeviceControlBlock& dcb) {
   // frame and flow control back so that such a setting fails as it should.
   termios2 taken{};
   if (ioctl(fd_, TCGETS2, &taken) != 0) return errno;
-  constexpr tcflag_t kFrame = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS;
+  // A pseudo-terminal always holds 8 bits without parity, whatever it is given.
+  const tcflag_t frame = (CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS) & ~(isPseudoTerminal_ ? CSIZE | PARENB : 0);
   constexpr tcflag_t kInput = IXON | IXOFF | INPCK;
-  if ((taken.c_cflag & kFrame) != (t.c_cflag & kFrame) || (taken.c_iflag & kInput) != (t.c_iflag & kInput))
+  if ((taken.c_cflag & frame) != (t.c_cflag & frame) || (taken.c_iflag & kInput) != (t.c_iflag & kInput))
     return EINVAL;
 
   if (hasModemLines_) {
@@ -307,8 +299,12 @@ CommDevice::WaitResult CommDevice::WaitCommEvent(const WaitEvent* stop, int time
 }
 
 TransferResult CommDevice::Read(void* buffer, std::uint32_t count, const WaitEvent* cancel) {
+  const Pending pending(*this, true);
+  return Read(pending, buffer, count, cancel);
+}
+
+TransferResult CommDevice::Read(const Pending& pending, void* buffer, std::uint32_t count, const WaitEvent* cancel) {
   if (count == 0) return {0, 0};
-  const PendingGuard pending(*this, true);
   const CommTimeouts t = CurrentTimeouts();
   const auto start = Clock::now();
   const bool returnAtOnce =
@@ -355,8 +351,13 @@ TransferResult CommDevice::Read(void* buffer, std::uint32_t count, const WaitEve
 }
 
 TransferResult CommDevice::Write(const void* data, std::uint32_t count, const WaitEvent* cancel) {
+  const Pending pending(*this, false);
+  return Write(pending, data, count, cancel);
+}
+
+TransferResult CommDevice::Write(const Pending& pending, const void* data, std::uint32_t count,
+                                 const WaitEvent* cancel) {
   if (count == 0) return {0, 0};
-  const PendingGuard pending(*this, false);
   const CommTimeouts t = CurrentTimeouts();
   Deadline deadline;
   if (t.WriteTotalTimeoutMultiplier != 0 || t.WriteTotalTimeoutConstant != 0) {
@@ -387,9 +388,9 @@ TransferResult CommDevice::Write(const void* data, std::uint32_t count, const Wa
 int CommDevice::PurgeComm(std::uint32_t flags) {
   {
     std::lock_guard lock(mutex_);
-    for (PendingTransfer* transfer : pending_)
-      if ((transfer->isRead && (flags & kPurgeRxAbort)) || (!transfer->isRead && (flags & kPurgeTxAbort)))
-        transfer->abort.Set();
+    for (Pending* transfer : pending_)
+      if ((transfer->isRead_ && (flags & kPurgeRxAbort)) || (!transfer->isRead_ && (flags & kPurgeTxAbort)))
+        transfer->abort_.Set();
   }
   if ((flags & kPurgeTxClear) && ioctl(fd_, TCFLSH, TCOFLUSH) != 0) return errno;
   if ((flags & kPurgeRxClear) && ioctl(fd_, TCFLSH, TCIFLUSH) != 0) return errno;

@@ -6,7 +6,8 @@
 //
 // A device without modem lines or interrupt counters (a pseudo-terminal)
 // reports every line off, no line errors and no line events, instead of
-// failing. Operations may be called from several threads at once.
+// failing. A pseudo-terminal has no wire either: it takes any character
+// size and parity and keeps 8 bits without parity. Operations may be called from several threads at once.
 #pragma once
 
 #include <condition_variable>
@@ -56,11 +57,31 @@ class CommDevice {
   // (negative: no limit) or until stop (optional) is set.
   WaitResult WaitCommEvent(const WaitEvent* stop, int timeoutMs);
 
+  // A transfer known to the device from here on: a purge can end it, and
+  // the device is not closed before it is gone.
+  class Pending {
+   public:
+    Pending(CommDevice& device, bool isRead);
+    ~Pending();
+    Pending(const Pending&) = delete;
+    Pending& operator=(const Pending&) = delete;
+    const WaitEvent& abort() const { return abort_; }
+
+   private:
+    friend class CommDevice;
+    CommDevice& device_;
+    bool isRead_;
+    WaitEvent abort_;
+  };
+
   // Timed transfers with the meaning of CommTimeouts; a transfer ended by a
   // time-out returns the shorter count with error 0. A transfer ended by a
   // purge or by cancel (optional) gives ECANCELED.
   TransferResult Read(void* buffer, std::uint32_t count, const WaitEvent* cancel = nullptr);
   TransferResult Write(const void* data, std::uint32_t count, const WaitEvent* cancel = nullptr);
+  // The same for a transfer registered beforehand (one started on another thread).
+  TransferResult Read(const Pending& pending, void* buffer, std::uint32_t count, const WaitEvent* cancel);
+  TransferResult Write(const Pending& pending, const void* data, std::uint32_t count, const WaitEvent* cancel);
 
   // kPurgeTxAbort / kPurgeRxAbort end running writes / reads; kPurgeTxClear
   // / kPurgeRxClear drop the output / input queue.
@@ -70,8 +91,6 @@ class CommDevice {
   int GetCommModemStatus(std::uint32_t& status);
 
  private:
-  struct PendingTransfer;
-  class PendingGuard;
   struct LineCounters {
     std::uint32_t cts = 0, dsr = 0, rng = 0, dcd = 0, frame = 0, parity = 0, overrun = 0, bufOverrun = 0,
                   brk = 0;
@@ -88,12 +107,13 @@ class CommDevice {
   LineSnapshot Snapshot() const;
 
   const int fd_;
+  bool isPseudoTerminal_ = false;
   bool hasModemLines_ = false;
   bool hasCounters_ = false;
 
   mutable std::mutex mutex_;
   std::condition_variable idle_;
-  std::vector<PendingTransfer*> pending_;
+  std::vector<Pending*> pending_;
   CommTimeouts timeouts_;
   std::uint32_t mask_ = 0;
   std::uint32_t inputSize_ = 0;

@@ -5,14 +5,22 @@ namespace platform {
 std::unique_ptr<CommTransfer> CommTransfer::StartRead(CommDevice& device, void* buffer, std::uint32_t count) {
   std::unique_ptr<CommTransfer> transfer(new CommTransfer);
   CommTransfer* self = transfer.get();
-  self->worker_ = std::thread([self, &device, buffer, count] { self->result_ = device.Read(buffer, count, &self->cancel_); });
+  // Registered before the worker starts, so that a purge or a close right
+  // after the start still reaches it.
+  auto pending = std::make_unique<CommDevice::Pending>(device, true);
+  self->worker_ = std::thread([self, &device, buffer, count, pending = std::move(pending)] {
+    self->result_ = device.Read(*pending, buffer, count, &self->cancel_);
+  });
   return transfer;
 }
 
 std::unique_ptr<CommTransfer> CommTransfer::StartWrite(CommDevice& device, const void* data, std::uint32_t count) {
   std::unique_ptr<CommTransfer> transfer(new CommTransfer);
   CommTransfer* self = transfer.get();
-  self->worker_ = std::thread([self, &device, data, count] { self->result_ = device.Write(data, count, &self->cancel_); });
+  auto pending = std::make_unique<CommDevice::Pending>(device, false);
+  self->worker_ = std::thread([self, &device, data, count, pending = std::move(pending)] {
+    self->result_ = device.Write(*pending, data, count, &self->cancel_);
+  });
   return transfer;
 }
 
