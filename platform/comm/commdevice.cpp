@@ -70,20 +70,6 @@ struct ReadyWait {
   }
 };
 
-class EpollFd {
- public:
-  EpollFd() : fd_(epoll_create1(EPOLL_CLOEXEC)) {}
-  ~EpollFd() {
-    if (fd_ >= 0) close(fd_);
-  }
-  EpollFd(const EpollFd&) = delete;
-  EpollFd& operator=(const EpollFd&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 CommDevice::Pending::Pending(CommDevice& device, bool isRead) : device_(device), isRead_(isRead) {
@@ -130,6 +116,7 @@ CommDevice::~CommDevice() {
   for (Pending* transfer : pending_) transfer->abort_.Set();
   idle_.wait(lock, [this] { return pending_.empty(); });
   lock.unlock();
+  if (watch_ >= 0) close(watch_);
   ioctl(fd_, TIOCNXCL);
   close(fd_);
 }
@@ -196,7 +183,24 @@ int CommDevice::SetupComm(std::uint32_t inputSize, std::uint32_t outputSize) {
 
 int CommDevice::SetCommMask(std::uint32_t events) {
   std::lock_guard lock(mutex_);
+  if (watch_ >= 0) close(watch_);
+  watch_ = -1;
   mask_ = events;
+  if (events == 0) return 0;
+  // Edge-triggered: the kernel reports each arrival of bytes, not the mere
+  // presence of bytes that were queued already, and keeps the report until
+  // a wait takes it.
+  watch_ = epoll_create1(EPOLL_CLOEXEC);
+  if (watch_ < 0) return errno;
+  epoll_event watch{};
+  watch.events = EPOLLET | EPOLLIN | EPOLLOUT;
+  if (epoll_ctl(watch_, EPOLL_CTL_ADD, fd_, &watch) != 0) return errno;
+  // Registering reports the state the descriptor is in already: no event.
+  epoll_event ready;
+  epoll_wait(watch_, &ready, 1, 0);
+  base_ = Snapshot();
+  arrived_ = false;
+  outputSeen_ = base_.outQueue > 0;
   return 0;
 }
 
@@ -219,55 +223,32 @@ CommDevice::LineSnapshot CommDevice::Snapshot() const {
 }
 
 CommDevice::WaitResult CommDevice::WaitCommEvent(const WaitEvent* stop, int timeoutMs) {
-  std::uint32_t mask;
-  std::uint32_t inputSize;
-  {
-    std::lock_guard lock(mutex_);
-    mask = mask_;
-    inputSize = inputSize_;
-  }
+  std::unique_lock lock(mutex_);
+  const std::uint32_t mask = mask_;
+  const std::uint32_t inputSize = inputSize_;
+  const int watch = watch_;
+  lock.unlock();
   if (mask == 0) return {EINVAL, 0};
+  if (watch < 0) return {EBADF, 0};
   const Deadline deadline =
       timeoutMs >= 0 ? Deadline(Clock::now() + std::chrono::milliseconds(timeoutMs)) : std::nullopt;
-
-  EpollFd epoll;
-  if (epoll.fd() < 0) return {errno, 0};
-  // Edge-triggered: the kernel reports each arrival of bytes, not the mere
-  // presence of bytes that were queued before the wait.
-  epoll_event watch{};
-  watch.events = EPOLLET;
-  if (mask & (kEvRxChar | kEvRx80Full)) watch.events |= EPOLLIN;
-  if (mask & kEvTxEmpty) watch.events |= EPOLLOUT;
-  watch.data.u32 = 0;
-  if (epoll_ctl(epoll.fd(), EPOLL_CTL_ADD, fd_, &watch) != 0) return {errno, 0};
-  if (stop) {
-    epoll_event stopWatch{};
-    stopWatch.events = EPOLLIN;
-    stopWatch.data.u32 = 1;
-    if (epoll_ctl(epoll.fd(), EPOLL_CTL_ADD, stop->fd(), &stopWatch) != 0) return {errno, 0};
-  }
-
-  const LineSnapshot start = Snapshot();
-  bool arrived = false;
-  bool outputSeen = start.outQueue > 0;
   const auto eightyPercent = [inputSize](std::uint32_t queued) {
     return inputSize > 0 && std::uint64_t{queued} * 5 >= std::uint64_t{inputSize} * 4;
   };
-  epoll_event ready[2];
-  // Registering reports the state the descriptor is in already: that is no
-  // event, so it is taken off before the wait proper.
-  for (int n = epoll_wait(epoll.fd(), ready, 2, 0), i = 0; i < n; ++i)
-    if (ready[i].data.u32 == 1) return {0, 0};
 
   for (;;) {
+    epoll_event ready;
+    while (epoll_wait(watch, &ready, 1, 0) > 0)
+      if (ready.events & EPOLLIN) arrived_ = true;
+
     const LineSnapshot now = Snapshot();
-    outputSeen = outputSeen || now.outQueue > 0;
+    outputSeen_ = outputSeen_ || now.outQueue > 0;
     std::uint32_t events = 0;
-    if (now.inQueue > start.inQueue || (arrived && now.inQueue > 0)) events |= kEvRxChar;
-    if (eightyPercent(now.inQueue) && !eightyPercent(start.inQueue)) events |= kEvRx80Full;
-    if (outputSeen && now.outQueue == 0) events |= kEvTxEmpty;
+    if (now.inQueue > base_.inQueue || (arrived_ && now.inQueue > 0)) events |= kEvRxChar;
+    if (eightyPercent(now.inQueue) && !eightyPercent(base_.inQueue)) events |= kEvRx80Full;
+    if (outputSeen_ && now.outQueue == 0) events |= kEvTxEmpty;
     if (hasCounters_) {
-      const LineCounters& a = start.counters;
+      const LineCounters& a = base_.counters;
       const LineCounters& b = now.counters;
       if (b.cts != a.cts) events |= kEvCts;
       if (b.dsr != a.dsr) events |= kEvDsr;
@@ -278,7 +259,12 @@ CommDevice::WaitResult CommDevice::WaitCommEvent(const WaitEvent* stop, int time
         events |= kEvErr;
     }
     events &= mask;
-    if (events != 0) return {0, events};
+    if (events != 0) {
+      base_ = now;
+      arrived_ = false;
+      outputSeen_ = now.outQueue > 0;
+      return {0, events};
+    }
 
     const bool sampling = (hasCounters_ && (mask & (kEvCts | kEvDsr | kEvRlsd | kEvRing | kEvBreak | kEvErr))) ||
                           ((mask & kEvTxEmpty) && now.outQueue > 0);
@@ -286,15 +272,9 @@ CommDevice::WaitResult CommDevice::WaitCommEvent(const WaitEvent* stop, int time
     if (deadline && current >= *deadline) return {0, 0};
     const Deadline until = Earliest(deadline, sampling ? Deadline(current + kLinePollPeriod) : std::nullopt);
     const timespec ts = until ? ToTimespec(*until - current) : timespec{};
-    const int n = epoll_pwait2(epoll.fd(), ready, 2, until ? &ts : nullptr, nullptr);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return {errno, 0};
-    }
-    for (int i = 0; i < n; ++i) {
-      if (ready[i].data.u32 == 1) return {0, 0};
-      if (ready[i].events & EPOLLIN) arrived = true;
-    }
+    pollfd fds[2] = {{watch, POLLIN, 0}, {stop ? stop->fd() : -1, POLLIN, 0}};
+    if (ppoll(fds, 2, until ? &ts : nullptr, nullptr) < 0 && errno != EINTR) return {errno, 0};
+    if (fds[1].revents != 0) return {0, 0};
   }
 }
 

@@ -46,15 +46,18 @@ class CommDevice {
   // Queue sizes in bytes; the kernel keeps its own queues, so the input size
   // only sets the 80 % mark of the Rx80Full event. EINVAL above 2^31 - 1.
   int SetupComm(std::uint32_t inputSize, std::uint32_t outputSize);
+  // Starts watching for the events (0: stops watching). Events are recorded
+  // from here on, whether or not a wait runs; bytes queued already are no
+  // new character. Not to be called while another thread waits.
   int SetCommMask(std::uint32_t events);
 
   struct WaitResult {
     int error = 0;              // EINVAL for an empty mask
     std::uint32_t events = 0;   // the events that occurred; none on time-out or stop
   };
-  // Waits for an event of the current mask that happens after the call
-  // begins (bytes already queued are no new character), for timeoutMs
-  // (negative: no limit) or until stop (optional) is set.
+  // Waits for events of the mask that occurred since SetCommMask or since
+  // the last wait that reported some, for timeoutMs (negative: no limit) or
+  // until stop (optional) is set.
   WaitResult WaitCommEvent(const WaitEvent* stop, int timeoutMs);
 
   // A transfer known to the device from here on: a purge can end it, and
@@ -116,6 +119,10 @@ class CommDevice {
   std::vector<Pending*> pending_;
   CommTimeouts timeouts_;
   std::uint32_t mask_ = 0;
+  int watch_ = -1;             // edge-triggered epoll on the device while a mask is set
+  LineSnapshot base_;          // the state the next events are measured against
+  bool arrived_ = false;       // bytes came in since base_
+  bool outputSeen_ = false;    // the output queue held bytes since base_
   std::uint32_t inputSize_ = 0;
   LineCounters reported_;  // counters at the last ClearCommError
 };

@@ -211,7 +211,7 @@ TEST_F(CommDeviceTest, WaitWithAnEmptyMaskIsRefused) {
   EXPECT_EQ(device->WaitCommEvent(nullptr, 10).error, EINVAL);
 }
 
-TEST_F(CommDeviceTest, WaitSeesOnlyBytesThatArriveDuringIt) {
+TEST_F(CommDeviceTest, WaitSeesOnlyBytesThatArriveAfterTheMaskIsSet) {
   device->SetCommMask(platform::kEvRxChar);
   CommDevice::WaitResult r = device->WaitCommEvent(nullptr, 50);
   EXPECT_EQ(r.error, 0);
@@ -219,7 +219,8 @@ TEST_F(CommDeviceTest, WaitSeesOnlyBytesThatArriveDuringIt) {
 
   pty.Send("old");
   std::this_thread::sleep_for(5ms);
-  r = device->WaitCommEvent(nullptr, 50);  // queued before the wait: no new character
+  device->SetCommMask(platform::kEvRxChar);
+  r = device->WaitCommEvent(nullptr, 50);  // queued before the mask: no new character
   EXPECT_EQ(r.events, 0u);
 
   std::thread sender([this] {
@@ -229,6 +230,17 @@ TEST_F(CommDeviceTest, WaitSeesOnlyBytesThatArriveDuringIt) {
   r = device->WaitCommEvent(nullptr, 2000);
   sender.join();
   EXPECT_EQ(r.events, platform::kEvRxChar);
+}
+
+TEST_F(CommDeviceTest, EventsBetweenTwoWaitsAreKeptForTheNext) {
+  device->SetCommMask(platform::kEvRxChar);
+  pty.Send("a");
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(device->WaitCommEvent(nullptr, 0).events, platform::kEvRxChar);
+  EXPECT_EQ(device->WaitCommEvent(nullptr, 0).events, 0u);  // reported once
+  pty.Send("b");  // with "a" still queued
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(device->WaitCommEvent(nullptr, 0).events, platform::kEvRxChar);
 }
 
 TEST_F(CommDeviceTest, StopEventEndsAWaitWithoutEvents) {
