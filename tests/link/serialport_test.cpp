@@ -277,7 +277,8 @@ TEST_F(SerialPortTest, ShortReadIsATimeoutNotAnError) {
   char block[256];
   pty.Send(std::string(300, 'b'));
   EXPECT_EQ(port.Read(block, 256), 256);
-  EXPECT_EQ(port.InputCount(), 44);
+  std::string rest;
+  EXPECT_EQ(port.ReadStr(rest, 256), 44);
 }
 
 TEST_F(SerialPortTest, WritesReachTheFarEnd) {
