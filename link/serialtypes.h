@@ -3,9 +3,11 @@
 // signals. The numeric values are the stored ones.
 #pragma once
 
-#include "link/enumset.h"
+#include "platform/ui/enumset.h"
 
 namespace serport {
+
+using platform::ui::EnumSet;
 
 enum class TBaudRate {
   brCustom, br110, br300, br600, br1200, br2400, br4800, br9600, br14400, br19200, br38400, br56000, br57600,
