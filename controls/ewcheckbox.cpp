@@ -204,7 +204,7 @@ void TEwCheckBox::DrawPicture(TCanvas& canvas, const QString& name, const TRect&
   const int x = alignment_ == TLeft::taRightJustify ? inner.Left + kBoxMargin : inner.Right - kBoxFromRight;
   const int y = inner.Top + (inner.Height() - picture.height()) / 2;
   // The picture's bottom-left colour lets what is under it show through.
-  canvas.DrawTransparent(x, y, picture, FromQColor(picture.pixelColor(0, picture.height() - 1)));
+  canvas.DrawTransparent(x, y, picture);
 }
 
 void TEwCheckBox::paintEvent(QPaintEvent*) {

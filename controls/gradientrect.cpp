@@ -23,14 +23,12 @@ void Frame(TCanvas& canvas, const TRect& r, TColor color) {
   canvas.FrameRect(r);
 }
 
-void AlongX(TCanvas& canvas, int left, int top, int bottom, int w, TColor start, TColor end) {
+// 256 bands along one axis of `length` pixels; band(a, b) is the rectangle
+// from a to b along that axis.
+template <class BandRect>
+void Linear(TCanvas& canvas, int length, BandRect band, TColor start, TColor end) {
   for (int i = 0; i <= 255; ++i)
-    Fill(canvas, Rect(left + w * i / 255, top, left + w * (i + 1) / 255, bottom), GradientStep(start, end, i, 255));
-}
-
-void AlongY(TCanvas& canvas, int left, int top, int right, int h, TColor start, TColor end) {
-  for (int i = 0; i <= 255; ++i)
-    Fill(canvas, Rect(left, top + h * i / 255, right, top + h * (i + 1) / 255), GradientStep(start, end, i, 255));
+    Fill(canvas, band(length * i / 255, length * (i + 1) / 255), GradientStep(start, end, i, 255));
 }
 
 void Concentric(TCanvas& canvas, int left, int top, int right, int bottom, TColor start, TColor end) {
@@ -52,32 +50,19 @@ void Concentric(TCanvas& canvas, int left, int top, int right, int bottom, TColo
   Fill(canvas, last, lastColor);
 }
 
-void EdgesToMiddleY(TCanvas& canvas, int left, int top, int right, int bottom, TColor start, TColor end) {
-  const int h = bottom - top;
-  int y2 = 0;
+// From both ends of one axis towards its middle, which takes the last colour.
+template <class BandRect>
+void EdgesToMiddle(TCanvas& canvas, int length, BandRect band, TColor start, TColor end) {
+  int to = 0;
   TColor color = start;
   for (int i = 0; i <= 254; ++i) {
-    const int y1 = h * i / 510;
-    y2 = h * (i + 1) / 510;
+    const int from = length * i / 510;
+    to = length * (i + 1) / 510;
     color = GradientStep(start, end, i, 255);
-    Fill(canvas, Rect(left, top + y1, right, top + y2), color);
-    Fill(canvas, Rect(left, bottom - y2, right, bottom - y1), color);
+    Fill(canvas, band(from, to), color);
+    Fill(canvas, band(length - to, length - from), color);
   }
-  Fill(canvas, Rect(left, top + y2, right, bottom - y2), color);
-}
-
-void EdgesToMiddleX(TCanvas& canvas, int left, int top, int right, int bottom, TColor start, TColor end) {
-  const int w = right - left;
-  int x2 = 0;
-  TColor color = start;
-  for (int i = 0; i <= 254; ++i) {
-    const int x1 = w * i / 510;
-    x2 = w * (i + 1) / 510;
-    color = GradientStep(start, end, i, 255);
-    Fill(canvas, Rect(left + x1, top, left + x2, bottom), color);
-    Fill(canvas, Rect(right - x2, top, right - x1, bottom), color);
-  }
-  Fill(canvas, Rect(left + x2, top, right - x2, bottom), color);
+  Fill(canvas, band(to, length - to), color);
 }
 
 using Band = std::vector<TPoint>;
@@ -171,13 +156,15 @@ void DrawGradientRect(TCanvas& canvas, int mode, int left, int top, int right, i
   if (mode > 10 || mode < 0) mode = 2;
   // Without area there is nothing to fill, and the runs below would divide by zero.
   if (mode == 10 || w <= 0 || h <= 0) return;
+  auto columns = [&](int a, int b) { return Rect(left + a, top, left + b, bottom); };
+  auto rows = [&](int a, int b) { return Rect(left, top + a, right, top + b); };
   switch (mode) {
     case 0: Fill(canvas, Rect(left, top, right, bottom), startColor); break;
-    case 1: AlongX(canvas, left, top, bottom, w, startColor, endColor); break;
-    case 2: AlongY(canvas, left, top, right, h, startColor, endColor); break;
+    case 1: Linear(canvas, w, columns, startColor, endColor); break;
+    case 2: Linear(canvas, h, rows, startColor, endColor); break;
     case 3: Concentric(canvas, left, top, right, bottom, startColor, endColor); break;
-    case 4: EdgesToMiddleY(canvas, left, top, right, bottom, startColor, endColor); break;
-    case 5: EdgesToMiddleX(canvas, left, top, right, bottom, startColor, endColor); break;
+    case 4: EdgesToMiddle(canvas, h, rows, startColor, endColor); break;
+    case 5: EdgesToMiddle(canvas, w, columns, startColor, endColor); break;
     default: Corners(canvas, mode, left, top, w, h, startColor, endColor); break;
   }
 }

@@ -176,7 +176,7 @@ void TQProgressBar::SetPosition(int value) {
     const int least = 2 * border_ + 1;
     extent_ = std::min(exact > 0 && exact < least ? least : RoundHalfEven(exact), room);
   }
-  if (autoHint_) setToolTip(PositionText(" %"));
+  UpdateHint();
   update();
   // The window thread never waits: the bar hides itself a moment later.
   if (hideOnTerminate_ && value >= maximum_) hideTimer_.start();
@@ -204,12 +204,17 @@ void TQProgressBar::SetAutoCaption(bool value) {
 
 void TQProgressBar::SetAutoHint(bool value) {
   autoHint_ = value;
-  SetPosition(position_);
+  UpdateHint();
 }
 
 void TQProgressBar::SetShowPosAsPct(bool value) {
   showPosAsPct_ = value;
-  SetPosition(position_);
+  UpdateHint();
+  update();
+}
+
+void TQProgressBar::UpdateHint() {
+  if (autoHint_) setToolTip(PositionText(" %"));
 }
 
 void TQProgressBar::RebuildBlocks() {

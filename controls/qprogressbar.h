@@ -108,6 +108,7 @@ class TQProgressBar : public QWidget {
   platform::ui::TColor ColumnColour(int i, int n) const;
   TCLRArray Shaded(platform::ui::TColor color, int thickness, bool invert) const;
   QString PositionText(const char* percentSuffix) const;
+  void UpdateHint();
   void PaintBar(QImage& image) const;
 
   TQBarOrientation orientation_ = TQBarOrientation::boHorizontal;

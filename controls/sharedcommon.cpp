@@ -40,6 +40,18 @@ void DrawTextClear(TCanvas& canvas, const QString& text, const TRect& rect, unsi
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 
+// One line for each of `count` steps, blended from one colour to the other;
+// line(i) draws line i with the pen.
+template <class Line>
+void DrawLines(TCanvas& canvas, int count, TColor fromColor, TColor toColor, Line line) {
+  canvas.Pen.Style = TPenStyle::psSolid;
+  canvas.Pen.Width = 1;
+  for (int i = 0; i < count; ++i) {
+    canvas.Pen.Color = TGraphicsProvider::BlendColorsByFactor(fromColor, toColor, static_cast<double>(i) / count);
+    line(i);
+  }
+}
+
 }  // namespace
 
 TColor TGraphicsProvider::BlendColors(TColor colour1, TColor colour2, int alpha) {
@@ -73,27 +85,17 @@ void TGraphicsProvider::DrawFocusFrame(TCanvas& canvas, const TRect& rect, bool 
 }
 
 void TGraphicsProvider::DrawVerticalGradient(TCanvas& canvas, const TRect& rect, TColor fromColor, TColor toColor) {
-  const int height = rect.Height();
-  if (height <= 0) return;
-  canvas.Pen.Style = TPenStyle::psSolid;
-  canvas.Pen.Width = 1;
-  for (int y = rect.Top; y < rect.Bottom; ++y) {
-    canvas.Pen.Color = BlendColorsByFactor(fromColor, toColor, static_cast<double>(y - rect.Top) / height);
-    canvas.MoveTo(rect.Left, y);
-    canvas.LineTo(rect.Right, y);
-  }
+  DrawLines(canvas, rect.Height(), fromColor, toColor, [&](int i) {
+    canvas.MoveTo(rect.Left, rect.Top + i);
+    canvas.LineTo(rect.Right, rect.Top + i);
+  });
 }
 
 void TGraphicsProvider::DrawHorizontalGradient(TCanvas& canvas, const TRect& rect, TColor fromColor, TColor toColor) {
-  const int width = rect.Width();
-  if (width <= 0) return;
-  canvas.Pen.Style = TPenStyle::psSolid;
-  canvas.Pen.Width = 1;
-  for (int x = rect.Left; x < rect.Right; ++x) {
-    canvas.Pen.Color = BlendColorsByFactor(fromColor, toColor, static_cast<double>(x - rect.Left) / width);
-    canvas.MoveTo(x, rect.Top);
-    canvas.LineTo(x, rect.Bottom);
-  }
+  DrawLines(canvas, rect.Width(), fromColor, toColor, [&](int i) {
+    canvas.MoveTo(rect.Left + i, rect.Top);
+    canvas.LineTo(rect.Left + i, rect.Bottom);
+  });
 }
 
 void TGraphicsProvider::DrawText(TCanvas& canvas, const TRect& rect, bool rightToLeft, const QString& text,

@@ -18,12 +18,6 @@ constexpr TColor kThemedBlendColor = 0xFCEBE0;
 constexpr int kThemedBlendAlpha = 159;
 constexpr TColor kClassicEndColor = 0x800000;
 
-// The grip's bottom-left colour is its transparent colour.
-void DrawGrip(TCanvas& canvas, int x, int y, const QImage& grip) {
-  if (grip.isNull()) return;
-  canvas.DrawTransparent(x, y, grip, FromQColor(grip.pixelColor(0, grip.height() - 1)));
-}
-
 }  // namespace
 
 TViewSplit::TViewSplit(QWidget* parent)
@@ -48,12 +42,13 @@ void TViewSplit::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   TCanvas canvas(painter);
   const TRect client = Rect(0, 0, w, h);
+  // The grips' bottom-left colour lets the gradient show through.
   if (Align() == TAlign::alTop || Align() == TAlign::alBottom) {
     TGraphicsProvider::DrawVerticalGradient(canvas, client, start, end);
-    DrawGrip(canvas, w / 2 - horizontalGrip_.width() / 2, h / 2 - horizontalGrip_.height() / 2 - 1, horizontalGrip_);
+    canvas.DrawTransparent(w / 2 - horizontalGrip_.width() / 2, h / 2 - horizontalGrip_.height() / 2 - 1, horizontalGrip_);
   } else {
     TGraphicsProvider::DrawHorizontalGradient(canvas, client, start, end);
-    DrawGrip(canvas, w / 2 - verticalGrip_.width() / 2 - 1, h / 2 - verticalGrip_.height() / 2, verticalGrip_);
+    canvas.DrawTransparent(w / 2 - verticalGrip_.width() / 2 - 1, h / 2 - verticalGrip_.height() / 2, verticalGrip_);
   }
 }
 

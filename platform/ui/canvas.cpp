@@ -256,6 +256,11 @@ void TCanvas::DrawTransparent(int x, int y, const QImage& image, TColor transpar
   Draw(x, y, masked);
 }
 
+void TCanvas::DrawTransparent(int x, int y, const QImage& image) {
+  if (image.isNull()) return;
+  DrawTransparent(x, y, image, FromQColor(image.pixelColor(0, image.height() - 1)));
+}
+
 TColor TCanvas::Pixel(int x, int y) const {
   const auto* image = dynamic_cast<const QImage*>(painter_.device());
   if (!image || !image->valid(x, y)) return clNone;

@@ -90,6 +90,8 @@ class TCanvas {
   // Draws `image` leaving out every pixel of `transparentColor`, so that
   // what is below shows there.
   void DrawTransparent(int x, int y, const QImage& image, TColor transparentColor);
+  // The same with the colour of the picture's bottom-left pixel left out.
+  void DrawTransparent(int x, int y, const QImage& image);
 
   // Pixel access works when the painter draws into a QImage; elsewhere
   // Pixel answers clNone.

@@ -48,7 +48,7 @@ QImage Expected(const QString& boxName, const QString& markName, TColor backgrou
     if (name.isEmpty()) continue;
     const QImage picture = LoadBitmapResource(name);
     EXPECT_FALSE(picture.isNull()) << name.toStdString();
-    canvas.DrawTransparent(0, 0, picture, FromQColor(picture.pixelColor(0, 15)));
+    canvas.DrawTransparent(0, 0, picture);
   }
   return expected;
 }
@@ -254,19 +254,11 @@ TEST(EwCheckBox, WritingCheckedFiresNoClickButAlwaysRepaints) {
   EXPECT_TRUE(f.log.empty());
 }
 
-TFont BigFont() {
-  TFont font;
-  font.Size = 16;
-  font.Style = {TFontStyle::fsBold};
-  font.Color = clBlack;
-  return font;
-}
-
 TEST(EwCheckBox, HotTextWhileThePointerIsOverAndEnterExitEvents) {
   TEwCheckBox box;
   box.resize(120, 30);
   box.SetColor(clWhite);
-  box.SetFont(BigFont());
+  box.SetFont(controlstest::BigFont(clBlack, 16));
   box.SetCaption("IIII");
   box.SetHotColor(clRed);
   std::vector<std::string> log;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -15,6 +16,7 @@ namespace {
 using namespace platform::ui;
 using controlstest::ActiveForm;
 using controlstest::At;
+using controlstest::BigFont;
 using controlstest::Count;
 using controlstest::Render;
 
@@ -142,16 +144,6 @@ TEST(SwareCtl, PressedFrameSinksOnlyWithTheMouseDownEffect) {
   QTest::mouseRelease(f.button, Qt::LeftButton, {}, QPoint(20, 20));
 }
 
-// A caption in a large bold font, so its strokes hold pixels of the exact
-// font colour.
-TFont BigFont(TColor color) {
-  TFont font;
-  font.Size = 20;
-  font.Style = {TFontStyle::fsBold};
-  font.Color = color;
-  return font;
-}
-
 TEST(SwareCtl, BlinkAlternatesTheCaptionColourAndStoppingRestoresIt) {
   TSwareCtl button;
   button.resize(120, 50);
@@ -188,6 +180,24 @@ TEST(SwareCtl, ACaptionLongerThan255CharactersIsCut) {
   const QRect cut = inkOf(255);
   EXPECT_EQ(inkOf(300), cut);
   EXPECT_NE(inkOf(254), cut);
+}
+
+TEST(SwareCtl, UpDownLayoutBreaksTheCaptionIntoLines) {
+  TSwareCtl button;
+  button.resize(75, 120);
+  button.SetBeginColor(clWhite);
+  button.SetFrameSize(1);
+  button.SetBorderColor(clWhite);
+  button.SetBtnHiliteClr(clWhite);
+  button.SetBtnShadowClr(clWhite);
+  TFont font;
+  font.Color = clBlack;
+  button.SetFont(font);
+  button.SetCaption("Alpha Beta Gamma");
+  const int lineHeight = QFontMetrics(font.ToQFont()).height();
+  EXPECT_LT(controlstest::Ink(Render(button), clWhite).height(), lineHeight + 1);
+  button.SetTextLayout(swarectl::TTextLayout::tlUpDown);
+  EXPECT_GT(controlstest::Ink(Render(button), clWhite).height(), 2 * lineHeight);
 }
 
 TEST(SwareCtl, RaisedAndInsetCaptionsAddTheirShadowPasses) {

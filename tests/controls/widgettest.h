@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 
 namespace controlstest {
@@ -54,6 +55,16 @@ inline QRect Ink(const QImage& image, platform::ui::TColor background, QRect are
     for (int x = area.left(); x <= area.right(); ++x)
       if (At(image, x, y) != background) box |= QRect(x, y, 1, 1);
   return box;
+}
+
+// A caption font large and bold enough that its strokes hold pixels of the
+// exact font colour.
+inline platform::ui::TFont BigFont(platform::ui::TColor color, int size = 20) {
+  platform::ui::TFont font;
+  font.Size = size;
+  font.Style = {platform::ui::TFontStyle::fsBold};
+  font.Color = color;
+  return font;
 }
 
 }  // namespace controlstest

@@ -124,6 +124,11 @@ TEST(Canvas, DrawTransparentLeavesTheKeyColourOut) {
   EXPECT_EQ(surface.At(2, 2), clBlue);
   EXPECT_EQ(surface.At(4, 3), clBlue);
   EXPECT_EQ(surface.InkBox(clBlue), QRect(3, 2, 1, 1));
+  picture.setPixelColor(0, 1, QColor(255, 0, 0));  // now red is the see-through colour
+  PaintSurface byCorner(6, 6, clBlue);
+  byCorner.Canvas().DrawTransparent(2, 2, picture);
+  EXPECT_EQ(byCorner.At(2, 2), clLime);
+  EXPECT_EQ(byCorner.At(3, 2), clBlue);
 }
 
 TEST(Canvas, RoundRectRoundsOnlyItsCorners) {
