@@ -1,5 +1,6 @@
 #include "platform/ui/cursors.h"
 
+#include <QGuiApplication>
 #include <map>
 
 namespace platform::ui {
@@ -8,6 +9,11 @@ namespace {
 std::map<TCursor, QCursor>& Registered() {
   static std::map<TCursor, QCursor> cursors;
   return cursors;
+}
+
+TCursor& GlobalCursorId() {
+  static TCursor id = crDefault;
+  return id;
 }
 
 Qt::CursorShape StandardShape(TCursor id) {
@@ -41,6 +47,21 @@ QCursor ScreenCursor(TCursor id) {
   const auto found = Registered().find(id);
   if (found != Registered().end()) return found->second;
   return QCursor(StandardShape(id));
+}
+
+TCursor GlobalCursor() { return GlobalCursorId(); }
+
+void SetGlobalCursor(TCursor id) {
+  // One override of our own at most, so that overrides others set stay.
+  const bool overriding = GlobalCursorId() != crDefault;
+  GlobalCursorId() = id;
+  if (id == crDefault) {
+    if (overriding) QGuiApplication::restoreOverrideCursor();
+  } else if (overriding) {
+    QGuiApplication::changeOverrideCursor(ScreenCursor(id));
+  } else {
+    QGuiApplication::setOverrideCursor(ScreenCursor(id));
+  }
 }
 
 }  // namespace platform::ui

@@ -35,4 +35,9 @@ void SetScreenCursor(TCursor id, const QCursor& cursor);
 // The cursor of number `id`; the arrow for a number nobody registered.
 QCursor ScreenCursor(TCursor id);
 
+// The cursor shown over every window of the program whatever their own
+// cursors; crDefault (the start value) lets each window show its own again.
+TCursor GlobalCursor();
+void SetGlobalCursor(TCursor id);
+
 }  // namespace platform::ui
