@@ -15,7 +15,7 @@ bool& Loaded() {
   return loaded;
 }
 
-const QStringList kDrawnClasses = {"button", "combobox", "spin"};
+const QStringList kDrawnClasses = {"button", "combobox", "spin", "edit"};
 
 QStyle* StyleOf(const ThemeData* theme) {
   return theme->window ? theme->window->style() : QApplication::style();
@@ -75,6 +75,16 @@ bool DrawThemeBackground(const ThemeData* theme, ui::TCanvas& canvas, int part, 
         return true;
       default: return false;
     }
+  }
+  if (theme->className == "edit") {
+    if (part != EP_EDITTEXT) return false;
+    QStyleOptionFrame frame;
+    frame.rect = option.rect;
+    frame.palette = option.palette;
+    frame.state = StateFlags(state, false);
+    frame.lineWidth = 1;
+    style->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, theme->window);
+    return true;
   }
   QStyle::PrimitiveElement arrow;
   if (theme->className == "combobox" && part == CP_DROPDOWNBUTTON) arrow = QStyle::PE_IndicatorArrowDown;

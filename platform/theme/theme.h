@@ -28,10 +28,12 @@ enum : int { PBS_NORMAL = 1, PBS_HOT = 2, PBS_PRESSED = 3, PBS_DISABLED = 4, PBS
 // disabled), 5..8 checked in the same order.
 enum : int { CBS_UNCHECKEDNORMAL = 1, CBS_UNCHECKEDDISABLED = 4, CBS_CHECKEDNORMAL = 5, CBS_CHECKEDDISABLED = 8 };
 enum : int { CP_DROPDOWNBUTTON = 1 };
+enum : int { EP_EDITTEXT = 1 };
+enum : int { ETS_NORMAL = 1 };
 enum : int { SPNP_UP = 1, SPNP_DOWN = 2, SPNP_UPHORZ = 3, SPNP_DOWNHORZ = 4 };
 
 // An open theme: the window it draws for and its class ("button",
-// "combobox", "spin"). Owned by the caller until CloseThemeData.
+// "combobox", "spin", "edit"). Owned by the caller until CloseThemeData.
 struct ThemeData {
   QWidget* window = nullptr;
   QString className;

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWheelEvent>
+
+#include "controls/comboboxeditor.h"
+#include "tests/controls/widgettest.h"
+
+namespace controls {
+namespace {
+
+using namespace platform::ui;
+using controlstest::ActiveForm;
+using controlstest::At;
+using controlstest::Render;
+
+TEST(ComboBoxEditor, StartsWithTheConstructorValues) {
+  TComboBoxEditor editor;
+  EXPECT_TRUE(editor.Items().isEmpty());
+  EXPECT_EQ(editor.ItemIndex(), 0);
+  EXPECT_EQ(editor.DropDownCount(), 8);
+  EXPECT_EQ(editor.ItemHeight(), 16);
+  EXPECT_EQ(editor.Images(), nullptr);
+  EXPECT_EQ(editor.Style(), TDropDownStyle::dsDropDown);
+  EXPECT_FALSE(editor.HideFocus());
+  EXPECT_TRUE(editor.PopupWindow().isHidden());
+  EXPECT_EQ(editor.Button().width(), 16);
+}
+
+TEST(ComboBoxEditor, ItemIndexStaysAmongTheItems) {
+  const struct {
+    int write, index;
+    const char* text;
+  } cases[] = {{1, 1, "b"}, {5, 2, "c"}, {-1, 0, "a"}, {2, 2, "c"}};
+  for (const auto& c : cases) {
+    TComboBoxEditor editor;
+    editor.Items() = {"a", "b", "c"};
+    editor.SetItemIndex(c.write);
+    EXPECT_EQ(editor.ItemIndex(), c.index) << c.write;
+    EXPECT_EQ(editor.Text(), c.text) << c.write;
+  }
+  TComboBoxEditor empty;
+  empty.SetText("kept");
+  empty.SetItemIndex(3);
+  EXPECT_EQ(empty.Text(), "kept");
+  EXPECT_EQ(empty.ItemIndex(), 0);
+}
+
+TEST(ComboBoxEditor, UpDownAndTheWheelStepThroughTheItems) {
+  TComboBoxEditor editor;
+  editor.Items() = {"a", "b", "c"};
+  int changes = 0;
+  editor.OnChange = [&](QObject*) { ++changes; };
+  const struct {
+    Qt::Key key;
+    int index;
+  } keys[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0}};
+  for (const auto& k : keys) {
+    QTest::keyClick(&editor, k.key);
+    EXPECT_EQ(editor.ItemIndex(), k.index);
+  }
+  EXPECT_EQ(editor.Text(), "a");
+  EXPECT_EQ(changes, 4);
+
+  const struct {
+    int turn, index;
+  } turns[] = {{-120, 1}, {-120, 2}, {-120, 2}, {120, 1}};
+  for (const auto& t : turns) {
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, t.turn), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&editor, &wheel);
+    EXPECT_EQ(editor.ItemIndex(), t.index) << t.turn;
+  }
+  EXPECT_EQ(editor.Text(), "b");
+}
+
+// A combo editor in a shown window, with `count` items "Item 0"...
+struct ComboForm {
+  explicit ComboForm(int count) {
+    editor = new TComboBoxEditor(&form.window);
+    editor->setGeometry(20, 30, 150, 22);
+    for (int i = 0; i < count; ++i) editor->Items() << QStringLiteral("Item %1").arg(i);
+    editor->show();
+  }
+  TPopupList& List() { return static_cast<TPopupList&>(editor->PopupWindow()); }
+  ActiveForm form;
+  TComboBoxEditor* editor;
+};
+
+TEST(ComboBoxEditor, TheButtonDropsTheListDownUnderTheEditor) {
+  ComboForm f(12);
+  ASSERT_TRUE(f.form.active);
+  f.editor->SetItemIndex(3);
+  QTest::mousePress(&f.editor->Button(), Qt::LeftButton, {}, QPoint(5, 5));
+  TPopupList& list = f.List();
+  ASSERT_TRUE(list.isVisible());
+  EXPECT_TRUE(f.editor->Button().Pressed());
+  const QPoint corner = f.editor->mapToGlobal(QPoint(0, f.editor->height()));
+  EXPECT_EQ(list.pos(), corner - QPoint(1, 0));
+  EXPECT_EQ(list.size(), QSize(150, 8 * 16));
+  EXPECT_EQ(list.Items(), f.editor->Items());
+  EXPECT_EQ(list.HotIndex(), 3);
+  EXPECT_EQ(list.VertScrollBar().Position(), 3);
+  EXPECT_FALSE(list.ShowImages());
+
+  // The release of the pressing click goes to the list, which holds the
+  // mouse, and leaves it open; a click on a row takes that item.
+  QTest::mouseRelease(&list, Qt::LeftButton, {}, list.mapFromGlobal(f.editor->Button().mapToGlobal(QPoint(5, 5))));
+  EXPECT_TRUE(list.isVisible());
+  QTest::mouseClick(&list, Qt::LeftButton, {}, list.ClientArea().topLeft() + QPoint(10, 2 * 16 + 3));
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->ItemIndex(), 5);
+  EXPECT_EQ(f.editor->Text(), "Item 5");
+  EXPECT_FALSE(f.editor->Button().Pressed());
+  EXPECT_FALSE(f.editor->Button().Hot());
+}
+
+TEST(ComboBoxEditor, AShortListIsAsHighAsItsItemsAndEscapeClosesIt) {
+  ComboForm f(3);
+  ASSERT_TRUE(f.form.active);
+  f.editor->setFocus();
+  f.editor->SetText("no such item");
+  f.editor->DropDown();
+  TPopupList& list = f.List();
+  ASSERT_TRUE(list.isVisible());
+  EXPECT_EQ(list.height(), 3 * 16);
+  EXPECT_EQ(list.HotIndex(), -1);
+  QTest::keyClick(f.editor, Qt::Key_Escape);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_TRUE(list.Closed());
+  EXPECT_EQ(f.editor->Text(), "no such item");
+}
+
+TEST(ComboBoxEditor, APickOnlyListShowsItsTextOnAFaceAndOpensOnAnyClick) {
+  ComboForm f(3);
+  ASSERT_TRUE(f.form.active);
+  f.editor->SetStyle(TDropDownStyle::dsDropDownList);
+  f.editor->SetItemIndex(1);
+  EXPECT_TRUE(f.editor->EditRect().IsEmpty());
+  EXPECT_FALSE(f.editor->TextEditable());
+  QTest::keyClick(f.editor, Qt::Key_X);
+  EXPECT_EQ(f.editor->Text(), "Item 1");
+
+  EXPECT_EQ(At(Render(*f.editor), 100, 4), ColorToRGB(clWindow));
+  f.editor->setFocus();
+  ASSERT_TRUE(f.editor->hasFocus());
+  const QImage focused = Render(*f.editor);
+  EXPECT_EQ(At(focused, 100, 4), ColorToRGB(clHighlight));
+  EXPECT_NE(At(focused, 150 - 2 - 8, 10), ColorToRGB(clHighlight));  // the button is no part of the face
+  f.editor->SetHideFocus(true);
+  EXPECT_EQ(At(Render(*f.editor), 100, 4), ColorToRGB(clWindow));
+
+  QTest::mouseMove(f.editor, QPoint(40, 10));
+  EXPECT_EQ(f.editor->cursor().shape(), Qt::ArrowCursor);
+  QTest::mousePress(f.editor, Qt::LeftButton, {}, QPoint(40, 10));
+  EXPECT_TRUE(f.List().isVisible());
+  EXPECT_TRUE(f.editor->Button().Pressed());
+  f.List().Close();
+  EXPECT_FALSE(f.editor->Button().Pressed());
+}
+
+TEST(ComboBoxEditor, ThePreviewShowsThePictureOfTheItem) {
+  TImageList images(16, 16);
+  for (const Qt::GlobalColor color : {Qt::red, Qt::blue}) {
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(color);
+    images.Add(picture);
+  }
+  TComboBoxEditor editor;
+  editor.Items() = {"red", "blue"};
+  editor.SetImages(&images);
+  editor.SetShowPreview(true);
+  editor.SetItemIndex(1);
+  EXPECT_EQ(At(Render(editor), 2 + 2 + 3, 2 + 2 + 3), clBlue);
+  editor.SetItemIndex(0);
+  EXPECT_EQ(At(Render(editor), 2 + 2 + 3, 2 + 2 + 3), clRed);
+}
+
+}  // namespace
+}  // namespace controls
