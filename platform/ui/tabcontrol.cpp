@@ -334,9 +334,9 @@ void TCustomTabControl::PaintControl(TCanvas& canvas) {
   TRect frame;
   switch (tabPosition_) {
     case TTabPosition::tpTop: frame = Rect(0, strip, w, h); break;
-    case TTabPosition::tpBottom: frame = Rect(0, 0, w, h - strip + 1); break;
+    case TTabPosition::tpBottom: frame = Rect(0, 0, w, h - strip); break;
     case TTabPosition::tpLeft: frame = Rect(strip, 0, w, h); break;
-    case TTabPosition::tpRight: frame = Rect(0, 0, w - strip + 1, h); break;
+    case TTabPosition::tpRight: frame = Rect(0, 0, w - strip, h); break;
   }
   DrawEdge(canvas, frame, EDGE_RAISED, BF_RECT);
 
