@@ -691,6 +691,11 @@ bool TCustomGrid::event(QEvent* e) {
     CreateWnd();
     return result;
   }
+  if (e->type() == QEvent::Resize) {  // the grid's own size, not the client area's
+    const bool result = QAbstractScrollArea::event(e);
+    Resize();
+    return result;
+  }
   if (e->type() == QEvent::KeyPress && options_.Contains(goTabs)) {
     // With goTabs the grid keeps Tab for itself instead of passing the focus on.
     auto* key = static_cast<QKeyEvent*>(e);
@@ -980,17 +985,10 @@ void TCustomGrid::focusOutEvent(QFocusEvent* e) {
   FocusChanged();
 }
 
-bool TCustomGrid::viewportEvent(QEvent* e) {
-  if (e->type() == QEvent::Resize) {
-    UpdateScrollRange();
-    return false;
-  }
-  return QAbstractScrollArea::viewportEvent(e);
-}
-
+// QAbstractScrollArea hands this the client area's resizes.
 void TCustomGrid::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
-  Resize();
+  UpdateScrollRange();
 }
 
 // ---------------------------------------------------------------- in-place editor

@@ -228,7 +228,6 @@ class TCustomGrid : public QAbstractScrollArea {
 
   // --- Qt events ---
   bool event(QEvent* e) override;
-  bool viewportEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

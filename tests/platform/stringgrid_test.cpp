@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -424,6 +428,65 @@ TEST(StringGridEditor, TypingOnTheFocusedGridStartsTheEditorWithThatCharacter) {
   EXPECT_TRUE(grid.hasFocus());
   QTest::keyClick(&grid, Qt::Key_F2);
   EXPECT_TRUE(grid.InplaceEditor()->isVisible());
+}
+
+
+// Records the order in which the lifecycle and focus hooks run.
+class LifecycleGrid : public TStringGrid {
+ public:
+  std::vector<std::string> calls;
+
+ protected:
+  void Loaded() override { calls.push_back("Loaded"); }
+  void CreateWnd() override { calls.push_back("CreateWnd"); }
+  void Resize() override { calls.push_back("Resize"); }
+  void DoEnter() override { calls.push_back("DoEnter"); }
+  void DoExit() override { calls.push_back("DoExit"); }
+};
+
+TEST(StringGridLifecycle, LoadedAndCreateWndRunOnceBeforeTheFirstShowAndSetBoundsResizes) {
+  LifecycleGrid grid;
+  grid.SetBounds(0, 0, 200, 100);
+  grid.show();
+  grid.hide();
+  grid.show();
+  QCoreApplication::processEvents();
+  ASSERT_GE(grid.calls.size(), 3u);
+  EXPECT_EQ(grid.calls[0], "Loaded");
+  EXPECT_EQ(grid.calls[1], "CreateWnd");
+  EXPECT_EQ(std::count(grid.calls.begin(), grid.calls.end(), "Loaded"), 1);
+  EXPECT_EQ(std::count(grid.calls.begin(), grid.calls.end(), "CreateWnd"), 1);
+  grid.calls.clear();
+  grid.SetBounds(0, 0, 260, 120);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(grid.width(), 260);
+  EXPECT_EQ(std::count(grid.calls.begin(), grid.calls.end(), "Resize"), 1);
+}
+
+TEST(StringGridLifecycle, FocusMovingIntoTheEditorIsNotLeavingTheGrid) {
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto* grid = new LifecycleGrid;
+  auto* other = new QLineEdit;
+  layout->addWidget(grid);
+  layout->addWidget(other);
+  grid->SetOptions(grid->Options() + TGridOptions{goEditing});
+  window.resize(300, 300);
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  other->setFocus();
+  grid->setFocus();
+  grid->calls.clear();
+  QTest::keyClick(grid, Qt::Key_F2);  // the editor takes the focus
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // and gives it back
+  EXPECT_TRUE(grid->hasFocus());
+  EXPECT_TRUE(grid->calls.empty()) << grid->calls.front();
+  QTest::keyClick(grid, Qt::Key_F2);
+  other->setFocus();
+  other->setFocus();
+  grid->setFocus();
+  EXPECT_EQ(grid->calls, (std::vector<std::string>{"DoExit", "DoEnter"}));
 }
 
 }  // namespace
