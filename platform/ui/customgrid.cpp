@@ -666,12 +666,9 @@ void TCustomGrid::KeyPress(QChar& key) {
 }
 
 void TCustomGrid::keyPressEvent(QKeyEvent* e) {
-  int key = e->key();
-  TShiftState shift = ShiftStateOf(e->modifiers());
-  if (key == Qt::Key_Backtab) {
-    key = Qt::Key_Tab;
-    shift.Include(TShiftStateItem::ssShift);
-  }
+  int key = 0;
+  TShiftState shift;
+  KeyOf(e, key, shift);
   KeyDown(key, shift);
   // As on the platform, the character of a key arrives even when the key
   // itself was consumed.
@@ -696,16 +693,27 @@ bool TCustomGrid::event(QEvent* e) {
     Resize();
     return result;
   }
-  if (e->type() == QEvent::KeyPress && options_.Contains(goTabs)) {
-    // With goTabs the grid keeps Tab for itself instead of passing the focus on.
-    auto* key = static_cast<QKeyEvent*>(e);
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      keyPressEvent(key);
-      return true;
-    }
+  if (KeepsTab(e)) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
   }
   return QAbstractScrollArea::event(e);
+}
+
+bool TCustomGrid::KeepsTab(const QEvent* e) const {
+  if (e->type() != QEvent::KeyPress || !options_.Contains(goTabs)) return false;
+  const auto* key = static_cast<const QKeyEvent*>(e);
+  const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+  return tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+void TCustomGrid::KeyOf(const QKeyEvent* e, int& key, TShiftState& shift) {
+  key = e->key();
+  shift = ShiftStateOf(e->modifiers());
+  if (key == Qt::Key_Backtab) {
+    key = Qt::Key_Tab;
+    shift.Include(TShiftStateItem::ssShift);
+  }
 }
 
 // ---------------------------------------------------------------- mouse

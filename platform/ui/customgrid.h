@@ -283,6 +283,10 @@ class TCustomGrid : public QAbstractScrollArea {
   void InvalidateMarks();
   void DrawMarks(TCanvas& canvas);
 
+  // A Tab press the grid keeps for itself (goTabs) instead of moving the focus.
+  bool KeepsTab(const QEvent* e) const;
+  // The key and shift state of a key press; Backtab counts as Shift+Tab.
+  static void KeyOf(const QKeyEvent* e, int& key, TShiftState& shift);
   bool IsActiveControl() const;
   void FocusChanged();
   void UpdateEdit();

@@ -43,24 +43,17 @@ void TInplaceEdit::BoundsChanged() {}
 
 bool TInplaceEdit::event(QEvent* e) {
   // With goTabs, Tab moves the grid's current cell instead of the focus.
-  if (e->type() == QEvent::KeyPress && grid_.Options().Contains(TGridOption::goTabs)) {
-    auto* key = static_cast<QKeyEvent*>(e);
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-      keyPressEvent(key);
-      return true;
-    }
+  if (grid_.KeepsTab(e)) {
+    keyPressEvent(static_cast<QKeyEvent*>(e));
+    return true;
   }
   return QLineEdit::event(e);
 }
 
 void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
-  int key = e->key();
-  TShiftState shift = ShiftStateOf(e->modifiers());
-  if (key == Qt::Key_Backtab) {
-    key = Qt::Key_Tab;
-    shift.Include(TShiftStateItem::ssShift);
-  }
+  int key = 0;
+  TShiftState shift;
+  TCustomGrid::KeyOf(e, key, shift);
   const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
   // With goAlwaysShowEditor the caret keys leave the cell at the text's edges.
   const bool forwardMovement = grid_.Options().Contains(TGridOption::goAlwaysShowEditor);
