@@ -45,7 +45,7 @@ void BM_PaintGrid(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(BM_PaintGrid)->Arg(40)->Arg(4000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintGrid)->Arg(40)->Arg(4000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 // Keeps each benchmark's time so that the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

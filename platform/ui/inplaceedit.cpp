@@ -37,7 +37,10 @@ void TInplaceEdit::Deselect() {
   setCursorPosition(static_cast<int>(text().size()));
 }
 
-void TInplaceEdit::UpdateContents() { setText(grid_.GetEditText(grid_.Col(), grid_.Row())); }
+void TInplaceEdit::UpdateContents() {
+  setFont(grid_.Font().ToQFont());  // the editor writes in the grid's font
+  setText(grid_.GetEditText(grid_.Col(), grid_.Row()));
+}
 
 void TInplaceEdit::BoundsChanged() {}
 

@@ -25,7 +25,7 @@ class TInplaceEdit : public QLineEdit {
   void Hide();
   // Caret at the end, nothing selected.
   void Deselect();
-  // Loads the text of the grid's current cell.
+  // Loads the text of the grid's current cell, in the grid's font.
   virtual void UpdateContents();
 
  protected:
