@@ -5,11 +5,11 @@
 
 #include <QApplication>
 #include <QImage>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <string>
+#include <vector>
 
 #include "grid/basegrid.h"
 
@@ -37,17 +37,39 @@ std::unique_ptr<grid::TBaseGrid> MakeGrid(int rows) {
   return grid;
 }
 
+void Paint(grid::TBaseGrid& grid, QImage& image) {
+  grid.viewport()->render(&image);
+  benchmark::DoNotOptimize(image.constBits());
+}
+
 void BM_PaintGrid(benchmark::State& state) {
   const auto grid = MakeGrid(static_cast<int>(state.range(0)));
   QImage image(grid->viewport()->size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    grid->viewport()->render(&image);
-    benchmark::DoNotOptimize(image.constBits());
-  }
+  for (auto _ : state) Paint(*grid, image);
 }
-BENCHMARK(BM_PaintGrid)->Arg(40)->Arg(4000)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_PaintGrid)->Arg(40)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time so that the ratio can be printed at the end.
+// The two grids painted in turn, so that a busy machine slows both alike;
+// the counter "ratio" is the 4,000-row time over the 40-row time.
+void BM_PaintRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto small = MakeGrid(40);
+  const auto large = MakeGrid(4000);
+  QImage image(small->viewport()->size(), QImage::Format_RGB32);
+  Clock::duration smallTime{}, largeTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    Paint(*small, image);
+    const auto t1 = Clock::now();
+    Paint(*large, image);
+    largeTime += Clock::now() - t1;
+    smallTime += t1 - t0;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(largeTime) / std::chrono::duration<double>(smallTime);
+}
+BENCHMARK(BM_PaintRatio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Keeps the ratio so that it can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -55,10 +77,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       // With repetitions only the mean counts.
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-      times[run.run_name.args] = run.GetAdjustedRealTime();
+      if (const auto it = run.counters.find("ratio"); it != run.counters.end()) ratio = it->second;
     }
   }
-  std::map<std::string, double> times;  // by row count
+  double ratio = 0;
 };
 
 }  // namespace
@@ -69,10 +91,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto small = reporter.times.find("40");
-  const auto large = reporter.times.find("4000");
-  if (small != reporter.times.end() && large != reporter.times.end() && small->second > 0)
-    std::printf("paint 4,000 rows / 40 rows: %.2f (goal <= 1.2)\n", large->second / small->second);
+  if (reporter.ratio > 0) std::printf("paint 4,000 rows / 40 rows: %.2f (goal <= 1.2)\n", reporter.ratio);
   benchmark::Shutdown();
   return 0;
 }
