@@ -110,3 +110,43 @@ TEST(Canvas, ClipLimitsDrawingUntilReset) {
 
 }  // namespace
 }  // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+TEST(Canvas, DrawTransparentLeavesTheKeyColourOut) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(QColor(0, 255, 0));
+  picture.setPixelColor(1, 0, QColor(255, 0, 0));
+  PaintSurface surface(6, 6, clBlue);
+  surface.Canvas().DrawTransparent(2, 2, picture, clLime);
+  EXPECT_EQ(surface.At(3, 2), clRed);
+  EXPECT_EQ(surface.At(2, 2), clBlue);
+  EXPECT_EQ(surface.At(4, 3), clBlue);
+  EXPECT_EQ(surface.InkBox(clBlue), QRect(3, 2, 1, 1));
+  picture.setPixelColor(0, 1, QColor(255, 0, 0));  // now red is the see-through colour
+  PaintSurface byCorner(6, 6, clBlue);
+  byCorner.Canvas().DrawTransparent(2, 2, picture);
+  EXPECT_EQ(byCorner.At(2, 2), clLime);
+  EXPECT_EQ(byCorner.At(3, 2), clBlue);
+}
+
+TEST(Canvas, RoundRectRoundsOnlyItsCorners) {
+  PaintSurface surface(30, 20);
+  TCanvas& c = surface.Canvas();
+  c.Pen.Color = clRed;
+  c.Brush.Color = clBlue;
+  c.RoundRect(Rect(0, 0, 30, 20), 10, 10);
+  EXPECT_EQ(surface.At(15, 0), clRed);   // middle of the top edge
+  EXPECT_EQ(surface.At(29, 10), clRed);  // middle of the right edge, inside the right bound
+  EXPECT_EQ(surface.At(15, 10), clBlue);
+  EXPECT_EQ(surface.At(0, 0), clWhite);  // the corner is cut off
+  PaintSurface square(30, 20);
+  square.Canvas().Pen.Color = clRed;
+  square.Canvas().RoundRect(Rect(0, 0, 30, 20), 0, 0);
+  EXPECT_EQ(square.At(0, 0), clRed);
+  EXPECT_EQ(square.InkBox(), QRect(0, 0, 30, 20));
+}
+
+}  // namespace
+}  // namespace platform::ui
