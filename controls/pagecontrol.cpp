@@ -122,23 +122,22 @@ void TProPageControl::SetTabPosition(TTabPosition position) {
 }
 
 void TProPageControl::SetDefaultTextColor(TColor color) {
-  for (TProTabSheet* page : pages_)
-    if (page->TextColor() == defaultTextColor_) page->SetTextColor(color);
-  defaultTextColor_ = color;
-  update();
+  ReplaceDefault(defaultTextColor_, color, &TProTabSheet::TextColor, &TProTabSheet::SetTextColor);
 }
 
 void TProPageControl::SetDefaultTabColor(TColor color) {
-  for (TProTabSheet* page : pages_)
-    if (page->TabColor() == defaultTabColor_) page->SetTabColor(color);
-  defaultTabColor_ = color;
-  update();
+  ReplaceDefault(defaultTabColor_, color, &TProTabSheet::TabColor, &TProTabSheet::SetTabColor);
 }
 
 void TProPageControl::SetDefaultTabColorTo(TColor color) {
+  ReplaceDefault(defaultTabColorTo_, color, &TProTabSheet::TabColorTo, &TProTabSheet::SetTabColorTo);
+}
+
+void TProPageControl::ReplaceDefault(TColor& defaultColor, TColor color, TColor (TProTabSheet::*get)() const,
+                                     void (TProTabSheet::*set)(TColor)) {
   for (TProTabSheet* page : pages_)
-    if (page->TabColorTo() == defaultTabColorTo_) page->SetTabColorTo(color);
-  defaultTabColorTo_ = color;
+    if ((page->*get)() == defaultColor) (page->*set)(color);
+  defaultColor = color;
   update();
 }
 

@@ -152,6 +152,10 @@ class TProPageControl : public platform::ui::TCustomTabControl {
     update();
   }
 
+  // Sheets that still have the old default colour take the new one.
+  void ReplaceDefault(platform::ui::TColor& defaultColor, platform::ui::TColor color,
+                      platform::ui::TColor (TProTabSheet::*get)() const,
+                      void (TProTabSheet::*set)(platform::ui::TColor));
   void InsertPage(TProTabSheet* page);
   void RemovePage(TProTabSheet* page);
   void ChangeActivePage(TProTabSheet* page);

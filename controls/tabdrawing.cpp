@@ -19,20 +19,6 @@ int RoundHalfEven(double value) {
   return lower % 2 == 0 ? lower : lower + 1;
 }
 
-// `piece` with every pixel of `transparentColor` see-through, which is what
-// the AND of a monochrome mask and the OR of the masked source leave on the
-// destination.
-QImage Masked(const QImage& piece, TColor transparentColor) {
-  QImage masked = piece.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = qRgb(GetRValue(transparentColor), GetGValue(transparentColor), GetBValue(transparentColor));
-  for (int y = 0; y < masked.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-    for (int x = 0; x < masked.width(); ++x)
-      if ((line[x] & 0x00FFFFFF) == (key & 0x00FFFFFF)) line[x] = 0;
-  }
-  return masked;
-}
-
 // Colours of the close button's box fill, box outline and cross.
 struct CloseColors {
   TColor fill, outline, cross;
@@ -81,7 +67,9 @@ void DrawTabGradient(TCanvas& canvas, TColor fromColor, TColor toColor, bool hor
 void DrawTransparentBitmap(TCanvas& canvas, const QImage& bitmap, int xDest, TColor transparentColor, int ySrc,
                            int xSrc, int height, int width, int yDest) {
   if (bitmap.isNull() || width <= 0 || height <= 0) return;
-  canvas.Draw(xDest, yDest, Masked(bitmap.copy(xSrc, ySrc, width, height), transparentColor));
+  // What the AND of a monochrome mask and the OR of the masked source leave
+  // on the destination: every pixel but those of the transparent colour.
+  canvas.DrawTransparent(xDest, yDest, bitmap.copy(xSrc, ySrc, width, height), transparentColor);
 }
 
 void DrawTransparentBitmapStretched(TCanvas& canvas, const QImage& bitmap, int xDest, TColor transparentColor,
@@ -89,7 +77,7 @@ void DrawTransparentBitmapStretched(TCanvas& canvas, const QImage& bitmap, int x
   if (bitmap.isNull() || wSrc <= 0 || hSrc <= 0 || destWidth <= 0 || destHeight <= 0) return;
   const QImage piece = bitmap.copy(xSrc, ySrc, wSrc, hSrc)
                            .scaled(destWidth, destHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  canvas.Draw(xDest, yDest, Masked(piece, transparentColor));
+  canvas.DrawTransparent(xDest, yDest, piece, transparentColor);
 }
 
 void DrawTabPictureHorizontal(const QImage& bitmap, TCanvas& canvas, int x, int length, int y) {

@@ -5,11 +5,10 @@
 
 #include <QImage>
 
+#include "controls/sharedcommon.h"
 #include "platform/ui/canvas.h"
 
 namespace controls {
-
-enum class TGradientDirection { gdVertical, gdHorizontal };
 
 enum class CloseButtonState { Normal, Hot, Pressed };
 

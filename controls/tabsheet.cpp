@@ -15,7 +15,7 @@ namespace controls {
 
 using namespace platform::ui;
 
-TProTabSheet::TProTabSheet(QWidget* parent) : QWidget(parent) { hide(); }
+TProTabSheet::TProTabSheet(QWidget* parent) : TCustomControl(parent) { hide(); }
 
 TProTabSheet::~TProTabSheet() {
   if (pageControl_) pageControl_->RemovePage(this);
@@ -184,22 +184,22 @@ void TProTabSheet::paintEvent(QPaintEvent*) {
 }
 
 void TProTabSheet::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  TCustomControl::showEvent(event);
   if (!event->spontaneous()) FireShowing(true);
 }
 
 void TProTabSheet::hideEvent(QHideEvent* event) {
-  QWidget::hideEvent(event);
+  TCustomControl::hideEvent(event);
   if (!event->spontaneous()) FireShowing(false);
 }
 
 void TProTabSheet::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  TCustomControl::resizeEvent(event);
   if (dockClient_) static_cast<QWidget*>(dockClient_)->setGeometry(rect());
 }
 
 void TProTabSheet::childEvent(QChildEvent* event) {
-  QWidget::childEvent(event);
+  TCustomControl::childEvent(event);
   if (event->type() != QEvent::ChildRemoved || !dockClient_ || event->child() != dockClient_) return;
   dockClient_ = nullptr;
   if (pageControl_) pageControl_->DockClientLeft(this);

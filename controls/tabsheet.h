@@ -4,17 +4,17 @@
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 #include "controls/tabdrawing.h"
 #include "platform/ui/color.h"
+#include "platform/ui/customcontrol.h"
 
 namespace controls {
 
 class TProPageControl;
 
-class TProTabSheet : public QWidget {
+class TProTabSheet : public platform::ui::TCustomControl {
  public:
   // The sheet starts hidden and belongs to no control; `parent` owns it.
   explicit TProTabSheet(QWidget* parent = nullptr);
@@ -69,9 +69,9 @@ class TProTabSheet : public QWidget {
   // The position among the tabs shown, -1 while the tab is not shown.
   int TabIndex() const;
 
-  std::function<void(QObject* sender)> OnShow;
-  std::function<void(QObject* sender)> OnHide;
-  std::function<void(QObject* sender)> OnClose;
+  platform::ui::TNotifyEvent OnShow;
+  platform::ui::TNotifyEvent OnHide;
+  platform::ui::TNotifyEvent OnClose;
   std::function<void(QObject* sender, bool& canClose)> OnCanClose;
 
  protected:

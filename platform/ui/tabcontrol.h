@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/customcontrol.h"
 #include "platform/ui/imagelist.h"
 
 namespace platform::ui {
@@ -81,7 +82,7 @@ class TCustomTabControl : public QWidget {
   // the button face without a parent.
   TColor Color() const;
 
-  std::function<void(QObject* sender)> OnChange;
+  TNotifyEvent OnChange;
   std::function<void(QObject* sender, bool& allowChange)> OnChanging;
   std::function<void(QObject* sender, int tabIndex, int& imageIndex)> OnGetImageIndex;
 

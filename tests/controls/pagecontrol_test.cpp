@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "controls/pagecontrol.h"
 #include "platform/exception/listerror.h"
 #include "platform/ui/application.h"
+#include "tests/controls/widgettest.h"
 
 namespace controls {
 namespace {
@@ -46,12 +48,15 @@ class PageControlTest : public ::testing::Test {
   static int TextWidth(const QString& text, const TFont& font) {
     return QFontMetrics(font.ToQFont()).horizontalAdvance(text);
   }
-  void ShowActive() {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  // Moves the control into a shown, active window, where the focus can move.
+  void MakeActive() {
+    active = std::make_unique<controlstest::ActiveForm>();
+    ASSERT_TRUE(active->active);
+    pc->setParent(&active->window);
+    pc->show();
   }
 
+  std::unique_ptr<controlstest::ActiveForm> active;
   QWidget form;
   TProPageControl* pc;
   std::vector<TProTabSheet*> sheets;
@@ -332,7 +337,7 @@ TEST_F(PageControlTest, ThePageChangeHandsTheFocusOn) {
   QLineEdit* second = new QLineEdit(sheets[1]);
   auto* unfocusable = new TProTabSheet(&form);
   unfocusable->SetPageControl(pc);
-  ShowActive();
+  MakeActive();
   first->setFocus();
   ASSERT_EQ(QApplication::focusWidget(), first);
   pc->SetActivePage(sheets[1]);
@@ -345,7 +350,7 @@ TEST_F(PageControlTest, ThePageChangeHandsTheFocusOn) {
 
 TEST_F(PageControlTest, ShowAndHideEventsFireAndSurviveAThrowingHandler) {
   AddSheets(2);
-  ShowActive();
+  MakeActive();
   std::vector<std::string> events;
   sheets[0]->OnHide = [&](QObject*) { events.push_back("hide 0"); };
   sheets[1]->OnShow = [&](QObject*) {

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "controls/pagecontrol.h"
+#include "tests/controls/widgettest.h"
 
 namespace controls {
 namespace {
 
 using namespace platform::ui;
+using controlstest::At;
 
 constexpr TColor kStrip = RGB(200, 220, 240);
 constexpr TColor kBorder = RGB(10, 20, 30);
@@ -44,13 +46,7 @@ class TabPaintingTest : public ::testing::Test {
     }
   }
 
-  QImage Render() {
-    QImage image(pc->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    pc->render(&image);
-    return image;
-  }
-  static TColor At(const QImage& image, int x, int y) { return FromQColor(image.pixelColor(x, y)); }
+  QImage Render() { return controlstest::Render(*pc); }
   TRect Tab(int i) const { return pc->TabRect(i); }
   int W() const { return pc->width(); }
   int H() const { return pc->height(); }
@@ -253,13 +249,7 @@ TEST_F(TabPaintingTest, DisabledTabIsWrittenInGreyWhateverItsTextColour) {
   AddSheets(2);
   sheets[1]->SetCaption("HHHH");
   sheets[1]->SetTextColor(clRed);
-  auto count = [&](const QImage& image, TColor color) {
-    int n = 0;
-    const TRect r = Tab(1);
-    for (int y = r.Top; y < r.Bottom; ++y)
-      for (int x = r.Left; x < r.Right; ++x) n += At(image, x, y) == color;
-    return n;
-  };
+  auto count = [&](const QImage& image, TColor color) { return controlstest::Count(image, color, Tab(1).ToQRect()); };
   QImage image = Render();
   EXPECT_GT(count(image, clRed), 0);
   sheets[1]->SetTabEnable(false);
@@ -305,9 +295,10 @@ TEST_F(TabPaintingTest, FocusFrameMarksTheActiveTabOfAFocusedControl) {
   pc->SetShowFocus(true);
   const TRect r = Tab(0);
   EXPECT_NE(At(Render(), r.Left + 5, r.Top + 3), clBlack);
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  controlstest::ActiveForm active;
+  ASSERT_TRUE(active.active);
+  pc->setParent(&active.window);
+  pc->show();
   pc->setFocus();
   ASSERT_TRUE(pc->hasFocus());
   EXPECT_EQ(At(Render(), r.Left + 5, r.Top + 3), clBlack);
@@ -346,15 +337,13 @@ TEST(TabSheetPainting, GradientBackgroundRunsDownTheSheet) {
   TProTabSheet sheet;
   sheet.resize(50, 128);
   sheet.SetColor(clWhite);
-  QImage image(sheet.size(), QImage::Format_RGB32);
-  sheet.render(&image);
-  EXPECT_EQ(FromQColor(image.pixelColor(25, 127)), clWhite);
+  EXPECT_EQ(At(controlstest::Render(sheet), 25, 127), clWhite);
   sheet.SetColorTo(clBlack);
-  sheet.render(&image);
-  EXPECT_EQ(FromQColor(image.pixelColor(25, 0)), clWhite);
-  EXPECT_EQ(FromQColor(image.pixelColor(25, 1)), clWhite);  // 64 bands of two rows
-  EXPECT_EQ(FromQColor(image.pixelColor(25, 2)), RGB(251, 251, 251));
-  EXPECT_LT(GetRValue(FromQColor(image.pixelColor(25, 127))), 8);
+  const QImage image = controlstest::Render(sheet);
+  EXPECT_EQ(At(image, 25, 0), clWhite);
+  EXPECT_EQ(At(image, 25, 1), clWhite);  // 64 bands of two rows
+  EXPECT_EQ(At(image, 25, 2), RGB(251, 251, 251));
+  EXPECT_LT(GetRValue(At(image, 25, 127)), 8);
 }
 
 }  // namespace
