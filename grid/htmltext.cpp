@@ -22,18 +22,21 @@ const QString kControlHit = QStringLiteral("ctrl");
 
 enum class TLineAlign { Left, Center, Right };
 
+// What a FONT tag saved for its closing tag, and the save before it.
 struct FontSave {
   QString name;
   int size;
   TColor color;
   TColor background;
+  int below;
 };
 
-// Everything a tag can change; it runs on from line to line.
+// Everything a tag can change; it runs on from line to line and is copied
+// for every line, so it stays small.
 struct LayoutState {
   TFont font;
   TColor background = clNone;  // behind the runs
-  std::vector<FontSave> fontSaves;
+  int fontSave = -1;           // the innermost FONT's save, or -1
   TColor hiSavedColor = clNone;
   TColor hiSavedBackground = clNone;
   int anchor = -1;  // the anchor being laid out, or -1
@@ -71,6 +74,9 @@ struct Context {
   THTMLDrawResult& out;
   TColor startBrush;
   std::vector<TRect> anchorRects;
+  // Saves are only ever added, so a line laid out twice finds the saves of
+  // the state it started from.
+  std::vector<FontSave> fontSaves;
   bool hit = false;
 };
 
@@ -169,15 +175,16 @@ class LineWalker {
   int LineTop() const { return top_ + box_.above; }
   int LineBottom() const { return LineTop() + box_.height; }
 
+  // The end of the run at `pos`: the next tag, or with word wrap just past
+  // the next blank when that comes first.
   qsizetype RunEnd(qsizetype pos) const {
     const QString& text = ctx_.text;
-    qsizetype end = text.indexOf('<', pos);
-    if (end < 0) end = text.size();
-    if (ctx_.settings.WordWrap) {
-      const qsizetype space = text.indexOf(' ', pos);
-      if (space >= 0 && space < end) end = space + 1;
+    const bool wrap = ctx_.settings.WordWrap;
+    for (qsizetype i = pos; i < text.size(); ++i) {
+      if (text[i] == '<') return i;
+      if (wrap && text[i] == ' ') return i + 1;
     }
-    return end;
+    return text.size();
   }
 
   // The font a run is drawn in: the state's, with the anchor and blink looks.
@@ -358,16 +365,17 @@ class LineWalker {
   void Font(const THTMLTag& tag) {
     TFont& font = st_.font;
     if (tag.Closing) {
-      if (st_.fontSaves.empty()) return;
-      const FontSave& saved = st_.fontSaves.back();
+      if (st_.fontSave < 0) return;
+      const FontSave& saved = ctx_.fontSaves[static_cast<std::size_t>(st_.fontSave)];
       font.Name = saved.name;
       font.Size = saved.size;
       font.Color = saved.color;
       st_.background = saved.background;
-      st_.fontSaves.pop_back();
+      st_.fontSave = saved.below;
       return;
     }
-    st_.fontSaves.push_back({font.Name, font.Size, font.Color, st_.background});
+    ctx_.fontSaves.push_back({font.Name, font.Size, font.Color, st_.background, st_.fontSave});
+    st_.fontSave = static_cast<int>(ctx_.fontSaves.size()) - 1;
     if (const QString face = TagAttribute(tag.Body, "FACE"); !face.isEmpty()) font.Name = face;
     if (const QString color = TagAttribute(tag.Body, "COLOR"); !color.isEmpty()) font.Color = ColorFromValue(color);
     if (const QString back = TagAttribute(tag.Body, "BGCOLOR"); !back.isEmpty()) st_.background = ColorFromValue(back);
@@ -552,7 +560,7 @@ bool DrawHTMLText(TCanvas& canvas, const QString& text, const TRect& rect, const
   const TFont savedFont = canvas.Font;
   const TBrush savedBrush = canvas.Brush;
   const TPen savedPen = canvas.Pen;
-  Context ctx{canvas, prepared, rect, settings, result, canvas.Brush.Color, {}, false};
+  Context ctx{canvas, prepared, rect, settings, result, canvas.Brush.Color, {}, {}, false};
   LayoutState state;
   state.font = canvas.Font;
   const bool place = !settings.MeasureOnly;
