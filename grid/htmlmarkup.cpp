@@ -33,7 +33,9 @@ constexpr std::array<const char*, 24> kSystemColorNames = {
 
 // Entities decoded before layout, each by one character of the Windows
 // Western code page (here its Unicode equivalent).
-constexpr std::array<std::pair<const char*, const char16_t*>, 9> kEntities = {{
+using Entity = std::pair<const char*, const char16_t*>;
+
+constexpr std::array<Entity, 9> kEntities = {{
     {"&quot;", u"\""},
     {"&sect;", u"\u00A7"},
     {"&permil;", u"\u2030"},
@@ -45,10 +47,10 @@ constexpr std::array<std::pair<const char*, const char16_t*>, 9> kEntities = {{
     {"&amp;", u"&&"},  // drawn with prefixes on, "&&" shows one ampersand
 }};
 
-constexpr std::array<std::pair<const char*, char16_t>, 3> kRunEntities = {{
-    {"&nbsp;", u' '},
-    {"&lt;", u'<'},
-    {"&gt;", u'>'},
+constexpr std::array<Entity, 3> kRunEntities = {{
+    {"&nbsp;", u" "},
+    {"&lt;", u"<"},
+    {"&gt;", u">"},
 }};
 
 bool At(const QString& text, qsizetype pos, const char* word) {
@@ -111,6 +113,37 @@ bool IsHexColor(const QString& value) {
   for (qsizetype i = 1; i < 7; ++i)
     if (HexDigit(value[i]) < 0) return false;
   return true;
+}
+
+// Replaces the entities of `table` in one pass from left to right, so no
+// replacement is looked at again; with `keepEscapes` an "&&" is stepped over
+// whole.
+template <std::size_t N>
+QString ReplaceEntities(const QString& text, const std::array<Entity, N>& table, bool keepEscapes) {
+  if (!text.contains('&')) return text;
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size();) {
+    if (text[i] != '&') {
+      out += text[i++];
+      continue;
+    }
+    if (keepEscapes && i + 1 < text.size() && text[i + 1] == '&') {
+      out += QLatin1String("&&");
+      i += 2;
+      continue;
+    }
+    bool replaced = false;
+    for (const auto& [entity, replacement] : table) {
+      if (!At(text, i, entity)) continue;
+      out += QString::fromUtf16(replacement);
+      i += static_cast<qsizetype>(std::char_traits<char>::length(entity));
+      replaced = true;
+      break;
+    }
+    if (!replaced) out += text[i++];
+  }
+  return out;
 }
 
 // The position of the next "<CONTROL " tag from `from`, or -1.
@@ -179,52 +212,9 @@ TColor ColorFromValue(const QString& value) {
   return v.startsWith('#') ? ColorFromHex(v) : ColorFromName(v);
 }
 
-QString DecodeEntities(const QString& text) {
-  if (!text.contains('&')) return text;
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size();) {
-    bool replaced = false;
-    if (text[i] == '&') {
-      for (const auto& [entity, character] : kEntities) {
-        if (!At(text, i, entity)) continue;
-        out += QString::fromUtf16(character);
-        i += static_cast<qsizetype>(std::char_traits<char>::length(entity));
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) out += text[i++];
-  }
-  return out;
-}
+QString DecodeEntities(const QString& text) { return ReplaceEntities(text, kEntities, false); }
 
-QString DecodeRunEntities(const QString& run) {
-  if (!run.contains('&')) return run;
-  QString out;
-  out.reserve(run.size());
-  for (qsizetype i = 0; i < run.size();) {
-    if (run[i] != '&') {
-      out += run[i++];
-      continue;
-    }
-    if (i + 1 < run.size() && run[i + 1] == '&') {
-      out += QLatin1String("&&");
-      i += 2;
-      continue;
-    }
-    bool replaced = false;
-    for (const auto& [entity, character] : kRunEntities) {
-      if (!At(run, i, entity)) continue;
-      out += QChar(character);
-      i += static_cast<qsizetype>(std::char_traits<char>::length(entity));
-      replaced = true;
-      break;
-    }
-    if (!replaced) out += run[i++];
-  }
-  return out;
-}
+QString DecodeRunEntities(const QString& run) { return ReplaceEntities(run, kRunEntities, true); }
 
 QString EscapeAngles(const QString& text) {
   QString out = text;

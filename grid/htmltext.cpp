@@ -18,6 +18,7 @@ constexpr int kMaxMarkupPixels = 32767;  // pixel sizes written in markup are he
 constexpr unsigned kRunFlags = DT_SINGLELINE | DT_EXPANDTABS | DT_BOTTOM;
 constexpr TColor kErrorMarkColor = 0x0000FF;
 constexpr int kZigzagStep = 2;
+constexpr int kFullTurn = 360;  // degrees
 const QString kControlHit = QStringLiteral("ctrl");
 
 enum class TLineAlign { Left, Center, Right };
@@ -338,7 +339,7 @@ class LineWalker {
         if (open) ListItem();
         break;
       case K::P: return Paragraph(tag);
-      case K::R: st_.angle = open ? TagNumber(tag.Body, "A") : 0; break;
+      case K::R: st_.angle = open ? TagNumber(tag.Body, "A") % kFullTurn : 0; break;
       case K::SHAD: st_.shadow = open; break;
       case K::SUB: st_.script = open ? -1 : 0; break;
       case K::SUP: st_.script = open ? 1 : 0; break;
@@ -606,7 +607,7 @@ bool DrawHTMLText(TCanvas& canvas, const QString& text, const TRect& rect, const
 
 void SelectRotatedFont(TCanvas& canvas, int angle, TFont& saved) {
   saved = canvas.Font;
-  canvas.Font.Orientation = angle * 10;
+  canvas.Font.Orientation = angle % kFullTurn * 10;
 }
 
 void RestoreRotatedFont(TCanvas& canvas, const TFont& saved) { canvas.Font = saved; }
