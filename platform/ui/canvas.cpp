@@ -216,6 +216,18 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text) {
   painter_.restore();
 }
 
+void TCanvas::TextOutRotated(int x, int y, const QString& text, int escapement) {
+  const QFont font = Font.ToQFont();
+  painter_.save();
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter_.translate(x, y);
+  painter_.rotate(-escapement / 10.0);  // Qt turns clockwise
+  painter_.setFont(font);
+  painter_.setPen(ToQColor(Font.Color));
+  painter_.drawText(0, QFontMetrics(font).ascent(), text);
+  painter_.restore();
+}
+
 int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font.ToQFont()).horizontalAdvance(text); }
 
 int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.ToQFont()).height(); }

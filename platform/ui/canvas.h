@@ -79,6 +79,10 @@ class TCanvas {
   void TextOut(int x, int y, const QString& text);
   // TextOut clipped to `r`; a solid brush fills the whole of `r` first.
   void TextRect(const TRect& r, int x, int y, const QString& text);
+  // Text turned `escapement` tenths of a degree counter-clockwise about
+  // (x, y), which stays the top-left corner of the turned text; the brush is
+  // not used.
+  void TextOutRotated(int x, int y, const QString& text, int escapement);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
 

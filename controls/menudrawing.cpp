@@ -1,0 +1,208 @@
+#include "controls/menudrawing.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/ui/color.h"
+
+namespace controls::promenus {
+
+using namespace platform::ui;
+
+namespace {
+
+// The colour at line `i` of `n` going from `from` to `to`.
+TColor Blend(TColor from, TColor to, int i, int n) {
+  auto channel = [&](std::uint8_t a, std::uint8_t b) { return a + (b - a) * i / n; };
+  return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
+             channel(GetBValue(from), GetBValue(to)));
+}
+
+void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = color;
+  canvas.FillRect(rect);
+}
+
+bool IsBlackOrWhite(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+      if (pixel != 0 && pixel != 0xFFFFFF) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+TRect CenterRect(const TRect& rect, int w, int h) {
+  TRect centred;
+  centred.Right = (rect.Left + rect.Right + w) / 2;
+  centred.Bottom = (rect.Top + rect.Bottom + h) / 2;
+  centred.Left = centred.Right - w;
+  centred.Top = centred.Bottom - h;
+  return centred;
+}
+
+void DrawGradient(TCanvas& canvas, const TRect& rect, bool horizontal, TColor colorTo, TColor color) {
+  if (rect.IsEmpty() || color == clNone) return;
+  if (colorTo == clNone) colorTo = color;
+  const TColor from = ColorToRGB(color);
+  const TColor to = ColorToRGB(colorTo);
+  if (from == to) {
+    Fill(canvas, rect, from);
+    return;
+  }
+  const int n = horizontal ? rect.Width() : rect.Height();
+  for (int i = 0; i < n; ++i) {
+    const TRect line = horizontal ? TRect{rect.Left + i, rect.Top, rect.Left + i + 1, rect.Bottom}
+                                  : TRect{rect.Left, rect.Top + i, rect.Right, rect.Top + i + 1};
+    Fill(canvas, line, Blend(from, to, i, n));
+  }
+}
+
+void DrawGradientPart(TCanvas& canvas, const TRect& part, bool horizontal, TColor colorTo, TColor color,
+                      const TRect& whole) {
+  const TRect piece = IntersectRect(part, whole);
+  if (piece.IsEmpty() || color == clNone) return;
+  if (colorTo == clNone) colorTo = color;
+  const TColor from = ColorToRGB(color);
+  const TColor to = ColorToRGB(colorTo);
+  const int n = horizontal ? whole.Width() : whole.Height();
+  const int first = horizontal ? piece.Left - whole.Left : piece.Top - whole.Top;
+  const int end = first + (horizontal ? piece.Width() : piece.Height());
+  DrawGradient(canvas, piece, horizontal, Blend(from, to, end, n), Blend(from, to, first, n));
+}
+
+void DrawGradientBox(TCanvas& canvas, const TRect& rect, TColor fill, TColor border, bool horizontal, TColor colorTo,
+                     TColor color) {
+  if (fill != clNone && color != clNone) DrawGradient(canvas, rect, horizontal, colorTo, color);
+  if (border != clNone) {
+    canvas.Brush.Color = border;
+    canvas.FrameRect(rect);
+  }
+}
+
+void DrawSeparatorLine(TCanvas& canvas, const TRect& rect, int margin, int gradientWidth, TGradientType type,
+                       bool horizontal, TColor colorTo, TColor color) {
+  if (color == clNone) return;
+  const TColor ends = colorTo == clNone ? color : colorTo;
+  // Work along the line: `start`/`stop` are its two ends, the other two
+  // coordinates its thickness.
+  const int start = (horizontal ? rect.Left : rect.Top) + margin;
+  const int stop = (horizontal ? rect.Right : rect.Bottom) - margin;
+  auto span = [&](int from, int to) {
+    return horizontal ? TRect{from, rect.Top, to, rect.Bottom} : TRect{rect.Left, from, rect.Right, to};
+  };
+  const int length = stop - start;
+  int g = gradientWidth;
+  if (!horizontal && type == TGradientType::gtBoth) g *= 2;
+  const bool plainPart = g < length;
+  if (!plainPart) g = length;
+
+  if (horizontal) {
+    switch (type) {
+      case TGradientType::gtLeft:
+        if (plainPart) Fill(canvas, span(start + g, stop), ColorToRGB(ends));
+        DrawGradient(canvas, span(start, start + g), true, ends, color);
+        break;
+      case TGradientType::gtRight:
+        if (plainPart) Fill(canvas, span(start, stop - g), ColorToRGB(ends));
+        DrawGradient(canvas, span(stop - g, stop), true, color, ends);
+        break;
+      case TGradientType::gtBoth:
+        if (plainPart) Fill(canvas, span(start + g / 2, stop - g / 2), ColorToRGB(color));
+        DrawGradient(canvas, span(start, start + g / 2), true, color, ends);
+        DrawGradient(canvas, span(stop - g / 2, stop), true, ends, color);
+        break;
+    }
+    return;
+  }
+  switch (type) {
+    case TGradientType::gtLeft:
+      if (plainPart) Fill(canvas, span(start, stop - g), ColorToRGB(ends));
+      DrawGradient(canvas, span(stop - g, stop), false, color, ends);
+      break;
+    case TGradientType::gtRight:
+      if (plainPart) Fill(canvas, span(start + g, stop), ColorToRGB(ends));
+      DrawGradient(canvas, span(start, start + g), false, ends, color);
+      break;
+    case TGradientType::gtBoth:
+      if (plainPart) Fill(canvas, span(start + g / 2, stop - g / 2), ColorToRGB(color));
+      DrawGradient(canvas, span(start, start + g / 2), false, color, ends);
+      DrawGradient(canvas, span(stop - g / 2, stop), false, ends, color);
+      break;
+  }
+}
+
+void DrawBackground(TCanvas& canvas, const TRect& rect, const TBackground& background) {
+  TRect area = rect;
+  InflateRect(area, -background.MarginX(), -background.MarginY());
+  if (area.IsEmpty()) return;
+  const int W = area.Width();
+  const int H = area.Height();
+  QImage work(W, H, QImage::Format_ARGB32_Premultiplied);
+  work.fill(Qt::transparent);
+  {
+    QPainter painter(&work);
+    TCanvas workCanvas(painter);
+    DrawGradient(workCanvas, {0, 0, W, H}, background.GradientDirection() == TGradientDirection::gdHorizontal,
+                 background.ColorTo(), background.Color());
+    if (!background.Image().isNull()) {
+      const QImage picture = TransparentImage(background.Image());
+      const int w = picture.width();
+      const int h = picture.height();
+      const int dx = background.OffsetX();
+      const int dy = background.OffsetY();
+      const int left = dx;
+      const int right = W - w + dx;
+      const int centre = (W - w) / 2 + dx;
+      const int top = dy;
+      const int bottom = H - h + dy;
+      switch (background.Position()) {
+        case TBackgroundPosition::bpTopLeft: workCanvas.Draw(left, top, picture); break;
+        case TBackgroundPosition::bpTopRight: workCanvas.Draw(right, top, picture); break;
+        case TBackgroundPosition::bpBottomLeft: workCanvas.Draw(left, bottom, picture); break;
+        case TBackgroundPosition::bpBottomRight: workCanvas.Draw(right, bottom, picture); break;
+        case TBackgroundPosition::bpTopCenter: workCanvas.Draw(centre, top, picture); break;
+        case TBackgroundPosition::bpBottomCenter: workCanvas.Draw(centre, bottom, picture); break;
+        case TBackgroundPosition::bpCenter: workCanvas.Draw(centre, (H - h) / 2 + dy, picture); break;
+        case TBackgroundPosition::bpXY: workCanvas.Draw(dx, dy, picture); break;
+        case TBackgroundPosition::bpStretched: workCanvas.StretchDraw({0, 0, W, H}, picture); break;
+        case TBackgroundPosition::bpTiled:
+          for (int y = 0; y < H; y += h)
+            for (int x = 0; x < W; x += w) workCanvas.Draw(x, y, picture);
+          break;
+      }
+    }
+  }
+  canvas.Draw(area.Left, area.Top, work);
+}
+
+QImage TransparentImage(const QImage& image) {
+  if (image.isNull()) return image;
+  QImage result = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = result.pixel(0, result.height() - 1) & 0xFFFFFF;
+  for (int y = 0; y < result.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+    for (int x = 0; x < result.width(); ++x)
+      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
+  }
+  return result;
+}
+
+void DrawGlyph(TCanvas& canvas, int x, int y, const QImage& glyph, TColor color) {
+  if (glyph.isNull()) return;
+  QImage shown = TransparentImage(glyph);
+  if (IsBlackOrWhite(glyph)) {
+    const QRgb ink = ToQColor(color).rgba();
+    for (int row = 0; row < shown.height(); ++row) {
+      auto* line = reinterpret_cast<QRgb*>(shown.scanLine(row));
+      for (int col = 0; col < shown.width(); ++col)
+        if (qAlpha(line[col]) != 0) line[col] = ink;
+    }
+  }
+  canvas.Draw(x, y, shown);
+}
+
+}  // namespace controls::promenus
