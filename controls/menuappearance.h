@@ -70,7 +70,6 @@ class TGradientBar {
  protected:
   TGradientBar(TAppearanceOwner* owner, TColor color, TColor colorTo, TGradientDirection direction);
   void RequestRefresh(bool rebuild) const;
-  TAppearanceOwner* Owner() const { return owner_; }
 
  private:
   TAppearanceOwner* owner_;

@@ -99,38 +99,23 @@ void DrawSeparatorLine(TCanvas& canvas, const TRect& rect, int margin, int gradi
   if (!horizontal && type == TGradientType::gtBoth) g *= 2;
   const bool plainPart = g < length;
   if (!plainPart) g = length;
+  // Down a vertical line the ends swap: gtLeft fades at the bottom, gtRight at the top.
+  if (!horizontal && type != TGradientType::gtBoth)
+    type = type == TGradientType::gtLeft ? TGradientType::gtRight : TGradientType::gtLeft;
 
-  if (horizontal) {
-    switch (type) {
-      case TGradientType::gtLeft:
-        if (plainPart) Fill(canvas, span(start + g, stop), ColorToRGB(ends));
-        DrawGradient(canvas, span(start, start + g), true, ends, color);
-        break;
-      case TGradientType::gtRight:
-        if (plainPart) Fill(canvas, span(start, stop - g), ColorToRGB(ends));
-        DrawGradient(canvas, span(stop - g, stop), true, color, ends);
-        break;
-      case TGradientType::gtBoth:
-        if (plainPart) Fill(canvas, span(start + g / 2, stop - g / 2), ColorToRGB(color));
-        DrawGradient(canvas, span(start, start + g / 2), true, color, ends);
-        DrawGradient(canvas, span(stop - g / 2, stop), true, ends, color);
-        break;
-    }
-    return;
-  }
   switch (type) {
     case TGradientType::gtLeft:
-      if (plainPart) Fill(canvas, span(start, stop - g), ColorToRGB(ends));
-      DrawGradient(canvas, span(stop - g, stop), false, color, ends);
+      if (plainPart) Fill(canvas, span(start + g, stop), ColorToRGB(ends));
+      DrawGradient(canvas, span(start, start + g), horizontal, ends, color);
       break;
     case TGradientType::gtRight:
-      if (plainPart) Fill(canvas, span(start + g, stop), ColorToRGB(ends));
-      DrawGradient(canvas, span(start, start + g), false, ends, color);
+      if (plainPart) Fill(canvas, span(start, stop - g), ColorToRGB(ends));
+      DrawGradient(canvas, span(stop - g, stop), horizontal, color, ends);
       break;
     case TGradientType::gtBoth:
       if (plainPart) Fill(canvas, span(start + g / 2, stop - g / 2), ColorToRGB(color));
-      DrawGradient(canvas, span(start, start + g / 2), false, color, ends);
-      DrawGradient(canvas, span(stop - g / 2, stop), false, ends, color);
+      DrawGradient(canvas, span(start, start + g / 2), horizontal, color, ends);
+      DrawGradient(canvas, span(stop - g / 2, stop), horizontal, ends, color);
       break;
   }
 }

@@ -108,13 +108,6 @@ void TMenuItem::Click() {
   if (OnClick) OnClick(*this);
 }
 
-int TMenuItem::MenuIndex() const {
-  if (!parent_) return -1;
-  const auto& siblings = parent_->items_;
-  const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& item) { return item.get() == this; });
-  return static_cast<int>(found - siblings.begin());
-}
-
 TMenuItem* TMenuItem::Add(std::unique_ptr<TMenuItem> item) { return Insert(Count(), std::move(item)); }
 
 TMenuItem* TMenuItem::Insert(int index, std::unique_ptr<TMenuItem> item) {
@@ -137,6 +130,12 @@ void TMenuItem::Clear() {
   gone.swap(items_);
   gone.clear();
   Changed(true);
+}
+
+TMenuItem* TMenuItem::ItemOfAction(const QAction* action) const {
+  for (const auto& item : items_)
+    if (item->action_.get() == action) return item.get();
+  return nullptr;
 }
 
 TMenu* TMenuItem::GetParentMenu() const {

@@ -65,13 +65,15 @@ class TMenuItem {
   int Count() const { return static_cast<int>(items_.size()); }
   TMenuItem* Items(int index) const { return items_.at(static_cast<std::size_t>(index)).get(); }
   TMenuItem* Parent() const { return parent_; }
-  int MenuIndex() const;
   // Adds `item` as the last sub-item and returns it.
   TMenuItem* Add(std::unique_ptr<TMenuItem> item);
   // Inserts `item` before the sub-item at `index` (at the end when `index` is Count()) and returns it.
   TMenuItem* Insert(int index, std::unique_ptr<TMenuItem> item);
   void Delete(int index);
   void Clear();
+
+  // The sub-item `action` shows; null for an action of no sub-item.
+  TMenuItem* ItemOfAction(const QAction* action) const;
 
   bool IsLine() const { return caption_ == "-"; }
   // The menu whose tree holds this item; null for a tree not in a menu.

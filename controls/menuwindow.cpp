@@ -18,10 +18,7 @@ MenuWindow::MenuWindow(TMenuItem* parentItem, QStyle* style, QWidget* parent) : 
 }
 
 TMenuItem* MenuWindow::ItemOf(const QAction* action) const {
-  if (!parentItem_ || !action) return nullptr;
-  for (int i = 0; i < parentItem_->Count(); ++i)
-    if (&parentItem_->Items(i)->Action() == action) return parentItem_->Items(i);
-  return nullptr;
+  return parentItem_ && action ? parentItem_->ItemOfAction(action) : nullptr;
 }
 
 void MenuWindow::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
@@ -33,7 +30,8 @@ QSize MenuWindow::StyledItemSize() const {
   const TMenuItem* item = ItemOf(sizing_);
   if (!item || !item->GetParentMenu()) return {};
   const QSize measured = MeasureMenuItem(*item, 0, MenuItemProposedHeight());
-  // The window makes every item as wide as the widest, so a separator's own
+  // The system widens every owner-drawn item by its own room; the strip the
+  // styled menus hid is simply not part of this window. The window makes every item as wide as the widest, so a separator's own
   // width never counts; it only must not be empty, or Qt would leave it out.
   const int width = std::max(1, measured.width() + OwnerDrawMenuItemExtraWidth() - kHiddenItemStrip);
   return {width, measured.height()};

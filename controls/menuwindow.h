@@ -17,7 +17,6 @@ class MenuWindow : public QMenu, public StyledItemSizer {
   // SetParentItem) in `style`, which must outlive the window.
   MenuWindow(TMenuItem* parentItem, QStyle* style, QWidget* parent = nullptr);
 
-  TMenuItem* ParentItem() const { return parentItem_; }
   void SetParentItem(TMenuItem* item) { parentItem_ = item; }
   // The sub-item `action` shows; null for an action of no sub-item.
   TMenuItem* ItemOf(const QAction* action) const;

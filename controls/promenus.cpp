@@ -157,19 +157,13 @@ std::unique_ptr<TCustomProMenuStyler> TProMainMenu::NewInternalStyler() const {
   return std::make_unique<TProMenuStyler>();
 }
 
-TMenuItem* TProMainMenu::ItemOf(const QAction* action) const {
-  for (int i = 0; i < Items().Count(); ++i)
-    if (&Items().Items(i)->Action() == action) return Items().Items(i);
-  return nullptr;
-}
-
 void TProMainMenu::initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const {
   QMenuBar::initStyleOption(option, action);
   sizing_ = action;
 }
 
 QSize TProMainMenu::StyledItemSize() const {
-  const TMenuItem* item = ItemOf(sizing_);
+  const TMenuItem* item = sizing_ ? Items().ItemOfAction(sizing_) : nullptr;
   if (!item) return {};
   const QSize measured = MeasureMenuItem(*item, 0, 0);
   return {measured.width() + OwnerDrawMenuItemExtraWidth(), measured.height()};
@@ -187,7 +181,7 @@ void TProMainMenu::paintEvent(QPaintEvent*) {
   for (QAction* action : actions())
     if (action->isVisible() && !actionGeometry(action).isEmpty()) last = action;
   for (QAction* action : actions()) {
-    const TMenuItem* item = ItemOf(action);
+    const TMenuItem* item = Items().ItemOfAction(action);
     const TRect r = TRect::FromQRect(actionGeometry(action));
     if (!item || !item->Visible() || r.IsEmpty()) continue;
     TOwnerDrawState state = CommonState(*item, *style(), *this);

@@ -76,8 +76,6 @@ class TProMainMenu : public QMenuBar, public TCustomProMenu, public StyledItemSi
   std::unique_ptr<TCustomProMenuStyler> NewInternalStyler() const override;
 
  private:
-  TMenuItem* ItemOf(const QAction* action) const;
-
   mutable const QAction* sizing_ = nullptr;
 };
 

@@ -93,6 +93,32 @@ TEST(Canvas, TextOutFillsItsBoxUnlessTheBrushIsClear) {
   EXPECT_EQ(c.Pixel(5, 22), clWhite);
 }
 
+TEST(Canvas, RotatedTextTurnsAboutItsTopLeftCorner) {
+  PaintSurface surface(60, 60);
+  TCanvas& c = surface.Canvas();
+  c.Font.Color = clBlack;
+  c.Font.Size = 10;
+  const int width = c.TextWidth("Kanal");
+  const int height = c.TextHeight("Kanal");
+  const TFont font = c.Font;
+  c.TextOutRotated(10, 55, "Kanal", 900);  // reads upwards from (10, 55)
+  const QRect up = surface.InkBox();
+  EXPECT_GT(up.height(), up.width());
+  EXPECT_GE(up.left(), 10);
+  EXPECT_LE(up.right(), 10 + height);
+  EXPECT_LE(up.bottom(), 55);
+  EXPECT_GE(up.top(), 55 - width);
+
+  PaintSurface down(60, 60);
+  down.Canvas().Font = font;
+  down.Canvas().TextOutRotated(40, 5, "Kanal", -900);  // reads downwards, its top to the right
+  const QRect turned = down.InkBox();
+  EXPECT_GT(turned.height(), turned.width());
+  EXPECT_LE(turned.right(), 40);
+  EXPECT_GE(turned.left(), 40 - height);
+  EXPECT_GE(turned.top(), 5);
+}
+
 TEST(Canvas, ClipLimitsDrawingUntilReset) {
   PaintSurface surface(20, 20);
   TCanvas& c = surface.Canvas();
