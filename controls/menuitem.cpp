@@ -56,8 +56,10 @@ TMenuItem::TMenuItem() : action_(std::make_unique<QAction>()) {
 TMenuItem::TMenuItem(const QString& caption) : TMenuItem() { SetCaption(caption); }
 
 TMenuItem::~TMenuItem() {
-  items_.clear();
+  // The window goes first, so no window measures sub-items that are half gone.
   window_.reset();
+  std::vector<std::unique_ptr<TMenuItem>> gone;
+  gone.swap(items_);
 }
 
 void TMenuItem::SetCaption(const QString& value) {
@@ -105,7 +107,10 @@ void TMenuItem::SetBitmap(const QImage& value) {
 }
 
 void TMenuItem::Click() {
-  if (OnClick) OnClick(*this);
+  if (!OnClick) return;
+  // A handler may delete this very item; it runs from a copy that outlives it.
+  const auto handler = OnClick;
+  handler(*this);
 }
 
 TMenuItem* TMenuItem::Add(std::unique_ptr<TMenuItem> item) { return Insert(Count(), std::move(item)); }

@@ -93,6 +93,14 @@ TEST_F(OpenPopup, ChoosingAnItemFiresItsClickAndWritersFireNone) {
   menu.Popup(100, 100);
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[0]).center());
   EXPECT_EQ(clicks, 1);
+  menu.hide();
+
+  // A handler may delete the very item it was chosen from.
+  longest->OnClick = [&](TMenuItem&) { menu.Items().Delete(2); };
+  menu.Popup(100, 100);
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[2]).center());
+  EXPECT_EQ(menu.Items().Count(), 2);
+  EXPECT_EQ(menu.actions().size(), 2);
 }
 
 TEST_F(OpenPopup, TheWindowFollowsTheItemTree) {
@@ -114,6 +122,24 @@ TEST_F(OpenPopup, TheWindowFollowsTheItemTree) {
   longest->SetVisible(false);
   EXPECT_FALSE(menu.actions()[2]->isVisible());
   EXPECT_LT(menu.width(), before);
+}
+
+TEST_F(OpenPopup, ASubmenuOpensBesideItsItemOnTheParentsBorder) {
+  TMenuItem* more = menu.Items().Add(std::make_unique<TMenuItem>("More"));
+  more->Add(std::make_unique<TMenuItem>("Nested"));
+  menu.Popup(100, 100);
+  menu.setActiveAction(&more->Action());
+  QTest::keyClick(&menu, Qt::Key_Right);
+  QMenu* sub = more->Window();
+  ASSERT_TRUE(sub->isVisible());
+  EXPECT_EQ(sub->x(), menu.geometry().right());  // the two borders share a column
+  const QRect item = menu.actionGeometry(&more->Action());
+  const QRect nested = sub->actionGeometry(sub->actions()[0]);
+  EXPECT_EQ(sub->mapToGlobal(nested.topLeft()).y(), menu.mapToGlobal(item.topLeft()).y());
+  const QImage image = sub->grab().toImage();
+  EXPECT_EQ(PixelAt(image, 0, 0), clRed);
+  EXPECT_EQ(PixelAt(image, 1, 0), clRed);  // only a bar item's drop-down opens its border
+  sub->hide();
 }
 
 TEST(PopupPosition, CorrectionForTheHiddenStrip) {
