@@ -7,26 +7,26 @@
 
 #include <QImage>
 #include <QString>
-#include <cstdint>
 #include <memory>
 
+#include "controls/sharedcommon.h"
 #include "platform/exception/exception.h"
+#include "platform/ui/alignment.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 
 namespace controls::promenus {
 
+using platform::ui::TAlignment;
 using platform::ui::TColor;
 using platform::ui::TFont;
 
-enum class TGradientDirection : std::uint8_t { gdVertical, gdHorizontal };
 enum class TGradientType { gtLeft, gtRight, gtBoth };
 enum class TSideBarVisibleIn { viFirstVisible, viFirstLevel, viAnyLevel };
 enum class TDirection { dDownToUp, dUpToDown };
 enum class TBackgroundPosition {
   bpTopLeft, bpTopRight, bpBottomLeft, bpBottomRight, bpTopCenter, bpBottomCenter, bpTiled, bpStretched, bpCenter, bpXY
 };
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // An indexed colour pair read or written with an index other than 0 or 1.
 class EInvalidPropertyIndex : public platform::Exception {

@@ -133,8 +133,8 @@ void DrawBackground(TCanvas& canvas, const TRect& rect, const TBackground& backg
     TCanvas workCanvas(painter);
     DrawGradient(workCanvas, {0, 0, W, H}, background.GradientDirection() == TGradientDirection::gdHorizontal,
                  background.ColorTo(), background.Color());
-    if (!background.Image().isNull()) {
-      const QImage picture = TransparentImage(background.Image());
+    const QImage& picture = background.Image();
+    if (!picture.isNull()) {
       const int w = picture.width();
       const int h = picture.height();
       const int dx = background.OffsetX();
@@ -144,19 +144,22 @@ void DrawBackground(TCanvas& canvas, const TRect& rect, const TBackground& backg
       const int centre = (W - w) / 2 + dx;
       const int top = dy;
       const int bottom = H - h + dy;
+      auto place = [&](int x, int y) { workCanvas.DrawTransparent(x, y, picture); };
       switch (background.Position()) {
-        case TBackgroundPosition::bpTopLeft: workCanvas.Draw(left, top, picture); break;
-        case TBackgroundPosition::bpTopRight: workCanvas.Draw(right, top, picture); break;
-        case TBackgroundPosition::bpBottomLeft: workCanvas.Draw(left, bottom, picture); break;
-        case TBackgroundPosition::bpBottomRight: workCanvas.Draw(right, bottom, picture); break;
-        case TBackgroundPosition::bpTopCenter: workCanvas.Draw(centre, top, picture); break;
-        case TBackgroundPosition::bpBottomCenter: workCanvas.Draw(centre, bottom, picture); break;
-        case TBackgroundPosition::bpCenter: workCanvas.Draw(centre, (H - h) / 2 + dy, picture); break;
-        case TBackgroundPosition::bpXY: workCanvas.Draw(dx, dy, picture); break;
-        case TBackgroundPosition::bpStretched: workCanvas.StretchDraw({0, 0, W, H}, picture); break;
+        case TBackgroundPosition::bpTopLeft: place(left, top); break;
+        case TBackgroundPosition::bpTopRight: place(right, top); break;
+        case TBackgroundPosition::bpBottomLeft: place(left, bottom); break;
+        case TBackgroundPosition::bpBottomRight: place(right, bottom); break;
+        case TBackgroundPosition::bpTopCenter: place(centre, top); break;
+        case TBackgroundPosition::bpBottomCenter: place(centre, bottom); break;
+        case TBackgroundPosition::bpCenter: place(centre, (H - h) / 2 + dy); break;
+        case TBackgroundPosition::bpXY: place(dx, dy); break;
+        case TBackgroundPosition::bpStretched:
+          workCanvas.DrawTransparent(0, 0, picture.scaled(W, H), FromQColor(picture.pixelColor(0, h - 1)));
+          break;
         case TBackgroundPosition::bpTiled:
           for (int y = 0; y < H; y += h)
-            for (int x = 0; x < W; x += w) workCanvas.Draw(x, y, picture);
+            for (int x = 0; x < W; x += w) place(x, y);
           break;
       }
     }
@@ -164,30 +167,22 @@ void DrawBackground(TCanvas& canvas, const TRect& rect, const TBackground& backg
   canvas.Draw(area.Left, area.Top, work);
 }
 
-QImage TransparentImage(const QImage& image) {
-  if (image.isNull()) return image;
-  QImage result = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = result.pixel(0, result.height() - 1) & 0xFFFFFF;
-  for (int y = 0; y < result.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == key) line[x] = 0;
-  }
-  return result;
-}
-
 void DrawGlyph(TCanvas& canvas, int x, int y, const QImage& glyph, TColor color) {
   if (glyph.isNull()) return;
-  QImage shown = TransparentImage(glyph);
-  if (IsBlackOrWhite(glyph)) {
-    const QRgb ink = ToQColor(color).rgba();
-    for (int row = 0; row < shown.height(); ++row) {
-      auto* line = reinterpret_cast<QRgb*>(shown.scanLine(row));
-      for (int col = 0; col < shown.width(); ++col)
-        if (qAlpha(line[col]) != 0) line[col] = ink;
-    }
+  if (!IsBlackOrWhite(glyph)) {
+    canvas.DrawTransparent(x, y, glyph);
+    return;
   }
-  canvas.Draw(x, y, shown);
+  // Ink where the glyph is not its corner colour, nothing elsewhere, so the
+  // mark shows whatever its colour.
+  QImage inked = glyph.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = inked.pixel(0, inked.height() - 1);
+  const QRgb ink = ToQColor(ColorToRGB(color)).rgba();
+  for (int row = 0; row < inked.height(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(inked.scanLine(row));
+    for (int col = 0; col < inked.width(); ++col) line[col] = line[col] == key ? 0 : ink;
+  }
+  canvas.Draw(x, y, inked);
 }
 
 }  // namespace controls::promenus

@@ -42,9 +42,6 @@ void DrawSeparatorLine(TCanvas& canvas, const TRect& rect, int margin, int gradi
 // picture at its position.
 void DrawBackground(TCanvas& canvas, const TRect& rect, const TBackground& background);
 
-// `image` with every pixel of its bottom-left pixel's colour made transparent.
-QImage TransparentImage(const QImage& image);
-
 // Draws `glyph` with its top-left corner at (x, y), leaving out its
 // bottom-left colour; a black-and-white glyph has its other pixels drawn in
 // `color`, a coloured one keeps its colours.

@@ -10,6 +10,7 @@
 #include "controls/menustyler.h"
 #include "platform/ui/drawtext.h"
 #include "platform/ui/menusystem.h"
+#include "platform/ui/rotatedtext.h"
 
 namespace controls::promenus {
 
@@ -123,11 +124,12 @@ void DrawSideBarCaption(const TCustomProMenuStyler& styler, TCanvas& canvas, con
   QPainter& painter = canvas.Painter();
   painter.save();
   canvas.IntersectClipRect(bar);
+  canvas.Brush.Style = TBrushStyle::bsClear;
   const int escapement = upwards ? kRotatedUp : kRotatedDown;
   const TColor fontColor = canvas.Font.Color;
   auto write = [&](int atX, int atY, TColor color) {
     canvas.Font.Color = color;
-    canvas.TextOutRotated(bar.Left + atX, bar.Top + atY, sideBar.Caption(), escapement);
+    TextOutRotated(canvas, bar.Left + atX, bar.Top + atY, sideBar.Caption(), escapement);
   };
   const int depth = sideBar.Depth();
   if (sideBar.HighlightColor() != clNone) write(x - depth, y + depth, sideBar.HighlightColor());

@@ -1,5 +1,6 @@
-// The one exception base of the component libraries: an error that carries
-// the message the user is shown when it reaches the application object.
+// The one exception base of the component libraries: every exception they
+// raise carries its user-visible message, so the application object can show
+// it when it reaches the top.
 #pragma once
 
 #include <exception>
@@ -16,6 +17,12 @@ class Exception : public std::exception {
 
  private:
   std::string message_;
+};
+
+// Raised by the text-to-number conversions for a text that is no integer.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
 };
 
 }  // namespace platform

@@ -117,6 +117,20 @@ void TCanvas::Ellipse(const TRect& r) {
   painter_.drawEllipse(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
 }
 
+void TCanvas::RoundRect(const TRect& r, int ellipseWidth, int ellipseHeight) {
+  if (ellipseWidth <= 0 || ellipseHeight <= 0) {
+    Rectangle(r);
+    return;
+  }
+  if (r.IsEmpty()) return;
+  ApplyPenMode();
+  painter_.setBrush(ToQBrush(Brush));
+  if (Pen.Style == TPenStyle::psClear) painter_.setPen(Qt::NoPen);
+  else painter_.setPen(QPen(ToQColor(Pen.Color), Pen.Width <= 1 ? 0 : Pen.Width));
+  painter_.drawRoundedRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1), ellipseWidth / 2.0, ellipseHeight / 2.0);
+  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 void TCanvas::StraightOrBresenham(TPoint from, TPoint to) {
   const QColor color = ToQColor(Pen.Color);
   const std::vector<int> pattern = DashPattern(Pen.Style);
@@ -216,18 +230,6 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text) {
   painter_.restore();
 }
 
-void TCanvas::TextOutRotated(int x, int y, const QString& text, int escapement) {
-  const QFont font = Font.ToQFont();
-  painter_.save();
-  painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_.translate(x, y);
-  painter_.rotate(-escapement / 10.0);  // Qt turns clockwise
-  painter_.setFont(font);
-  painter_.setPen(ToQColor(Font.Color));
-  painter_.drawText(0, QFontMetrics(font).ascent(), text);
-  painter_.restore();
-}
-
 int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font.ToQFont()).horizontalAdvance(text); }
 
 int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.ToQFont()).height(); }
@@ -240,6 +242,23 @@ void TCanvas::Draw(int x, int y, const QImage& image) {
 void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.drawImage(r.ToQRect(), image);
+}
+
+void TCanvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor) {
+  if (image.isNull()) return;
+  QImage masked = image.convertToFormat(QImage::Format_ARGB32);
+  const QRgb key = ToQColor(ColorToRGB(transparentColor)).rgb() & 0x00FFFFFF;
+  for (int row = 0; row < masked.height(); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
+    for (int col = 0; col < masked.width(); ++col)
+      if ((line[col] & 0x00FFFFFF) == key) line[col] = 0;
+  }
+  Draw(x, y, masked);
+}
+
+void TCanvas::DrawTransparent(int x, int y, const QImage& image) {
+  if (image.isNull()) return;
+  DrawTransparent(x, y, image, FromQColor(image.pixelColor(0, image.height() - 1)));
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

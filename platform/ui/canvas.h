@@ -66,6 +66,9 @@ class TCanvas {
   void FrameRect(const TRect& r);  // one-pixel border in the brush colour
   void Rectangle(const TRect& r);  // pen outline, brush inside
   void Ellipse(const TRect& r);
+  // Rectangle with corners rounded by an ellipse of the given size; a size of
+  // 0 gives square corners.
+  void RoundRect(const TRect& r, int ellipseWidth, int ellipseHeight);
   void MoveTo(int x, int y) { penPos_ = {x, y}; }
   void LineTo(int x, int y);       // from the pen position; the end point is not drawn
   TPoint PenPos() const { return penPos_; }
@@ -79,15 +82,16 @@ class TCanvas {
   void TextOut(int x, int y, const QString& text);
   // TextOut clipped to `r`; a solid brush fills the whole of `r` first.
   void TextRect(const TRect& r, int x, int y, const QString& text);
-  // Text turned `escapement` tenths of a degree counter-clockwise about
-  // (x, y), which stays the top-left corner of the turned text; the brush is
-  // not used.
-  void TextOutRotated(int x, int y, const QString& text, int escapement);
   int TextWidth(const QString& text) const;
   int TextHeight(const QString& text) const;
 
   void Draw(int x, int y, const QImage& image);
   void StretchDraw(const TRect& r, const QImage& image);
+  // Draws `image` leaving out every pixel of `transparentColor`, so that
+  // what is below shows there.
+  void DrawTransparent(int x, int y, const QImage& image, TColor transparentColor);
+  // The same with the colour of the picture's bottom-left pixel left out.
+  void DrawTransparent(int x, int y, const QImage& image);
 
   // Pixel access works when the painter draws into a QImage; elsewhere
   // Pixel answers clNone.

@@ -25,6 +25,7 @@ TColor SystemColorValue(int index) {
     case 22: return role(QPalette::Active, QPalette::Midlight);          // 3-D light
     case 23: return role(QPalette::Active, QPalette::ToolTipText);       // info text
     case 24: return role(QPalette::Active, QPalette::ToolTipBase);       // info background
+    case 26: return role(QPalette::Active, QPalette::Link);              // hot light
     case 4: return role(QPalette::Active, QPalette::Window);              // menu
     case 7: return role(QPalette::Active, QPalette::WindowText);          // menu text
     case 0: return RGB(0xC8, 0xC8, 0xC8);   // scroll bar

@@ -60,6 +60,8 @@ inline constexpr TColor cl3DDkShadow = SystemColor(21);
 inline constexpr TColor cl3DLight = SystemColor(22);
 inline constexpr TColor clInfoText = SystemColor(23);
 inline constexpr TColor clInfoBk = SystemColor(24);
+// Hot-tracked items and hyperlinks.
+inline constexpr TColor clHotLight = SystemColor(26);
 
 // The plain 0x00BBGGRR value of a colour: a system colour is resolved
 // against the application palette; other values keep their low 24 bits.

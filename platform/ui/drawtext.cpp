@@ -69,7 +69,7 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
     lines = BreakLines(shown, metrics, rect.Width(), flags & DT_WORDBREAK);
   }
 
-  const int lineHeight = metrics.height();
+  const int lineHeight = metrics.height() + ((flags & DT_EXTERNALLEADING) ? metrics.leading() : 0);
   const int textHeight = lineHeight * static_cast<int>(lines.size());
   if (flags & DT_CALCRECT) {
     int widest = 0;
@@ -92,6 +92,7 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setFont(font);
   painter.setPen(ToQColor(canvas.Font.Color));
+  if (flags & DT_RTLREADING) painter.setLayoutDirection(Qt::RightToLeft);
   int firstIndex = 0;
   for (QString line : lines) {
     if ((flags & DT_EDITCONTROL) && y + lineHeight > rect.Bottom && y > rect.Top) break;  // no partial last line

@@ -19,11 +19,13 @@ enum : unsigned {
   DT_SINGLELINE = 0x20,
   DT_EXPANDTABS = 0x40,
   DT_NOCLIP = 0x100,
+  DT_EXTERNALLEADING = 0x200,
   DT_CALCRECT = 0x400,
   DT_NOPREFIX = 0x800,
   DT_EDITCONTROL = 0x2000,
   DT_PATH_ELLIPSIS = 0x4000,
   DT_END_ELLIPSIS = 0x8000,
+  DT_RTLREADING = 0x20000,
   DT_WORD_ELLIPSIS = 0x40000,
   DT_HIDEPREFIX = 0x100000,  // "&" prefixes are resolved but nothing is underlined
 };
@@ -33,7 +35,8 @@ enum : unsigned {
 // nothing is drawn: `rect` gets the text's extent (Right and Bottom moved)
 // and the height is returned. DT_VCENTER and DT_BOTTOM apply to a single
 // line only. Without DT_NOPREFIX, "&x" underlines x (unless DT_HIDEPREFIX)
-// and "&&" shows "&".
+// and "&&" shows "&". DT_EXTERNALLEADING adds the font's leading to each
+// line's height; DT_RTLREADING orders the characters right to left.
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);
 
 }  // namespace platform::ui

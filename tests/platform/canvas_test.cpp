@@ -93,32 +93,6 @@ TEST(Canvas, TextOutFillsItsBoxUnlessTheBrushIsClear) {
   EXPECT_EQ(c.Pixel(5, 22), clWhite);
 }
 
-TEST(Canvas, RotatedTextTurnsAboutItsTopLeftCorner) {
-  PaintSurface surface(60, 60);
-  TCanvas& c = surface.Canvas();
-  c.Font.Color = clBlack;
-  c.Font.Size = 10;
-  const int width = c.TextWidth("Kanal");
-  const int height = c.TextHeight("Kanal");
-  const TFont font = c.Font;
-  c.TextOutRotated(10, 55, "Kanal", 900);  // reads upwards from (10, 55)
-  const QRect up = surface.InkBox();
-  EXPECT_GT(up.height(), up.width());
-  EXPECT_GE(up.left(), 10);
-  EXPECT_LE(up.right(), 10 + height);
-  EXPECT_LE(up.bottom(), 55);
-  EXPECT_GE(up.top(), 55 - width);
-
-  PaintSurface down(60, 60);
-  down.Canvas().Font = font;
-  down.Canvas().TextOutRotated(40, 5, "Kanal", -900);  // reads downwards, its top to the right
-  const QRect turned = down.InkBox();
-  EXPECT_GT(turned.height(), turned.width());
-  EXPECT_LE(turned.right(), 40);
-  EXPECT_GE(turned.left(), 40 - height);
-  EXPECT_GE(turned.top(), 5);
-}
-
 TEST(Canvas, ClipLimitsDrawingUntilReset) {
   PaintSurface surface(20, 20);
   TCanvas& c = surface.Canvas();
@@ -132,6 +106,46 @@ TEST(Canvas, ClipLimitsDrawingUntilReset) {
   EXPECT_EQ(surface.At(5, 5), clBlack);
   EXPECT_EQ(surface.At(10, 10), clWhite);
   EXPECT_EQ(surface.At(0, 0), clRed);
+}
+
+}  // namespace
+}  // namespace platform::ui
+
+namespace platform::ui {
+namespace {
+
+TEST(Canvas, DrawTransparentLeavesTheKeyColourOut) {
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(QColor(0, 255, 0));
+  picture.setPixelColor(1, 0, QColor(255, 0, 0));
+  PaintSurface surface(6, 6, clBlue);
+  surface.Canvas().DrawTransparent(2, 2, picture, clLime);
+  EXPECT_EQ(surface.At(3, 2), clRed);
+  EXPECT_EQ(surface.At(2, 2), clBlue);
+  EXPECT_EQ(surface.At(4, 3), clBlue);
+  EXPECT_EQ(surface.InkBox(clBlue), QRect(3, 2, 1, 1));
+  picture.setPixelColor(0, 1, QColor(255, 0, 0));  // now red is the see-through colour
+  PaintSurface byCorner(6, 6, clBlue);
+  byCorner.Canvas().DrawTransparent(2, 2, picture);
+  EXPECT_EQ(byCorner.At(2, 2), clLime);
+  EXPECT_EQ(byCorner.At(3, 2), clBlue);
+}
+
+TEST(Canvas, RoundRectRoundsOnlyItsCorners) {
+  PaintSurface surface(30, 20);
+  TCanvas& c = surface.Canvas();
+  c.Pen.Color = clRed;
+  c.Brush.Color = clBlue;
+  c.RoundRect(Rect(0, 0, 30, 20), 10, 10);
+  EXPECT_EQ(surface.At(15, 0), clRed);   // middle of the top edge
+  EXPECT_EQ(surface.At(29, 10), clRed);  // middle of the right edge, inside the right bound
+  EXPECT_EQ(surface.At(15, 10), clBlue);
+  EXPECT_EQ(surface.At(0, 0), clWhite);  // the corner is cut off
+  PaintSurface square(30, 20);
+  square.Canvas().Pen.Color = clRed;
+  square.Canvas().RoundRect(Rect(0, 0, 30, 20), 0, 0);
+  EXPECT_EQ(square.At(0, 0), clRed);
+  EXPECT_EQ(square.InkBox(), QRect(0, 0, 30, 20));
 }
 
 }  // namespace

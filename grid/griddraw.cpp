@@ -1,0 +1,106 @@
+#include "grid/griddraw.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/ui/resources.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TPoint;
+
+constexpr TColor kZigzagColor = 0x0000FF;
+constexpr int kZigzagWidth = 2;
+constexpr int kZigzagDrop = 3;  // below the baseline
+constexpr int kZigzagStep = 3;  // horizontal and vertical size of one stroke
+constexpr TColor kPieOutlineColor = 0x808080;
+
+}  // namespace
+
+TColor HalfColor(TColor color) {
+  const TColor rgb = platform::ui::ColorToRGB(color);
+  return platform::ui::RGB(platform::ui::GetRValue(rgb) / 2, platform::ui::GetGValue(rgb) / 2,
+                           platform::ui::GetBValue(rgb) / 2);
+}
+
+void DrawTransparentBitmap(TCanvas& canvas, const QImage& bitmap, TColor background, const TRect& rect) {
+  if (bitmap.isNull() || rect.IsEmpty()) return;
+  QImage image = bitmap.convertToFormat(QImage::Format_ARGB32);
+  const QRgb seeThrough = image.pixel(0, 0);
+  const QRgb replacement = platform::ui::ToQColor(background).rgba();
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::replace(line, line + image.width(), seeThrough, replacement);
+  }
+  canvas.StretchDraw(rect, image);
+}
+
+void DrawBitmapResource(TCanvas& canvas, TColor background, const TRect& rect, const QString& name) {
+  DrawTransparentBitmap(canvas, platform::ui::LoadBitmapResource(name), background, rect);
+}
+
+void DrawErrorZigzag(TCanvas& canvas, const QString& text, int from, int length, int offset, const TRect& rect) {
+  const qsizetype first = from - 1;
+  const qsizetype end = std::min<qsizetype>(first + static_cast<qsizetype>(length), text.size());
+  if (first < 0 || first >= end) return;
+
+  // Character positions of the text laid out on one line in the canvas font.
+  const QFontMetrics metrics(canvas.Font.ToQFont());
+  const int left = rect.Left + metrics.horizontalAdvance(text.left(first));
+  const int right = rect.Left + metrics.horizontalAdvance(text.left(end));
+  const int top = rect.Top + offset + kZigzagDrop;
+
+  std::vector<TPoint> points;
+  bool down = false;
+  for (int x = left; x < right; x += kZigzagStep) {
+    points.push_back({x, down ? top + kZigzagStep : top});
+    down = !down;
+  }
+  points.push_back({right, down ? top + kZigzagStep : top});
+
+  const platform::ui::TPen saved = canvas.Pen;
+  canvas.Pen = {kZigzagColor, kZigzagWidth};
+  canvas.Polyline(points);
+  canvas.Pen = saved;
+}
+
+void DrawProgressPie(TCanvas& canvas, const TRect& rect, TColor color, int percent) {
+  if (rect.IsEmpty()) return;
+  const int share = std::clamp(percent, 0, 100);
+  const platform::ui::TPen savedPen = canvas.Pen;
+  const platform::ui::TBrush savedBrush = canvas.Brush;
+  canvas.Pen = {kPieOutlineColor, 1};
+  canvas.Ellipse(rect);
+
+  // The wedge: clockwise from twelve o'clock, in sixteenths of a degree
+  // counter-clockwise from three o'clock as the painter counts.
+  const QRect bounds(rect.Left, rect.Top, rect.Width() - 1, rect.Height() - 1);
+  if (share > 0) {
+    QPainter& painter = canvas.Painter();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(platform::ui::ToQColor(color));
+    painter.drawPie(bounds, 90 * 16, -share * 360 * 16 / 100);
+  }
+
+  // Both radii and the outline over the wedge's edge.
+  const int cx = (rect.Left + rect.Right - 1) / 2;
+  const int cy = (rect.Top + rect.Bottom - 1) / 2;
+  const double angle = share / 100.0 * 2 * std::numbers::pi;
+  const int ex = cx + static_cast<int>(std::lround(std::sin(angle) * (rect.Width() - 1) / 2.0));
+  const int ey = cy - static_cast<int>(std::lround(std::cos(angle) * (rect.Height() - 1) / 2.0));
+  canvas.MoveTo(cx, cy);
+  canvas.LineTo(cx, rect.Top);
+  canvas.MoveTo(cx, cy);
+  canvas.LineTo(ex, ey);
+  canvas.Brush.Style = platform::ui::TBrushStyle::bsClear;
+  canvas.Ellipse(rect);
+
+  canvas.Pen = savedPen;
+  canvas.Brush = savedBrush;
+}
+
+}  // namespace grid

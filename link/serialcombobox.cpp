@@ -1,0 +1,133 @@
+#include "link/serialcombobox.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+#include "link/serialport.h"
+#include "link/serialtext.h"
+
+namespace serport {
+
+namespace {
+
+void Fill(QComboBox& items, const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) items.addItem(QString::fromStdString(text));
+}
+
+}  // namespace
+
+void TSerialSelect::SetSerialProperty(TSerialProperty value) {
+  serialProperty_ = value;
+  items_.clear();
+  switch (value) {
+    case TSerialProperty::cpPort: {
+      std::vector<std::string> ports;
+      EnumSerialPorts(ports);
+      Fill(items_, ports);
+      break;
+    }
+    case TSerialProperty::cpBaudRate: Fill(items_, BaudRateTexts()); break;
+    case TSerialProperty::cpDataBits: Fill(items_, DataBitsTexts()); break;
+    case TSerialProperty::cpStopBits: Fill(items_, StopBitsTexts()); break;
+    case TSerialProperty::cpParity: Fill(items_, ParityTexts()); break;
+    case TSerialProperty::cpFlowControl: Fill(items_, FlowControlTexts()); break;
+    case TSerialProperty::cpNone: break;
+  }
+  if (items_.count() == 0) return;
+  if (port_)
+    SelectPortValue();
+  else
+    items_.setCurrentIndex(0);
+}
+
+void TSerialSelect::SetSerialPort(TCustomSerialPort* value) {
+  if (port_ == value) return;
+  port_ = value;
+  if (port_) SelectPortValue();
+}
+
+void TSerialSelect::PortRemoved() {
+  port_ = nullptr;
+  if (items_.count() > 0) items_.setCurrentIndex(0);
+}
+
+void TSerialSelect::SelectPortValue() {
+  std::string text;
+  switch (serialProperty_) {
+    case TSerialProperty::cpPort: text = port_->Port(); break;
+    case TSerialProperty::cpBaudRate: text = BaudRateToStr(port_->BaudRate()); break;
+    case TSerialProperty::cpDataBits: text = DataBitsToStr(port_->DataBits()); break;
+    case TSerialProperty::cpStopBits: text = StopBitsToStr(port_->StopBits()); break;
+    case TSerialProperty::cpParity: text = ParityToStr(port_->Parity().Bits()); break;
+    case TSerialProperty::cpFlowControl: text = FlowControlToStr(port_->FlowControl().FlowControl()); break;
+    case TSerialProperty::cpNone: break;
+  }
+  const int index = items_.findText(QString::fromStdString(text), Qt::MatchFixedString);
+  items_.setCurrentIndex(index);
+  if (index >= 0) TakeValue(items_.itemText(index).toStdString());
+}
+
+void TSerialSelect::TakeValue(const std::string& text) {
+  switch (serialProperty_) {
+    case TSerialProperty::cpPort: portName_ = text; break;
+    case TSerialProperty::cpBaudRate: baudRate_ = StrToBaudRate(text); break;
+    case TSerialProperty::cpDataBits: dataBits_ = StrToDataBits(text); break;
+    case TSerialProperty::cpStopBits: stopBits_ = StrToStopBits(text); break;
+    case TSerialProperty::cpParity: parity_ = StrToParity(text); break;
+    case TSerialProperty::cpFlowControl: flowControl_ = StrToFlowControl(text); break;
+    case TSerialProperty::cpNone: break;
+  }
+}
+
+void TSerialSelect::Change(const std::string& text) {
+  TakeValue(text);
+  if (!autoApply_ || !port_) return;
+  switch (serialProperty_) {
+    case TSerialProperty::cpPort: port_->SetPort(portName_); break;
+    case TSerialProperty::cpBaudRate: port_->SetBaudRate(baudRate_); break;
+    case TSerialProperty::cpDataBits: port_->SetDataBits(dataBits_); break;
+    case TSerialProperty::cpStopBits: port_->SetStopBits(stopBits_); break;
+    case TSerialProperty::cpParity: port_->Parity().SetBits(parity_); break;
+    case TSerialProperty::cpFlowControl: port_->FlowControl().SetFlowControl(flowControl_); break;
+    case TSerialProperty::cpNone: break;
+  }
+}
+
+TSerialComboBox::TSerialComboBox(QWidget* parent)
+    : QComboBox(parent), select_(std::make_unique<TSerialSelect>(*this)) {
+  setEditable(false);  // a drop-down list: only the items can be chosen
+  connect(this, &QComboBox::activated, this, [this] { Change(); });
+}
+
+TSerialComboBox::~TSerialComboBox() { disconnect(removal_); }
+
+void TSerialComboBox::SetSerialPort(TCustomSerialPort* value) {
+  if (value == select_->SerialPort()) return;
+  disconnect(removal_);
+  select_->SetSerialPort(value);
+  if (value) removal_ = connect(value, &QObject::destroyed, this, [this] { select_->PortRemoved(); });
+}
+
+std::string TSerialComboBox::Text() const {
+  if (currentIndex() < 0) return {};
+  return itemText(currentIndex()).toStdString();
+}
+
+void TSerialComboBox::SetText(const std::string& value) {
+  const int index = findText(QString::fromStdString(value), Qt::MatchFixedString);
+  if (index >= 0) setCurrentIndex(index);
+}
+
+void TSerialComboBox::Change() {
+  try {
+    select_->Change(Text());
+  } catch (const platform::Exception& e) {
+    // A refused setting must not leave the Qt signal; the port keeps the
+    // value stored and the message is reported.
+    qWarning("%s", e.what());
+  }
+  if (OnChange) OnChange(this);
+}
+
+}  // namespace serport

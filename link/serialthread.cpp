@@ -1,0 +1,111 @@
+#include "link/serialthread.h"
+
+#include <QMetaObject>
+#include <QtGlobal>
+
+#include "link/serialport.h"
+#include "platform/comm/commdevice.h"
+
+namespace serport {
+
+void SerialNotifyWindow::Notify(std::uint32_t flag) {
+  QMetaObject::invokeMethod(this, [this, flag] { WindowMethod(flag); }, Qt::QueuedConnection);
+}
+
+void SerialNotifyWindow::WindowMethod(std::uint32_t flag) {
+  if (!port_.Connected()) return;
+  try {
+    port_.DispatchFlag(flag);
+  } catch (const platform::Exception& e) {
+    // Nothing may leave a Qt event handler; the status read that failed is
+    // reported here and the next notification tries again.
+    qWarning("%s", e.what());
+  }
+}
+
+TSerialThread::TSerialThread(TCustomSerialPort& port, platform::CommDevice& device) : port_(port), device_(device) {
+  device_.SetCommMask(EventMask(port_.Events()));
+  thread_ = std::thread([this] { Execute(); });
+}
+
+TSerialThread::~TSerialThread() {
+  Stop();
+  thread_.join();
+}
+
+void TSerialThread::Stop() {
+  stopEvent_.Set();
+  std::lock_guard lock(channel_->mutex);
+  channel_->stopping = true;
+  channel_->changed.notify_all();
+}
+
+void TSerialThread::Execute() {
+  for (;;) {
+    const platform::CommDevice::WaitResult r = device_.WaitCommEvent(&stopEvent_, -1);
+    if (r.error != 0 || r.events == 0) break;  // a failed wait, or the stop event
+    events_ = EventsOfMask(r.events);
+    if (!Dispatch(events_)) break;
+  }
+  device_.SetCommMask(0);
+  device_.PurgeComm(platform::kPurgeTxClear | platform::kPurgeRxClear);
+}
+
+bool TSerialThread::Dispatch(TSerialEvents events) {
+  switch (port_.SyncMethod()) {
+    case TSyncMethod::smThreadSync:
+      return Synchronize(events);
+    case TSyncMethod::smWindowSync:
+      for (std::uint32_t flag : DispatchFlags(events)) port_.window_->Notify(flag);
+      return true;
+    case TSyncMethod::smNone:
+      try {
+        port_.DispatchEvents(events);
+        return true;
+      } catch (const platform::Exception&) {
+        return false;  // a failed status read ends the thread
+      }
+  }
+  return false;
+}
+
+bool TSerialThread::Synchronize(TSerialEvents events) {
+  struct Call {
+    bool done = false;
+    bool abandoned = false;
+    bool failed = false;
+  };
+  auto call = std::make_shared<Call>();
+  std::shared_ptr<SyncChannel> channel = channel_;
+  TCustomSerialPort* port = &port_;
+  QMetaObject::invokeMethod(
+      port,
+      [channel, call, port, events] {
+        {
+          std::lock_guard lock(channel->mutex);
+          if (call->abandoned) return;
+        }
+        bool failed = false;
+        try {
+          port->DispatchEvents(events);
+        } catch (const platform::Exception&) {
+          failed = true;  // handed to the event thread, which ends
+        }
+        std::lock_guard lock(channel->mutex);
+        call->done = true;
+        call->failed = failed;
+        channel->changed.notify_all();
+      },
+      Qt::QueuedConnection);
+  // The GUI thread may be the one closing the port: a stop ends the wait, so
+  // closing never waits on a dispatch that cannot run.
+  std::unique_lock lock(channel->mutex);
+  channel->changed.wait(lock, [&] { return call->done || channel->stopping; });
+  if (!call->done) {
+    call->abandoned = true;
+    return false;
+  }
+  return !call->failed;
+}
+
+}  // namespace serport

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "link/serialcombobox.h"
+#include "link/serialport.h"
+
+namespace {
+
+using namespace serport;
+
+TEST(SerialComboBox, NewComboIsEmpty) {
+  TSerialComboBox combo;
+  EXPECT_EQ(combo.count(), 0);
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(combo.SerialProperty(), TSerialProperty::cpNone);
+  EXPECT_FALSE(combo.AutoApply());
+  EXPECT_FALSE(combo.isEditable());
+}
+
+TEST(SerialComboBox, EachPropertyOffersItsChoices) {
+  const struct {
+    TSerialProperty property;
+    int count;
+    const char *first, *last;
+  } cases[] = {
+      {TSerialProperty::cpBaudRate, 16, "Custom", "256000"}, {TSerialProperty::cpDataBits, 4, "5", "8"},
+      {TSerialProperty::cpStopBits, 3, "1", "2"},            {TSerialProperty::cpParity, 5, "None", "Space"},
+      {TSerialProperty::cpFlowControl, 4, "Hardware", "Custom"},
+  };
+  TSerialComboBox combo;
+  for (const auto& c : cases) {
+    combo.SetSerialProperty(c.property);
+    ASSERT_EQ(combo.count(), c.count);
+    EXPECT_EQ(combo.itemText(0).toStdString(), c.first);
+    EXPECT_EQ(combo.itemText(c.count - 1).toStdString(), c.last);
+    EXPECT_EQ(combo.Text(), c.first);  // without a port the first item is selected
+  }
+  combo.SetSerialProperty(TSerialProperty::cpNone);
+  EXPECT_EQ(combo.count(), 0);
+  EXPECT_EQ(combo.ItemIndex(), -1);
+}
+
+TEST(SerialComboBox, ShowsAndAppliesTheBoundPortsValue) {
+  TSerialPort port;
+  port.SetBaudRate(TBaudRate::br115200);
+  TSerialComboBox combo;
+  combo.SetSerialPort(&port);
+  combo.SetSerialProperty(TSerialProperty::cpBaudRate);
+  EXPECT_EQ(combo.Text(), "115200");
+
+  int changes = 0;
+  combo.OnChange = [&](TSerialComboBox* sender) {
+    EXPECT_EQ(sender, &combo);
+    ++changes;
+  };
+  combo.show();
+  combo.setFocus();
+  QTest::keyClick(&combo, Qt::Key_Up);  // the user picks the rate above: 57600
+  EXPECT_EQ(combo.Text(), "57600");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(port.BaudRate(), TBaudRate::br115200);  // without AutoApply the port keeps its rate
+
+  combo.SetAutoApply(true);
+  combo.SetText("9600");  // program writes fire no change
+  EXPECT_EQ(changes, 1);
+  QTest::keyClick(&combo, Qt::Key_Down);
+  EXPECT_EQ(combo.Text(), "14400");
+  EXPECT_EQ(port.BaudRate(), TBaudRate::br14400);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(SerialComboBox, AutoApplyWritesParityAndFlowControl) {
+  TSerialPort port;
+  TSerialComboBox parity;
+  parity.SetSerialPort(&port);
+  parity.SetSerialProperty(TSerialProperty::cpParity);
+  parity.SetAutoApply(true);
+  parity.show();
+  QTest::keyClick(&parity, Qt::Key_End);
+  EXPECT_EQ(port.Parity().Bits(), TParityBits::prSpace);
+
+  TSerialComboBox flow;
+  flow.SetSerialPort(&port);
+  flow.SetSerialProperty(TSerialProperty::cpFlowControl);
+  EXPECT_EQ(flow.Text(), "None");
+  flow.SetAutoApply(true);
+  flow.show();
+  QTest::keyClick(&flow, Qt::Key_Home);
+  EXPECT_EQ(port.FlowControl().FlowControl(), TFlowControl::fcHardware);
+}
+
+TEST(SerialComboBox, TextNotInTheListKeepsTheSelection) {
+  TSerialComboBox combo;
+  combo.SetSerialProperty(TSerialProperty::cpParity);
+  combo.SetText("even");  // the list's own lookup ignores case
+  EXPECT_EQ(combo.Text(), "Even");
+  combo.SetText("Sometimes");
+  EXPECT_EQ(combo.Text(), "Even");
+}
+
+TEST(SerialComboBox, APortNameNotPresentSelectsNothing) {
+  TSerialPort port;
+  port.SetPort("/dev/ttyNotPresent");
+  TSerialComboBox combo;
+  combo.SetSerialPort(&port);
+  combo.SetSerialProperty(TSerialProperty::cpPort);  // the serial devices of this machine
+  EXPECT_EQ(combo.ItemIndex(), -1);
+  EXPECT_EQ(combo.Text(), "");
+}
+
+TEST(SerialComboBox, DestroyingTheBoundPortClearsTheBinding) {
+  auto port = std::make_unique<TSerialPort>();
+  port->Parity().SetBits(TParityBits::prOdd);
+  TSerialComboBox combo;
+  combo.SetSerialPort(port.get());
+  combo.SetSerialProperty(TSerialProperty::cpParity);
+  EXPECT_EQ(combo.Text(), "Odd");
+  port.reset();
+  EXPECT_EQ(combo.SerialPort(), nullptr);
+  EXPECT_EQ(combo.ItemIndex(), 0);
+}
+
+}  // namespace
