@@ -18,12 +18,6 @@ TColor Blend(TColor from, TColor to, int i, int n) {
              channel(GetBValue(from), GetBValue(to)));
 }
 
-void Fill(TCanvas& canvas, const TRect& rect, TColor color) {
-  canvas.Brush.Style = TBrushStyle::bsSolid;
-  canvas.Brush.Color = color;
-  canvas.FillRect(rect);
-}
-
 bool IsBlackOrWhite(const QImage& image) {
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x) {
@@ -34,6 +28,19 @@ bool IsBlackOrWhite(const QImage& image) {
 }
 
 }  // namespace
+
+void FillSolid(TCanvas& canvas, const TRect& rect, TColor color) {
+  if (color == clNone) return;
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = color;
+  canvas.FillRect(rect);
+}
+
+void FrameSolid(TCanvas& canvas, const TRect& rect, TColor color) {
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = color;
+  canvas.FrameRect(rect);
+}
 
 TRect CenterRect(const TRect& rect, int w, int h) {
   TRect centred;
@@ -50,14 +57,14 @@ void DrawGradient(TCanvas& canvas, const TRect& rect, bool horizontal, TColor co
   const TColor from = ColorToRGB(color);
   const TColor to = ColorToRGB(colorTo);
   if (from == to) {
-    Fill(canvas, rect, from);
+    FillSolid(canvas, rect, from);
     return;
   }
   const int n = horizontal ? rect.Width() : rect.Height();
   for (int i = 0; i < n; ++i) {
     const TRect line = horizontal ? TRect{rect.Left + i, rect.Top, rect.Left + i + 1, rect.Bottom}
                                   : TRect{rect.Left, rect.Top + i, rect.Right, rect.Top + i + 1};
-    Fill(canvas, line, Blend(from, to, i, n));
+    FillSolid(canvas, line, Blend(from, to, i, n));
   }
 }
 
@@ -77,10 +84,7 @@ void DrawGradientPart(TCanvas& canvas, const TRect& part, bool horizontal, TColo
 void DrawGradientBox(TCanvas& canvas, const TRect& rect, TColor fill, TColor border, bool horizontal, TColor colorTo,
                      TColor color) {
   if (fill != clNone && color != clNone) DrawGradient(canvas, rect, horizontal, colorTo, color);
-  if (border != clNone) {
-    canvas.Brush.Color = border;
-    canvas.FrameRect(rect);
-  }
+  if (border != clNone) FrameSolid(canvas, rect, border);
 }
 
 void DrawSeparatorLine(TCanvas& canvas, const TRect& rect, int margin, int gradientWidth, TGradientType type,
@@ -105,15 +109,15 @@ void DrawSeparatorLine(TCanvas& canvas, const TRect& rect, int margin, int gradi
 
   switch (type) {
     case TGradientType::gtLeft:
-      if (plainPart) Fill(canvas, span(start + g, stop), ColorToRGB(ends));
+      if (plainPart) FillSolid(canvas, span(start + g, stop), ColorToRGB(ends));
       DrawGradient(canvas, span(start, start + g), horizontal, ends, color);
       break;
     case TGradientType::gtRight:
-      if (plainPart) Fill(canvas, span(start, stop - g), ColorToRGB(ends));
+      if (plainPart) FillSolid(canvas, span(start, stop - g), ColorToRGB(ends));
       DrawGradient(canvas, span(stop - g, stop), horizontal, color, ends);
       break;
     case TGradientType::gtBoth:
-      if (plainPart) Fill(canvas, span(start + g / 2, stop - g / 2), ColorToRGB(color));
+      if (plainPart) FillSolid(canvas, span(start + g / 2, stop - g / 2), ColorToRGB(color));
       DrawGradient(canvas, span(start, start + g / 2), horizontal, color, ends);
       DrawGradient(canvas, span(stop - g / 2, stop), horizontal, ends, color);
       break;

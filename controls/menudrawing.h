@@ -13,6 +13,11 @@ namespace controls::promenus {
 using platform::ui::TCanvas;
 using platform::ui::TRect;
 
+// Fills `rect` with `color`; nothing for clNone.
+void FillSolid(TCanvas& canvas, const TRect& rect, TColor color);
+// A one-pixel frame in `color` along the inside of `rect`.
+void FrameSolid(TCanvas& canvas, const TRect& rect, TColor color);
+
 // A w x h rectangle centred in `rect` (halves rounded towards the bottom right).
 TRect CenterRect(const TRect& rect, int w, int h);
 

@@ -42,19 +42,6 @@ const TMenuItem* FirstVisible(const TMenuItem& parent) {
 // Rounds halves to the even neighbour.
 int RoundToNearest(double value) { return static_cast<int>(std::nearbyint(value)); }
 
-void FillSolid(TCanvas& canvas, const TRect& rect, TColor color) {
-  if (color == clNone) return;
-  canvas.Brush.Style = TBrushStyle::bsSolid;
-  canvas.Brush.Color = color;
-  canvas.FillRect(rect);
-}
-
-void Frame(TCanvas& canvas, const TRect& rect, TColor color) {
-  canvas.Brush.Style = TBrushStyle::bsSolid;
-  canvas.Brush.Color = color;
-  canvas.FrameRect(rect);
-}
-
 // Writes `text` for `item` in the font and colour its kind and state call for.
 void DrawMenuText(const TMenuItem& item, TCanvas& canvas, const QString& text, unsigned format, TOwnerDrawState state,
                   TRect& rect) {
@@ -144,7 +131,7 @@ void DrawSideBar(const TCustomProMenuStyler& styler, TCanvas& canvas, const TRec
   if (sideBar.Image().Color() != clNone) DrawBackground(canvas, bar, sideBar.Image());
   DrawSideBarCaption(styler, canvas, bar);
   const TRect panel{bar.Left, bar.Top, bar.Right - sideBar.SplitterWidth(), bar.Bottom};
-  if (sideBar.BorderColor() != clNone) Frame(canvas, panel, sideBar.BorderColor());
+  if (sideBar.BorderColor() != clNone) FrameSolid(canvas, panel, sideBar.BorderColor());
   if (sideBar.SplitterColor() != clNone)
     DrawSeparatorLine(canvas, {panel.Right, bar.Top, bar.Right, bar.Bottom}, sideBar.SplitterMargin(),
                       sideBar.SplitterGradientWidth(), sideBar.SplitterGradientType(), false, sideBar.SplitterColorTo(),
@@ -223,7 +210,7 @@ void PaintMenuItem(const TMenuItem& item, TCanvas& canvas, const TRect& r, TOwne
                       radio ? marks.RadioColorTo : marks.CheckColorTo, color);
     }
     // The mark's square may cover the selection's frame: draw that again.
-    if (selected) Frame(canvas, r, styler.SelectedItem().BorderColor());
+    if (selected) FrameSolid(canvas, r, styler.SelectedItem().BorderColor());
     const TMenuGlyphs& glyphs = styler.Glyphs();
     DrawGlyph(canvas, glyphBox.Left, glyphBox.Top, radio ? glyphs.Radio() : glyphs.Check(), clBtnText);
   }
