@@ -210,6 +210,17 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 void TCanvas::TextOut(int x, int y, const QString& text) {
   const QFont font = Font.ToQFont();
   const QFontMetrics metrics(font);
+  if (const int orientation = Font.Orientation; orientation % 3600 != 0) {
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-orientation / 10.0);
+    Font.Orientation = 0;
+    TextOut(0, 0, text);
+    Font.Orientation = orientation;
+    painter_.restore();
+    penPos_ = {x + metrics.horizontalAdvance(text), y};
+    return;
+  }
   if (Brush.Style != TBrushStyle::bsClear)
     FillRect(Bounds(x, y, metrics.horizontalAdvance(text), metrics.height()));
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);

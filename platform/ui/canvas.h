@@ -43,6 +43,9 @@ struct TFont {
   int Size = 8;  // points
   TColor Color = clWindowText;
   TFontStyles Style;
+  // Angle of the text's base line in tenths of a degree, counter-clockwise;
+  // TextOut turns the text about its top-left corner.
+  int Orientation = 0;
 
   // Character height in pixels at the layout resolution.
   int PixelHeight() const { return MulDiv(Size, kPixelsPerInch, 72); }

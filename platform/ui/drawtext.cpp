@@ -56,6 +56,7 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   const QFontMetrics metrics(font);
   int underlined = -1;
   QString shown = ResolvePrefixes(text, flags & DT_NOPREFIX, underlined);
+  if (flags & DT_HIDEPREFIX) underlined = -1;
   if (flags & DT_EXPANDTABS) shown.replace('\t', QString(8, ' '));
 
   QStringList lines;

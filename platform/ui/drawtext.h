@@ -27,15 +27,16 @@ enum : unsigned {
   DT_END_ELLIPSIS = 0x8000,
   DT_RTLREADING = 0x20000,
   DT_WORD_ELLIPSIS = 0x40000,
+  DT_HIDEPREFIX = 0x100000,  // "&" prefixes are resolved but nothing is underlined
 };
 
 // Draws `text` in `rect` with the canvas font and colour (the background is
 // left as it is) and returns the height of the text drawn. With DT_CALCRECT
 // nothing is drawn: `rect` gets the text's extent (Right and Bottom moved)
 // and the height is returned. DT_VCENTER and DT_BOTTOM apply to a single
-// line only. Without DT_NOPREFIX, "&x" underlines x and "&&" shows "&".
-// DT_EXTERNALLEADING adds the font's leading to each line's height;
-// DT_RTLREADING orders the characters right to left.
+// line only. Without DT_NOPREFIX, "&x" underlines x (unless DT_HIDEPREFIX)
+// and "&&" shows "&". DT_EXTERNALLEADING adds the font's leading to each
+// line's height; DT_RTLREADING orders the characters right to left.
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);
 
 }  // namespace platform::ui

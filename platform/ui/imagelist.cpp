@@ -22,6 +22,11 @@ int TImageList::Add(const QImage& image) {
   return Count() - 1;
 }
 
+QImage TImageList::Image(int index) const {
+  if (index < 0 || index >= Count()) return QImage();
+  return images_[static_cast<std::size_t>(index)];
+}
+
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index) const {
   if (index < 0 || index >= Count()) return;
   canvas.Draw(x, y, images_[static_cast<std::size_t>(index)]);

@@ -13,7 +13,7 @@ namespace platform::ui {
 
 class TImageList : public QObject {
  public:
-  TImageList(int width, int height, QObject* parent = nullptr);
+  TImageList(int width = 16, int height = 16, QObject* parent = nullptr);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -23,6 +23,8 @@ class TImageList : public QObject {
 
   // Adds `image` scaled to the list's size and answers its index.
   int Add(const QImage& image);
+  // The picture at `index`; a null image outside the list.
+  QImage Image(int index) const;
   // Draws picture `index` with its top-left corner at (x, y); an index
   // outside the list draws nothing.
   void Draw(TCanvas& canvas, int x, int y, int index) const;

@@ -1,6 +1,7 @@
 #include "platform/ui/resources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QPixmap>
 
@@ -21,6 +22,13 @@ QString FindResource(const QString& name) {
 QImage LoadBitmapResource(const QString& name) {
   const QString path = FindResource(name);
   return path.isEmpty() ? QImage() : QImage(path);
+}
+
+QByteArray LoadResourceData(const QString& name) {
+  const QString path = FindResource(name);
+  if (path.isEmpty()) return QByteArray();
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QCursor LoadCursorResource(const QString& name) {

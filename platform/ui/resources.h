@@ -4,6 +4,7 @@
 // and "HotSpotY" text keys.
 #pragma once
 
+#include <QByteArray>
 #include <QCursor>
 #include <QImage>
 #include <QString>
@@ -16,6 +17,9 @@ inline constexpr const char* kResourceRoot = ":/resources";
 QString FindResource(const QString& name);
 // The picture named `name`; a null image when there is none.
 QImage LoadBitmapResource(const QString& name);
+// The stored bytes of the resource named `name` (for pictures that decode
+// themselves); empty when there is none.
+QByteArray LoadResourceData(const QString& name);
 // The cursor named `name`; the arrow cursor when there is none.
 QCursor LoadCursorResource(const QString& name);
 

@@ -108,6 +108,28 @@ TEST(Canvas, ClipLimitsDrawingUntilReset) {
   EXPECT_EQ(surface.At(0, 0), clRed);
 }
 
+TEST(Canvas, TextTurnsAboutItsTopLeftCornerByTheFontOrientation) {
+  PaintSurface level(80, 80);
+  level.Canvas().Font.Size = 14;
+  level.Canvas().Brush.Style = TBrushStyle::bsClear;
+  level.Canvas().TextOut(40, 40, "MMMM");
+  const QRect flat = level.InkBox();
+  EXPECT_GT(flat.width(), flat.height());
+  EXPECT_GE(flat.top(), 40);
+
+  PaintSurface turned(80, 80);
+  TCanvas& c = turned.Canvas();
+  c.Font.Size = 14;
+  c.Font.Orientation = 900;  // base line pointing up
+  c.Brush.Style = TBrushStyle::bsClear;
+  c.TextOut(40, 40, "MMMM");
+  EXPECT_EQ(c.Font.Orientation, 900);
+  const QRect up = turned.InkBox();
+  EXPECT_GT(up.height(), up.width());
+  EXPECT_LE(up.bottom(), 40);
+  EXPECT_GE(up.left(), 40);
+}
+
 }  // namespace
 }  // namespace platform::ui
 

@@ -59,6 +59,12 @@ TEST(DrawText, WordBreakEllipsisAndPrefixes) {
   DrawText(c, "&File", measured, DT_CALCRECT | DT_NOPREFIX);
   EXPECT_EQ(measured.Width(), c.TextWidth("&File"));
 
+  // A hidden prefix is taken out but not underlined.
+  const QRect underlined = InkOf("&o", Rect(0, 0, 100, 30), DT_SINGLELINE);
+  const QRect hidden = InkOf("&o", Rect(0, 0, 100, 30), DT_SINGLELINE | DT_HIDEPREFIX);
+  EXPECT_EQ(hidden.top(), underlined.top());
+  EXPECT_LT(hidden.bottom(), underlined.bottom());
+
   const QRect clipped = InkOf("A very long caption that cannot fit", Rect(0, 0, 50, 20), DT_SINGLELINE | DT_END_ELLIPSIS);
   EXPECT_LE(clipped.right(), 49);
 }

@@ -17,6 +17,14 @@ TEST(Resources, FoundByNameWhateverTheCase) {
   EXPECT_TRUE(FindResource("NoSuchPicture").isEmpty());
 }
 
+TEST(Resources, StoredBytesForPicturesThatDecodeThemselves) {
+  const QByteArray bytes = LoadResourceData("testGLYPH");
+  ASSERT_FALSE(bytes.isEmpty());
+  EXPECT_TRUE(bytes.startsWith("\x89PNG"));
+  EXPECT_EQ(QImage::fromData(bytes), LoadBitmapResource("TestGlyph"));
+  EXPECT_TRUE(LoadResourceData("NoSuchPicture").isEmpty());
+}
+
 TEST(Resources, CursorsKeepTheirHotSpot) {
   const QCursor cursor = LoadCursorResource("testcursor");
   EXPECT_EQ(cursor.hotSpot(), QPoint(3, 1));

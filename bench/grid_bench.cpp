@@ -1,0 +1,97 @@
+// Painting cost of the grid against its length: a 4,000-row grid scrolled
+// to its middle must paint as fast as a 40-row grid of the same size, since
+// only the cells on screen are visited (goal: ratio <= 1.2).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "grid/basegrid.h"
+
+namespace {
+
+constexpr int kCols = 6;
+constexpr int kWidth = 500;
+constexpr int kHeight = 400;
+
+std::unique_ptr<grid::TBaseGrid> MakeGrid(int rows) {
+  auto grid = std::make_unique<grid::TBaseGrid>();
+  grid->SetColCount(kCols);
+  grid->SetRowCount(rows);
+  grid->SetDefaultColWidth(80);
+  grid->SetDefaultRowHeight(21);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < kCols; ++c) grid->SetCellsRaw(c, r, QString("Channel %1/%2").arg(r, 4, 10, QChar(u'0')).arg(c));
+  grid->resize(kWidth, kHeight);
+  grid->show();
+  QCoreApplication::processEvents();
+  grid->SetTopRow(rows / 2);
+  // A merged block and some cells with properties on screen, as in real lists.
+  grid->MergeCells(2, rows / 2 + 1, 2, 3);
+  for (int r = rows / 2; r < rows / 2 + 10 && r < rows; r += 2) grid->CellProperties(1, r);
+  return grid;
+}
+
+void Paint(grid::TBaseGrid& grid, QImage& image) {
+  grid.viewport()->render(&image);
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_PaintGrid(benchmark::State& state) {
+  const auto grid = MakeGrid(static_cast<int>(state.range(0)));
+  QImage image(grid->viewport()->size(), QImage::Format_RGB32);
+  for (auto _ : state) Paint(*grid, image);
+}
+BENCHMARK(BM_PaintGrid)->Arg(40)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// The two grids painted in turn, so that a busy machine slows both alike;
+// the counter "ratio" is the 4,000-row time over the 40-row time.
+void BM_PaintRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  const auto small = MakeGrid(40);
+  const auto large = MakeGrid(4000);
+  QImage image(small->viewport()->size(), QImage::Format_RGB32);
+  Clock::duration smallTime{}, largeTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    Paint(*small, image);
+    const auto t1 = Clock::now();
+    Paint(*large, image);
+    largeTime += Clock::now() - t1;
+    smallTime += t1 - t0;
+  }
+  state.counters["ratio"] = std::chrono::duration<double>(largeTime) / std::chrono::duration<double>(smallTime);
+}
+BENCHMARK(BM_PaintRatio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// Keeps the ratio so that it can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      // With repetitions only the mean counts.
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+      if (const auto it = run.counters.find("ratio"); it != run.counters.end()) ratio = it->second;
+    }
+  }
+  double ratio = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (reporter.ratio > 0) std::printf("paint 4,000 rows / 40 rows: %.2f (goal <= 1.2)\n", reporter.ratio);
+  benchmark::Shutdown();
+  return 0;
+}

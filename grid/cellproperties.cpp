@@ -1,0 +1,51 @@
+#include "grid/cellproperties.h"
+
+#include "grid/basegrid.h"
+
+namespace grid {
+
+TCellProperties::TCellProperties(TBaseGrid* grid, int col, int row) : OwnerCol(col), OwnerRow(row), grid_(grid) {}
+
+void TCellProperties::RepaintBlock() {
+  if (grid_) grid_->RepaintCell(OwnerCol, OwnerRow);
+}
+
+void TCellProperties::SetBrushColor(platform::ui::TColor value) {
+  brushColor_ = value;
+  RepaintBlock();
+}
+
+void TCellProperties::SetVAlignment(TVAlignment value) {
+  vAlignment_ = value;
+  RepaintBlock();
+}
+
+void TCellProperties::SetWordWrap(bool value) {
+  wordWrap_ = value;
+  RepaintBlock();
+}
+
+void TCellProperties::Assign(const TCellProperties& source) {
+  IsBaseCell = source.IsBaseCell;
+  CellSpanX = source.CellSpanX;
+  CellSpanY = source.CellSpanY;
+  OwnerRow = source.OwnerRow;
+  OwnerCol = source.OwnerCol;
+  Alignment = source.Alignment;
+  BorderColor = source.BorderColor;
+  BorderWidth = source.BorderWidth;
+  brushColor_ = source.brushColor_;
+  BrushStyle = source.BrushStyle;
+  FontColor = source.FontColor;
+  FontStyle = source.FontStyle;
+  FontName = source.FontName;
+  FontSize = source.FontSize;
+  ReadOnly = source.ReadOnly;
+  Editor = source.Editor;
+  vAlignment_ = source.vAlignment_;
+  SetWordWrap(source.wordWrap_);
+  NodeLevel = source.NodeLevel;
+  Control = source.Control;
+}
+
+}  // namespace grid

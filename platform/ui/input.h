@@ -1,0 +1,21 @@
+// Keyboard and mouse state as the component libraries' handlers receive it:
+// the shift state set and the mouse button, made from Qt's event values.
+#pragma once
+
+#include <Qt>
+
+#include "platform/ui/enumset.h"
+
+namespace platform::ui {
+
+enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = EnumSet<TShiftStateItem>;
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// The modifier keys and the mouse buttons held down.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = Qt::NoButton);
+// The button of a press or release; buttons beyond the third count as the left one.
+TMouseButton MouseButtonOf(Qt::MouseButton button);
+
+}  // namespace platform::ui

@@ -1,0 +1,91 @@
+#include "platform/ui/stringgrid.h"
+
+#include <algorithm>
+
+namespace platform::ui {
+namespace {
+
+constexpr int kTextMargin = 2;
+
+// Moves the element at `from` to `to`, shifting those between by one.
+template <class Vector>
+void MoveElement(Vector& v, int from, int to) {
+  const auto begin = v.begin();
+  if (from < to) std::rotate(begin + from, begin + from + 1, begin + to + 1);
+  else std::rotate(begin + to, begin + from, begin + from + 1);
+}
+
+}  // namespace
+
+TStringGrid::TStringGrid(QWidget* parent) : TCustomGrid(parent) {
+  rows_.resize(static_cast<std::size_t>(RowCount()));
+}
+
+const TStringGrid::Cell* TStringGrid::CellAt(int col, int row) const {
+  if (col < 0 || row < 0 || row >= RowCount() || row >= static_cast<int>(rows_.size())) return nullptr;
+  const CellRow& cells = rows_[static_cast<std::size_t>(row)];
+  return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
+}
+
+TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
+  if (col < 0 || row < 0 || row >= RowCount()) return nullptr;
+  CellRow& cells = rows_[static_cast<std::size_t>(row)];
+  if (col >= static_cast<int>(cells.size())) cells.resize(static_cast<std::size_t>(col) + 1);
+  return &cells[static_cast<std::size_t>(col)];
+}
+
+QString TStringGrid::Cells(int col, int row) const {
+  const Cell* cell = CellAt(col, row);
+  return cell ? cell->text : QString();
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& text) {
+  Cell* cell = EnsureCell(col, row);
+  if (!cell) return;
+  cell->text = text;
+  InvalidateCell(col, row);
+}
+
+TObject* TStringGrid::Objects(int col, int row) const {
+  const Cell* cell = CellAt(col, row);
+  return cell ? cell->object : nullptr;
+}
+
+void TStringGrid::SetObjects(int col, int row, TObject* object) {
+  if (Cell* cell = EnsureCell(col, row)) cell->object = object;
+}
+
+void TStringGrid::MoveRowData(int fromIndex, int toIndex) { MoveElement(rows_, fromIndex, toIndex); }
+
+void TStringGrid::MoveColumnData(int fromIndex, int toIndex) {
+  const int needed = std::max(fromIndex, toIndex) + 1;
+  for (CellRow& cells : rows_) {
+    // A row that ends before both columns holds nothing that moves.
+    if (static_cast<int>(cells.size()) <= std::min(fromIndex, toIndex)) continue;
+    if (static_cast<int>(cells.size()) < needed) cells.resize(static_cast<std::size_t>(needed));
+    MoveElement(cells, fromIndex, toIndex);
+  }
+}
+
+void TStringGrid::ResizeData(int, int) { rows_.resize(static_cast<std::size_t>(RowCount())); }
+
+void TStringGrid::DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) {
+  using enum TGridDrawStateItem;
+  const bool focusSelected = !(Options() * TGridOptions{TGridOption::goDrawFocusSelected, TGridOption::goRowSelect}).Empty();
+  if (state.Contains(gdSelected) && (!state.Contains(gdFocused) || focusSelected)) {
+    canvas.Brush.Color = clHighlight;
+    canvas.Font.Color = clHighlightText;
+  }
+  canvas.TextRect(rect, rect.Left + kTextMargin, rect.Top + kTextMargin, Cells(col, row));
+  const bool editorAlwaysShown = Options().Contains(TGridOption::goEditing) && Options().Contains(TGridOption::goAlwaysShowEditor);
+  if (state.Contains(gdFocused) && !editorAlwaysShown && !Options().Contains(TGridOption::goRowSelect))
+    canvas.DrawFocusRect(rect);
+}
+
+QString TStringGrid::GetEditText(int col, int row) { return Cells(col, row); }
+
+void TStringGrid::SetEditText(int col, int row, const QString& value) {
+  if (value != Cells(col, row)) SetCells(col, row, value);
+}
+
+}  // namespace platform::ui

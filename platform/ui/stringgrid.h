@@ -1,0 +1,52 @@
+// The class library's string grid: TCustomGrid with a store of texts and
+// object references per cell. The store is keyed by real indexes: it keeps
+// columns at and beyond ColCount (hidden columns live there), reads "" for
+// rows at or beyond RowCount, and moves each row's texts and objects with
+// the row. It never owns the objects it refers to.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "platform/ui/customgrid.h"
+#include "platform/ui/object.h"
+
+namespace platform::ui {
+
+class TStringGrid : public TCustomGrid {
+ public:
+  explicit TStringGrid(QWidget* parent = nullptr);
+
+  // "" for a cell outside the store.
+  QString Cells(int col, int row) const;
+  // Ignored for a negative index or a row at or beyond RowCount.
+  void SetCells(int col, int row, const QString& text);
+  // Null for a cell outside the store.
+  TObject* Objects(int col, int row) const;
+  // Stores a reference; the caller keeps ownership. Ignored like SetCells.
+  void SetObjects(int col, int row, TObject* object);
+
+ protected:
+  // The text at (left + 2, top + 2) on the cell's colour; a selected cell in
+  // the highlight colours, the focused one framed.
+  void DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
+  QString GetEditText(int col, int row) override;
+  void SetEditText(int col, int row, const QString& value) override;
+
+ private:
+  struct Cell {
+    QString text;
+    TObject* object = nullptr;
+  };
+  using CellRow = std::vector<Cell>;
+
+  void MoveColumnData(int fromIndex, int toIndex) final;
+  void MoveRowData(int fromIndex, int toIndex) final;
+  void ResizeData(int oldColCount, int oldRowCount) final;
+  const Cell* CellAt(int col, int row) const;
+  Cell* EnsureCell(int col, int row);
+
+  std::vector<CellRow> rows_;  // RowCount rows, each as long as its last cell written
+};
+
+}  // namespace platform::ui
