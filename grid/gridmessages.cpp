@@ -129,6 +129,11 @@ bool TProStringGrid::SelectCell(int col, int row) {
   return canSelect;
 }
 
+void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
+  TBaseGrid::RowMoved(fromIndex, toIndex);
+  if (OnRowMoved) OnRowMoved(this, fromIndex, toIndex);
+}
+
 void TProStringGrid::focusInEvent(QFocusEvent* e) {
   const bool fromEditor = FocusFromEditor();
   TBaseGrid::focusInEvent(e);

@@ -151,8 +151,8 @@ class TProStringGrid : public TBaseGrid {
   // kinds: whether the text is the check-true text).
   bool CheckState(int col, int row, bool& state);
   // Flips a check-box cell (for the data kinds, its text between the
-  // check-true and check-false texts) and repaints it; false for other
-  // cells. With `ask`, CanEditCell may refuse (then true, nothing changed).
+  // check-true and check-false texts) and repaints it; true when it did.
+  // With `ask`, CanEditCell may refuse.
   virtual bool ToggleCheck(int col, int row, bool ask);
   // The check state of the cell at display column `col`.
   void SetCheckBoxState(int col, int row, bool state);
@@ -479,7 +479,6 @@ class TProStringGrid : public TBaseGrid {
 
   // --- events of rows, columns, sorting and filtering ---
   std::function<void(QObject* Sender, int FromIndex, int ToIndex)> OnRowMoved;
-  std::function<void(QObject* Sender, int FromIndex, int ToIndex)> OnColumnMoved;
   std::function<void(QObject* Sender, int ACol, bool& Allow)> OnColumnSize;
   std::function<void(QObject* Sender, int ARow, bool& Allow)> OnRowSize;
   std::function<void(QObject* Sender, int ACol)> OnEndColumnSize;
@@ -573,6 +572,8 @@ class TProStringGrid : public TBaseGrid {
   void DoEnter() override;
   // The base grid's answer, then OnSelectCell's.
   bool SelectCell(int col, int row) override;
+  // Fires OnRowMoved once the row has moved.
+  void RowMoved(int fromIndex, int toIndex) override;
   // Stores the editor's text at the real column; a changed text marks an
   // edit pending.
   void SetEditText(int col, int row, const QString& value) override;

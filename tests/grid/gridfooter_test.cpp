@@ -189,6 +189,11 @@ TEST(ProGridAutoSize, ColumnsFitTheirWidestText) {
   grid.AutoSizeCol(2);
   EXPECT_EQ(grid.ColWidths(2), 77);
   EXPECT_EQ(asked, 1);
+
+  grid.SetAutoSizeGrowOnly(true);
+  grid.SetColWidths(2, 300);
+  grid.AutoSizeCol(2);
+  EXPECT_EQ(grid.ColWidths(2), 300) << "grow-only keeps a wider column";
 }
 
 TEST(ProGridAutoSize, AutoSizeGivesEachColumnTenPixelsMore) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -219,6 +220,21 @@ TEST(ProGridTimer, BlinkingCellsAreRepaintedOnEveryTick) {
   grid.TimerTick();
   QCoreApplication::processEvents();
   EXPECT_EQ((grid.drawn[{2, 2}]), 0);
+}
+
+TEST(ProGridTimer, HoveringMovesTheCurrentCellUnderTheMouse) {
+  ProbeGrid grid;
+  Fill(grid, 5, 6);
+  Show(grid);
+  grid.SetHovering(true);
+  const TRect cell = grid.CellRect(2, 3);
+  QCursor::setPos(grid.viewport()->mapToGlobal(QPoint(cell.Left + 5, cell.Top + 5)));
+  grid.TimerTick();
+  EXPECT_EQ((TPoint{grid.Col(), grid.Row()}), (TPoint{2, 3}));
+  const TRect fixedCell = grid.CellRect(0, 4);
+  QCursor::setPos(grid.viewport()->mapToGlobal(QPoint(fixedCell.Left + 5, fixedCell.Top + 5)));
+  grid.TimerTick();
+  EXPECT_EQ((TPoint{grid.Col(), grid.Row()}), (TPoint{2, 3})) << "not onto a fixed cell";
 }
 
 TEST(ProGridCharacters, CheckBoxCellsTakeNoTypingAndTheKeypadTypesTheSeparator) {

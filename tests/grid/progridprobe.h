@@ -18,6 +18,7 @@ class ProbeGrid : public grid::TProStringGrid {
   using TProStringGrid::CellTextSize;
   using TProStringGrid::InplaceEditor;
   using TProStringGrid::IsFixedArea;
+  using TProStringGrid::MoveRow;
   using TProStringGrid::TimerTick;
 
   int paints = 0;

@@ -360,6 +360,18 @@ TEST(ProGridLife, OnSelectCellHasTheLastWord) {
   EXPECT_EQ(grid.Col(), 2) << "vetoed";
 }
 
+TEST(ProGridLife, OnRowMovedFollowsTheMovedRow) {
+  ProbeGrid grid;
+  Fill(grid, 3, 5);
+  std::vector<std::pair<int, int>> moves;
+  grid.OnRowMoved = [&](QObject*, int from, int to) {
+    EXPECT_EQ(grid.Cells(1, to), "1,1") << "the row has moved already";
+    moves.emplace_back(from, to);
+  };
+  grid.MoveRow(1, 4);
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 4}}));
+}
+
 TEST(ProGridLife, FocusParksTheSelectionOfAOneRowGridAndOpensTheEditorWithAlwaysEdit) {
   TProStringGrid grid;
   grid.SetColCount(3);
