@@ -218,6 +218,8 @@ class TCustomGrid : public QAbstractScrollArea {
   int RowStart(int row) const { return rows_.Start(row); }
 
   TGridState GridState() const { return gridState_; }
+  // While focus comes in: whether it comes back from the in-place editor.
+  bool FocusFromEditor() const { return focusFromEditor_; }
   void SetGridState(TGridState value) { gridState_ = value; }
   TInplaceEdit* InplaceEditor() const { return inplaceEdit_; }
 

@@ -1,0 +1,306 @@
+// What a cell holds besides its text: typed numbers, colour and alignment,
+// its graphic, header texts, row and column selection flags, and the
+// selection operations of TProStringGrid.
+#include <algorithm>
+
+#include "grid/celltext.h"
+#include "grid/floatformat.h"
+#include "grid/griderror.h"
+#include "grid/gridlines.h"
+#include "grid/prostringgrid.h"
+
+namespace grid {
+namespace {
+
+const char* const kNoInteger = "Cell does not contain integer value";
+const char* const kNoFloat = "Cell does not contain a float value";
+const char* const kInvalidRow = "Invalid row accessed";
+const char* const kInvalidCol = "Invalid column accessed";
+
+}  // namespace
+
+// ---------------------------------------------------------------- typed values
+
+int TProStringGrid::Ints(int col, int row) {
+  const QString text = Cells(col, row);
+  if (text.isEmpty()) return 0;
+  bool ok = false;
+  const int value = text.toInt(&ok);
+  if (!ok) throw EProGridError(kNoInteger);
+  return value;
+}
+
+void TProStringGrid::SetInts(int col, int row, int value) { SetCells(col, row, QString::number(value)); }
+
+bool TProStringGrid::TryCellFloat(int col, int row, double& value) {
+  const QString text = Cells(col, row);
+  value = 0;
+  if (text.isEmpty()) return true;
+  bool ok = false;
+  value = CleanNumber(text).toDouble(&ok);
+  return ok;
+}
+
+double TProStringGrid::Floats(int col, int row) {
+  double value = 0;
+  if (!TryCellFloat(col, row, value)) throw EProGridError(kNoFloat);
+  return value;
+}
+
+void TProStringGrid::SetFloats(int col, int row, double value) { SetCells(col, row, FormatFloat(floatFormat_, value)); }
+
+void TProStringGrid::StoreFloatValue(int col, int row, double value) {
+  SetCells(col, row, !showNonPositive_ && value <= 0 ? QString() : FloatToStr(value));
+}
+
+// ---------------------------------------------------------------- colour and alignment
+
+platform::ui::TColor TProStringGrid::CellColors(int col, int row) {
+  return HasCellProperties(col, row) ? CellProperties(col, row)->BrushColor() : platform::ui::clNone;
+}
+
+void TProStringGrid::SetCellColors(int col, int row, platform::ui::TColor color) {
+  CellProperties(col, row)->SetBrushColor(color);
+  RepaintCell(DisplayColIndex(col), row);
+}
+
+TAlignment TProStringGrid::CellAlignments(int col, int row) {
+  return HasCellProperties(col, row) ? CellProperties(col, row)->Alignment : TAlignment::taLeftJustify;
+}
+
+void TProStringGrid::SetCellAlignments(int col, int row, TAlignment value) {
+  CellProperties(col, row)->Alignment = value;
+  RepaintCell(DisplayColIndex(col), row);
+}
+
+void TProStringGrid::GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignment& vAlign) {
+  vAlign = vAlignment_;
+  hAlign = TAlignment::taLeftJustify;
+  if (autoNumAlign_) {
+    QString text = Cells(col, row);
+    if (text.startsWith(QLatin1Char('='))) text = GetStoredCell(col, row);
+    if (NumberKind(text) < kNoNumber) hAlign = TAlignment::taRightJustify;
+  }
+  if (HasCellProperties(col, row)) hAlign = CellProperties(col, row)->Alignment;
+  GetCellAlignment(col, row, hAlign, vAlign);
+}
+
+// ---------------------------------------------------------------- graphics
+
+TCellGraphic* TProStringGrid::CreateCellGraphic(int col, int row) {
+  auto graphic = std::make_unique<TCellGraphic>();
+  TCellGraphic* raw = graphic.get();
+  SetCellObject(col, row, std::move(graphic));
+  RepaintCell(DisplayColIndex(col), row);
+  return raw;
+}
+
+bool TProStringGrid::RemoveCellGraphic(int col, int row) {
+  if (!GetCellGraphic(col, row)) return false;
+  CellProperties(col, row)->SetGraphicObject(nullptr);
+  RepaintCell(DisplayColIndex(col), row);
+  return true;
+}
+
+TCellGraphic* TProStringGrid::GetCellGraphic(int col, int row) {
+  return dynamic_cast<TCellGraphic*>(GetCellObject(col, row));
+}
+
+TCellType TProStringGrid::GetCellType(int col, int row) {
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  return graphic ? graphic->CellType : TCellType::ctEmpty;
+}
+
+TCellGraphic* TProStringGrid::AddBitmap(int col, int row, const QImage& bitmap, bool transparent, TCellHAlign hAlign,
+                                        TCellVAlign vAlign) {
+  TCellGraphic* graphic = CreateCellGraphic(col, row);
+  graphic->CellType = TCellType::ctBitmap;
+  graphic->Bitmap = bitmap;
+  graphic->CellTransparent = transparent;
+  graphic->CellHAlign = hAlign;
+  graphic->CellVAlign = vAlign;
+  return graphic;
+}
+
+bool TProStringGrid::RadioState(int col, int row, int& index) {
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  if (!graphic || graphic->CellType != TCellType::ctRadio) return false;
+  index = graphic->CellIndex;
+  return true;
+}
+
+QStringList TProStringGrid::RadioItems(int col, int row) {
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  return graphic && graphic->CellType == TCellType::ctRadio ? graphic->RadioItems : QStringList();
+}
+
+void TProStringGrid::ToggleRadio(int col, int row, bool ask) {
+  TCellGraphic* graphic = GetCellGraphic(col, row);
+  if (!graphic || graphic->CellType != TCellType::ctRadio) return;
+  if (ask) {
+    bool canEdit = true;
+    CanEditCell(col, row, canEdit);
+    if (!canEdit) return;
+  }
+  const int count = static_cast<int>(graphic->RadioItems.size());
+  if (count == 0) return;  // no option to move to
+  const int index = graphic->CellIndex >= 0 ? graphic->CellIndex : static_cast<int>(graphic->RadioItems.indexOf(Cells(col, row)));
+  int next = index + 1;
+  if (next >= count) next = 0;
+  if (graphic->CellIndex >= 0) graphic->CellIndex = next;
+  SetCells(col, row, graphic->RadioItems[next]);
+}
+
+bool TProStringGrid::CheckState(int col, int row, bool& state) {
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  if (!graphic) return false;
+  switch (graphic->CellType) {
+    case TCellType::ctCheckBox: state = graphic->CellBoolean; return true;
+    case TCellType::ctDataCheckBox:
+    case TCellType::ctVirtCheckBox: state = Cells(col, row) == GetCheckTrue(col, row); return true;
+    default: return false;
+  }
+}
+
+bool TProStringGrid::ToggleCheck(int col, int row, bool ask) {
+  TCellGraphic* graphic = GetCellGraphic(col, row);
+  if (!graphic || !IsCheckBoxKind(graphic->CellType)) return false;
+  if (ask) {
+    bool canEdit = true;
+    CanEditCell(col, row, canEdit);
+    if (!canEdit) return false;
+  }
+  if (graphic->CellType == TCellType::ctCheckBox) {
+    graphic->CellBoolean = !graphic->CellBoolean;
+  } else {
+    const QString checkTrue = GetCheckTrue(col, row);
+    SetCells(col, row, Cells(col, row) != checkTrue ? checkTrue : GetCheckFalse(col, row));
+  }
+  RepaintCell(DisplayColIndex(col), row);
+  return true;
+}
+
+void TProStringGrid::SetCheckBoxState(int col, int row, bool state) {
+  TCellGraphic* graphic = GetCellGraphic(RealColIndex(col), row);
+  if (!graphic) return;
+  graphic->CellBoolean = state;
+  RepaintCell(col, row);
+}
+
+bool TProStringGrid::CellComment(int col, int row, QString& text) {
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  if (!graphic || graphic->CellType != TCellType::ctComment) return false;
+  text = graphic->CellText;
+  return true;
+}
+
+TPoint TProStringGrid::CellErrorRange(int col, int row) {
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  return graphic ? TPoint{graphic->CellErrFrom, graphic->CellErrLen} : TPoint{0, 0};
+}
+
+// ---------------------------------------------------------------- header texts
+
+void TProStringGrid::SetColumnHeaders(const QStringList& value) {
+  if (FixedRows() > 0)
+    for (int col = 0; col < ColCount(); ++col) SetCells(col, 0, QString());
+  columnHeaders_ = value;
+  ApplyColumnHeaders();
+}
+
+void TProStringGrid::SetRowHeaders(const QStringList& value) {
+  rowHeaders_ = value;
+  ApplyRowHeaders();
+}
+
+void TProStringGrid::ApplyColumnHeaders() {
+  if (FixedRows() <= 0) return;
+  const int count = std::min(static_cast<int>(columnHeaders_.size()), ColCount());
+  for (int col = 0; col < count; ++col) SetCells(col, 0, EscapedLFToCR(columnHeaders_[col]));
+}
+
+void TProStringGrid::ApplyRowHeaders() {
+  if (FixedCols() <= 0) return;
+  const int count = std::min(static_cast<int>(rowHeaders_.size()), RowCount());
+  for (int row = 0; row < count; ++row) SetCells(0, row, EscapedLFToCR(rowHeaders_[row]));
+}
+
+// ---------------------------------------------------------------- selection flags
+
+int TProStringGrid::SelectionFlagIndex(TIntList& list, int index, int limit, const char* message) {
+  if (index < 0 || index >= limit) throw EProGridError(message);
+  while (list.Count() <= index) list.Add(0);
+  return index;
+}
+
+bool TProStringGrid::RowSelect(int row) {
+  return rowSelect_.Items(SelectionFlagIndex(rowSelect_, row, RowCount(), kInvalidRow)) != 0;
+}
+
+void TProStringGrid::SetRowSelect(int row, bool value) {
+  SelectionFlagIndex(rowSelect_, row, RowCount(), kInvalidRow);
+  if ((rowSelect_.Items(row) != 0) == value) return;
+  rowSelect_.SetItems(row, value ? 1 : 0);
+  InvalidateRow(row);
+}
+
+bool TProStringGrid::ColSelect(int col) {
+  return colSelect_.Items(SelectionFlagIndex(colSelect_, col, ColCount(), kInvalidCol)) != 0;
+}
+
+void TProStringGrid::SetColSelect(int col, bool value) {
+  SelectionFlagIndex(colSelect_, col, ColCount(), kInvalidCol);
+  if ((colSelect_.Items(col) != 0) == value) return;
+  colSelect_.SetItems(col, value ? 1 : 0);
+  InvalidateCol(col);
+}
+
+void TProStringGrid::ClearRowSelect() {
+  for (int row = 0; row < rowSelect_.Count(); ++row) {
+    if (rowSelect_.Items(row) == 0) continue;
+    rowSelect_.SetItems(row, 0);
+    if (row < RowCount()) InvalidateRow(row);
+  }
+}
+
+void TProStringGrid::ClearColSelect() {
+  for (int col = 0; col < colSelect_.Count(); ++col) {
+    if (colSelect_.Items(col) == 0) continue;
+    colSelect_.SetItems(col, 0);
+    if (col < ColCount()) InvalidateCol(col);
+  }
+}
+
+void TProStringGrid::RowSelectFromSelection(bool toggle) {
+  const TGridRect selection = Selection();
+  for (int row = FixedRows(); row < RowCount() - fixedFooters_; ++row) {
+    const bool inside = row >= selection.Top && row <= selection.Bottom;
+    if (inside || toggle) SetRowSelect(row, inside);
+  }
+}
+
+void TProStringGrid::ColSelectFromSelection(bool toggle) {
+  const TGridRect selection = Selection();
+  for (int col = FixedCols(); col < ColCount() - fixedRightCols_; ++col) {
+    const bool inside = col >= selection.Left && col <= selection.Right;
+    if (inside || toggle) SetColSelect(col, inside);
+  }
+}
+
+void TProStringGrid::SelectRows(int row, int count) {
+  if (mouseActions_.DisjunctRowSelect) {
+    for (int r = row; r < row + count && r < RowCount(); ++r) SetRowSelect(r, true);
+    return;
+  }
+  SetSelection({FixedCols(), row, ColCount() - 1, row + count - 1});
+}
+
+void TProStringGrid::SelectRange(int col1, int col2, int row1, int row2) {
+  SetRow(row2);
+  SetCol(col2);
+  SetSelection({col1, row1, col2, row2});
+}
+
+int TProStringGrid::CurrentRealRow() { return RealRowIndex(Row()); }
+
+}  // namespace grid

@@ -1,0 +1,253 @@
+// The update lock, the bookkeeping around an edit, Tab navigation, the
+// grid's timer and its focus and character handling.
+#include <QApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+#include <algorithm>
+
+#include "grid/prostringgrid.h"
+#include "platform/ui/formatsettings.h"
+#include "platform/ui/inplaceedit.h"
+
+namespace grid {
+
+using platform::ui::TGridCoord;
+using platform::ui::TGridOption;
+
+// ---------------------------------------------------------------- update lock
+
+void TProStringGrid::BeginUpdate() {
+  ++updateCount_;
+  setUpdatesEnabled(false);
+}
+
+void TProStringGrid::EndUpdate() {
+  if (updateCount_ > 0) --updateCount_;
+  if (updateCount_ != 0) return;
+  setUpdatesEnabled(true);
+  Invalidate();
+  UpdateFlatScrollBars();
+}
+
+void TProStringGrid::Paint(TCanvas& canvas) {
+  if (updateCount_ >= 1) return;
+  TBaseGrid::Paint(canvas);
+}
+
+// ---------------------------------------------------------------- edit bookkeeping
+
+void TProStringGrid::SaveEditCell(int col, int row) {
+  editCol_ = col;
+  editRow_ = row;
+  editOldText_ = Cells(RealColIndex(col), row);
+  editState_ = Options().Contains(TGridOption::goEditing);
+}
+
+void TProStringGrid::SetEditText(int col, int row, const QString& value) {
+  const int realCol = RealColIndex(col);
+  // The editor hands its text back whenever it moves or hides; only a
+  // changed text is an edit to validate.
+  if (GetCellsRaw(realCol, row) != value) editPending_ = true;
+  TBaseGrid::SetEditText(realCol, row, value);
+}
+
+void TProStringGrid::StoreEditText(int col, int row, const QString& text) {
+  TBaseGrid::SetEditText(DisplayColIndex(col), row, text);
+  SetCells(col, row, text);
+}
+
+bool TProStringGrid::ValidateEdit(const QString& newText) {
+  if (!editPending_ || validating_) return true;
+  editPending_ = false;
+  validating_ = true;
+  bool valid = true;
+  // Going back to a refused cell remembers it anew, so the edit is read first.
+  const int col = editCol_, row = editRow_, realCol = RealColIndex(col);
+  const QString oldText = editOldText_;
+  const bool editState = editState_;
+  QString value = newText;
+  if (newText != oldText) {
+    RefreshFooterRow(realCol);
+    if (cellChecker_ && cellChecker_->AutoCorrect) value = cellChecker_->Correct(realCol, row, value);
+    if (OnCellValidate) OnCellValidate(this, realCol, row, value, valid);
+    if (cellChecker_ && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(realCol, row, value);
+    CellsChanged({realCol, row, realCol, row});
+  }
+  if (valid) {
+    SetCells(realCol, row, value);
+  } else {
+    SetCells(realCol, row, value != newText ? value : oldText);
+    SetRow(row);
+    SetCol(col);
+    SetOptions(Options().With(TGridOption::goEditing, editState));
+    ShowEditor();
+    if (InplaceEditor()) InplaceEditor()->UpdateContents();
+  }
+  editOldText_ = Cells(realCol, row);
+  SaveEditCell(Col(), Row());
+  validating_ = false;
+  return valid;
+}
+
+void TProStringGrid::CellsChanged(const TGridRect& cells) {
+  if (OnCellsChanged) OnCellsChanged(this, cells);
+  UpdateFooter(-1);
+}
+
+// ---------------------------------------------------------------- fixed area
+
+bool TProStringGrid::IsFixedArea(int col, int row) {
+  const TPoint base = BaseCell(col, row);
+  if (base.Y >= RowCount() - fixedFooters_) return true;
+  if (base.X >= ColCount() - fixedRightCols_ + HiddenColCount()) return true;
+  bool isFixed = false;
+  IsFixedCell(base.X, base.Y, isFixed);
+  return isFixed;
+}
+
+// ---------------------------------------------------------------- clicks and focus
+
+void TProStringGrid::Click() {
+  TBaseGrid::Click();
+  selectCellSuppressed_ = false;
+  SaveEditCell(Col(), Row());
+}
+
+void TProStringGrid::DoEnter() {
+  if (selectCellSuppressed_) return;
+  TBaseGrid::DoEnter();
+  SelectCell(Col(), Row());
+  SaveEditCell(Col(), Row());
+}
+
+bool TProStringGrid::SelectCell(int col, int row) {
+  bool canSelect = TBaseGrid::SelectCell(col, row);
+  if (OnSelectCell) OnSelectCell(this, col, row, canSelect);
+  return canSelect;
+}
+
+void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
+  TBaseGrid::RowMoved(fromIndex, toIndex);
+  if (OnRowMoved) OnRowMoved(this, fromIndex, toIndex);
+}
+
+void TProStringGrid::focusInEvent(QFocusEvent* e) {
+  const bool fromEditor = FocusFromEditor();
+  TBaseGrid::focusInEvent(e);
+  const TPoint base = BaseCell(RealColIndex(Col()), Row());
+  if (IsCheckBoxKind(GetCellType(base.X, base.Y))) return;
+  if (navigation_.AlwaysEdit && !fromEditor && !EditorMode()) ShowEditor();
+  if ((RowCount() == 1 && fixedRowAlways_) || (ColCount() == 1 && fixedColAlways_)) ParkSelection();
+}
+
+void TProStringGrid::ParkSelection() {
+  parkedSelection_ = Selection();
+  SetSelection({ColCount(), RowCount(), ColCount(), RowCount()});
+}
+
+// ---------------------------------------------------------------- characters
+
+void TProStringGrid::keyPressEvent(QKeyEvent* e) {
+  QString text = e->text();
+  const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) &&
+                             (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
+  if (excelStyleDecimalSeparator_ && keypadDecimal) text = QString(platform::ui::LocaleFormatSettings().DecimalSeparator);
+  // Check boxes and radio buttons take no typing; Enter still advances.
+  const TPoint base = BaseCell(RealColIndex(Col()), Row());
+  const TCellType kind = GetCellType(base.X, base.Y);
+  if ((IsCheckBoxKind(kind) || kind == TCellType::ctRadio) && text != QLatin1String("\r")) text.clear();
+  if (text == e->text()) {
+    TBaseGrid::keyPressEvent(e);
+    return;
+  }
+  QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
+  TBaseGrid::keyPressEvent(&changed);
+  e->setAccepted(changed.isAccepted());
+}
+
+// ---------------------------------------------------------------- hints
+
+bool TProStringGrid::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);
+  // The hint of the cell under the mouse, shown below the cell.
+  const auto* help = static_cast<QHelpEvent*>(e);
+  const QPoint mouse = viewport()->mapFrom(this, help->pos());
+  const TGridCoord cell = MouseCoord(mouse.x(), mouse.y());
+  const QString hint = cell.X < 0 ? QString() : GetCellHint(RealColIndex(cell.X), cell.Y);
+  if (hint.isEmpty()) {
+    QToolTip::hideText();
+    e->ignore();
+    return true;
+  }
+  const TRect r = CellRect(cell.X, cell.Y);
+  QToolTip::showText(viewport()->mapToGlobal(QPoint(r.Left, r.Bottom + 6)), hint, viewport());
+  return true;
+}
+
+// ---------------------------------------------------------------- Tab
+
+void TProStringGrid::TabToCell(bool backward) {
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - fixedRightCols_;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  if (firstCol > lastCol || firstRow > lastRow) return;
+  const bool downFirst = navigation_.TabAdvanceDirection == TAdvanceDirection::adTopBottom;
+  // The walk runs along the inner axis and steps the outer one at its end.
+  int inner = downFirst ? Row() : Col();
+  int outer = downFirst ? Col() : Row();
+  const int innerFirst = downFirst ? firstRow : firstCol, innerLast = downFirst ? lastRow : lastCol;
+  const int outerFirst = downFirst ? firstCol : firstRow, outerLast = downFirst ? lastCol : lastRow;
+  bool wrapped = false;
+  if (!backward) {
+    const TPoint span = RemainingSpan(Col(), Row());
+    inner += 1 + (downFirst ? span.Y : span.X);
+    if (inner > innerLast) {
+      inner = innerFirst;
+      if (++outer > outerLast) {
+        outer = outerFirst;
+        wrapped = true;
+      }
+    }
+  } else if (--inner < innerFirst) {
+    inner = innerLast;
+    if (--outer < outerFirst) outer = outerLast;
+  }
+  SetRow(downFirst ? inner : outer);
+  SetCol(downFirst ? outer : inner);
+  if (wrapped && navigation_.TabToNextAtEnd && parentWidget())
+    QCoreApplication::postEvent(parentWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+  if (navigation_.AlwaysEdit) ShowEditor();
+}
+
+// ---------------------------------------------------------------- timer
+
+void TProStringGrid::TimerTick() {
+  if (hovering_ && isVisible()) {
+    const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
+    if (viewport()->rect().contains(mouse)) {
+      const TGridCoord cell = MouseCoord(mouse.x(), mouse.y());
+      if (cell.X >= FixedCols() && cell.Y >= FixedRows() && cell.X < ColCount() && cell.Y < RowCount()) {
+        HideEditor();
+        SetRow(cell.Y);
+        SetCol(cell.X);
+      }
+    }
+  }
+  if (!enableBlink_) return;
+  blinkOn_ = !blinkOn_;
+  auto repaintBlinking = [this](int col, int row) {
+    if (Cells(RealColIndex(col), row).contains(QLatin1String("<BLI"), Qt::CaseInsensitive)) RepaintCell(col, row);
+  };
+  const int lastRow = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
+  const int lastCol = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
+  for (int row = TopRow(); row <= lastRow; ++row)
+    for (int col = LeftCol(); col <= lastCol; ++col) repaintBlinking(col, row);
+  for (int row = 0; row < TBaseGrid::FixedRows(); ++row)
+    for (int col = LeftCol(); col <= lastCol; ++col) repaintBlinking(col, row);
+  for (int col = 0; col < TBaseGrid::FixedCols(); ++col)
+    for (int row = TopRow(); row <= lastRow; ++row) repaintBlinking(col, row);
+}
+
+}  // namespace grid

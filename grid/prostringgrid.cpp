@@ -1,0 +1,322 @@
+#include "grid/prostringgrid.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QStyle>
+
+#include "grid/themebinding.h"
+#include "platform/ui/inplaceedit.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TFontStyle;
+
+constexpr int kDefaultRowHeight = 21;
+constexpr int kTimerInterval = 500;  // ms: hover selection and blinking text
+// Text drawing flags of the vertical alignments: top, centre, bottom.
+constexpr unsigned kVAlignFlags[] = {0, 4, 8};
+
+}  // namespace
+
+TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
+  footerPanel_ = new TFooterPanel(*this);
+  fixedFont_ = Font();
+  fixedFont_.Name = QStringLiteral("Tahoma");
+  activeCellFont_ = Font();
+  activeCellFont_.Style = {TFontStyle::fsBold};
+  for (int direction = 0; direction < 4; ++direction) arrows_[direction] = new TArrowWindow(this, direction);
+  columnDragButton_ = new TPopupButton(this);
+
+  TFont font = Font();
+  font.Name = QStringLiteral("Tahoma");
+  SetFont(font);
+  TBaseGrid::SetDefaultRowHeight(kDefaultRowHeight);
+  floatingFooter_.SetRowHeight(kDefaultRowHeight);
+  SetDefaultDrawing(false);
+  scrollWidth_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+
+  gridThemed_ = ThemedDrawing();
+  wheelScrollLines_ = QApplication::wheelScrollLines();
+  // The grid follows its form's size changes; the form's own handling of
+  // them is untouched.
+  if (parent) {
+    ownerForm_ = parent->window();
+    formSize_ = ownerForm_->size();
+    ownerForm_->installEventFilter(this);
+  }
+
+  timer_.setInterval(kTimerInterval);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+}
+
+TProStringGrid::~TProStringGrid() {
+  if (ownerForm_) ownerForm_->removeEventFilter(this);
+  if (columnSize_.Save) SaveColumnSizes();
+  HideEditor();
+}
+
+// ---------------------------------------------------------------- window life
+
+void TProStringGrid::Loaded() {
+  TBaseGrid::Loaded();
+  ApplyColumnHeaders();
+  ApplyRowHeaders();
+  if (columnSize_.Save) LoadColumnSizes();
+  minRowHeight_ = DefaultRowHeight();
+}
+
+void TProStringGrid::CreateWnd() {
+  TBaseGrid::CreateWnd();
+  if (!parentWidget()) return;
+  footerPanel_->resize(footerPanel_->width(), floatingFooter_.Visible() ? floatingFooter_.RowHeight() : 0);
+  footerPanel_->setVisible(floatingFooter_.Visible());
+  PlaceFooterPanel();
+  if (columnSize_.Save) LoadColumnSizes();
+  timer_.start();
+}
+
+void TProStringGrid::SetBounds(int left, int top, int width, int height) {
+  const int rowHeight = DefaultRowHeight();
+  if (integralHeight_ && !settingBounds_ && rowHeight > 0) {
+    if (TBaseGrid::FixedCols() + VisibleColCount() >= ColCount())
+      height = height + rowHeight - (height % rowHeight) - 1 - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    else
+      height = height - (height % rowHeight) - 1;
+  }
+  settingBounds_ = true;
+  TBaseGrid::SetBounds(left, top, width, height);
+  settingBounds_ = false;
+  if (parentWidget() && parentWidget()->isVisible()) UpdateFlatScrollBars();
+}
+
+void TProStringGrid::Resize() {
+  TBaseGrid::Resize();
+  if (OnResize) OnResize(this);
+}
+
+void TProStringGrid::Invalidate() {
+  if (suppressRepaint_) {
+    suppressRepaint_ = false;
+    return;
+  }
+  TBaseGrid::Invalidate();
+}
+
+bool TProStringGrid::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == ownerForm_ && e->type() == QEvent::Resize) FormResized();
+  return TBaseGrid::eventFilter(watched, e);
+}
+
+void TProStringGrid::resizeEvent(QResizeEvent* e) {
+  TBaseGrid::resizeEvent(e);
+  PlaceFooterPanel();
+}
+
+void TProStringGrid::PlaceFooterPanel() {
+  const QRect client = viewport()->geometry();
+  const int height = footerPanel_->height();
+  footerPanel_->setGeometry(client.left(), client.bottom() + 1 - height, client.width(), height);
+}
+
+// ---------------------------------------------------------------- counts and fixed settings
+
+void TProStringGrid::SetRowCount(int value) {
+  if (fixedRowAlways_ && RowCount() <= FixedRows() && parkedSelection_) {
+    const TGridRect saved = *parkedSelection_;
+    parkedSelection_.reset();
+    SetSelection(saved);
+  }
+  TBaseGrid::SetRowCount(value);
+  // The row that stood in for a fixed row becomes a real one.
+  if (fixedRowAlways_ && RowCount() >= 2 && TBaseGrid::FixedRows() == 0) SetFixedRows(1);
+  SetDisplTextRowLimit(value);
+  footerPanel_->update();
+}
+
+void TProStringGrid::SetColCount(int value) {
+  TBaseGrid::SetColCount(value);
+  if (fixedColAlways_ && ColCount() >= 2 && TBaseGrid::FixedCols() == 0) SetFixedCols(1);
+  footerPanel_->update();
+  SetBounds(x(), y(), width(), height());
+}
+
+int TProStringGrid::FixedRows() const {
+  const int value = TBaseGrid::FixedRows();
+  return value == 0 && fixedRowAlways_ ? 1 : value;
+}
+
+int TProStringGrid::FixedCols() const {
+  const int value = TBaseGrid::FixedCols();
+  return value == 0 && fixedColAlways_ ? 1 : value;
+}
+
+void TProStringGrid::SetDefaultRowHeight(int value) {
+  TBaseGrid::SetDefaultRowHeight(value);
+  floatingFooter_.SetRowHeight(value);
+  if (floatingFooter_.Visible()) {
+    footerPanel_->resize(footerPanel_->width(), value);
+    PlaceFooterPanel();
+  }
+}
+
+// ---------------------------------------------------------------- asks
+
+QString TProStringGrid::GetCellHint(int col, int row) {
+  QString hint;
+  if (OnGridHint) OnGridHint(this, row, col, hint);
+  return hint;
+}
+
+void TProStringGrid::GetCellColor(int col, int row, TGridDrawState state, TBrush& brush, TFont& font) {
+  if (activeCellShow_) {
+    const bool rowHeader = FixedCols() > 0 && DisplayColIndex(col) == 0 && row == Row();
+    const bool colHeader = FixedRows() >= 1 && row == 0 && DisplayColIndex(col) == Col();
+    if (rowHeader || colHeader) {
+      font = activeCellFont_;
+      brush.Color = activeCellColor_;
+    }
+  }
+  if (HasCellProperties(col, row)) {
+    const TCellProperties* props = CellProperties(col, row);
+    if (props->BrushColor() != platform::ui::clNone) brush.Color = props->BrushColor();
+    if (props->FontColor != platform::ui::clNone) font.Color = props->FontColor;
+    if (!props->FontStyle.Empty()) font.Style = props->FontStyle;
+    if (props->FontSize != 0) font.Size = props->FontSize;
+    if (!props->FontName.isEmpty()) font.Name = props->FontName;
+  }
+  if (OnGetCellColor) OnGetCellColor(this, row, col, state, brush, font);
+}
+
+void TProStringGrid::GetCellPrintColor(int col, int row, TGridDrawState state, TBrush& brush, TFont& font) {
+  if (OnGetCellPrintColor) OnGetCellPrintColor(this, row, col, state, brush, font);
+}
+
+void TProStringGrid::GetCellBorder(int col, int row, TPen& pen, TCellBorders& borders) {
+  if (OnGetCellBorder) OnGetCellBorder(this, row, col, pen, borders);
+}
+
+void TProStringGrid::GetCellPrintBorder(int col, int row, TPen& pen, TCellBorders& borders) {
+  if (OnGetCellPrintBorder) OnGetCellPrintBorder(this, row, col, pen, borders);
+}
+
+void TProStringGrid::GetCellAlignment(int col, int row, TAlignment& hAlign, TVAlignment& vAlign) {
+  if (OnGetAlignment) OnGetAlignment(this, row, col, hAlign, vAlign);
+}
+
+void TProStringGrid::GetCellFormat(int col, TSortStyle& style, QString& prefix, QString& suffix) {
+  if (OnGetFormat) OnGetFormat(this, col, style, prefix, suffix);
+}
+
+void TProStringGrid::GetCellEditor(int col, int row, TEditorType& editor) {
+  if (OnGetEditorType) OnGetEditorType(this, col, row, editor);
+}
+
+void TProStringGrid::IsFixedCell(int col, int row, bool& isFixed) {
+  if (!isFixed) {
+    if ((fixedRowAlways_ && row == 0 && RowCount() == 1) || (fixedColAlways_ && col == 0 && ColCount() == 1))
+      isFixed = true;
+    else
+      isFixed = !(col >= FixedCols() && row >= FixedRows());
+  }
+  if (!isFixed && OnIsFixedCell) OnIsFixedCell(this, row, col, isFixed);
+}
+
+void TProStringGrid::CanEditCell(int col, int row, bool& canEdit) {
+  const TPoint base = BaseCell(col, row);
+  if (OnCanEditCell) OnCanEditCell(this, base.Y, base.X, canEdit);
+}
+
+void TProStringGrid::IsPasswordCell(int col, int row, bool& isPassword) {
+  if (OnIsPasswordCell) OnIsPasswordCell(this, row, col, isPassword);
+}
+
+QString TProStringGrid::GetCheckTrue(int col, int row) {
+  QString value = QStringLiteral("Y");
+  if (OnGetCheckTrue) OnGetCheckTrue(this, col, row, value);
+  return value;
+}
+
+QString TProStringGrid::GetCheckFalse(int col, int row) {
+  QString value = QStringLiteral("N");
+  if (OnGetCheckFalse) OnGetCheckFalse(this, col, row, value);
+  return value;
+}
+
+// ---------------------------------------------------------------- property writers
+
+void TProStringGrid::SetFlat(bool value) { SetAndRepaint(flat_, value); }
+
+void TProStringGrid::SetShowSelection(bool value) {
+  if (value != showSelection_) SetAndRepaint(showSelection_, value);
+}
+
+void TProStringGrid::SetVAlignment(TVAlignment value) {
+  vAlignFlag_ = kVAlignFlags[static_cast<int>(value)];
+  SetAndRepaint(vAlignment_, value);
+}
+
+void TProStringGrid::SetWordWrap(bool value) {
+  wordWrap_ = value;
+  if (updateCount_ == 0) Invalidate();
+}
+
+void TProStringGrid::SetGridImages(platform::ui::TImageList* value) {
+  gridImages_ = value;
+  Invalidate();
+}
+
+void TProStringGrid::SetPictureContainer(TPictureContainer* value) {
+  pictureContainer_ = value;
+  Invalidate();
+}
+
+void TProStringGrid::SetRowIndicator(const QImage& value) {
+  rowIndicator_ = value;
+  RepaintCell(0, Row());
+}
+
+void TProStringGrid::SetMaxEditLength(int value) {
+  maxEditLength_ = value;
+  // 0 means no limit, which is the line edit's largest length.
+  if (InplaceEditor()) InplaceEditor()->setMaxLength(value > 0 ? value : 32767);
+}
+
+void TProStringGrid::SetAutoSize(bool value) {
+  const bool switchedOn = value && !autoSize_;
+  autoSize_ = value;
+  if (switchedOn) AutoSizeColumns(false, 10);
+}
+
+void TProStringGrid::SetIntegralHeight(bool value) {
+  integralHeight_ = value;
+  SetBounds(x(), y(), width(), height());
+}
+
+void TProStringGrid::SetCursor(platform::ui::TCursor value) {
+  cursor_ = value;
+  viewport()->setCursor(platform::ui::ScreenCursor(value));
+}
+
+void TProStringGrid::SetScrollType(TScrollType value) {
+  if (value == scrollType_) return;
+  scrollType_ = value;
+  UpdateFlatScrollBars();
+}
+
+void TProStringGrid::SetScrollColor(platform::ui::TColor value) {
+  scrollColor_ = value;
+  UpdateFlatScrollBars();
+}
+
+void TProStringGrid::SetScrollWidth(int value) {
+  scrollWidth_ = value;
+  UpdateFlatScrollBars();
+}
+
+void TProStringGrid::SetScrollProportional(bool value) {
+  scrollProportional_ = value;
+  UpdateFlatScrollBars();
+}
+
+}  // namespace grid

@@ -1,0 +1,765 @@
+// The grid control behind every list of the editor: the merged-cell base
+// grid with typed cell access, per-cell colours, alignments and graphics,
+// header lists, row and column selection flags, a floating footer with
+// column sums, auto-sizing, a counted update lock, edit bookkeeping and Tab
+// navigation, and the option objects and events through which an owner
+// steers the grid. Per-cell decisions go through "ask" operations: each
+// computes a default and then lets its event, when set, have the last word.
+//
+// Rows and columns are real indexes unless a name says display.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "grid/arrowwindow.h"
+#include "grid/basegrid.h"
+#include "grid/cellchecker.h"
+#include "grid/cellgraphic.h"
+#include "grid/gridfilter.h"
+#include "grid/gridfooter.h"
+#include "grid/gridoptions.h"
+#include "grid/intlist.h"
+#include "grid/picturecontainer.h"
+#include "grid/popupbutton.h"
+#include "grid/printsettings.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/datetime.h"
+#include "platform/ui/imagelist.h"
+
+namespace grid {
+
+using platform::ui::TAlignment;
+using platform::ui::TBrush;
+using platform::ui::TDateTime;
+using platform::ui::TFont;
+using platform::ui::TGridRect;
+using platform::ui::TPen;
+
+enum class TGridLook { glStandard, glSoft, glClassic, glQuarn };
+enum class TScrollType { ssNormal, ssFlat, ssEncarta };
+enum class TScrollHintType { shNone, shVertical, shHorizontal, shBoth };
+enum class TIntelliPan { ipVertical, ipHorizontal, ipBoth, ipNone };
+enum class TSortStyle {
+  ssAutomatic,
+  ssAlphabetic,
+  ssNumeric,
+  ssDate,
+  ssAlphaNoCase,
+  ssAlphaCase,
+  ssShortDateEU,
+  ssShortDateUS,
+  ssCustom,
+  ssFinancial,
+  ssAnsiAlphaCase,
+  ssAnsiAlphaNoCase,
+  ssRaw,
+  ssHTML,
+  ssImages,
+  ssCheckBox,
+  ssUnicode,
+};
+enum class TCellBorder { cbTop, cbLeft, cbRight, cbBottom };
+using TCellBorders = platform::ui::EnumSet<TCellBorder>;
+
+class TProStringGrid : public TBaseGrid {
+ public:
+  explicit TProStringGrid(QWidget* parent = nullptr);
+  ~TProStringGrid() override;
+
+  // --- counts and fixed settings ---
+  // Restores a selection parked while the grid held only fixed rows, then
+  // changes the count; with FixedRowAlways the first row becomes fixed once
+  // there are two rows.
+  void SetRowCount(int value);
+  // With FixedColAlways the first column becomes fixed once there are two.
+  void SetColCount(int value);
+  // 0 reads as 1 while FixedRowAlways (FixedColAlways) is set.
+  int FixedRows() const;
+  int FixedCols() const;
+  // Also the floating footer's row height.
+  void SetDefaultRowHeight(int value);
+  int FixedColWidth() const { return ColWidths(0); }
+  int FixedRowHeight() const { return fixedRowHeight_; }
+  void SetFixedRowHeight(int value) { fixedRowHeight_ = value; }
+  // Footer rows at the bottom and fixed columns at the right.
+  int FixedFooters() const { return fixedFooters_; }
+  void SetFixedFooters(int value) { SetAndRepaint(fixedFooters_, value); }
+  int FixedRightCols() const { return fixedRightCols_; }
+  void SetFixedRightCols(int value) { SetAndRepaint(fixedRightCols_, value); }
+  // A one-row grid treats its row as fixed (a one-column grid its column).
+  bool FixedRowAlways() const { return fixedRowAlways_; }
+  void SetFixedRowAlways(bool value) { fixedRowAlways_ = value; }
+  bool FixedColAlways() const { return fixedColAlways_; }
+  void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
+
+  // --- typed cell values ---
+  // The cell text as an integer, 0 for an empty cell; raises EProGridError
+  // "Cell does not contain integer value" for other text.
+  int Ints(int col, int row);
+  void SetInts(int col, int row, int value);
+  // The cell text read as a number (separators as the user writes them), 0
+  // for an empty cell; raises EProGridError "Cell does not contain a float
+  // value" when no number can be read.
+  double Floats(int col, int row);
+  // Writes the value formatted with FloatFormat.
+  void SetFloats(int col, int row, double value);
+  // Writes the value in its shortest general form; without ShowNonPositive
+  // a value <= 0 leaves the cell empty.
+  void StoreFloatValue(int col, int row, double value);
+  bool ShowNonPositive() const { return showNonPositive_; }
+  void SetShowNonPositive(bool value) { showNonPositive_ = value; }
+
+  // --- per-cell appearance ---
+  // clNone for a cell without cell properties.
+  platform::ui::TColor CellColors(int col, int row);
+  void SetCellColors(int col, int row, platform::ui::TColor color);
+  // taLeftJustify for a cell without cell properties.
+  TAlignment CellAlignments(int col, int row);
+  void SetCellAlignments(int col, int row, TAlignment value);
+  // The alignments a cell's text is drawn with: VAlignment, left (right for
+  // numbers with AutoNumAlign), the cell's own alignment, then the ask.
+  void GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignment& vAlign);
+
+  // --- cell graphics ---
+  // A new graphic for the cell, replacing (and freeing) the old one. The
+  // grid owns it.
+  TCellGraphic* CreateCellGraphic(int col, int row);
+  // Frees the cell's graphic; false when it had none.
+  bool RemoveCellGraphic(int col, int row);
+  virtual TCellGraphic* GetCellGraphic(int col, int row);
+  // ctEmpty when the cell has no graphic.
+  virtual TCellType GetCellType(int col, int row);
+  // A bitmap graphic for the cell; the grid shares the picture, the caller
+  // keeps its own.
+  TCellGraphic* AddBitmap(int col, int row, const QImage& bitmap, bool transparent, TCellHAlign hAlign,
+                          TCellVAlign vAlign);
+  // For a radio cell: true, and `index` its chosen option (CellIndex).
+  bool RadioState(int col, int row, int& index);
+  // The options of a radio cell; empty for other cells.
+  QStringList RadioItems(int col, int row);
+  // Moves a radio cell to its next option (wrapping) and writes the option's
+  // text into the cell. With `ask`, CanEditCell may refuse.
+  void ToggleRadio(int col, int row, bool ask);
+  // For a check-box cell: true, and `state` its check state (for the data
+  // kinds: whether the text is the check-true text).
+  bool CheckState(int col, int row, bool& state);
+  // Flips a check-box cell (for the data kinds, its text between the
+  // check-true and check-false texts) and repaints it; true when it did.
+  // With `ask`, CanEditCell may refuse.
+  virtual bool ToggleCheck(int col, int row, bool ask);
+  // The check state of the cell at display column `col`.
+  void SetCheckBoxState(int col, int row, bool state);
+  // For a comment cell: true, and `text` its comment.
+  bool CellComment(int col, int row, QString& text);
+  // The marked character range (first, length) of the cell's graphic; (0, 0) without.
+  platform::ui::TPoint CellErrorRange(int col, int row);
+
+  // --- header texts ---
+  // Item i goes into cell (i, 0) of the fixed row ("\n" escapes become line
+  // breaks); setting the list clears the header row first.
+  const QStringList& ColumnHeaders() const { return columnHeaders_; }
+  void SetColumnHeaders(const QStringList& value);
+  // Item i goes into cell (0, i) of the fixed column.
+  const QStringList& RowHeaders() const { return rowHeaders_; }
+  void SetRowHeaders(const QStringList& value);
+
+  // --- row and column selection flags ---
+  // Raise EProGridError "Invalid row accessed" ("Invalid column accessed")
+  // outside the grid.
+  bool RowSelect(int row);
+  void SetRowSelect(int row, bool value);
+  bool ColSelect(int col);
+  void SetColSelect(int col, bool value);
+  void ClearRowSelect();
+  void ClearColSelect();
+  // Flags every data row inside the selection; with `toggle` every other
+  // data row's flag is cleared as well.
+  void RowSelectFromSelection(bool toggle);
+  void ColSelectFromSelection(bool toggle);
+  // Flags (with MouseActions.DisjunctRowSelect) or selects the rows
+  // row..row+count-1; the selection ends on the last of them.
+  void SelectRows(int row, int count);
+  // Current cell (col2, row2), selection (col1, row1)-(col2, row2).
+  void SelectRange(int col1, int col2, int row1, int row2);
+  int CurrentRealRow();
+
+  // --- real and display indexes ---
+  int RealRowIndex(int row);
+  int RealColIndex(int col);
+  int DisplayRowIndex(int row);
+  int DisplayColIndex(int col);
+  int HiddenColCount();
+
+  // --- update lock ---
+  // Counted: the grid paints again once the last EndUpdate balances the
+  // first BeginUpdate; an extra EndUpdate does nothing.
+  void BeginUpdate();
+  void EndUpdate();
+  void ResetUpdate() { updateCount_ = 0; }
+  int UpdateCount() const { return updateCount_; }
+
+  // --- edit bookkeeping ---
+  // Remembers the cell about to be edited and its text.
+  virtual void SaveEditCell(int col, int row);
+  // Validates an edit that is pending: the cell checker and OnCellValidate
+  // may correct or refuse the new text. A refused text puts the corrected
+  // or the old text back and reopens the editor on the edited cell. True
+  // when accepted (and when nothing was pending).
+  virtual bool ValidateEdit(const QString& newText);
+  // Stores an edited text at (real col, row).
+  virtual void StoreEditText(int col, int row, const QString& text);
+  // Tells OnCellsChanged about changed cells and refreshes the footer.
+  virtual void CellsChanged(const TGridRect& cells);
+  // Moves to the next data cell (the previous one when `backward`).
+  void TabToCell(bool backward);
+
+  // --- footer, column values, auto-size ---
+  TFloatingFooter& FloatingFooter() { return floatingFooter_; }
+  // Recomputes the footer cell of `col` (every column for -1).
+  virtual void UpdateFooter(int col);
+  virtual void RefreshFooter();
+  virtual void RefreshFooterRow(int col);
+  // Sums, averages and extremes of Floats over rows fromRow..toRow; they
+  // raise like Floats for a cell that holds no number. An empty range gives 0.
+  double ColumnSum(int col, int fromRow, int toRow);
+  double ColumnAvg(int col, int fromRow, int toRow);
+  double ColumnMin(int col, int fromRow, int toRow);
+  double ColumnMax(int col, int fromRow, int toRow);
+  // Fits every column (from FixedCols unless `all`) to its content; a
+  // non-zero margin is added and the limits applied.
+  void AutoSizeColumns(bool all, int margin);
+  void AutoSizeCol(int col);
+  void AutoSizeRow(int row);
+  // Row height for `lines` lines of text plus `extra` pixels, within the limits.
+  void SetRowHeightFor(int row, int lines, int extra);
+  // A width (height) not larger than the current one is not applied.
+  bool AutoSizeGrowOnly() const { return autoSizeGrowOnly_; }
+  void SetAutoSizeGrowOnly(bool value) { autoSizeGrowOnly_ = value; }
+
+  // --- asks: a default, then the event has the last word ---
+  virtual QString GetCellHint(int col, int row);
+  virtual void GetCellColor(int col, int row, TGridDrawState state, TBrush& brush, TFont& font);
+  virtual void GetCellPrintColor(int col, int row, TGridDrawState state, TBrush& brush, TFont& font);
+  virtual void GetCellBorder(int col, int row, TPen& pen, TCellBorders& borders);
+  virtual void GetCellPrintBorder(int col, int row, TPen& pen, TCellBorders& borders);
+  virtual void GetCellAlignment(int col, int row, TAlignment& hAlign, TVAlignment& vAlign);
+  virtual void GetCellFormat(int col, TSortStyle& style, QString& prefix, QString& suffix);
+  virtual void GetCellEditor(int col, int row, TEditorType& editor);
+  // True for a cell of the fixed rows or columns (a one-row grid's row with
+  // FixedRowAlways); OnIsFixedCell may only turn a false answer true.
+  virtual void IsFixedCell(int col, int row, bool& isFixed);
+  // Asks OnCanEditCell about the base cell of the cell's merged block.
+  virtual void CanEditCell(int col, int row, bool& canEdit);
+  virtual void IsPasswordCell(int col, int row, bool& isPassword);
+  virtual QString GetCheckTrue(int col, int row);
+  virtual QString GetCheckFalse(int col, int row);
+
+  // --- the text store's place for the grid's own reads ---
+  virtual QString GetStoredCell(int col, int row);
+
+  // --- bounds ---
+  // With IntegralHeight the height is cut to whole default rows.
+  void SetBounds(int left, int top, int width, int height) override;
+  // Skipped once while the suppress-repaint flag is set.
+  void Invalidate() override;
+  void SetSuppressRepaint(bool value) { suppressRepaint_ = value; }
+
+  // --- option objects ---
+  TPrintSettings& PrintSettings() { return printSettings_; }
+  THTMLSettings& HTMLSettings() { return htmlSettings_; }
+  TSortSettings& SortSettings() { return sortSettings_; }
+  TDragDropSettings& DragDropSettings() { return dragDropSettings_; }
+  TControlLook& ControlLook() { return controlLook_; }
+  TNavigation& Navigation() { return navigation_; }
+  TColumnSize& ColumnSize() { return columnSize_; }
+  TCellNode& CellNode() { return cellNode_; }
+  TBands& Bands() { return bands_; }
+  TSizeWhileTyping& SizeWhileTyping() { return sizeWhileTyping_; }
+  TMouseActions& MouseActions() { return mouseActions_; }
+  TBackGround& BackGround() { return backGround_; }
+  TFilter& Filter() { return filter_; }
+  THiddenRowStore& HiddenRows() { return hiddenRows_; }
+  TSortIndexList& SortIndexes() { return sortIndexes_; }
+  THTMLPictureCache& PictureCache() { return pictureCache_; }
+  // The position markers of moves and drops: 0 up, 1 down, 2 right, 3 left.
+  TArrowWindow* ArrowWindow(int direction) const { return arrows_.at(direction); }
+  TPopupButton* ColumnDragButton() const { return columnDragButton_; }
+  TFooterPanel* FooterPanel() const { return footerPanel_; }
+
+  // --- look ---
+  TGridLook Look() const { return look_; }
+  void SetLook(TGridLook value) { SetAndRepaint(look_, value); }
+  bool Flat() const { return flat_; }
+  void SetFlat(bool value);
+  const TFont& FixedFont() const { return fixedFont_; }
+  void SetFixedFont(const TFont& value) { SetAndRepaint(fixedFont_, value); }
+  bool ActiveCellShow() const { return activeCellShow_; }
+  void SetActiveCellShow(bool value) { SetAndRepaint(activeCellShow_, value); }
+  platform::ui::TColor ActiveCellColor() const { return activeCellColor_; }
+  void SetActiveCellColor(platform::ui::TColor value) { SetAndRepaint(activeCellColor_, value); }
+  const TFont& ActiveCellFont() const { return activeCellFont_; }
+  void SetActiveCellFont(const TFont& value) { SetAndRepaint(activeCellFont_, value); }
+  platform::ui::TColor SelectionColor() const { return selectionColor_; }
+  void SetSelectionColor(platform::ui::TColor value) { SetAndRepaint(selectionColor_, value); }
+  platform::ui::TColor SelectionTextColor() const { return selectionTextColor_; }
+  void SetSelectionTextColor(platform::ui::TColor value) { SetAndRepaint(selectionTextColor_, value); }
+  bool SelectionRectangle() const { return selectionRectangle_; }
+  void SetSelectionRectangle(bool value) { SetAndRepaint(selectionRectangle_, value); }
+  bool SelectionResizer() const { return selectionResizer_; }
+  void SetSelectionResizer(bool value) { SetAndRepaint(selectionResizer_, value); }
+  bool ShowSelection() const { return showSelection_; }
+  void SetShowSelection(bool value);
+  bool HideFocusRect() const { return hideFocusRect_; }
+  void SetHideFocusRect(bool value) { SetAndRepaint(hideFocusRect_, value); }
+  platform::ui::TColor URLColor() const { return urlColor_; }
+  void SetURLColor(platform::ui::TColor value) { SetAndRepaint(urlColor_, value); }
+  bool URLShow() const { return urlShow_; }
+  void SetURLShow(bool value) { SetAndRepaint(urlShow_, value); }
+  bool URLFull() const { return urlFull_; }
+  void SetURLFull(bool value) { SetAndRepaint(urlFull_, value); }
+  bool URLEdit() const { return urlEdit_; }
+  void SetURLEdit(bool value) { urlEdit_ = value; }
+  // Also sets the text drawing flag: 0 top, 4 centre, 8 bottom.
+  TVAlignment VAlignment() const { return vAlignment_; }
+  void SetVAlignment(TVAlignment value);
+  unsigned VAlignFlag() const { return vAlignFlag_; }
+  // Repaints unless updates are locked; the in-place editor follows.
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool value);
+  bool Multilinecells() const { return multilineCells_; }
+  void SetMultilinecells(bool value) { SetAndRepaint(multilineCells_, value); }
+  bool EnhTextSize() const { return enhTextSize_; }
+  void SetEnhTextSize(bool value) { SetAndRepaint(enhTextSize_, value); }
+  bool AutoNumAlign() const { return autoNumAlign_; }
+  void SetAutoNumAlign(bool value) { SetAndRepaint(autoNumAlign_, value); }
+  bool EnableHTML() const { return enableHTML_; }
+  void SetEnableHTML(bool value) { SetAndRepaint(enableHTML_, value); }
+  platform::ui::TImageList* GridImages() const { return gridImages_; }
+  void SetGridImages(platform::ui::TImageList* value);
+  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  void SetPictureContainer(TPictureContainer* value);
+  const QImage& RowIndicator() const { return rowIndicator_; }
+  // Repaints the indicator cell of the current row.
+  void SetRowIndicator(const QImage& value);
+  QChar PasswordChar() const { return passwordChar_; }
+  // Margins of cell text inside its cell: X on the left and right, Y at the top.
+  platform::ui::TPoint TextMargin() const { return textMargin_; }
+  platform::ui::TColor FixedGradientFrom() const { return kFixedGradientFrom; }
+  platform::ui::TColor FixedGradientTo() const { return kFixedGradientTo; }
+  platform::ui::TColor CommentColor() const { return commentColor_; }
+  // Points added to every cell's font size (zooming).
+  int ZoomDelta() const { return zoomDelta_; }
+  // Whether the cell controls draw with the visual style.
+  bool GridThemed() const { return gridThemed_; }
+  bool BlinkOn() const { return blinkOn_; }
+
+  // --- behaviour switches ---
+  bool Hovering() const { return hovering_; }
+  void SetHovering(bool value) { hovering_ = value; }
+  bool EnableBlink() const { return enableBlink_; }
+  void SetEnableBlink(bool value) { enableBlink_ = value; }
+  bool EnableWheel() const { return enableWheel_; }
+  void SetEnableWheel(bool value) { enableWheel_ = value; }
+  bool IntelliZoom() const { return intelliZoom_; }
+  void SetIntelliZoom(bool value) { intelliZoom_ = value; }
+  TIntelliPan IntelliPan() const { return intelliPan_; }
+  void SetIntelliPan(TIntelliPan value) { intelliPan_ = value; }
+  int WheelScrollLines() const { return wheelScrollLines_; }
+  platform::ui::TColor HintColor() const { return hintColor_; }
+  void SetHintColor(platform::ui::TColor value) { hintColor_ = value; }
+  bool HintShowCells() const { return hintShowCells_; }
+  void SetHintShowCells(bool value) { hintShowCells_ = value; }
+  bool HintShowLargeText() const { return hintShowLargeText_; }
+  void SetHintShowLargeText(bool value) { hintShowLargeText_ = value; }
+  bool HintShowSizing() const { return hintShowSizing_; }
+  void SetHintShowSizing(bool value) { hintShowSizing_ = value; }
+  bool HTMLHint() const { return htmlHint_; }
+  void SetHTMLHint(bool value) { htmlHint_ = value; }
+  bool AnchorHint() const { return anchorHint_; }
+  void SetAnchorHint(bool value) { anchorHint_ = value; }
+  bool ExcelStyleDecimalSeparator() const { return excelStyleDecimalSeparator_; }
+  void SetExcelStyleDecimalSeparator(bool value) { excelStyleDecimalSeparator_ = value; }
+  bool EditWithTags() const { return editWithTags_; }
+  void SetEditWithTags(bool value) { editWithTags_ = value; }
+  bool EnhRowColMove() const { return enhRowColMove_; }
+  void SetEnhRowColMove(bool value) { enhRowColMove_ = value; }
+  bool OemConvert() const { return oemConvert_; }
+  void SetOemConvert(bool value) { oemConvert_ = value; }
+  int MaxEditLength() const { return maxEditLength_; }
+  // Passed on to the in-place editor when it exists.
+  void SetMaxEditLength(int value);
+  bool Lookup() const { return lookup_; }
+  void SetLookup(bool value) { lookup_ = value; }
+  bool LookupCaseSensitive() const { return lookupCaseSensitive_; }
+  void SetLookupCaseSensitive(bool value) { lookupCaseSensitive_ = value; }
+  bool LookupHistory() const { return lookupHistory_; }
+  void SetLookupHistory(bool value) { lookupHistory_ = value; }
+  const QStringList& LookupItems() const { return lookupItems_; }
+  void SetLookupItems(const QStringList& value) { lookupItems_ = value; }
+  // The printf-style format Floats writes with, e.g. "%.2f".
+  const QString& FloatFormat() const { return floatFormat_; }
+  void SetFloatFormat(const QString& value) { floatFormat_ = value; }
+  bool FilterActive() const { return filterActive_; }
+  // Switching on sizes the columns to their contents.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
+  // The grid's height follows whole rows; writing applies the bounds again.
+  bool IntegralHeight() const { return integralHeight_; }
+  void SetIntegralHeight(bool value);
+  // The grid grows and shrinks with its form.
+  bool SizeWithForm() const { return sizeWithForm_; }
+  void SetSizeWithForm(bool value) { sizeWithForm_ = value; }
+  platform::ui::TCursor Cursor() const { return cursor_; }
+  void SetCursor(platform::ui::TCursor value);
+  TProStringGridCheck* CellChecker() const { return cellChecker_; }
+  void SetCellChecker(TProStringGridCheck* value) { cellChecker_ = value; }
+
+  // --- scroll bars ---
+  TScrollType ScrollType() const { return scrollType_; }
+  void SetScrollType(TScrollType value);
+  platform::ui::TColor ScrollColor() const { return scrollColor_; }
+  void SetScrollColor(platform::ui::TColor value);
+  int ScrollWidth() const { return scrollWidth_; }
+  void SetScrollWidth(int value);
+  bool ScrollProportional() const { return scrollProportional_; }
+  void SetScrollProportional(bool value);
+  TScrollHintType ScrollHints() const { return scrollHints_; }
+  void SetScrollHints(TScrollHintType value) { scrollHints_ = value; }
+  bool ScrollSynch() const { return scrollSynch_; }
+  void SetScrollSynch(bool value) { scrollSynch_ = value; }
+  // Brings the scroll bars in line with the grid's settings and extent.
+  void UpdateFlatScrollBars();
+  // Stretches column `col` (-1: the last) over the width the others leave
+  // free, with ColumnSize.Stretch; raises platform::Exception "Stretch column
+  // index out of range" for a column at or beyond ColCount.
+  void StretchColumn(int col);
+  void SaveColumnSizes();
+  void LoadColumnSizes();
+
+  // --- events of the ask operations ---
+  std::function<void(QObject* Sender, int ARow, int ACol, QString& HintStr)> OnGridHint;
+  std::function<void(QObject* Sender, int ARow, int ACol, TGridDrawState AState, TBrush& ABrush, TFont& AFont)>
+      OnGetCellColor;
+  std::function<void(QObject* Sender, int ARow, int ACol, TGridDrawState AState, TBrush& ABrush, TFont& AFont)>
+      OnGetCellPrintColor;
+  std::function<void(QObject* Sender, int ARow, int ACol, TPen& APen, TCellBorders& Borders)> OnGetCellBorder;
+  std::function<void(QObject* Sender, int ARow, int ACol, TPen& APen, TCellBorders& Borders)> OnGetCellPrintBorder;
+  std::function<void(QObject* Sender, int ARow, int ACol, TAlignment& HAlign, TVAlignment& VAlign)> OnGetAlignment;
+  std::function<void(QObject* Sender, int ACol, TSortStyle& AStyle, QString& APrefix, QString& ASuffix)> OnGetFormat;
+  std::function<void(QObject* Sender, int ACol, int ARow, TEditorType& AEditor)> OnGetEditorType;
+  std::function<void(QObject* Sender, int ARow, int ACol, bool& IsFixed)> OnIsFixedCell;
+  std::function<void(QObject* Sender, int ARow, int ACol, bool& CanEdit)> OnCanEditCell;
+  std::function<void(QObject* Sender, int ARow, int ACol, bool& IsPassword)> OnIsPasswordCell;
+  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value)> OnGetCheckTrue;
+  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value)> OnGetCheckFalse;
+
+  // --- events of cells, editing and the footer ---
+  std::function<void(QObject* Sender)> OnResize;
+  std::function<void(QObject* Sender, const TGridRect& Cells)> OnCellsChanged;
+  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value, bool& Valid)> OnCellValidate;
+  std::function<void(QObject* Sender, int ACol, int& AWidth)> OnUpdateColumnSize;
+  std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)> OnSelectCell;
+  std::function<void(QObject* Sender, int OldRow, int NewRow, bool& Allow)> OnRowChanging;
+  std::function<void(QObject* Sender, int OldCol, int NewCol, bool& Allow)> OnColChanging;
+  std::function<void(QObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)> OnCellChanging;
+  std::function<void(QObject* Sender)> OnEditingDone;
+  std::function<void(QObject* Sender, int ACol, int ARow, QString& S)> OnEllipsClick;
+  std::function<void(QObject* Sender, int ACol, int ARow, bool& IsFloat, QString& FloatFormat)> OnGetFloatFormat;
+  std::function<void(QObject* Sender, int ACol, int ARow, int AValue, bool UpDown)> OnSpinClick;
+  std::function<void(QObject* Sender, int ACol, int ARow, double AValue, bool UpDown)> OnFloatSpinClick;
+  std::function<void(QObject* Sender, int ACol, int ARow, TDateTime AValue, bool UpDown)> OnDateSpinClick;
+  std::function<void(QObject* Sender, int ACol, int ARow, TDateTime AValue, bool UpDown)> OnTimeSpinClick;
+
+  // --- events of rows, columns, sorting and filtering ---
+  std::function<void(QObject* Sender, int FromIndex, int ToIndex)> OnRowMoved;
+  std::function<void(QObject* Sender, int ACol, bool& Allow)> OnColumnSize;
+  std::function<void(QObject* Sender, int ARow, bool& Allow)> OnRowSize;
+  std::function<void(QObject* Sender, int ACol)> OnEndColumnSize;
+  std::function<void(QObject* Sender, int ARow)> OnEndRowSize;
+  std::function<void(QObject* Sender, bool& CanAdd)> OnCanAddRow;
+  std::function<void(QObject* Sender, int ARow)> OnAutoAddRow;
+  std::function<void(QObject* Sender, int ACol)> OnAutoInsertCol;
+  std::function<void(QObject* Sender, int ARow, bool& CanInsert)> OnCanInsertRow;
+  std::function<void(QObject* Sender, int ARow, bool& CanDelete)> OnCanDeleteRow;
+  std::function<void(QObject* Sender, int ARow)> OnAutoInsertRow;
+  std::function<void(QObject* Sender, int ARow)> OnAutoDeleteRow;
+  std::function<void(QObject* Sender, int ACol, bool& DoSort)> OnCanSort;
+  std::function<void(QObject* Sender, int ACol)> OnClickSort;
+  std::function<void(QObject* Sender, const QString& Str1, const QString& Str2, int& Res)> OnCustomCompare;
+  std::function<void(QObject* Sender, int ACol, int Row1, int Row2, int& Res)> OnRawCompare;
+  std::function<void(QObject* Sender, int Progress)> OnFilterProgress;
+  std::function<void(QObject* Sender, int Progress)> OnFileProgress;
+  std::function<void(QObject* Sender, int ARow, QString& HintStr)> OnScrollHint;
+
+  // --- events of the mouse, the keyboard and the clipboard ---
+  std::function<void(QObject* Sender, int ARow, int ACol)> OnClickCell;
+  std::function<void(QObject* Sender, int ARow, int ACol)> OnDblClickCell;
+  std::function<void(QObject* Sender, int ARow, int ACol)> OnRightClickCell;
+  std::function<void(QObject* Sender, int ACol, int ARow, bool State)> OnCheckBoxClick;
+  std::function<void(QObject* Sender, int ACol, int ARow, bool State)> OnCheckBoxMouseUp;
+  std::function<void(QObject* Sender, int ACol, int ARow, int AIdx)> OnRadioClick;
+  std::function<void(QObject* Sender, int ACol, int ARow, int AIdx)> OnRadioMouseUp;
+  std::function<void(QObject* Sender, int ACol, int ARow)> OnButtonClick;
+  std::function<void(QObject* Sender, int ARow, int ARowReal)> OnExpandNode;
+  std::function<void(QObject* Sender, int ARow, int ARowReal)> OnContractNode;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor, bool& AutoHandle)> OnAnchorClick;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorEnter;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorExit;
+  std::function<void(QObject* Sender, int ARow, int ACol, QString& Anchor)> OnAnchorHint;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlType,
+                     const QString& CtrlVal)>
+      OnControlClick;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlVal,
+                     QStringList& Values, bool& Edit, int& DropCount)>
+      OnControlComboList;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlType,
+                     const QString& CtrlVal)>
+      OnControlEditDone;
+  std::function<void(QObject* Sender, int ACol, int ARow, int AItemIndex, const QString& ASelection)> OnComboChange;
+  std::function<void(QObject* Sender, int ACol, int ARow, int AItemIndex, const QString& ASelection,
+                     TObject* AObject)>
+      OnComboObjectChange;
+  std::function<void(QObject* Sender, int ARow, int ACol)> OnComboCloseUp;
+  std::function<void(QObject* Sender, bool& Allow)> OnClipboardCut;
+  std::function<void(QObject* Sender, bool& Allow)> OnClipboardCopy;
+  std::function<void(QObject* Sender, bool& Allow)> OnClipboardPaste;
+  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value, bool& Allow)> OnClipboardBeforePasteCell;
+
+  // --- events of painting ---
+  std::function<void(QObject* Sender, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>
+      OnDrawCell;
+  std::function<void(QObject* Sender, TCanvas& Canvas, int ACol, int ARow, TGridDrawState AState, const TRect& ARect,
+                     bool Printing)>
+      OnCustomCellDraw;
+  std::function<void(QObject* Sender, int ARow, int ACol, TPen& LeftPen, TPen& TopPen, TPen& RightPen,
+                     TPen& BottomPen)>
+      OnGetCellBorderProp;
+
+  // --- events of drag and drop ---
+  std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragOver;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Data, bool& Allow)> OnOleDrop;
+  std::function<void(QObject* Sender, const TGridRect& Dropped)> OnOleDropped;
+  std::function<void(QObject* Sender, int ARow, int ACol, int DropCol)> OnOleDropCol;
+  std::function<void(QObject* Sender, int ARow, int ACol, const QString& FileName, bool& Allow)> OnOleDropFile;
+
+  // --- events of printing ---
+  std::function<void(QObject* Sender, int NrOfPages, int& FromPage, int& ToPage)> OnPrintStart;
+  std::function<void(QObject* Sender, bool& Cancel)> OnPrintCancel;
+  std::function<void(QObject* Sender, TCanvas& Canvas, const TRect& PageRect, int PageNr)> OnPrintPage;
+  std::function<void(QObject* Sender, bool& NewPage)> OnPrintNewPage;
+  std::function<void(QObject* Sender)> OnPrintPageDone;
+  std::function<void(QObject* Sender, int ACol, int& Width)> OnPrintSetColumnWidth;
+  std::function<void(QObject* Sender, int ARow, int& Height)> OnPrintSetRowHeight;
+  std::function<void(QObject* Sender, bool& Allow)> OnFitToPage;
+
+ protected:
+  void Loaded() override;
+  void CreateWnd() override;
+  void Resize() override;
+  // Nothing is painted while updates are locked.
+  void Paint(TCanvas& canvas) override;
+  // Footer rows, right fixed columns and IsFixedCell cells draw as fixed.
+  bool IsFixedArea(int col, int row) override;
+  void FooterRowHook() override;
+  void Click() override;
+  void DoEnter() override;
+  // The base grid's answer, then OnSelectCell's.
+  bool SelectCell(int col, int row) override;
+  // Fires OnRowMoved once the row has moved.
+  void RowMoved(int fromIndex, int toIndex) override;
+  // Stores the editor's text at the real column; a changed text marks an
+  // edit pending.
+  void SetEditText(int col, int row, const QString& value) override;
+
+  // The column-size and row-size hooks: OnUpdateColumnSize may change the size.
+  virtual void UpdateColSize(int col, int& width);
+  virtual void UpdateRowSize(int row, int& height);
+  // The width and height a cell's content needs in `canvas`'s font, text
+  // margins included.
+  platform::ui::TPoint CellTextSize(TCanvas& canvas, int col, int row, bool limitToColumn);
+  // The size of the cell's graphic, whether its text is drawn beside it and
+  // where it sits; null when the cell has none.
+  virtual TCellGraphic* GetCellGraphicSize(int col, int row, int& width, int& height, bool& textShown,
+                                           TCellVAlign& vAlign, TCellHAlign& hAlign);
+  // Takes the selection out of the grid, keeping it for when data rows come back.
+  void ParkSelection();
+  // One tick of the grid's 500 ms timer: hover selection and blinking text.
+  virtual void TimerTick();
+  // The grid's part of its form growing or shrinking.
+  virtual void FormResized();
+
+  bool event(QEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  friend class TFloatingFooter;
+  friend class TFooterPanel;
+
+  static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
+  static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;
+
+  template <class T>
+  void SetAndRepaint(T& field, const T& value) {
+    field = value;
+    Invalidate();
+  }
+
+  void ApplyColumnHeaders();
+  void ApplyRowHeaders();
+  void PlaceFooterPanel();
+  // The footer value of one column's footer cell.
+  void UpdateFooterCell(int col);
+  // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
+  // without a number raise like Floats unless `skipNonNumbers`.
+  struct ColumnValues {
+    double sum = 0;
+    int count = 0;
+    double min = 0;
+    double max = 0;
+  };
+  ColumnValues CollectColumn(int col, int fromRow, int toRow, bool skipNonNumbers);
+  // The cell's number; false when its text holds none (an empty cell is 0).
+  bool TryCellFloat(int col, int row, double& value);
+  void PrepareMeasureFont(TCanvas& canvas, int col, int row);
+  int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
+
+  // Owned objects, in the order the grid makes them.
+  TFooterPanel* footerPanel_;  // Qt child
+  TFloatingFooter floatingFooter_{*this};
+  TPrintSettings printSettings_;
+  THTMLSettings htmlSettings_;
+  TSortSettings sortSettings_{*this};
+  TDragDropSettings dragDropSettings_;
+  TControlLook controlLook_{*this};
+  TNavigation navigation_;
+  TColumnSize columnSize_{*this};
+  TCellNode cellNode_{*this};
+  TBands bands_{*this};
+  TSizeWhileTyping sizeWhileTyping_;
+  TMouseActions mouseActions_;
+  TBackGround backGround_{*this};
+  QStringList columnHeaders_;
+  QStringList rowHeaders_;
+  QStringList lookupItems_;
+  TFont fixedFont_;
+  TFont activeCellFont_;
+  TSortIndexList sortIndexes_;
+  TIntList rowSelect_;
+  TIntList colSelect_;
+  TIntList cellSelect_;  // disjunct cells, column in the low 16 bits
+  QImage rowIndicator_;
+  THTMLPictureCache pictureCache_;
+  std::array<TArrowWindow*, 4> arrows_{};  // Qt children
+  TPopupButton* columnDragButton_;         // Qt child
+  THiddenRowStore hiddenRows_;
+  TFilter filter_;
+
+  // Look and behaviour.
+  TGridLook look_ = TGridLook::glSoft;
+  bool flat_ = false;
+  bool activeCellShow_ = false;
+  platform::ui::TColor activeCellColor_ = platform::ui::clGray;
+  platform::ui::TColor hintColor_ = platform::ui::clInfoBk;
+  platform::ui::TColor selectionColor_ = platform::ui::clHighlight;
+  platform::ui::TColor selectionTextColor_ = platform::ui::clHighlightText;
+  bool selectionRectangle_ = false;
+  bool selectionResizer_ = false;
+  bool showSelection_ = true;
+  bool hideFocusRect_ = false;
+  platform::ui::TColor urlColor_ = platform::ui::clBlue;
+  bool urlShow_ = false;
+  bool urlFull_ = false;
+  bool urlEdit_ = false;
+  TVAlignment vAlignment_ = TVAlignment::vtaTop;
+  unsigned vAlignFlag_ = 0;
+  bool wordWrap_ = false;
+  bool multilineCells_ = false;
+  bool enhTextSize_ = false;
+  bool autoNumAlign_ = false;
+  bool enableHTML_ = true;
+  QPointer<platform::ui::TImageList> gridImages_;
+  QPointer<TPictureContainer> pictureContainer_;
+  QChar passwordChar_ = QLatin1Char('*');
+  platform::ui::TPoint textMargin_{2, 2};
+  platform::ui::TColor commentColor_ = platform::ui::clRed;
+  int zoomDelta_ = 0;
+  bool gridThemed_ = false;
+  bool hovering_ = false;
+  bool enableBlink_ = false;
+  bool blinkOn_ = true;
+  bool enableWheel_ = true;
+  bool intelliZoom_ = true;
+  TIntelliPan intelliPan_ = TIntelliPan::ipVertical;
+  int wheelScrollLines_ = 3;
+  bool hintShowCells_ = false;
+  bool hintShowLargeText_ = false;
+  bool hintShowSizing_ = false;
+  bool htmlHint_ = false;
+  bool anchorHint_ = false;
+  bool excelStyleDecimalSeparator_ = false;
+  bool editWithTags_ = false;
+  bool enhRowColMove_ = false;
+  bool oemConvert_ = false;
+  int maxEditLength_ = 0;
+  bool lookup_ = false;
+  bool lookupCaseSensitive_ = false;
+  bool lookupHistory_ = false;
+  QString floatFormat_ = QStringLiteral("%.2f");
+  bool showNonPositive_ = true;
+  bool filterActive_ = false;
+  bool autoSize_ = false;
+  bool integralHeight_ = false;
+  bool sizeWithForm_ = false;
+  platform::ui::TCursor cursor_ = platform::ui::crDefault;
+  QPointer<TProStringGridCheck> cellChecker_;
+  TScrollType scrollType_ = TScrollType::ssNormal;
+  platform::ui::TColor scrollColor_ = platform::ui::clNone;
+  int scrollWidth_ = 0;
+  bool scrollProportional_ = false;
+  TScrollHintType scrollHints_ = TScrollHintType::shNone;
+  bool scrollSynch_ = false;
+
+  // Counts and fixed settings.
+  int fixedRowHeight_ = 0;
+  int fixedFooters_ = 0;
+  int fixedRightCols_ = 0;
+  bool fixedRowAlways_ = false;
+  bool fixedColAlways_ = false;
+  std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
+
+  // Auto-size limits; 0 means none.
+  int minColWidth_ = 10;
+  int maxColWidth_ = 0;
+  int minRowHeight_ = 0;  // the default row height once loaded
+  int maxRowHeight_ = 0;
+  bool autoSizeGrowOnly_ = false;
+
+  // Update lock and edit bookkeeping.
+  int updateCount_ = 0;
+  bool suppressRepaint_ = false;
+  int editCol_ = -1;
+  int editRow_ = -1;
+  QString editOldText_;
+  bool editState_ = false;  // the editing option when the cell was remembered
+  bool editPending_ = false;
+  bool validating_ = false;
+  bool selectCellSuppressed_ = false;
+
+  // Window life.
+  QTimer timer_;
+  QPointer<QWidget> ownerForm_;
+  QSize formSize_;
+  bool settingBounds_ = false;
+};
+
+}  // namespace grid
