@@ -1,5 +1,7 @@
 #include "tests/support/receiver.h"
 
+#include <sys/prctl.h>
+
 #include <algorithm>
 
 #include "listcore/blockcheck.h"
@@ -21,6 +23,8 @@ constexpr auto kSendLimit = 1s;
 // Begins with '@' like every token, but is none of them.
 constexpr std::string_view kWrongToken = "@ZZZZZZZZ";
 constexpr char kJunkByte = '\xEE';
+// How long before the end of an answer its bytes are awaited without sleeping.
+constexpr auto kAwakeStretch = 1ms;
 
 }  // namespace
 
@@ -88,7 +92,27 @@ std::size_t ReceiverSimulator::Expecting() const {
   return state_ == State::Storing ? kTransferBlockSize : kTokenSize;
 }
 
+bool ReceiverSimulator::AwaitHandled(std::size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(progressMutex_);
+  return progressed_.wait_for(lock, limit, [&] { return handled_ >= count; });
+}
+
+void ReceiverSimulator::NoteWrite(std::size_t count) {
+  std::lock_guard lock(progressMutex_);
+  notedFrom_ = notedTo_;
+  notedTo_ += count;
+  notedAt_ = Clock::now();
+}
+
+Clock::time_point ReceiverSimulator::FrameStart(std::size_t offset) const {
+  std::lock_guard lock(progressMutex_);
+  return offset >= notedFrom_ && offset < notedTo_ ? std::min(notedAt_, firstSeen_) : firstSeen_;
+}
+
 void ReceiverSimulator::Run() {
+  // Sleeps end on time, as the pace needs.
+  prctl(PR_SET_TIMERSLACK, 1UL);
+  std::size_t taken = 0;
   while (!stop_) {
     const std::string got = pty_.ReceiveAvailable(Expecting() - inbox_.size(), kListenSlice);
     if (got.empty()) continue;
@@ -97,13 +121,19 @@ void ReceiverSimulator::Run() {
     if (inbox_.size() < Expecting()) continue;
     if (script_.paced) {
       // The frame is in once its last byte has crossed the line.
-      receiveLineFree_ = std::max(firstSeen_, receiveLineFree_) + WireTime(inbox_.size());
+      receiveLineFree_ = std::max(FrameStart(taken), receiveLineFree_) + WireTime(inbox_.size());
       std::this_thread::sleep_until(receiveLineFree_);
+      replyFrom_ = receiveLineFree_;
     }
     const std::string frame = std::move(inbox_);
     inbox_.clear();
     Handle(frame);
-    handled_ += frame.size();
+    taken += frame.size();
+    {
+      std::lock_guard lock(progressMutex_);
+      handled_ = taken;
+    }
+    progressed_.notify_all();
     if (state_ == State::Done && !verdictGiven_) {
       verdictGiven_ = true;
       RunVerdict();
@@ -198,11 +228,12 @@ void ReceiverSimulator::HandleFrame(const std::string& frame) {
 
 void ReceiverSimulator::RunVerdict() {
   for (const VerdictStep& step : script_.verdict) {
-    const auto due = Clock::now() + step.delay;
+    const auto due = (script_.paced ? sendLineFree_ : Clock::now()) + step.delay;
     while (Clock::now() < due) {
       if (stop_) return;
       std::this_thread::sleep_for(std::min<Clock::duration>(kListenSlice, due - Clock::now()));
     }
+    replyFrom_ = due;
     Send(step.token);
   }
 }
@@ -212,19 +243,23 @@ void ReceiverSimulator::Send(const std::string& bytes) {
     sent_ += pty_.SendWithin(bytes, kSendLimit);
     return;
   }
-  // Each byte is handed over once its last bit would have crossed the line;
-  // a late wake-up hands over every byte that is due, so the pace holds on
-  // average however the sleeps fall.
-  const auto start = std::max(Clock::now(), sendLineFree_);
+  // Each byte is handed over once its last bit would have crossed the line,
+  // counted from when the receiver could answer on the line's clock. A late
+  // wake-up hands over every byte that is due, so the pace holds however the
+  // sleeps fall; only the last byte, which ends the answer, must not come
+  // late, so the final stretch is waited out awake.
+  const auto start = std::max(replyFrom_, sendLineFree_);
   std::size_t sent = 0;
   while (sent < bytes.size()) {
-    const std::size_t due = std::min(bytes.size(), BytesWithin(Clock::now() - start));
+    const auto now = Clock::now();
+    const std::size_t due = now <= start ? 0 : std::min(bytes.size(), BytesWithin(now - start));
     if (due > sent) {
       sent_ += pty_.SendWithin(std::string_view(bytes).substr(sent, due - sent), kSendLimit);
       sent = due;
-    } else {
-      std::this_thread::sleep_until(start + WireTime(sent + 1));
+      continue;
     }
+    const auto awake = start + WireTime(bytes.size()) - kAwakeStretch;
+    if (now < awake) std::this_thread::sleep_until(std::min(start + WireTime(sent + 1), awake));
   }
   sendLineFree_ = start + WireTime(bytes.size());
 }

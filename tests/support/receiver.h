@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <map>
 #include <mutex>
@@ -70,10 +71,15 @@ class ReceiverSimulator {
   // is dropped).
   void Stop();
 
-  // The bytes it has taken off the line and dealt with, answers included,
-  // and the bytes it has sent; both only grow.
-  std::size_t Handled() const { return handled_; }
+  // Waits up to limit until the receiver has taken count bytes off the line
+  // and dealt with them, answers included; false when it has not.
+  bool AwaitHandled(std::size_t count, std::chrono::milliseconds limit) const;
+  // The bytes it has sent so far.
   std::size_t Sent() const { return sent_; }
+  // The code under test has just written count bytes: they entered the line
+  // now. A paced receiver times their arrival from here rather than from
+  // when its thread got to see them.
+  void NoteWrite(std::size_t count);
 
   int StartRequests() const;                // start tokens seen, answered or not
   listcore::ByteStream ReceivedFile() const;    // upload: the blocks as stored, in order
@@ -87,6 +93,8 @@ class ReceiverSimulator {
   enum class State { Idle, Serving, Storing, Done };
 
   void Run();
+  // When the frame that begins at offset of the written bytes entered the line.
+  std::chrono::steady_clock::time_point FrameStart(std::size_t offset) const;
   std::size_t Expecting() const;
   void Handle(const std::string& frame);
   void HandleStartRequest(const std::string& token);
@@ -100,8 +108,15 @@ class ReceiverSimulator {
   const ReceiverScript script_;
   PtyPair pty_;
   std::atomic<bool> stop_{false};
-  std::atomic<std::size_t> handled_{0};
   std::atomic<std::size_t> sent_{0};
+
+  // Progress shared with the writer's thread.
+  mutable std::mutex progressMutex_;
+  mutable std::condition_variable progressed_;
+  std::size_t handled_ = 0;
+  std::size_t notedFrom_ = 0;  // the last noted write: its bytes and when they went out
+  std::size_t notedTo_ = 0;
+  std::chrono::steady_clock::time_point notedAt_{};
 
   // The thread's own state.
   State state_ = State::Idle;
@@ -109,6 +124,7 @@ class ReceiverSimulator {
   std::chrono::steady_clock::time_point firstSeen_{};
   std::chrono::steady_clock::time_point receiveLineFree_{};
   std::chrono::steady_clock::time_point sendLineFree_{};
+  std::chrono::steady_clock::time_point replyFrom_{};  // when the receiver could answer, on the line's clock
   int wrongSent_ = 0;
   int nextBlock_ = 0;
   bool skipped_ = false;

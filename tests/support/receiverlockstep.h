@@ -18,7 +18,7 @@ namespace testsupport {
 class ReceiverLockstep {
  public:
   // Both must outlive the lockstep.
-  ReceiverLockstep(serport::TCustomSerialPort& port, const ReceiverSimulator& receiver);
+  ReceiverLockstep(serport::TCustomSerialPort& port, ReceiverSimulator& receiver);
   ~ReceiverLockstep();
   ReceiverLockstep(const ReceiverLockstep&) = delete;
   ReceiverLockstep& operator=(const ReceiverLockstep&) = delete;
@@ -27,7 +27,7 @@ class ReceiverLockstep {
   void AfterWrite(int count);
 
   serport::TCustomSerialPort& port_;
-  const ReceiverSimulator& receiver_;
+  ReceiverSimulator& receiver_;
   serport::TSerialLink link_;
   std::size_t written_ = 0;
   std::size_t sentSeen_ = 0;
