@@ -10,7 +10,10 @@
 //
 // The receiver is kept in lockstep with the link, as in the tests, so that a
 // busy machine cannot push its answers past the link's 5 ms windows; the
-// answers still take their full line time.
+// answers still take their full line time. The simulated receiver is late
+// now and then on a busy machine (its thread wakes late, the kernel passes the
+// bytes on late); engine_ratio takes that lateness out, which leaves the
+// link's own share, the overshoot of its timed waits included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -65,13 +68,14 @@ Seconds UploadMinimum() {
          emptyWaitAndPauses(ReceiverLink::VerdictWaitMs);
 }
 
-void Report(benchmark::State& state, Seconds measured, Seconds minimum) {
+void Report(benchmark::State& state, Seconds measured, Seconds receiverLate, Seconds minimum) {
   state.counters["minimum_s"] = minimum.count();
   state.counters["ratio"] = measured.count() / minimum.count();
+  state.counters["engine_ratio"] = (measured - receiverLate).count() / minimum.count();
 }
 
 void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) {
-  Seconds measured{0};
+  Seconds measured{0}, receiverLate{0};
   for (auto _ : state) {
     testsupport::ReceiverSimulator receiver({.file = File(), .paced = true});
     serport::TSerialPort port;
@@ -86,14 +90,16 @@ void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) {
     if (result.Outcome != TransferOutcome::Received || model.ListFileStream != File())
       state.SkipWithError("the download did not bring the file");
     measured += took;
+    receiverLate += lockstep.HeldBeyondLine();
     state.SetIterationTime(took.count());
   }
-  Report(state, measured / static_cast<double>(state.iterations()), DownloadMinimum());
+  const double n = static_cast<double>(state.iterations());
+  Report(state, measured / n, receiverLate / n, DownloadMinimum());
 }
 BENCHMARK(BM_PacedDownloadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) {
-  Seconds measured{0};
+  Seconds measured{0}, receiverLate{0};
   for (auto _ : state) {
     testsupport::ReceiverSimulator receiver(
         {.verdict = {{kVerdictDelay, std::string(TokenUploadOk)}}, .paced = true});
@@ -112,9 +118,11 @@ void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) {
     if (result.Outcome != TransferOutcome::Accepted || receiver.ReceivedFile() != File() || !receiver.ChecksMatch())
       state.SkipWithError("the upload did not deliver the file");
     measured += took;
+    receiverLate += lockstep.HeldBeyondLine();
     state.SetIterationTime(took.count());
   }
-  Report(state, measured / static_cast<double>(state.iterations()), UploadMinimum());
+  const double n = static_cast<double>(state.iterations());
+  Report(state, measured / n, receiverLate / n, UploadMinimum());
 }
 BENCHMARK(BM_PacedUploadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

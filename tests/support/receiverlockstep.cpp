@@ -24,6 +24,7 @@ ReceiverLockstep::ReceiverLockstep(serport::TCustomSerialPort& port, ReceiverSim
 ReceiverLockstep::~ReceiverLockstep() { port_.UnregisterLink(&link_); }
 
 void ReceiverLockstep::AfterWrite(int count) {
+  const auto start = Clock::now();
   written_ += static_cast<std::size_t>(count);
   receiver_.NoteWrite(static_cast<std::size_t>(count));
   if (broken_) return;
@@ -36,6 +37,8 @@ void ReceiverLockstep::AfterWrite(int count) {
   while (handled && static_cast<std::size_t>(port_.InputCount()) < answer && Clock::now() < end)
     std::this_thread::yield();
   broken_ = !handled || static_cast<std::size_t>(port_.InputCount()) < answer;
+  const auto beyond = Clock::now() - start - WireTime(static_cast<std::size_t>(count) + answer);
+  if (beyond > Clock::duration::zero()) heldBeyondLine_ += beyond;
 }
 
 }  // namespace testsupport

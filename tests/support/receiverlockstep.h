@@ -8,6 +8,7 @@
 // answers) are scripted, never left to the scheduler.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 #include "link/serialport.h"
@@ -23,6 +24,11 @@ class ReceiverLockstep {
   ReceiverLockstep(const ReceiverLockstep&) = delete;
   ReceiverLockstep& operator=(const ReceiverLockstep&) = delete;
 
+  // How much longer than the paced line time of the bytes both ways the
+  // writer was held in all: the simulated receiver's own lateness (its
+  // thread's wake-ups, the kernel), which a real receiver does not add.
+  std::chrono::nanoseconds HeldBeyondLine() const { return heldBeyondLine_; }
+
  private:
   void AfterWrite(int count);
 
@@ -31,7 +37,8 @@ class ReceiverLockstep {
   serport::TSerialLink link_;
   std::size_t written_ = 0;
   std::size_t sentSeen_ = 0;
-  bool broken_ = false;  // a step never completed: hold the writer no more
+  bool broken_ = false;
+  std::chrono::nanoseconds heldBeyondLine_{0};  // a step never completed: hold the writer no more
 };
 
 }  // namespace testsupport
