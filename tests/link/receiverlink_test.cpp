@@ -54,9 +54,30 @@ ModelState StateOf(const listcore::ListModel& model) {
   return {model.ListFileStream, model.StreamHoldsImage, model.TransferSucceeded, model.TransferFailed};
 }
 
-// Far beyond the slowest transfer; a transfer still running then is cancelled
-// and shows up as a wrong outcome instead of a hung test.
-constexpr auto kTransferLimit = 150s;
+// Cancels a transfer still running far beyond the slowest one, so that it
+// shows up as a wrong outcome instead of a hung test.
+class Watchdog {
+ public:
+  explicit Watchdog(ReceiverLink& link)
+      : thread_([this, &link] {
+          std::unique_lock lock(mutex_);
+          if (!ended_.wait_for(lock, 150s, [this] { return done_; })) link.Cancel();
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 class ReceiverLinkTest : public ::testing::Test {
  protected:
@@ -70,20 +91,11 @@ class ReceiverLinkTest : public ::testing::Test {
   }
 
   TransferResult Bounded(const std::function<TransferResult()>& transfer) {
-    std::mutex mutex;
-    std::condition_variable ended;
-    bool done = false;
-    std::thread watchdog([&] {
-      std::unique_lock lock(mutex);
-      if (!ended.wait_for(lock, kTransferLimit, [&] { return done; })) link.Cancel();
-    });
-    const TransferResult result = transfer();
+    TransferResult result;
     {
-      std::lock_guard lock(mutex);
-      done = true;
+      const Watchdog watchdog(link);
+      result = transfer();
     }
-    ended.notify_all();
-    watchdog.join();
     receiver->Stop();
     return result;
   }
@@ -114,9 +126,9 @@ TEST(TransferTokens, AreTheReceiversBytes) {
 
 // --- port settings ---
 
-class PortSettings : public ReceiverLinkTest, public ::testing::WithParamInterface<TransferDirection> {};
+class LinkPort : public ReceiverLinkTest, public ::testing::WithParamInterface<TransferDirection> {};
 
-TEST_P(PortSettings, AreInPlaceWhileTheTransferRuns) {
+TEST_P(LinkPort, CarriesTheLinkSettingsWhileTheTransferRuns) {
   const bool upload = GetParam() == TransferDirection::Upload;
   StartReceiver({.answerOnAttempt = 0});
   bool seen = false;
@@ -147,8 +159,25 @@ TEST_P(PortSettings, AreInPlaceWhileTheTransferRuns) {
   EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothDirections, PortSettings,
+INSTANTIATE_TEST_SUITE_P(BothDirections, LinkPort,
                          ::testing::Values(TransferDirection::Download, TransferDirection::Upload));
+
+// The component's error ends the transfer, and the list stays as it was.
+TEST_P(LinkPort, ThatCannotOpenRaisesTheComponentsError) {
+  port.SetPort("/dev/no-such-port");
+  const ModelState before = StateOf(model);
+  int code = 0;
+  try {
+    if (GetParam() == TransferDirection::Upload)
+      link.Upload(model, BuildBlockChecksums(model.ListFileStream).ChecksumStream);
+    else
+      link.Download(model);
+  } catch (const serport::ESerialPort& e) {
+    code = e.Code();
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(StateOf(model) == before);
+}
 
 // --- download ---
 
@@ -185,10 +214,10 @@ TEST_F(ReceiverLinkTest, DownloadBringsTheReceiversFileByteForByte) {
 
 struct HandshakeCase {
   const char* name;
-  friend void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
   int answerOnAttempt;
   int wrongReplies;
   int attempts;
+  friend void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DownloadHandshake : public ReceiverLinkTest, public ::testing::WithParamInterface<HandshakeCase> {};
@@ -232,9 +261,9 @@ TEST_F(ReceiverLinkTest, DownloadWithoutAnswerGivesUpAfterTheLastAttempt) {
 
 struct DownloadFault {
   const char* name;
-  friend void PrintTo(const DownloadFault& c, std::ostream* out) { *out << c.name; }
   ReceiverScript script;
   int failedBlock;
+  friend void PrintTo(const DownloadFault& c, std::ostream* out) { *out << c.name; }
 };
 
 class DownloadFailure : public ReceiverLinkTest, public ::testing::WithParamInterface<DownloadFault> {};
@@ -244,6 +273,7 @@ class DownloadFailure : public ReceiverLinkTest, public ::testing::WithParamInte
 TEST_P(DownloadFailure, LeavesTheLoadedListAlone) {
   const DownloadFault& c = GetParam();
   StartReceiver(c.script);
+  model.TransferSucceeded = true;  // from an earlier transfer
   const TransferResult result = Download();
   EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
   EXPECT_EQ(result.Block, c.failedBlock);
@@ -265,17 +295,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- upload ---
 
-constexpr auto kVerdictSilenceLimit = 500ms;
 // Well after the editor has left its last check chunk (some 70 ms after the
 // acknowledgement): anything sooner would be taken as a reply to that chunk.
-constexpr auto kFirstVerdictDelay = 300ms;
+constexpr auto kFirstVerdictDelay = 1s;
+constexpr auto kVerdictSilenceLimit = 1500ms;
+constexpr auto kStatusReportGap = 250ms;
 
 struct VerdictCase {
   const char* name;
-  friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
   std::vector<VerdictStep> verdict;
   TransferOutcome outcome;
   std::vector<TransferStatus> statuses;
+  friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class UploadVerdict : public ReceiverLinkTest, public ::testing::WithParamInterface<VerdictCase> {};
@@ -319,12 +350,12 @@ TEST_P(UploadVerdict, EndsAsTheReceiverSays) {
 
 std::vector<VerdictCase> VerdictCases() {
   using enum TransferStatus;
-  const auto step = [](std::string_view token, std::chrono::milliseconds delay = 100ms) {
+  const auto step = [](std::string_view token, std::chrono::milliseconds delay = kStatusReportGap) {
     return VerdictStep{delay, std::string(token)};
   };
   VerdictCase accepted{"AcceptedAfterStatusReports", {}, TransferOutcome::Accepted, {WaitingForVerdict}};
-  for (int k = 0; k < 10; ++k) {  // twice the silence limit
-    accepted.verdict.push_back(step(TokenUploadStatus1, k == 0 ? kFirstVerdictDelay : 100ms));
+  for (int k = 0; k < 12; ++k) {  // twice the silence limit
+    accepted.verdict.push_back(step(TokenUploadStatus1, k == 0 ? kFirstVerdictDelay : kStatusReportGap));
     accepted.statuses.push_back(ReceiverStatus1);
   }
   accepted.verdict.push_back(step("@JUNKJUNK"));  // no token of the verdict wait: ignored
@@ -345,11 +376,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, UploadVerdict, ::testing::ValuesIn(VerdictCases(
 
 struct UploadFault {
   const char* name;
-  friend void PrintTo(const UploadFault& c, std::ostream* out) { *out << c.name; }
   ReceiverScript script;
   int attempts;
   int failedBlock;
   int failedChunk;
+  friend void PrintTo(const UploadFault& c, std::ostream* out) { *out << c.name; }
 };
 
 class UploadFailure : public ReceiverLinkTest, public ::testing::WithParamInterface<UploadFault> {};
@@ -359,6 +390,7 @@ class UploadFailure : public ReceiverLinkTest, public ::testing::WithParamInterf
 TEST_P(UploadFailure, EndsAtTheBlockThatShowsIt) {
   const UploadFault& c = GetParam();
   StartReceiver(c.script);
+  model.TransferSucceeded = true;  // from an earlier transfer
   const TransferResult result = Upload();
   EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
   EXPECT_EQ(result.Attempts, c.attempts);

@@ -9,6 +9,10 @@
 
 namespace testsupport {
 
+std::chrono::nanoseconds WireTime(std::size_t count) {
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(count) * kLineBitsPerByte * 1'000'000'000 / kLineBaud);
+}
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -25,14 +29,6 @@ constexpr std::string_view kWrongToken = "@ZZZZZZZZ";
 constexpr char kJunkByte = '\xEE';
 // How long before the end of an answer its bytes are awaited without sleeping.
 constexpr auto kAwakeStretch = 1ms;
-
-}  // namespace
-
-std::chrono::nanoseconds WireTime(std::size_t count) {
-  return std::chrono::nanoseconds(static_cast<std::int64_t>(count) * kLineBitsPerByte * 1'000'000'000 / kLineBaud);
-}
-
-namespace {
 
 // How many whole bytes cross the line in span.
 std::size_t BytesWithin(std::chrono::nanoseconds span) {
