@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 #include "link/blockchecksums.h"
 #include "link/receiverlink.h"
@@ -68,61 +69,56 @@ Seconds UploadMinimum() {
          emptyWaitAndPauses(ReceiverLink::VerdictWaitMs);
 }
 
-void Report(benchmark::State& state, Seconds measured, Seconds receiverLate, Seconds minimum) {
-  state.counters["minimum_s"] = minimum.count();
-  state.counters["ratio"] = measured.count() / minimum.count();
-  state.counters["engine_ratio"] = (measured - receiverLate).count() / minimum.count();
-}
+// One paced transfer against a simulated receiver in lockstep with the link.
+struct PacedLine {
+  explicit PacedLine(testsupport::ReceiverScript script) : receiver(std::move(script)) {
+    port.SetPort(receiver.PortPath());
+  }
+  testsupport::ReceiverSimulator receiver;
+  serport::TSerialPort port;
+  const testsupport::ReceiverLockstep lockstep{port, receiver};
+  ReceiverLink link{port};
+};
 
-void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) {
+// Runs transfer, which tells whether it delivered the file, and prints its
+// time against minimum.
+void Measure(benchmark::State& state, testsupport::ReceiverScript script, Seconds minimum,
+             const std::function<bool(PacedLine&)>& transfer) {
   Seconds measured{0}, receiverLate{0};
   for (auto _ : state) {
-    testsupport::ReceiverSimulator receiver({.file = File(), .paced = true});
-    serport::TSerialPort port;
-    port.SetPort(receiver.PortPath());
-    const testsupport::ReceiverLockstep lockstep(port, receiver);
-    ReceiverLink link(port);
-    listcore::ListModel model;
-
+    PacedLine line(script);
     const auto start = Clock::now();
-    const TransferResult result = link.Download(model);
+    const bool delivered = transfer(line);
     const Seconds took = Clock::now() - start;
-    if (result.Outcome != TransferOutcome::Received || model.ListFileStream != File())
-      state.SkipWithError("the download did not bring the file");
+    if (!delivered) state.SkipWithError("the transfer did not deliver the file");
     measured += took;
-    receiverLate += lockstep.HeldBeyondLine();
+    receiverLate += line.lockstep.HeldBeyondLine();
     state.SetIterationTime(took.count());
   }
   const double n = static_cast<double>(state.iterations());
-  Report(state, measured / n, receiverLate / n, DownloadMinimum());
+  state.counters["minimum_s"] = minimum.count();
+  state.counters["ratio"] = measured.count() / n / minimum.count();
+  state.counters["engine_ratio"] = (measured - receiverLate).count() / n / minimum.count();
+}
+
+void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) {
+  Measure(state, {.file = File(), .paced = true}, DownloadMinimum(), [](PacedLine& line) {
+    listcore::ListModel model;
+    return line.link.Download(model).Outcome == TransferOutcome::Received && model.ListFileStream == File();
+  });
 }
 BENCHMARK(BM_PacedDownloadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) {
-  Seconds measured{0}, receiverLate{0};
-  for (auto _ : state) {
-    testsupport::ReceiverSimulator receiver(
-        {.verdict = {{kVerdictDelay, std::string(TokenUploadOk)}}, .paced = true});
-    serport::TSerialPort port;
-    port.SetPort(receiver.PortPath());
-    const testsupport::ReceiverLockstep lockstep(port, receiver);
-    ReceiverLink link(port);
-    listcore::ListModel model;
-    model.ListFileStream = File();
-    const UploadChecksums checks = BuildBlockChecksums(model.ListFileStream);
-
-    const auto start = Clock::now();
-    const TransferResult result = link.Upload(model, checks.ChecksumStream);
-    const Seconds took = Clock::now() - start;
-    receiver.Stop();
-    if (result.Outcome != TransferOutcome::Accepted || receiver.ReceivedFile() != File() || !receiver.ChecksMatch())
-      state.SkipWithError("the upload did not deliver the file");
-    measured += took;
-    receiverLate += lockstep.HeldBeyondLine();
-    state.SetIterationTime(took.count());
-  }
-  const double n = static_cast<double>(state.iterations());
-  Report(state, measured / n, receiverLate / n, UploadMinimum());
+  listcore::ListModel model;
+  model.ListFileStream = File();
+  const UploadChecksums checks = BuildBlockChecksums(model.ListFileStream);
+  Measure(state, {.verdict = {{kVerdictDelay, std::string(TokenUploadOk)}}, .paced = true}, UploadMinimum(),
+          [&](PacedLine& line) {
+            const bool accepted = line.link.Upload(model, checks.ChecksumStream).Outcome == TransferOutcome::Accepted;
+            line.receiver.Stop();
+            return accepted && line.receiver.ReceivedFile() == File() && line.receiver.ChecksMatch();
+          });
 }
 BENCHMARK(BM_PacedUploadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -7,11 +7,34 @@
 
 namespace receiverlink {
 
+// How a waiting loop ended: at its first empty wait, stopped by what it
+// read, or cancelled.
+enum class LoopEnd { Quiet, Stopped, Cancelled };
+
+// How one waiting loop goes.
+struct WaitingLoopRules {
+  TSerialEvents events;
+  bool reloadEachWait;     // the set is loaded before every wait, else before the first only
+  int limitMs;
+  bool pauseAfterWait;
+  bool processAfterPause;  // the window gets its turn again after the pause
+};
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using listcore::ByteStream;
 using serport::TCustomSerialPort;
+using Link = ReceiverLink;
+
+// The waiting loops of both directions. The download loads its set before
+// every wait; the upload loads it before the first of a loop only.
+constexpr WaitingLoopRules kDownloadHandshake{DownloadWaitEvents, true, Link::HandshakeWaitMs, false, false};
+constexpr WaitingLoopRules kDownloadBlock{DownloadWaitEvents, true, Link::DownloadBlockWaitMs, false, false};
+constexpr WaitingLoopRules kUploadHandshake{UploadWaitEvents, false, Link::HandshakeWaitMs, false, false};
+constexpr WaitingLoopRules kUploadBlock{UploadWaitEvents, false, Link::UploadBlockWaitMs, false, false};
+constexpr WaitingLoopRules kCheckChunk{UploadWaitEvents, false, Link::CheckChunkWaitMs, true, true};
+constexpr WaitingLoopRules kVerdictPass{UploadWaitEvents, false, Link::VerdictWaitMs, true, false};
 
 // Line settings of both directions.
 constexpr int kQueueSize = 256;
@@ -69,12 +92,27 @@ void SetTransferFlags(listcore::ListModel& model, TransferOutcome outcome) {
   }
 }
 
-// Writes the next block of stream from position on (less at its end) and
-// moves position past it.
-void SendNext(TCustomSerialPort& port, const ByteStream& stream, std::size_t& position) {
-  const std::size_t count = std::min(kTransferBlockSize, stream.size() - position);
-  port.Write(stream.data() + position, static_cast<int>(count));
-  position += count;
+// Block index (0-based) of bytes, shorter at their end and empty beyond it,
+// as a stream read gives it.
+std::span<const std::uint8_t> BlockOf(std::span<const std::uint8_t> bytes, std::size_t index) {
+  const std::size_t offset = std::min(bytes.size(), index * kTransferBlockSize);
+  return bytes.subspan(offset, std::min(kTransferBlockSize, bytes.size() - offset));
+}
+
+// The bytes from block index (0-based) on; empty when they end before it.
+std::span<const std::uint8_t> BlocksFrom(std::span<const std::uint8_t> bytes, std::size_t index) {
+  return bytes.subspan(std::min(bytes.size(), index * kTransferBlockSize));
+}
+
+// What the end of a waiting loop means for the transfer: nothing (it goes on),
+// a failure or a cancel.
+std::optional<TransferOutcome> OutcomeOf(LoopEnd end) {
+  switch (end) {
+    case LoopEnd::Quiet: return std::nullopt;
+    case LoopEnd::Stopped: return TransferOutcome::Failed;
+    case LoopEnd::Cancelled: return TransferOutcome::Cancelled;
+  }
+  return TransferOutcome::Failed;
 }
 
 }  // namespace
@@ -128,6 +166,61 @@ bool ReceiverLink::Pause() {
   return !Cancelled();
 }
 
+LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received) {
+  TSerialEvents events = rules.events;
+  for (;;) {
+    if (rules.reloadEachWait) events = rules.events;
+    if (!WaitStep(events, rules.limitMs)) return LoopEnd::Cancelled;
+    if (rules.pauseAfterWait) {
+      if (!Pause()) return LoopEnd::Cancelled;
+      if (rules.processAfterPause) {
+        ProcessMessages();
+        if (Cancelled()) return LoopEnd::Cancelled;
+      }
+    }
+    if (events.Empty()) return LoopEnd::Quiet;
+    if (events.Contains(TSerialEvent::evRxChar) && !received()) return LoopEnd::Stopped;
+  }
+}
+
+std::optional<TransferOutcome> ReceiverLink::Handshake(const std::string& request, const WaitingLoopRules& rules,
+                                                       const std::function<bool()>& connects, TransferResult& result) {
+  bool connected = false;
+  const auto reply = [&] {
+    connected = connects() || connected;
+    return true;
+  };
+  while (!connected && result.Attempts < MaxAttempts) {
+    ++result.Attempts;
+    if (OnAttempt) OnAttempt(result.Attempts);
+    port_.WriteStr(request);
+    if (WaitingLoop(rules, reply) == LoopEnd::Cancelled) return TransferOutcome::Cancelled;
+  }
+  if (!connected) return TransferOutcome::NoConnection;
+  if (OnConnected) OnConnected();
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const std::uint8_t> blocks, int count,
+                                                              const WaitingLoopRules& rules, int& reached, int& acks,
+                                                              const std::function<void(int, int)>& progress) {
+  std::string reply;
+  acks = 0;
+  for (int k = 1; k <= count; ++k) {
+    reached = k;
+    const auto block = BlockOf(blocks, static_cast<std::size_t>(k - 1));
+    port_.Write(block.data(), static_cast<int>(block.size()));
+    const auto counted = [&] {
+      port_.ReadStr(reply, static_cast<int>(kTokenSize));
+      if (reply == TokenNextBlock) ++acks;
+      return acks == k;
+    };
+    if (const auto end = OutcomeOf(WaitingLoop(rules, counted))) return end;
+    if (progress) progress(k, Percent(k, count));
+  }
+  return std::nullopt;
+}
+
 TransferResult ReceiverLink::Finish(listcore::ListModel& model, TransferResult result, TransferOutcome outcome) {
   result.Outcome = outcome;
   SetTransferFlags(model, outcome);
@@ -146,43 +239,29 @@ TransferResult ReceiverLink::Download(listcore::ListModel& model) {
   TransferBlock block;
   std::string reply;
   TransferResult result;
+  const auto take = [&](int count) { received.insert(received.end(), block.begin(), block.begin() + count); };
 
-  // Handshake: ask until the receiver answers with the start token and block 0.
-  bool connected = false;
-  while (!connected && result.Attempts < MaxAttempts) {
-    ++result.Attempts;
-    if (OnAttempt) OnAttempt(result.Attempts);
-    port_.WriteStr(kReceiveReady);
-    for (;;) {
-      TSerialEvents events = DownloadWaitEvents;
-      if (!WaitStep(events, HandshakeWaitMs)) return Finish(model, result, TransferOutcome::Cancelled);
-      if (events.Empty()) break;
-      if (!events.Contains(TSerialEvent::evRxChar)) continue;
-      port_.ReadStr(reply, static_cast<int>(kTokenSize));
-      const int count = port_.Read(block.data(), static_cast<int>(kTransferBlockSize));
-      if (reply.starts_with(TokenSendStart)) {
-        connected = true;
-        received.insert(received.end(), block.begin(), block.begin() + count);
-      }
-    }
-  }
-  if (!connected) return Finish(model, result, TransferOutcome::NoConnection);
-  if (OnConnected) OnConnected();
+  // Handshake: ask until the receiver answers with the start token and
+  // block 0; what follows any other answer is dropped.
+  const auto startsTransfer = [&] {
+    port_.ReadStr(reply, static_cast<int>(kTokenSize));
+    const int count = port_.Read(block.data(), static_cast<int>(kTransferBlockSize));
+    if (!reply.starts_with(TokenSendStart)) return false;
+    take(count);
+    return true;
+  };
+  if (const auto end = Handshake(kReceiveReady, kDownloadHandshake, startsTransfer, result))
+    return Finish(model, result, *end);
 
   // Data phase: request every further block; each must have come whole.
   for (int i = 1; i <= kLastBlock; ++i) {
     result.Block = i;
     port_.WriteStr(kNextBlock);
-    for (;;) {
-      TSerialEvents events = DownloadWaitEvents;
-      if (!WaitStep(events, DownloadBlockWaitMs)) return Finish(model, result, TransferOutcome::Cancelled);
-      if (events.Empty()) break;
-      if (!events.Contains(TSerialEvent::evRxChar)) continue;
-      const int count = port_.Read(block.data(), static_cast<int>(kTransferBlockSize));
-      received.insert(received.end(), block.begin(), block.begin() + count);
-      if (received.size() < static_cast<std::size_t>(i + 1) * kTransferBlockSize)
-        return Finish(model, result, TransferOutcome::Failed);
-    }
+    const auto blockCame = [&] {
+      take(port_.Read(block.data(), static_cast<int>(kTransferBlockSize)));
+      return received.size() >= static_cast<std::size_t>(i + 1) * kTransferBlockSize;
+    };
+    if (const auto end = OutcomeOf(WaitingLoop(kDownloadBlock, blockCame))) return Finish(model, result, *end);
     if (OnBlock) OnBlock(i, Percent(i, kLastBlock));
   }
   // A last block that never came shows only here.
@@ -201,101 +280,58 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
   // Own copies: the window may run while the transfer waits.
   const ByteStream file = model.ListFileStream;
   const ByteStream checks(checksumStream.begin(), checksumStream.end());
-  std::size_t filePosition = 0;
-  std::size_t checkPosition = 0;
   std::string reply;
   TransferResult result;
 
   // Handshake: announce until the receiver is ready, then send block 0.
-  bool connected = false;
-  while (!connected && result.Attempts < MaxAttempts) {
-    ++result.Attempts;
-    if (OnAttempt) OnAttempt(result.Attempts);
-    port_.WriteStr(kSendStart);
-    TSerialEvents events = UploadWaitEvents;
-    for (;;) {
-      if (!WaitStep(events, HandshakeWaitMs)) return Finish(model, result, TransferOutcome::Cancelled);
-      if (events.Empty()) break;
-      if (!events.Contains(TSerialEvent::evRxChar)) continue;
-      port_.ReadStr(reply, static_cast<int>(kTokenSize));
-      if (reply == TokenReceiveReady) {
-        connected = true;
-        SendNext(port_, file, filePosition);
-        port_.ReadStr(reply, static_cast<int>(kTokenSize));  // the receiver's word on block 0 is not examined
-      }
-    }
-  }
-  if (!connected) return Finish(model, result, TransferOutcome::NoConnection);
-  if (OnConnected) OnConnected();
+  const auto ready = [&] {
+    port_.ReadStr(reply, static_cast<int>(kTokenSize));
+    if (reply != TokenReceiveReady) return false;
+    const auto first = BlockOf(file, 0);
+    port_.Write(first.data(), static_cast<int>(first.size()));
+    port_.ReadStr(reply, static_cast<int>(kTokenSize));  // the receiver's word on block 0 is not examined
+    return true;
+  };
+  if (const auto end = Handshake(kSendStart, kUploadHandshake, ready, result)) return Finish(model, result, *end);
 
-  // Data phase: every block must have been acknowledged exactly once by the
-  // time the next reply comes.
+  // Data phase, then check phase: the further blocks of the file, then the
+  // check values as blocks. Each reply is read as it comes, and after each
+  // the acknowledgements must number the blocks sent.
   int acks = 0;
-  for (int i = 1; i <= kLastBlock; ++i) {
-    result.Block = i;
-    TSerialEvents events = UploadWaitEvents;
-    SendNext(port_, file, filePosition);
-    for (;;) {
-      if (!WaitStep(events, UploadBlockWaitMs)) return Finish(model, result, TransferOutcome::Cancelled);
-      if (events.Empty()) break;
-      if (!events.Contains(TSerialEvent::evRxChar)) continue;
-      port_.ReadStr(reply, static_cast<int>(kTokenSize));
-      if (reply == TokenNextBlock) ++acks;
-      if (acks != i) return Finish(model, result, TransferOutcome::Failed);
-    }
-    if (OnBlock) OnBlock(i, Percent(i, kLastBlock));
-  }
-
-  // Check phase: the check values as further blocks, counted the same way.
-  acks = 0;
-  for (int j = 1; j <= kChecksumChunkCount; ++j) {
-    result.Chunk = j;
-    TSerialEvents events = UploadWaitEvents;
-    SendNext(port_, checks, checkPosition);
-    for (;;) {
-      if (!WaitStep(events, CheckChunkWaitMs) || !Pause()) return Finish(model, result, TransferOutcome::Cancelled);
-      ProcessMessages();
-      if (Cancelled()) return Finish(model, result, TransferOutcome::Cancelled);
-      if (events.Empty()) break;
-      if (!events.Contains(TSerialEvent::evRxChar)) continue;
-      port_.ReadStr(reply, static_cast<int>(kTokenSize));
-      if (reply == TokenNextBlock) ++acks;
-      if (acks != j) return Finish(model, result, TransferOutcome::Failed);
-    }
-    if (OnChunk) OnChunk(j, Percent(j, kChecksumChunkCount));
-  }
+  if (const auto end = SendAcknowledged(BlocksFrom(file, 1), kLastBlock, kUploadBlock, result.Block, acks, OnBlock))
+    return Finish(model, result, *end);
+  if (const auto end = SendAcknowledged(checks, kChecksumChunkCount, kCheckChunk, result.Chunk, acks, OnChunk))
+    return Finish(model, result, *end);
   // A receiver that took none of the check values will give no verdict.
   if (acks == 0) return Finish(model, result, TransferOutcome::Failed);
 
-  // Verdict wait: status reports keep it going until the receiver decides or
-  // falls silent for too long.
-  if (OnStatus) OnStatus(TransferStatus::WaitingForVerdict);
+  // Verdict wait: passes until the receiver decides; its status reports keep
+  // the wait going, but silence for too long ends it.
   const auto status = [this](TransferStatus s) {
     if (OnStatus) OnStatus(s);
   };
+  status(TransferStatus::WaitingForVerdict);
   auto lastByte = Clock::now();
   std::optional<TransferOutcome> verdict;
-  while (!verdict) {
-    TSerialEvents events = UploadWaitEvents;
-    for (;;) {
-      if (!verdict && Clock::now() - lastByte >= verdictSilenceLimit_) return Finish(model, result, TransferOutcome::VerdictTimedOut);
-      if (!WaitStep(events, VerdictWaitMs) || !Pause()) return Finish(model, result, TransferOutcome::Cancelled);
-      if (events.Empty()) break;
-      if (!events.Contains(TSerialEvent::evRxChar)) continue;
-      if (port_.ReadStr(reply, static_cast<int>(kTokenSize)) > 0) lastByte = Clock::now();
-      if (verdict) continue;  // the pass runs out; nothing after the verdict counts
-      if (reply == TokenUploadOk) {
-        verdict = TransferOutcome::Accepted;
-        status(TransferStatus::Accepted);
-      } else if (reply == TokenUploadFailed) {
-        verdict = TransferOutcome::Rejected;
-        status(TransferStatus::Rejected);
-      } else if (reply == TokenUploadStatus1) {
-        status(TransferStatus::ReceiverStatus1);
-      } else if (reply == TokenUploadStatus2) {
-        status(TransferStatus::ReceiverStatus2);
-      }
+  const auto token = [&] {
+    if (port_.ReadStr(reply, static_cast<int>(kTokenSize)) > 0) lastByte = Clock::now();
+    if (verdict) return true;  // the pass runs out; nothing after the verdict counts
+    if (reply == TokenUploadOk) {
+      verdict = TransferOutcome::Accepted;
+      status(TransferStatus::Accepted);
+    } else if (reply == TokenUploadFailed) {
+      verdict = TransferOutcome::Rejected;
+      status(TransferStatus::Rejected);
+    } else if (reply == TokenUploadStatus1) {
+      status(TransferStatus::ReceiverStatus1);
+    } else if (reply == TokenUploadStatus2) {
+      status(TransferStatus::ReceiverStatus2);
     }
+    return true;
+  };
+  while (!verdict) {
+    if (Clock::now() - lastByte >= verdictSilenceLimit_) return Finish(model, result, TransferOutcome::VerdictTimedOut);
+    if (WaitingLoop(kVerdictPass, token) == LoopEnd::Cancelled) return Finish(model, result, TransferOutcome::Cancelled);
   }
   return Finish(model, result, *verdict);
 }

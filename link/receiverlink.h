@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "link/serialport.h"
 #include "link/transfertokens.h"
@@ -30,6 +32,10 @@ inline constexpr TSerialEvents DownloadWaitEvents =
 inline constexpr TSerialEvents UploadWaitEvents = serport::AllSerialEvents - TSerialEvents{TSerialEvent::evTxEmpty};
 
 enum class TransferDirection { Download, Upload };
+
+// The link's own waiting loops.
+enum class LoopEnd;
+struct WaitingLoopRules;
 
 enum class TransferOutcome {
   NoConnection,     // no answer within the attempt limit; port closed
@@ -68,7 +74,7 @@ class ReceiverLink {
 
   // Puts the link's line settings on the port (115,200 baud, 8E1, no flow
   // control, 256-byte queues, the read and write time-outs of the direction)
-  // and empties its event set, so that it must be opened afterwards.
+  // and empties its event set, so that no event thread starts when it opens.
   static void ConfigurePort(serport::TCustomSerialPort& port, TransferDirection direction);
 
   // Configures and opens the port and reads the receiver's list file. Only a
@@ -102,9 +108,25 @@ class ReceiverLink {
 
  private:
   bool Cancelled() const { return stop_.IsSet(); }
+  // One wait for events, then the window's turn; false when cancelled.
   bool WaitStep(TSerialEvents& events, int limitMs);
   bool Pause();
   void ProcessMessages();
+  // Waits by the rules until a wait brings nothing; each wait that saw a
+  // character calls received, which reads and returns false to stop there.
+  LoopEnd WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received);
+  // Sends request and runs a waiting loop, attempt after attempt, until a
+  // reply connects (connects reads it and tells) or the attempts run out.
+  // Nothing when connected, else NoConnection or Cancelled.
+  std::optional<TransferOutcome> Handshake(const std::string& request, const WaitingLoopRules& rules,
+                                           const std::function<bool()>& connects, TransferResult& result);
+  // Sends count blocks of blocks, each with a waiting loop after it, in
+  // which every reply is read and the acknowledgements must then number the
+  // blocks sent. reached follows the block, progress is told each one done.
+  // Nothing when all went through, else Failed or Cancelled.
+  std::optional<TransferOutcome> SendAcknowledged(std::span<const std::uint8_t> blocks, int count,
+                                                  const WaitingLoopRules& rules, int& reached, int& acks,
+                                                  const std::function<void(int, int)>& progress);
   TransferResult Finish(listcore::ListModel& model, TransferResult result, TransferOutcome outcome);
 
   serport::TCustomSerialPort& port_;

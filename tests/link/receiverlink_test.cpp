@@ -44,6 +44,12 @@ const ByteStream& LoadedList() {
   return file;
 }
 
+// Names a table case in the test list.
+template <class Case>
+std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
 // What a transfer may change in the model.
 struct ModelState {
   ByteStream stream;
@@ -98,6 +104,16 @@ class ReceiverLinkTest : public ::testing::Test {
     }
     receiver->Stop();
     return result;
+  }
+
+  // A failed transfer closes the port and keeps the loaded list, and the
+  // flags tell the failure.
+  void ExpectFailedWithTheListKept() {
+    EXPECT_FALSE(port.Connected());
+    EXPECT_TRUE(model.ListFileStream == LoadedList());
+    EXPECT_FALSE(model.StreamHoldsImage);
+    EXPECT_TRUE(model.TransferFailed);
+    EXPECT_FALSE(model.TransferSucceeded);
   }
 
   TransferResult Download() {
@@ -238,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadHandshake,
                          ::testing::Values(HandshakeCase{"ThirdAttempt", 3, 0, 3},
                                            HandshakeCase{"AfterTwoWrongReplies", 1, 2, 3},
                                            HandshakeCase{"LastAttempt", 300, 0, 300}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameOf<HandshakeCase>);
 
 TEST_F(ReceiverLinkTest, DownloadWithoutAnswerGivesUpAfterTheLastAttempt) {
   StartReceiver({.answerOnAttempt = 0});
@@ -277,11 +293,7 @@ TEST_P(DownloadFailure, LeavesTheLoadedListAlone) {
   const TransferResult result = Download();
   EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
   EXPECT_EQ(result.Block, c.failedBlock);
-  EXPECT_FALSE(port.Connected());
-  EXPECT_TRUE(model.ListFileStream == LoadedList());
-  EXPECT_FALSE(model.StreamHoldsImage);
-  EXPECT_TRUE(model.TransferFailed);
-  EXPECT_FALSE(model.TransferSucceeded);
+  ExpectFailedWithTheListKept();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -291,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DownloadFault{"ShortLastBlock", {.shortBlock = 1023}, 1023},
                       DownloadFault{"UnansweredBlock", {.unansweredBlock = 5}, 6},
                       DownloadFault{"UnansweredLastBlock", {.unansweredBlock = 1023}, 1023}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOf<DownloadFault>);
 
 // --- upload ---
 
@@ -371,8 +383,7 @@ std::vector<VerdictCase> VerdictCases() {
   };
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UploadVerdict, ::testing::ValuesIn(VerdictCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, UploadVerdict, ::testing::ValuesIn(VerdictCases()), NameOf<VerdictCase>);
 
 struct UploadFault {
   const char* name;
@@ -396,11 +407,7 @@ TEST_P(UploadFailure, EndsAtTheBlockThatShowsIt) {
   EXPECT_EQ(result.Attempts, c.attempts);
   EXPECT_EQ(result.Block, c.failedBlock);
   EXPECT_EQ(result.Chunk, c.failedChunk);
-  EXPECT_FALSE(port.Connected());
-  EXPECT_TRUE(model.ListFileStream == LoadedList());
-  EXPECT_FALSE(model.StreamHoldsImage);
-  EXPECT_TRUE(model.TransferFailed);
-  EXPECT_FALSE(model.TransferSucceeded);
+  ExpectFailedWithTheListKept();
 }
 
 std::map<int, AckFault> NoChunkAcknowledged() {
@@ -421,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3, 2, 0},
         UploadFault{"LateChunkAck", {.ackFaults = {{ChunkFrame(3), AckFault::Late}}}, 1, 1023, 4},
         UploadFault{"NoChunkAcknowledged", {.ackFaults = NoChunkAcknowledged()}, 1, 1023, 16}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOf<UploadFault>);
 
 TEST_F(ReceiverLinkTest, UploadWithoutAnswerGivesUpAfterTheLastAttempt) {
   StartReceiver({.answerOnAttempt = 0});
