@@ -67,8 +67,8 @@ class ReceiverSimulator {
   ReceiverSimulator& operator=(const ReceiverSimulator&) = delete;
 
   const std::string& PortPath() const { return pty_.TerminalPath(); }
-  // Ends the thread within a few milliseconds (a verdict step still to come
-  // is dropped).
+  // Ends the thread once the answer it may be sending is out (a verdict
+  // step still to come is dropped).
   void Stop();
 
   // Waits up to limit until the receiver has taken count bytes off the line
