@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace testsupport {
 
@@ -52,6 +53,39 @@ std::string PtyPair::Receive(std::size_t count, std::chrono::milliseconds limit)
     poll(&p, 1, static_cast<int>(left.count()));
   }
   return got;
+}
+
+std::string PtyPair::ReceiveAvailable(std::size_t count, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    char buffer[4096];
+    const ssize_t n = read(master_, buffer, std::min(sizeof buffer, count));
+    if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return {};
+    pollfd p{master_, POLLIN, 0};
+    // A closed terminal side reports a hang-up at once, again and again.
+    if (poll(&p, 1, static_cast<int>(left.count())) > 0 && (p.revents & POLLHUP) && !(p.revents & POLLIN))
+      std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(1)));
+  }
+}
+
+std::size_t PtyPair::SendWithin(std::string_view bytes, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0) break;
+    pollfd p{master_, POLLOUT, 0};
+    if (poll(&p, 1, static_cast<int>(left.count())) > 0 && (p.revents & POLLHUP))
+      std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(1)));
+  }
+  return done;
 }
 
 PtyLineState PtyPair::LineState() const {

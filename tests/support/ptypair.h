@@ -35,6 +35,13 @@ class PtyPair {
   // Receives up to count bytes sent by the terminal side, waiting at most
   // limit for them.
   std::string Receive(std::size_t count, std::chrono::milliseconds limit);
+  // Receives what the terminal side has sent, up to count bytes, as soon as
+  // there is any, waiting at most limit for the first. While the terminal
+  // side is closed it waits without spinning.
+  std::string ReceiveAvailable(std::size_t count, std::chrono::milliseconds limit);
+  // Sends bytes as Send does, but gives up after limit (a terminal side that
+  // stopped reading fills the queue); returns the count sent.
+  std::size_t SendWithin(std::string_view bytes, std::chrono::milliseconds limit);
   PtyLineState LineState() const;
 
  private:

@@ -1,0 +1,125 @@
+// Speed of the receiver link on a line paced like the real one: 115,200
+// baud, 11 bits a byte, both ways.
+//
+// A download and an upload of a whole list file are each printed as a ratio
+// against the protocol's own minimum: the line time of every byte that
+// crosses it, both ways, plus the waits and pauses the protocol prescribes
+// (the empty wait that ends each block, the pauses of the check phase and
+// the verdict wait) and the receiver's own delay before its verdict. The
+// goal is a ratio of at most 1.03. The line alone needs 25.0 s for the file.
+//
+// The receiver is kept in lockstep with the link, as in the tests, so that a
+// busy machine cannot push its answers past the link's 5 ms windows; the
+// answers still take their full line time. The simulated receiver is late
+// now and then on a busy machine (its thread wakes late, the kernel passes the
+// bytes on late); engine_ratio takes that lateness out, which leaves the
+// link's own share, the overshoot of its timed waits included.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+#include "link/blockchecksums.h"
+#include "link/receiverlink.h"
+#include "tests/support/listbuilder.h"
+#include "tests/support/receiver.h"
+#include "tests/support/receiverlockstep.h"
+
+namespace {
+
+using namespace receiverlink;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+using testsupport::WireTime;
+
+constexpr auto kVerdictDelay = 150ms;  // the receiver thinks before it answers
+
+const listcore::ByteStream& File() {
+  static const listcore::ByteStream file = [] {
+    auto spec = listbuilder::SampleList(4000, 2000);
+    spec.area = listcore::AreaClass::Large;
+    return listbuilder::Build(spec).file;
+  }();
+  return file;
+}
+
+std::chrono::milliseconds Ms(int ms) { return std::chrono::milliseconds(ms); }
+
+// Handshake: request, start token and block 0, then the empty wait that ends
+// the attempt. Each further block: request and block, then the empty wait.
+Seconds DownloadMinimum() {
+  const std::size_t perBlock = kTokenSize + kTransferBlockSize;
+  const std::size_t bytes = kTokenSize + perBlock + kLastBlock * perBlock;
+  return WireTime(bytes) + Ms(ReceiverLink::HandshakeWaitMs) + kLastBlock * Ms(ReceiverLink::DownloadBlockWaitMs);
+}
+
+// Handshake: start token, ready token, block 0 and its acknowledgement, then
+// the empty wait. Each data block: block and acknowledgement, then the empty
+// wait. Each check chunk: chunk and acknowledgement, the pause after the wait
+// that saw it, then an empty wait and its pause. Verdict: the receiver's
+// delay and the token, the pause after the wait that saw it, then an empty
+// wait and its pause.
+Seconds UploadMinimum() {
+  const std::size_t perBlock = kTransferBlockSize + kTokenSize;
+  const std::size_t bytes = 2 * kTokenSize + perBlock + kLastBlock * perBlock + kChecksumChunkCount * perBlock + kTokenSize;
+  const auto emptyWaitAndPauses = [](int waitMs) { return Ms(ReceiverLink::PauseMs + waitMs + ReceiverLink::PauseMs); };
+  return WireTime(bytes) + Ms(ReceiverLink::HandshakeWaitMs) + kLastBlock * Ms(ReceiverLink::UploadBlockWaitMs) +
+         kChecksumChunkCount * emptyWaitAndPauses(ReceiverLink::CheckChunkWaitMs) + kVerdictDelay +
+         emptyWaitAndPauses(ReceiverLink::VerdictWaitMs);
+}
+
+// One paced transfer against a simulated receiver in lockstep with the link.
+struct PacedLine {
+  explicit PacedLine(testsupport::ReceiverScript script) : receiver(std::move(script)) {
+    port.SetPort(receiver.PortPath());
+  }
+  testsupport::ReceiverSimulator receiver;
+  serport::TSerialPort port;
+  const testsupport::ReceiverLockstep lockstep{port, receiver};
+  ReceiverLink link{port};
+};
+
+// Runs transfer, which tells whether it delivered the file, and prints its
+// time against minimum.
+void Measure(benchmark::State& state, testsupport::ReceiverScript script, Seconds minimum,
+             const std::function<bool(PacedLine&)>& transfer) {
+  Seconds measured{0}, receiverLate{0};
+  for (auto _ : state) {
+    PacedLine line(script);
+    const auto start = Clock::now();
+    const bool delivered = transfer(line);
+    const Seconds took = Clock::now() - start;
+    if (!delivered) state.SkipWithError("the transfer did not deliver the file");
+    measured += took;
+    receiverLate += line.lockstep.HeldBeyondLine();
+    state.SetIterationTime(took.count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["minimum_s"] = minimum.count();
+  state.counters["ratio"] = measured.count() / n / minimum.count();
+  state.counters["engine_ratio"] = (measured - receiverLate).count() / n / minimum.count();
+}
+
+void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) {
+  Measure(state, {.file = File(), .paced = true}, DownloadMinimum(), [](PacedLine& line) {
+    listcore::ListModel model;
+    return line.link.Download(model).Outcome == TransferOutcome::Received && model.ListFileStream == File();
+  });
+}
+BENCHMARK(BM_PacedDownloadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) {
+  listcore::ListModel model;
+  model.ListFileStream = File();
+  const UploadChecksums checks = BuildBlockChecksums(model.ListFileStream);
+  Measure(state, {.verdict = {{kVerdictDelay, std::string(TokenUploadOk)}}, .paced = true}, UploadMinimum(),
+          [&](PacedLine& line) {
+            const bool accepted = line.link.Upload(model, checks.ChecksumStream).Outcome == TransferOutcome::Accepted;
+            line.receiver.Stop();
+            return accepted && line.receiver.ReceivedFile() == File() && line.receiver.ChecksMatch();
+          });
+}
+BENCHMARK(BM_PacedUploadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,339 @@
+#include "link/receiverlink.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace receiverlink {
+
+// How a waiting loop ended: at its first empty wait, stopped by what it
+// read, or cancelled.
+enum class LoopEnd { Quiet, Stopped, Cancelled };
+
+// How one waiting loop goes.
+struct WaitingLoopRules {
+  TSerialEvents events;
+  bool reloadEachWait;     // the set is loaded before every wait, else before the first only
+  int limitMs;
+  bool pauseAfterWait;
+  bool processAfterPause;  // the window gets its turn again after the pause
+};
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using listcore::ByteStream;
+using serport::TCustomSerialPort;
+using Link = ReceiverLink;
+
+// The waiting loops of both directions. The download loads its set before
+// every wait; the upload loads it before the first of a loop only.
+constexpr WaitingLoopRules kDownloadHandshake{DownloadWaitEvents, true, Link::HandshakeWaitMs, false, false};
+constexpr WaitingLoopRules kDownloadBlock{DownloadWaitEvents, true, Link::DownloadBlockWaitMs, false, false};
+constexpr WaitingLoopRules kUploadHandshake{UploadWaitEvents, false, Link::HandshakeWaitMs, false, false};
+constexpr WaitingLoopRules kUploadBlock{UploadWaitEvents, false, Link::UploadBlockWaitMs, false, false};
+constexpr WaitingLoopRules kCheckChunk{UploadWaitEvents, false, Link::CheckChunkWaitMs, true, true};
+constexpr WaitingLoopRules kVerdictPass{UploadWaitEvents, false, Link::VerdictWaitMs, true, false};
+
+// Line settings of both directions.
+constexpr int kQueueSize = 256;
+constexpr int kReadIntervalMs = 20;
+constexpr int kReadPerByteMs = 20;
+constexpr int kReadConstantMs = 20;
+// The upload gives each write more time than the download.
+constexpr int kDownloadWritePerByteMs = 20;
+constexpr int kDownloadWriteConstantMs = 20;
+constexpr int kUploadWritePerByteMs = 50;
+constexpr int kUploadWriteConstantMs = 50;
+
+const std::string kReceiveReady(TokenReceiveReady);
+const std::string kSendStart(TokenSendStart);
+const std::string kNextBlock(TokenNextBlock);
+
+int Percent(int done, int total) { return done * 100 / total; }
+
+bool ClosesPort(TransferOutcome outcome) {
+  switch (outcome) {
+    case TransferOutcome::NoConnection:
+    case TransferOutcome::Failed:
+    case TransferOutcome::VerdictTimedOut:
+    case TransferOutcome::Cancelled:
+      return true;
+    case TransferOutcome::Received:
+    case TransferOutcome::Accepted:
+    case TransferOutcome::Rejected:
+      return false;
+  }
+  return true;
+}
+
+// The model's transfer flags after a transfer; a cancelled one leaves them.
+void SetTransferFlags(listcore::ListModel& model, TransferOutcome outcome) {
+  switch (outcome) {
+    case TransferOutcome::NoConnection:
+      model.TransferFailed = false;
+      model.TransferSucceeded = false;
+      break;
+    case TransferOutcome::Failed:
+    case TransferOutcome::VerdictTimedOut:
+      model.TransferFailed = true;
+      model.TransferSucceeded = false;
+      break;
+    case TransferOutcome::Received:
+    case TransferOutcome::Accepted:
+    case TransferOutcome::Rejected:
+      model.TransferFailed = false;
+      model.StreamHoldsImage = true;
+      model.TransferSucceeded = true;
+      break;
+    case TransferOutcome::Cancelled:
+      break;
+  }
+}
+
+// Block index (0-based) of bytes, shorter at their end and empty beyond it,
+// as a stream read gives it.
+std::span<const std::uint8_t> BlockOf(std::span<const std::uint8_t> bytes, std::size_t index) {
+  const std::size_t offset = std::min(bytes.size(), index * kTransferBlockSize);
+  return bytes.subspan(offset, std::min(kTransferBlockSize, bytes.size() - offset));
+}
+
+// The bytes from block index (0-based) on; empty when they end before it.
+std::span<const std::uint8_t> BlocksFrom(std::span<const std::uint8_t> bytes, std::size_t index) {
+  return bytes.subspan(std::min(bytes.size(), index * kTransferBlockSize));
+}
+
+// What the end of a waiting loop means for the transfer: nothing (it goes on),
+// a failure or a cancel.
+std::optional<TransferOutcome> OutcomeOf(LoopEnd end) {
+  switch (end) {
+    case LoopEnd::Quiet: return std::nullopt;
+    case LoopEnd::Stopped: return TransferOutcome::Failed;
+    case LoopEnd::Cancelled: return TransferOutcome::Cancelled;
+  }
+  return TransferOutcome::Failed;
+}
+
+}  // namespace
+
+ReceiverLink::ReceiverLink(TCustomSerialPort& port) : port_(port) {}
+
+void ReceiverLink::ConfigurePort(TCustomSerialPort& port, TransferDirection direction) {
+  using namespace serport;
+  port.SetEvents({});
+  port.SetBaudRate(TBaudRate::br115200);
+  port.SetDataBits(TDataBits::dbEight);
+  port.Parity().SetBits(TParityBits::prEven);
+  port.SetStopBits(TStopBits::sbOneStopBit);
+  port.Buffer().SetInputSize(kQueueSize);
+  port.Buffer().SetOutputSize(kQueueSize);
+  TSerialFlowControl& flow = port.FlowControl();
+  flow.SetOutCTSFlow(false);
+  flow.SetOutDSRFlow(false);
+  flow.SetXonXoffOut(false);
+  flow.SetXonXoffIn(false);
+  flow.SetControlDTR(TDTRFlowControl::dtrDisable);
+  flow.SetControlRTS(TRTSFlowControl::rtsDisable);
+  TSerialTimeouts& timeouts = port.Timeouts();
+  timeouts.SetReadInterval(kReadIntervalMs);
+  timeouts.SetReadTotalMultiplier(kReadPerByteMs);
+  timeouts.SetReadTotalConstant(kReadConstantMs);
+  const bool upload = direction == TransferDirection::Upload;
+  timeouts.SetWriteTotalMultiplier(upload ? kUploadWritePerByteMs : kDownloadWritePerByteMs);
+  timeouts.SetWriteTotalConstant(upload ? kUploadWriteConstantMs : kDownloadWriteConstantMs);
+}
+
+void ReceiverLink::ProcessMessages() {
+  if (OnProcessMessages) OnProcessMessages();
+}
+
+bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
+  if (Cancelled()) return false;
+  // The port reports only bytes that arrive while it waits. A reply that came
+  // in between two waits (during a pause, while the window worked) is queued
+  // already and counts as received, or it would lie unseen.
+  if (events.Contains(TSerialEvent::evRxChar) && port_.InputCount() > 0)
+    events = TSerialEvents{TSerialEvent::evRxChar};
+  else
+    port_.WaitForEvent(events, &stop_, limitMs);
+  ProcessMessages();
+  return !Cancelled();
+}
+
+bool ReceiverLink::Pause() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
+  return !Cancelled();
+}
+
+LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received) {
+  TSerialEvents events = rules.events;
+  for (;;) {
+    if (rules.reloadEachWait) events = rules.events;
+    if (!WaitStep(events, rules.limitMs)) return LoopEnd::Cancelled;
+    if (rules.pauseAfterWait) {
+      if (!Pause()) return LoopEnd::Cancelled;
+      if (rules.processAfterPause) {
+        ProcessMessages();
+        if (Cancelled()) return LoopEnd::Cancelled;
+      }
+    }
+    if (events.Empty()) return LoopEnd::Quiet;
+    if (events.Contains(TSerialEvent::evRxChar) && !received()) return LoopEnd::Stopped;
+  }
+}
+
+std::optional<TransferOutcome> ReceiverLink::Handshake(const std::string& request, const WaitingLoopRules& rules,
+                                                       const std::function<bool()>& connects, TransferResult& result) {
+  bool connected = false;
+  const auto reply = [&] {
+    connected = connects() || connected;
+    return true;
+  };
+  while (!connected && result.Attempts < MaxAttempts) {
+    ++result.Attempts;
+    if (OnAttempt) OnAttempt(result.Attempts);
+    port_.WriteStr(request);
+    if (WaitingLoop(rules, reply) == LoopEnd::Cancelled) return TransferOutcome::Cancelled;
+  }
+  if (!connected) return TransferOutcome::NoConnection;
+  if (OnConnected) OnConnected();
+  return std::nullopt;
+}
+
+std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const std::uint8_t> blocks, int count,
+                                                              const WaitingLoopRules& rules, int& reached, int& acks,
+                                                              const std::function<void(int, int)>& progress) {
+  std::string reply;
+  acks = 0;
+  for (int k = 1; k <= count; ++k) {
+    reached = k;
+    const auto block = BlockOf(blocks, static_cast<std::size_t>(k - 1));
+    port_.Write(block.data(), static_cast<int>(block.size()));
+    const auto counted = [&] {
+      port_.ReadStr(reply, static_cast<int>(kTokenSize));
+      if (reply == TokenNextBlock) ++acks;
+      return acks == k;
+    };
+    if (const auto end = OutcomeOf(WaitingLoop(rules, counted))) return end;
+    if (progress) progress(k, Percent(k, count));
+  }
+  return std::nullopt;
+}
+
+TransferResult ReceiverLink::Finish(listcore::ListModel& model, TransferResult result, TransferOutcome outcome) {
+  result.Outcome = outcome;
+  SetTransferFlags(model, outcome);
+  if (ClosesPort(outcome)) port_.Close();
+  return result;
+}
+
+TransferResult ReceiverLink::Download(listcore::ListModel& model) {
+  stop_.Reset();
+  ConfigurePort(port_, TransferDirection::Download);
+  port_.Open();
+
+  // The file is gathered apart from the model, which gets it only whole.
+  ByteStream received;
+  received.reserve(listcore::kListFileSize);
+  TransferBlock block;
+  std::string reply;
+  TransferResult result;
+  const auto take = [&](int count) { received.insert(received.end(), block.begin(), block.begin() + count); };
+
+  // Handshake: ask until the receiver answers with the start token and
+  // block 0; what follows any other answer is dropped.
+  const auto startsTransfer = [&] {
+    port_.ReadStr(reply, static_cast<int>(kTokenSize));
+    const int count = port_.Read(block.data(), static_cast<int>(kTransferBlockSize));
+    if (!reply.starts_with(TokenSendStart)) return false;
+    take(count);
+    return true;
+  };
+  if (const auto end = Handshake(kReceiveReady, kDownloadHandshake, startsTransfer, result))
+    return Finish(model, result, *end);
+
+  // Data phase: request every further block; each must have come whole.
+  for (int i = 1; i <= kLastBlock; ++i) {
+    result.Block = i;
+    port_.WriteStr(kNextBlock);
+    const auto blockCame = [&] {
+      take(port_.Read(block.data(), static_cast<int>(kTransferBlockSize)));
+      return received.size() >= static_cast<std::size_t>(i + 1) * kTransferBlockSize;
+    };
+    if (const auto end = OutcomeOf(WaitingLoop(kDownloadBlock, blockCame))) return Finish(model, result, *end);
+    if (OnBlock) OnBlock(i, Percent(i, kLastBlock));
+  }
+  // A last block that never came shows only here.
+  if (received.size() < listcore::kListFileSize) return Finish(model, result, TransferOutcome::Failed);
+
+  received.resize(listcore::kListFileSize);
+  model.ListFileStream = std::move(received);
+  return Finish(model, result, TransferOutcome::Received);
+}
+
+TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const std::uint8_t> checksumStream) {
+  stop_.Reset();
+  ConfigurePort(port_, TransferDirection::Upload);
+  port_.Open();
+
+  // Own copies: the window may run while the transfer waits.
+  const ByteStream file = model.ListFileStream;
+  const ByteStream checks(checksumStream.begin(), checksumStream.end());
+  std::string reply;
+  TransferResult result;
+
+  // Handshake: announce until the receiver is ready, then send block 0.
+  const auto ready = [&] {
+    port_.ReadStr(reply, static_cast<int>(kTokenSize));
+    if (reply != TokenReceiveReady) return false;
+    const auto first = BlockOf(file, 0);
+    port_.Write(first.data(), static_cast<int>(first.size()));
+    port_.ReadStr(reply, static_cast<int>(kTokenSize));  // the receiver's word on block 0 is not examined
+    return true;
+  };
+  if (const auto end = Handshake(kSendStart, kUploadHandshake, ready, result)) return Finish(model, result, *end);
+
+  // Data phase, then check phase: the further blocks of the file, then the
+  // check values as blocks. Each reply is read as it comes, and after each
+  // the acknowledgements must number the blocks sent.
+  int acks = 0;
+  if (const auto end = SendAcknowledged(BlocksFrom(file, 1), kLastBlock, kUploadBlock, result.Block, acks, OnBlock))
+    return Finish(model, result, *end);
+  if (const auto end = SendAcknowledged(checks, kChecksumChunkCount, kCheckChunk, result.Chunk, acks, OnChunk))
+    return Finish(model, result, *end);
+  // A receiver that took none of the check values will give no verdict.
+  if (acks == 0) return Finish(model, result, TransferOutcome::Failed);
+
+  // Verdict wait: passes until the receiver decides; its status reports keep
+  // the wait going, but silence for too long ends it.
+  const auto status = [this](TransferStatus s) {
+    if (OnStatus) OnStatus(s);
+  };
+  status(TransferStatus::WaitingForVerdict);
+  auto lastByte = Clock::now();
+  std::optional<TransferOutcome> verdict;
+  const auto token = [&] {
+    if (port_.ReadStr(reply, static_cast<int>(kTokenSize)) > 0) lastByte = Clock::now();
+    if (verdict) return true;  // the pass runs out; nothing after the verdict counts
+    if (reply == TokenUploadOk) {
+      verdict = TransferOutcome::Accepted;
+      status(TransferStatus::Accepted);
+    } else if (reply == TokenUploadFailed) {
+      verdict = TransferOutcome::Rejected;
+      status(TransferStatus::Rejected);
+    } else if (reply == TokenUploadStatus1) {
+      status(TransferStatus::ReceiverStatus1);
+    } else if (reply == TokenUploadStatus2) {
+      status(TransferStatus::ReceiverStatus2);
+    }
+    return true;
+  };
+  while (!verdict) {
+    if (Clock::now() - lastByte >= verdictSilenceLimit_) return Finish(model, result, TransferOutcome::VerdictTimedOut);
+    if (WaitingLoop(kVerdictPass, token) == LoopEnd::Cancelled) return Finish(model, result, TransferOutcome::Cancelled);
+  }
+  return Finish(model, result, *verdict);
+}
+
+}  // namespace receiverlink

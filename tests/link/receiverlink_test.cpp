@@ -1,0 +1,509 @@
+#include "link/receiverlink.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "link/blockchecksums.h"
+#include "tests/support/listbuilder.h"
+#include "tests/support/receiver.h"
+#include "tests/support/receiverlockstep.h"
+
+namespace receiverlink {
+
+// Names the parameter in the test list.
+void PrintTo(TransferDirection direction, std::ostream* out) {
+  *out << (direction == TransferDirection::Upload ? "Upload" : "Download");
+}
+
+namespace {
+
+using namespace std::chrono_literals;
+using listcore::ByteStream;
+using testsupport::AckFault;
+using testsupport::BlockFrame;
+using testsupport::ChunkFrame;
+using testsupport::ReceiverScript;
+using testsupport::ReceiverSimulator;
+using testsupport::VerdictStep;
+
+// The list the receiver holds, and another one the editor has loaded.
+const ByteStream& ReceiverList() {
+  static const ByteStream file = listbuilder::Build(listbuilder::SampleList(300)).file;
+  return file;
+}
+const ByteStream& LoadedList() {
+  static const ByteStream file = [] {
+    auto spec = listbuilder::SampleList(12);
+    spec.seed = 7;
+    return listbuilder::Build(spec).file;
+  }();
+  return file;
+}
+
+// Names a table case in the test list.
+template <class Case>
+std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// What a transfer may change in the model.
+struct ModelState {
+  ByteStream stream;
+  bool streamHoldsImage, transferSucceeded, transferFailed;
+  bool operator==(const ModelState&) const = default;
+};
+ModelState StateOf(const listcore::ListModel& model) {
+  return {model.ListFileStream, model.StreamHoldsImage, model.TransferSucceeded, model.TransferFailed};
+}
+
+// Cancels a transfer still running far beyond the slowest one, so that it
+// shows up as a wrong outcome instead of a hung test.
+class Watchdog {
+ public:
+  explicit Watchdog(ReceiverLink& link)
+      : thread_([this, &link] {
+          std::unique_lock lock(mutex_);
+          if (!ended_.wait_for(lock, 150s, [this] { return done_; })) link.Cancel();
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+class ReceiverLinkTest : public ::testing::Test {
+ protected:
+  ReceiverLinkTest() { model.ListFileStream = LoadedList(); }
+
+  void StartReceiver(ReceiverScript script) {
+    if (script.file.empty()) script.file = ReceiverList();
+    receiver = std::make_unique<ReceiverSimulator>(std::move(script));
+    lockstep = std::make_unique<testsupport::ReceiverLockstep>(port, *receiver);
+    port.SetPort(receiver->PortPath());
+  }
+
+  TransferResult Bounded(const std::function<TransferResult()>& transfer) {
+    TransferResult result;
+    {
+      const Watchdog watchdog(link);
+      result = transfer();
+    }
+    receiver->Stop();
+    return result;
+  }
+
+  // A failed transfer closes the port and keeps the loaded list, and the
+  // flags tell the failure.
+  void ExpectFailedWithTheListKept() {
+    EXPECT_FALSE(port.Connected());
+    EXPECT_TRUE(model.ListFileStream == LoadedList());
+    EXPECT_FALSE(model.StreamHoldsImage);
+    EXPECT_TRUE(model.TransferFailed);
+    EXPECT_FALSE(model.TransferSucceeded);
+  }
+
+  TransferResult Download() {
+    return Bounded([this] { return link.Download(model); });
+  }
+  TransferResult Upload() {
+    const UploadChecksums checks = BuildBlockChecksums(model.ListFileStream);
+    return Bounded([&] { return link.Upload(model, checks.ChecksumStream); });
+  }
+
+  listcore::ListModel model;
+  serport::TSerialPort port;
+  ReceiverLink link{port};
+  std::unique_ptr<ReceiverSimulator> receiver;
+  std::unique_ptr<testsupport::ReceiverLockstep> lockstep;
+};
+
+TEST(TransferTokens, AreTheReceiversBytes) {
+  const struct {
+    std::string_view token, bytes;
+  } cases[] = {{TokenReceiveReady, "@HXCDXNAB"}, {TokenSendStart, "@RWUGYBLV"},  {TokenNextBlock, "@IQSQVJYR"},
+               {TokenUploadOk, "@IXGCANIU"},     {TokenUploadStatus1, "@AVLYFIHZ"}, {TokenUploadStatus2, "@WXDWALPF"},
+               {TokenUploadFailed, "@QNAEVXIU"}};
+  for (const auto& c : cases) EXPECT_EQ(c.token, c.bytes);
+}
+
+// --- port settings ---
+
+class LinkPort : public ReceiverLinkTest, public ::testing::WithParamInterface<TransferDirection> {};
+
+TEST_P(LinkPort, CarriesTheLinkSettingsWhileTheTransferRuns) {
+  const bool upload = GetParam() == TransferDirection::Upload;
+  StartReceiver({.answerOnAttempt = 0});
+  bool seen = false;
+  link.OnAttempt = [&](int) {
+    seen = true;
+    ASSERT_TRUE(port.Connected());
+    EXPECT_TRUE(port.Events().Empty());  // no event thread
+    const platform::DeviceControlBlock dcb = serport::MakeDeviceControlBlock(port);
+    EXPECT_EQ(dcb.BaudRate, 115200u);
+    EXPECT_EQ(dcb.ByteSize, 8);
+    EXPECT_EQ(dcb.Parity, platform::kParityEven);
+    EXPECT_EQ(dcb.StopBits, platform::kOneStopBit);
+    const std::uint32_t flow = platform::kDcbOutxCtsFlow | platform::kDcbOutxDsrFlow | platform::kDcbOutX |
+                               platform::kDcbInX | platform::kDcbDtrControlMask | platform::kDcbRtsControlMask;
+    EXPECT_EQ(dcb.Flags & flow, 0u);
+    EXPECT_EQ(port.Buffer().InputSize(), 256);
+    EXPECT_EQ(port.Buffer().OutputSize(), 256);
+    const serport::TSerialTimeouts& t = port.Timeouts();
+    EXPECT_EQ(t.ReadInterval(), 20);
+    EXPECT_EQ(t.ReadTotalMultiplier(), 20);
+    EXPECT_EQ(t.ReadTotalConstant(), 20);
+    EXPECT_EQ(t.WriteTotalMultiplier(), upload ? 50 : 20);
+    EXPECT_EQ(t.WriteTotalConstant(), upload ? 50 : 20);
+    link.Cancel();
+  };
+  const TransferResult result = upload ? Upload() : Download();
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, LinkPort,
+                         ::testing::Values(TransferDirection::Download, TransferDirection::Upload));
+
+// The component's error ends the transfer, and the list stays as it was.
+TEST_P(LinkPort, ThatCannotOpenRaisesTheComponentsError) {
+  port.SetPort("/dev/no-such-port");
+  const ModelState before = StateOf(model);
+  int code = 0;
+  try {
+    if (GetParam() == TransferDirection::Upload)
+      link.Upload(model, BuildBlockChecksums(model.ListFileStream).ChecksumStream);
+    else
+      link.Download(model);
+  } catch (const serport::ESerialPort& e) {
+    code = e.Code();
+  }
+  EXPECT_EQ(code, 1);
+  EXPECT_TRUE(StateOf(model) == before);
+}
+
+// --- download ---
+
+TEST_F(ReceiverLinkTest, DownloadBringsTheReceiversFileByteForByte) {
+  StartReceiver({});
+  int attemptsShown = 0, connected = 0, blocksShown = 0, lastBlock = 0, lastPercent = -1, messageTurns = 0;
+  link.OnAttempt = [&](int attempt) { attemptsShown = attempt; };
+  link.OnConnected = [&] { ++connected; };
+  link.OnBlock = [&](int block, int percent) {
+    ++blocksShown;
+    EXPECT_EQ(block, lastBlock + 1);
+    EXPECT_GE(percent, lastPercent);
+    lastBlock = block;
+    lastPercent = percent;
+  };
+  link.OnProcessMessages = [&] { ++messageTurns; };
+
+  const TransferResult result = Download();
+
+  EXPECT_EQ(result.Outcome, TransferOutcome::Received);
+  EXPECT_EQ(result.Attempts, 1);
+  EXPECT_TRUE(model.ListFileStream == ReceiverList());
+  EXPECT_TRUE(model.StreamHoldsImage);
+  EXPECT_TRUE(model.TransferSucceeded);
+  EXPECT_FALSE(model.TransferFailed);
+  EXPECT_TRUE(port.Connected());  // the dialog closes it as it closes
+  EXPECT_EQ(attemptsShown, 1);
+  EXPECT_EQ(connected, 1);
+  EXPECT_EQ(blocksShown, 1023);
+  EXPECT_EQ(lastPercent, 100);
+  EXPECT_GE(messageTurns, 1024);
+  EXPECT_TRUE(receiver->Complaints().empty());
+}
+
+struct HandshakeCase {
+  const char* name;
+  int answerOnAttempt;
+  int wrongReplies;
+  int attempts;
+  friend void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DownloadHandshake : public ReceiverLinkTest, public ::testing::WithParamInterface<HandshakeCase> {};
+
+// A late answer or a wrong one costs attempts but no byte of the file: what
+// came after a wrong token is thrown away.
+TEST_P(DownloadHandshake, ConnectsOnTheAttemptAnswered) {
+  const HandshakeCase& c = GetParam();
+  StartReceiver({.answerOnAttempt = c.answerOnAttempt, .wrongReplies = c.wrongReplies});
+  const TransferResult result = Download();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Received);
+  EXPECT_EQ(result.Attempts, c.attempts);
+  EXPECT_EQ(receiver->StartRequests(), c.attempts);
+  EXPECT_TRUE(model.ListFileStream == ReceiverList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DownloadHandshake,
+                         ::testing::Values(HandshakeCase{"ThirdAttempt", 3, 0, 3},
+                                           HandshakeCase{"AfterTwoWrongReplies", 1, 2, 3},
+                                           HandshakeCase{"LastAttempt", 300, 0, 300}),
+                         NameOf<HandshakeCase>);
+
+TEST_F(ReceiverLinkTest, DownloadWithoutAnswerGivesUpAfterTheLastAttempt) {
+  StartReceiver({.answerOnAttempt = 0});
+  model.TransferSucceeded = true;
+  model.TransferFailed = true;
+  int attemptsShown = 0;
+  link.OnAttempt = [&](int attempt) { attemptsShown = attempt; };
+
+  const TransferResult result = Download();
+
+  EXPECT_EQ(result.Outcome, TransferOutcome::NoConnection);
+  EXPECT_EQ(result.Attempts, 300);
+  EXPECT_EQ(attemptsShown, 300);
+  EXPECT_EQ(receiver->StartRequests(), 300);
+  EXPECT_FALSE(port.Connected());
+  EXPECT_TRUE(model.ListFileStream == LoadedList());
+  EXPECT_FALSE(model.TransferSucceeded);
+  EXPECT_FALSE(model.TransferFailed);
+}
+
+struct DownloadFault {
+  const char* name;
+  ReceiverScript script;
+  int failedBlock;
+  friend void PrintTo(const DownloadFault& c, std::ostream* out) { *out << c.name; }
+};
+
+class DownloadFailure : public ReceiverLinkTest, public ::testing::WithParamInterface<DownloadFault> {};
+
+// A block that does not come whole fails the download, and the list the
+// editor holds keeps every byte.
+TEST_P(DownloadFailure, LeavesTheLoadedListAlone) {
+  const DownloadFault& c = GetParam();
+  StartReceiver(c.script);
+  model.TransferSucceeded = true;  // from an earlier transfer
+  const TransferResult result = Download();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
+  EXPECT_EQ(result.Block, c.failedBlock);
+  ExpectFailedWithTheListKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DownloadFailure,
+    ::testing::Values(DownloadFault{"ShortBlock", {.shortBlock = 5}, 5},
+                      DownloadFault{"ShortFirstBlock", {.shortBlock = 0}, 1},
+                      DownloadFault{"ShortLastBlock", {.shortBlock = 1023}, 1023},
+                      DownloadFault{"UnansweredBlock", {.unansweredBlock = 5}, 6},
+                      DownloadFault{"UnansweredLastBlock", {.unansweredBlock = 1023}, 1023}),
+    NameOf<DownloadFault>);
+
+// --- upload ---
+
+// Well after the editor has left its last check chunk (some 70 ms after the
+// acknowledgement): anything sooner would be taken as a reply to that chunk.
+constexpr auto kFirstVerdictDelay = 1s;
+constexpr auto kVerdictSilenceLimit = 1500ms;
+constexpr auto kStatusReportGap = 250ms;
+
+struct VerdictCase {
+  const char* name;
+  std::vector<VerdictStep> verdict;
+  TransferOutcome outcome;
+  std::vector<TransferStatus> statuses;
+  friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class UploadVerdict : public ReceiverLinkTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+// Status reports keep the wait going past the silence limit; only a verdict
+// ends it, and a receiver that falls silent ends it as a failure.
+TEST_P(UploadVerdict, EndsAsTheReceiverSays) {
+  const VerdictCase& c = GetParam();
+  StartReceiver({.verdict = c.verdict});
+  link.SetVerdictSilenceLimit(kVerdictSilenceLimit);
+  std::vector<TransferStatus> statuses;
+  int blocksShown = 0, chunksShown = 0, lastChunk = 0, lastPercent = -1;
+  link.OnStatus = [&](TransferStatus s) { statuses.push_back(s); };
+  link.OnBlock = [&](int, int) { ++blocksShown; };
+  link.OnChunk = [&](int chunk, int percent) {
+    ++chunksShown;
+    lastChunk = chunk;
+    lastPercent = percent;
+  };
+
+  const TransferResult result = Upload();
+
+  EXPECT_EQ(result.Outcome, c.outcome);
+  EXPECT_EQ(statuses, c.statuses);
+  EXPECT_EQ(result.Attempts, 1);
+  EXPECT_EQ(blocksShown, 1023);
+  EXPECT_EQ(chunksShown, 16);
+  EXPECT_EQ(lastChunk, 16);
+  EXPECT_EQ(lastPercent, 100);
+  EXPECT_TRUE(receiver->ReceivedFile() == LoadedList());
+  EXPECT_TRUE(receiver->ReceivedChecks() == BuildBlockChecksums(LoadedList()).ChecksumStream);
+  EXPECT_TRUE(receiver->ChecksMatch());
+  EXPECT_TRUE(receiver->Complaints().empty());
+  EXPECT_TRUE(model.ListFileStream == LoadedList());
+  const bool verdict = c.outcome == TransferOutcome::Accepted || c.outcome == TransferOutcome::Rejected;
+  EXPECT_EQ(port.Connected(), verdict);  // open after a verdict until the dialog closes
+  EXPECT_EQ(model.StreamHoldsImage, verdict);
+  EXPECT_EQ(model.TransferSucceeded, verdict);
+  EXPECT_EQ(model.TransferFailed, !verdict);
+}
+
+std::vector<VerdictCase> VerdictCases() {
+  using enum TransferStatus;
+  const auto step = [](std::string_view token, std::chrono::milliseconds delay = kStatusReportGap) {
+    return VerdictStep{delay, std::string(token)};
+  };
+  VerdictCase accepted{"AcceptedAfterStatusReports", {}, TransferOutcome::Accepted, {WaitingForVerdict}};
+  for (int k = 0; k < 12; ++k) {  // twice the silence limit
+    accepted.verdict.push_back(step(TokenUploadStatus1, k == 0 ? kFirstVerdictDelay : kStatusReportGap));
+    accepted.statuses.push_back(ReceiverStatus1);
+  }
+  accepted.verdict.push_back(step("@JUNKJUNK"));  // no token of the verdict wait: ignored
+  accepted.verdict.push_back(step(TokenUploadOk));
+  accepted.statuses.push_back(Accepted);
+  return {
+      accepted,
+      {"RejectedAfterStatusReport",
+       {step(TokenUploadStatus2, kFirstVerdictDelay), step(TokenUploadFailed)},
+       TransferOutcome::Rejected,
+       {WaitingForVerdict, ReceiverStatus2, Rejected}},
+      {"Silent", {}, TransferOutcome::VerdictTimedOut, {WaitingForVerdict}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UploadVerdict, ::testing::ValuesIn(VerdictCases()), NameOf<VerdictCase>);
+
+struct UploadFault {
+  const char* name;
+  ReceiverScript script;
+  int attempts;
+  int failedBlock;
+  int failedChunk;
+  friend void PrintTo(const UploadFault& c, std::ostream* out) { *out << c.name; }
+};
+
+class UploadFailure : public ReceiverLinkTest, public ::testing::WithParamInterface<UploadFault> {};
+
+// Anything but one acknowledgement per block, counted when the next reply
+// comes, fails the upload; the model keeps its list and gains no success.
+TEST_P(UploadFailure, EndsAtTheBlockThatShowsIt) {
+  const UploadFault& c = GetParam();
+  StartReceiver(c.script);
+  model.TransferSucceeded = true;  // from an earlier transfer
+  const TransferResult result = Upload();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
+  EXPECT_EQ(result.Attempts, c.attempts);
+  EXPECT_EQ(result.Block, c.failedBlock);
+  EXPECT_EQ(result.Chunk, c.failedChunk);
+  ExpectFailedWithTheListKept();
+}
+
+std::map<int, AckFault> NoChunkAcknowledged() {
+  std::map<int, AckFault> faults;
+  for (int chunk = 1; chunk <= kChecksumChunkCount; ++chunk) faults[ChunkFrame(chunk)] = AckFault::Missing;
+  return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UploadFailure,
+    ::testing::Values(
+        UploadFault{"DuplicateAck", {.ackFaults = {{BlockFrame(3), AckFault::Duplicate}}}, 1, 3, 0},
+        UploadFault{"MissingAck", {.ackFaults = {{BlockFrame(3), AckFault::Missing}}}, 1, 4, 0},
+        UploadFault{"LateAck", {.ackFaults = {{BlockFrame(3), AckFault::Late}}}, 1, 4, 0},
+        // A wrong answer to the start request costs the attempt.
+        UploadFault{"WrongReplyThenMissingAck",
+                    {.answerOnAttempt = 2, .wrongReplies = 1, .ackFaults = {{BlockFrame(1), AckFault::Missing}}},
+                    3, 2, 0},
+        UploadFault{"LateChunkAck", {.ackFaults = {{ChunkFrame(3), AckFault::Late}}}, 1, 1023, 4},
+        UploadFault{"NoChunkAcknowledged", {.ackFaults = NoChunkAcknowledged()}, 1, 1023, 16}),
+    NameOf<UploadFault>);
+
+TEST_F(ReceiverLinkTest, UploadWithoutAnswerGivesUpAfterTheLastAttempt) {
+  StartReceiver({.answerOnAttempt = 0});
+  const TransferResult result = Upload();
+  EXPECT_EQ(result.Outcome, TransferOutcome::NoConnection);
+  EXPECT_EQ(result.Attempts, 300);
+  EXPECT_EQ(receiver->StartRequests(), 300);
+  EXPECT_FALSE(port.Connected());
+  EXPECT_FALSE(model.StreamHoldsImage);
+  EXPECT_FALSE(model.TransferSucceeded);
+  EXPECT_FALSE(model.TransferFailed);
+}
+
+// --- cancelling ---
+
+class Cancelling : public ReceiverLinkTest {
+ protected:
+  // Flags no transfer outcome would leave, to see that none is touched.
+  Cancelling() {
+    model.StreamHoldsImage = false;
+    model.TransferSucceeded = true;
+    model.TransferFailed = true;
+  }
+};
+
+TEST_F(Cancelling, ADownloadStopsAtItsNextWait) {
+  StartReceiver({});
+  const ModelState before = StateOf(model);
+  link.OnBlock = [&](int block, int) {
+    if (block == 10) link.Cancel();
+  };
+  const TransferResult result = Download();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_EQ(result.Block, 11);
+  EXPECT_FALSE(port.Connected());
+  EXPECT_TRUE(StateOf(model) == before);
+}
+
+// As when the dialog is closed while the window processes its messages.
+TEST_F(Cancelling, AnUploadStopsAtItsNextWait) {
+  StartReceiver({});
+  const ModelState before = StateOf(model);
+  int turns = 0;
+  link.OnProcessMessages = [&] {
+    if (++turns == 40) link.Cancel();
+  };
+  const TransferResult result = Upload();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_EQ(turns, 40);
+  EXPECT_FALSE(port.Connected());
+  EXPECT_TRUE(StateOf(model) == before);
+}
+
+TEST_F(Cancelling, FromAnotherThreadEndsTheWaitUnderWay) {
+  StartReceiver({.answerOnAttempt = 0});
+  const ModelState before = StateOf(model);
+  std::thread canceller([this] {
+    std::this_thread::sleep_for(120ms);
+    link.Cancel();
+  });
+  const TransferResult result = Download();
+  canceller.join();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_LT(result.Attempts, 300);
+  EXPECT_FALSE(port.Connected());
+  EXPECT_TRUE(StateOf(model) == before);
+}
+
+TEST_F(Cancelling, IsForgottenByTheNextTransfer) {
+  link.Cancel();
+  StartReceiver({.shortBlock = 2});
+  const TransferResult result = Download();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
+  EXPECT_EQ(result.Block, 2);
+}
+
+}  // namespace
+}  // namespace receiverlink

@@ -1,0 +1,263 @@
+#include "tests/support/receiver.h"
+
+#include <sys/prctl.h>
+
+#include <algorithm>
+
+#include "listcore/blockcheck.h"
+#include "listcore/bytes.h"
+
+namespace testsupport {
+
+std::chrono::nanoseconds WireTime(std::size_t count) {
+  return std::chrono::nanoseconds(static_cast<std::int64_t>(count) * kLineBitsPerByte * 1'000'000'000 / kLineBaud);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+using receiverlink::kTokenSize;
+using receiverlink::kTransferBlockSize;
+
+// How long one look at the line waits before the thread checks for Stop.
+constexpr auto kListenSlice = 10ms;
+// A send gives up after this when nobody reads.
+constexpr auto kSendLimit = 1s;
+// Begins with '@' like every token, but is none of them.
+constexpr std::string_view kWrongToken = "@ZZZZZZZZ";
+constexpr char kJunkByte = '\xEE';
+// How long before the end of an answer its bytes are awaited without sleeping.
+constexpr auto kAwakeStretch = 1ms;
+
+// How many whole bytes cross the line in span.
+std::size_t BytesWithin(std::chrono::nanoseconds span) {
+  return static_cast<std::size_t>(span.count() * kLineBaud / (std::int64_t{kLineBitsPerByte} * 1'000'000'000));
+}
+
+}  // namespace
+
+ReceiverSimulator::ReceiverSimulator(ReceiverScript script)
+    : script_(std::move(script)),
+      file_(listcore::kListFileSize),
+      checks_(receiverlink::kChecksumStreamSize),
+      thread_([this] { Run(); }) {}
+
+ReceiverSimulator::~ReceiverSimulator() { Stop(); }
+
+void ReceiverSimulator::Stop() {
+  stop_ = true;
+  if (thread_.joinable()) thread_.join();
+}
+
+int ReceiverSimulator::StartRequests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+listcore::ByteStream ReceiverSimulator::ReceivedFile() const {
+  std::lock_guard lock(mutex_);
+  return file_;
+}
+
+listcore::ByteStream ReceiverSimulator::ReceivedChecks() const {
+  std::lock_guard lock(mutex_);
+  return checks_;
+}
+
+bool ReceiverSimulator::ChecksMatch() const {
+  std::lock_guard lock(mutex_);
+  for (int k = 0; k < receiverlink::kBlockCount; ++k) {
+    const auto block = std::span(file_).subspan(k * kTransferBlockSize, kTransferBlockSize);
+    if (listcore::ReadU32(checks_, k * receiverlink::kBlockChecksumSize) != listcore::BlockCheck(block)) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> ReceiverSimulator::Complaints() const {
+  std::lock_guard lock(mutex_);
+  return complaints_;
+}
+
+void ReceiverSimulator::Complain(std::string what) {
+  std::lock_guard lock(mutex_);
+  complaints_.push_back(std::move(what));
+}
+
+std::size_t ReceiverSimulator::Expecting() const {
+  return state_ == State::Storing ? kTransferBlockSize : kTokenSize;
+}
+
+bool ReceiverSimulator::AwaitHandled(std::size_t count, std::chrono::milliseconds limit) const {
+  std::unique_lock lock(progressMutex_);
+  return progressed_.wait_for(lock, limit, [&] { return handled_ >= count; });
+}
+
+void ReceiverSimulator::NoteWrite(std::size_t count) {
+  std::lock_guard lock(progressMutex_);
+  notedFrom_ = notedTo_;
+  notedTo_ += count;
+  notedAt_ = Clock::now();
+}
+
+Clock::time_point ReceiverSimulator::FrameStart(std::size_t offset) const {
+  std::lock_guard lock(progressMutex_);
+  return offset >= notedFrom_ && offset < notedTo_ ? std::min(notedAt_, firstSeen_) : firstSeen_;
+}
+
+void ReceiverSimulator::Run() {
+  // Sleeps end on time, as the pace needs.
+  prctl(PR_SET_TIMERSLACK, 1UL);
+  std::size_t taken = 0;
+  while (!stop_) {
+    const std::string got = pty_.ReceiveAvailable(Expecting() - inbox_.size(), kListenSlice);
+    if (got.empty()) continue;
+    if (inbox_.empty()) firstSeen_ = Clock::now();
+    inbox_ += got;
+    if (inbox_.size() < Expecting()) continue;
+    if (script_.paced) {
+      // The frame is in once its last byte has crossed the line.
+      receiveLineFree_ = std::max(FrameStart(taken), receiveLineFree_) + WireTime(inbox_.size());
+      std::this_thread::sleep_until(receiveLineFree_);
+      replyFrom_ = receiveLineFree_;
+    }
+    const std::string frame = std::move(inbox_);
+    inbox_.clear();
+    Handle(frame);
+    taken += frame.size();
+    {
+      std::lock_guard lock(progressMutex_);
+      handled_ = taken;
+    }
+    progressed_.notify_all();
+    if (state_ == State::Done && !verdictGiven_) {
+      verdictGiven_ = true;
+      RunVerdict();
+    }
+  }
+}
+
+void ReceiverSimulator::Handle(const std::string& frame) {
+  switch (state_) {
+    case State::Idle: HandleStartRequest(frame); break;
+    case State::Serving: HandleBlockRequest(frame); break;
+    case State::Storing: HandleFrame(frame); break;
+    case State::Done: Complain("after the end: " + frame); break;
+  }
+}
+
+void ReceiverSimulator::HandleStartRequest(const std::string& token) {
+  const bool download = token == receiverlink::TokenReceiveReady;
+  if (!download && token != receiverlink::TokenSendStart) {
+    Complain("instead of a start request: " + token);
+    return;
+  }
+  int requests;
+  {
+    std::lock_guard lock(mutex_);
+    requests = ++requests_;
+  }
+  if (script_.answerOnAttempt == 0 || requests < script_.answerOnAttempt) return;
+  if (wrongSent_ < script_.wrongReplies) {
+    ++wrongSent_;
+    // A download answer carries a block after the token, which the editor must throw away.
+    Send(std::string(kWrongToken) + (download ? std::string(kTransferBlockSize, kJunkByte) : std::string()));
+    return;
+  }
+  if (download) {
+    Send(std::string(receiverlink::TokenSendStart) + Block(0));
+    nextBlock_ = 1;
+    state_ = State::Serving;
+  } else {
+    Send(std::string(receiverlink::TokenReceiveReady));
+    frame_ = 0;
+    state_ = State::Storing;
+  }
+}
+
+std::string ReceiverSimulator::Block(int block) const {
+  const std::size_t offset = std::min(script_.file.size(), block * kTransferBlockSize);
+  std::size_t length = std::min(kTransferBlockSize, script_.file.size() - offset);
+  if (block == script_.shortBlock) length = std::min(length, script_.shortBlockLength);
+  return std::string(script_.file.begin() + offset, script_.file.begin() + offset + length);
+}
+
+void ReceiverSimulator::HandleBlockRequest(const std::string& token) {
+  if (token != receiverlink::TokenNextBlock) {
+    Complain("instead of a block request: " + token);
+    return;
+  }
+  if (nextBlock_ == script_.unansweredBlock && !skipped_) {
+    skipped_ = true;
+    return;
+  }
+  Send(Block(nextBlock_));
+  if (++nextBlock_ == receiverlink::kBlockCount) {
+    state_ = State::Done;
+    verdictGiven_ = true;  // a download ends without one
+  }
+}
+
+void ReceiverSimulator::HandleFrame(const std::string& frame) {
+  {
+    std::lock_guard lock(mutex_);
+    const bool data = frame_ < receiverlink::kBlockCount;
+    auto& store = data ? file_ : checks_;
+    const std::size_t offset = (data ? frame_ : frame_ - receiverlink::kBlockCount) * kTransferBlockSize;
+    std::copy(frame.begin(), frame.end(), store.begin() + offset);
+  }
+  const std::string ack(receiverlink::TokenNextBlock);
+  std::string reply;
+  if (heldAck_) reply += ack;
+  heldAck_ = false;
+  const auto fault = script_.ackFaults.find(frame_);
+  if (fault == script_.ackFaults.end()) {
+    reply += ack;
+  } else if (fault->second == AckFault::Duplicate) {
+    reply += ack + ack;
+  } else if (fault->second == AckFault::Late) {
+    heldAck_ = true;
+  }
+  if (!reply.empty()) Send(reply);
+  if (++frame_ == kUploadFrameCount) state_ = State::Done;
+}
+
+void ReceiverSimulator::RunVerdict() {
+  for (const VerdictStep& step : script_.verdict) {
+    const auto due = (script_.paced ? sendLineFree_ : Clock::now()) + step.delay;
+    while (Clock::now() < due) {
+      if (stop_) return;
+      std::this_thread::sleep_for(std::min<Clock::duration>(kListenSlice, due - Clock::now()));
+    }
+    replyFrom_ = due;
+    Send(step.token);
+  }
+}
+
+void ReceiverSimulator::Send(const std::string& bytes) {
+  if (!script_.paced) {
+    sent_ += pty_.SendWithin(bytes, kSendLimit);
+    return;
+  }
+  // Each byte is handed over once its last bit would have crossed the line,
+  // counted from when the receiver could answer on the line's clock. A late
+  // wake-up hands over every byte that is due, so the pace holds however the
+  // sleeps fall; only the last byte, which ends the answer, must not come
+  // late, so the final stretch is waited out awake.
+  const auto start = std::max(replyFrom_, sendLineFree_);
+  std::size_t sent = 0;
+  while (sent < bytes.size()) {
+    const auto now = Clock::now();
+    const std::size_t due = now <= start ? 0 : std::min(bytes.size(), BytesWithin(now - start));
+    if (due > sent) {
+      sent_ += pty_.SendWithin(std::string_view(bytes).substr(sent, due - sent), kSendLimit);
+      sent = due;
+      continue;
+    }
+    const auto awake = start + WireTime(bytes.size()) - kAwakeStretch;
+    if (now < awake) std::this_thread::sleep_until(std::min(start + WireTime(sent + 1), awake));
+  }
+  sendLineFree_ = start + WireTime(bytes.size());
+}
+
+}  // namespace testsupport
