@@ -37,9 +37,9 @@ constexpr auto kVerdictDelay = 150ms;  // the receiver thinks before it answers
 
 const listcore::ByteStream& File() {
   static const listcore::ByteStream file = [] {
-    auto spec = listbuilder::SampleList(4000, 2000);
-    spec.area = listcore::AreaClass::Large;
-    return listbuilder::Build(spec).file;
+    auto described = listbuilder::SampleList(4000, 2000);
+    described.area = listcore::AreaClass::Large;
+    return listbuilder::Build(described).file;
   }();
   return file;
 }

@@ -24,9 +24,9 @@ using Clock = std::chrono::steady_clock;
 
 const listbuilder::BuiltList& FullList() {
   static const listbuilder::BuiltList list = [] {
-    auto spec = listbuilder::SampleList(4000, 2000);
-    spec.area = listcore::AreaClass::Large;
-    return listbuilder::Build(spec);
+    auto described = listbuilder::SampleList(4000, 2000);
+    described.area = listcore::AreaClass::Large;
+    return listbuilder::Build(described);
   }();
   return list;
 }

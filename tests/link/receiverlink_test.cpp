@@ -37,9 +37,9 @@ const ByteStream& ReceiverList() {
 }
 const ByteStream& LoadedList() {
   static const ByteStream file = [] {
-    auto spec = listbuilder::SampleList(12);
-    spec.seed = 7;
-    return listbuilder::Build(spec).file;
+    auto described = listbuilder::SampleList(12);
+    described.seed = 7;
+    return listbuilder::Build(described).file;
   }();
   return file;
 }

@@ -32,12 +32,12 @@ TEST(ForeignList, OnlyTheFirstLayoutOfTheFullSizeIsImported) {
   listtesting::TempFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size << " " << c.mark << " " << c.secondMark);
-    ForeignListSpec spec;
-    spec.size = c.size;
-    spec.layoutMark = c.mark;
-    spec.secondLayoutMark = c.secondMark;
-    spec.transponders = {{}};
-    listbuilder::WriteFile(folder / "foreign.rcu", listbuilder::BuildForeignList(spec));
+    ForeignListSpec described;
+    described.size = c.size;
+    described.layoutMark = c.mark;
+    described.secondLayoutMark = c.secondMark;
+    described.transponders = {{}};
+    listbuilder::WriteFile(folder / "foreign.rcu", listbuilder::BuildForeignList(described));
     ListModel model;
     const ListModel before = model;
 
@@ -71,10 +71,10 @@ TEST(ForeignList, RecordsBecomeTransponders) {
       {{1200000000, 4, 6, false, false, 0}, 11, 1, 0, 10950, 30000},   // unknown FEC: "Auto"
       {{1200000000, 4, 255, false, false, 0}, 11, 1, 0, 10950, 30000},
   };
-  ForeignListSpec spec;
-  for (const auto& c : cases) spec.transponders.push_back(c.record);
+  ForeignListSpec described;
+  for (const auto& c : cases) described.transponders.push_back(c.record);
   ListModel model;
-  ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(spec)), ImportStatus::Imported);
+  ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(described)), ImportStatus::Imported);
   ASSERT_EQ(model.TransponderCount, std::size(cases));
   ASSERT_EQ(model.Transponders.size(), 2000u);
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -92,14 +92,14 @@ TEST(ForeignList, RecordsBecomeTransponders) {
 }
 
 TEST(ForeignList, KeepsTheBytesOfARecordItDoesNotSet) {
-  ForeignListSpec spec;
-  spec.transponders = {{1950000000, 2, 2, true, false, 0}, {1950000000, 15, 2, true, false, 0},
+  ForeignListSpec described;
+  described.transponders = {{1950000000, 2, 2, true, false, 0}, {1950000000, 15, 2, true, false, 0},
                        {1950000000, 200, 2, true, false, 0}};
   ListModel model;
   model.Transponders.resize(2000);
   for (auto& t : model.Transponders) t.bytes.fill(0xFF);
   model.Transponders[1].SetSymbolRate(12345);
-  ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(spec)), ImportStatus::Imported);
+  ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(described)), ImportStatus::Imported);
 
   const TTransponderRec& t = model.Transponders[0];
   for (std::size_t i : {0, 1, 2, 3, 5, 7, 12, 13, 14, 15, 16, 17, 18, 19}) EXPECT_EQ(t.bytes[i], 0xFF) << i;
@@ -123,12 +123,12 @@ TEST(ForeignList, TheRecordCountIsTheTableLengthInWholeRecordsAtMost2000) {
   } cases[] = {{3, 25, 2}, {3, 11, 0}, {2001, 2001 * 12, 2000}, {2001, 0xFFFF, 2000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tableLength);
-    ForeignListSpec spec;
+    ForeignListSpec described;
     for (std::size_t i = 0; i < c.records; ++i)
-      spec.transponders.push_back({static_cast<std::uint32_t>(1000000 * (i % 3000)), 0, 0, false, false, 0});
-    spec.tableLength = c.tableLength;
+      described.transponders.push_back({static_cast<std::uint32_t>(1000000 * (i % 3000)), 0, 0, false, false, 0});
+    described.tableLength = c.tableLength;
     ListModel model;
-    ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(spec)), ImportStatus::Imported);
+    ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(described)), ImportStatus::Imported);
     EXPECT_EQ(model.TransponderCount, c.count);
     if (c.count == 2000) {
       EXPECT_EQ(model.Transponders[1999].Frequency(), 9750u + 1999);
@@ -142,11 +142,11 @@ TEST(ForeignList, LaterLoadsKeepTakingTheImport) {
   ListModel model;
   ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(foreign)), ImportStatus::Imported);
 
-  auto spec = listbuilder::SampleList(15, 30);
+  auto described = listbuilder::SampleList(15, 30);
   auto satellites = DefaultSatellites;
   satellites[0].bytes[12] = 'X';
-  spec.satellites = satellites;
-  model.ListFileStream = listbuilder::Build(spec).file;
+  described.satellites = satellites;
+  model.ListFileStream = listbuilder::Build(described).file;
   model.StreamHoldsImage = true;
   ASSERT_TRUE(LoadListImage(model, "").Loaded());
   EXPECT_TRUE(model.ImportMode);

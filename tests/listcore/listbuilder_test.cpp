@@ -39,10 +39,10 @@ TEST(ListBuilder, BuildsValidFilesInEveryBankAndArea) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.channels);
-    auto spec = SampleList(c.channels);
-    spec.bank = c.bank;
-    spec.area = c.area;
-    const BuiltList built = Build(spec);
+    auto described = SampleList(c.channels);
+    described.bank = c.bank;
+    described.area = c.area;
+    const BuiltList built = Build(described);
     ASSERT_EQ(built.file.size(), listcore::kListFileSize);
     ASSERT_EQ(built.image.size(), listcore::kListImageSize);
     const listcore::TListFile file(built.file);
@@ -57,21 +57,21 @@ TEST(ListBuilder, BuildsValidFilesInEveryBankAndArea) {
 }
 
 TEST(ListBuilder, JunkFollowsTheSeed) {
-  auto spec = SampleList(5);
-  const BuiltList first = Build(spec);
-  EXPECT_EQ(Build(spec).file, first.file);
-  spec.seed = 2;
-  const BuiltList second = Build(spec);
+  auto described = SampleList(5);
+  const BuiltList first = Build(described);
+  EXPECT_EQ(Build(described).file, first.file);
+  described.seed = 2;
+  const BuiltList second = Build(described);
   EXPECT_NE(second.file[35], first.file[35]);  // uninterpreted bytes 33-39 differ
   EXPECT_NE(second.image, first.image);
 }
 
 TEST(ListBuilder, VersionFieldAndSelectorAsGiven) {
-  ListSpec spec;
-  spec.versionField = std::string("0\0" "7", 3);
-  spec.bank = Bank::B;
-  spec.bankBSelector = 0xFFFFFFFF;
-  const BuiltList built = Build(spec);
+  ListSpec described;
+  described.versionField = std::string("0\0" "7", 3);
+  described.bank = Bank::B;
+  described.bankBSelector = 0xFFFFFFFF;
+  const BuiltList built = Build(described);
   const listcore::TListFile file(built.file);
   EXPECT_EQ(file.VersionText(), "07");
   EXPECT_EQ(listcore::ReadU32(built.file, listcore::kBankSelectorOffset), 0xFFFFFFFFu);

@@ -25,9 +25,9 @@ class ListLoad : public ::testing::Test {
   // A model that already holds a list, so a refusal has something to keep.
   ListModel LoadedModel() {
     ListModel model;
-    auto spec = listbuilder::SampleList(50);
-    spec.seed = 77;
-    EXPECT_TRUE(LoadListImage(model, Write(listbuilder::Build(spec).file, "earlier.bin")).Loaded());
+    auto described = listbuilder::SampleList(50);
+    described.seed = 77;
+    EXPECT_TRUE(LoadListImage(model, Write(listbuilder::Build(described).file, "earlier.bin")).Loaded());
     model.NameBuffer = "left by a grid fill";
     return model;
   }
@@ -46,11 +46,11 @@ class ListLoad : public ::testing::Test {
 };
 
 TEST_F(ListLoad, FillsEveryTableFromTheFile) {
-  auto spec = listbuilder::SampleList(30, 12);
-  spec.terrTransponders = {{474000000, 21}, {482000000, 22}};
-  spec.audioTracks = {{3, 0x1ABC, "ger"}};
-  spec.versionField = std::string("0\0" "7", 3);
-  const BuiltList built = listbuilder::Build(spec);
+  auto described = listbuilder::SampleList(30, 12);
+  described.terrTransponders = {{474000000, 21}, {482000000, 22}};
+  described.audioTracks = {{3, 0x1ABC, "ger"}};
+  described.versionField = std::string("0\0" "7", 3);
+  const BuiltList built = listbuilder::Build(described);
   ListModel model;
   model.NameBuffer = "stale";
 
@@ -67,10 +67,10 @@ TEST_F(ListLoad, FillsEveryTableFromTheFile) {
                          built.file.begin() + kBankALayout.areaOffset));
 
   EXPECT_EQ(model.ChannelCount, 30);
-  EXPECT_EQ(model.ChannelSlots[29].Name(), spec.channels[29].name);
+  EXPECT_EQ(model.ChannelSlots[29].Name(), described.channels[29].name);
   EXPECT_EQ(model.ChannelSlots[29].SlotNumber(), 30);
   EXPECT_EQ(model.TransponderCount, 12);
-  EXPECT_EQ(model.Transponders[11].Frequency(), spec.transponders[11].frequency);
+  EXPECT_EQ(model.Transponders[11].Frequency(), described.transponders[11].frequency);
   EXPECT_EQ(model.TerrTransponders[1].ChannelNumber(), 22);
   EXPECT_EQ(TextBeforeNul(model.FavouriteNames[15], 0, 16), "Grupa 16");
   EXPECT_EQ(model.AudioTracks[0].AudioPid(), 0x1ABCu);
@@ -81,11 +81,11 @@ TEST_F(ListLoad, ReadsBankBWhateverItsSelector) {
   for (std::uint32_t selector : {0u, 2u, 0xFFFFFFFFu}) {
     for (AreaClass area : {AreaClass::Small, AreaClass::Large}) {
       SCOPED_TRACE(selector);
-      auto spec = listbuilder::SampleList(20);
-      spec.bank = Bank::B;
-      spec.bankBSelector = selector;
-      spec.area = area;
-      const BuiltList built = listbuilder::Build(spec);
+      auto described = listbuilder::SampleList(20);
+      described.bank = Bank::B;
+      described.bankBSelector = selector;
+      described.area = area;
+      const BuiltList built = listbuilder::Build(described);
       ListModel model;
       ASSERT_TRUE(LoadListImage(model, Write(built.file)).Loaded());
       EXPECT_TRUE(model.BankBSelected);
@@ -149,10 +149,10 @@ TEST_F(ListLoad, RefusesOneChangedByteAnywhereInTheCheckedAreaOrItsTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.where);
-    auto spec = listbuilder::SampleList(8);
-    spec.bank = c.bank;
-    spec.area = c.area;
-    ByteStream file = listbuilder::Build(spec).file;
+    auto described = listbuilder::SampleList(8);
+    described.bank = c.bank;
+    described.area = c.area;
+    ByteStream file = listbuilder::Build(described).file;
     listbuilder::FlipByte(file, LayoutOf(c.bank).areaOffset + c.offsetInBank);
     ExpectRefused(file, LoadStatus::BlockMismatch);
   }
@@ -179,10 +179,10 @@ TEST_F(ListLoad, LoadsDespiteChangesOutsideTheSelectedBankAndItsTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.offset);
-    auto spec = listbuilder::SampleList(8);
-    spec.bank = c.bank;
-    spec.area = c.area;
-    const BuiltList built = listbuilder::Build(spec);
+    auto described = listbuilder::SampleList(8);
+    described.bank = c.bank;
+    described.area = c.area;
+    const BuiltList built = listbuilder::Build(described);
     ByteStream file = built.file;
     listbuilder::FlipByte(file, c.offset);
     ListModel model;
@@ -234,14 +234,14 @@ TEST_F(ListLoad, RefusesAStreamThatDoesNotGiveExactlyOneImage) {
 
 TEST_F(ListLoad, RefusesAChannelCountAboveTheImagesRecords) {
   for (std::uint16_t count : {4001, 0xFFFF}) {
-    auto spec = listbuilder::SampleList(5);
-    spec.channelCount = count;
-    ExpectRefused(listbuilder::Build(spec).file, LoadStatus::ChannelCountOutOfRange);
+    auto described = listbuilder::SampleList(5);
+    described.channelCount = count;
+    ExpectRefused(listbuilder::Build(described).file, LoadStatus::ChannelCountOutOfRange);
   }
-  auto spec = listbuilder::SampleList(5);
-  spec.channelCount = 4000;
+  auto described = listbuilder::SampleList(5);
+  described.channelCount = 4000;
   ListModel model;
-  ASSERT_TRUE(LoadListImage(model, Write(listbuilder::Build(spec).file)).Loaded());
+  ASSERT_TRUE(LoadListImage(model, Write(listbuilder::Build(described).file)).Loaded());
   EXPECT_EQ(model.ChannelCount, 4000);
 }
 

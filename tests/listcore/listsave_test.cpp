@@ -61,10 +61,10 @@ class ListSave : public ::testing::Test {
 TEST_F(ListSave, AnUnchangedListIsWrittenBackByteForByte) {
   for (Bank bank : {Bank::A, Bank::B}) {
     for (AreaClass area : {AreaClass::Small, AreaClass::Large}) {
-      auto spec = listbuilder::SampleList(300);
-      spec.bank = bank;
-      spec.area = area;
-      const BuiltList built = listbuilder::Build(spec);
+      auto described = listbuilder::SampleList(300);
+      described.bank = bank;
+      described.area = area;
+      const BuiltList built = listbuilder::Build(described);
       ListModel model = Loaded(built);
       EXPECT_EQ(SaveAndReload(model), built.file);
       EXPECT_EQ(model.ImageStream, built.image);
@@ -74,9 +74,9 @@ TEST_F(ListSave, AnUnchangedListIsWrittenBackByteForByte) {
 }
 
 TEST_F(ListSave, WritesTheEditedSectionsAndNothingElse) {
-  auto spec = listbuilder::SampleList(40);
-  spec.audioTracks = {{2, 0x123, "eng"}, {5, 0x456, "ger"}};
-  const BuiltList built = listbuilder::Build(spec);
+  auto described = listbuilder::SampleList(40);
+  described.audioTracks = {{2, 0x123, "eng"}, {5, 0x456, "ger"}};
+  const BuiltList built = listbuilder::Build(described);
   ListModel model = Loaded(built);
 
   model.ChannelSlots[3].SetName("Nowa nazwa");
@@ -93,7 +93,7 @@ TEST_F(ListSave, WritesTheEditedSectionsAndNothingElse) {
   EXPECT_EQ(TextBeforeNul(model.FavouriteNames[7], 0, 16), std::string(16, 'Z'));
   EXPECT_EQ(model.AudioTracks[1].AudioPid(), 0x789u);
   EXPECT_EQ(model.Satellites[59].Name()[0], 'Q');
-  EXPECT_EQ(model.Transponders[0].Frequency(), spec.transponders[0].frequency);
+  EXPECT_EQ(model.Transponders[0].Frequency(), described.transponders[0].frequency);
 
   // Outside the four sections the image is the loaded one.
   ByteStream expected = built.image;
@@ -108,10 +108,10 @@ TEST_F(ListSave, WritesTheEditedSectionsAndNothingElse) {
 }
 
 TEST_F(ListSave, AListFromBankBGoesBackIntoBankB) {
-  auto spec = listbuilder::SampleList(60);
-  spec.bank = Bank::B;
-  spec.bankBSelector = 7;
-  const BuiltList built = listbuilder::Build(spec);
+  auto described = listbuilder::SampleList(60);
+  described.bank = Bank::B;
+  described.bankBSelector = 7;
+  const BuiltList built = listbuilder::Build(described);
   ListModel model = Loaded(built);
   model.ChannelSlots[0].SetName("Bank B");
 
@@ -123,8 +123,8 @@ TEST_F(ListSave, AListFromBankBGoesBackIntoBankB) {
 }
 
 TEST_F(ListSave, AStreamThatOutgrowsTheSmallAreaMovesItsTable) {
-  auto spec = listbuilder::SampleList(1500);
-  const BuiltList built = listbuilder::Build(spec);
+  auto described = listbuilder::SampleList(1500);
+  const BuiltList built = listbuilder::Build(described);
   ASSERT_LT(built.compressedLength, 61000);
   ListModel model = Loaded(built);
 
@@ -193,9 +193,9 @@ TEST_F(ListSave, ForATransferTheFileStaysInTheStream) {
 }
 
 TEST_F(ListSave, RefusesAListTooBigForTheLargeArea) {
-  auto spec = listbuilder::SampleList(4000, 2000);
-  spec.area = AreaClass::Large;
-  ListModel model = Loaded(listbuilder::Build(spec));
+  auto described = listbuilder::SampleList(4000, 2000);
+  described.area = AreaClass::Large;
+  ListModel model = Loaded(listbuilder::Build(described));
   std::mt19937 random(9);
   for (auto& slot : model.ChannelSlots)
     for (std::size_t i = 0; i < 40; ++i) slot.words[i] = static_cast<std::uint8_t>(random());

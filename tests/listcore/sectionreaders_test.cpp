@@ -7,18 +7,18 @@
 namespace listcore {
 namespace {
 
-ListModel ModelWithImageOf(const listbuilder::ListSpec& spec) {
+ListModel ModelWithImageOf(const listbuilder::ListSpec& described) {
   ListModel model;
-  model.ImageStream = listbuilder::Build(spec).image;
+  model.ImageStream = listbuilder::Build(described).image;
   return model;
 }
 
 TEST(SectionReaders, ChannelsBecomeSlotsWithTheirNumbers) {
-  auto spec = listbuilder::SampleList(3);
-  spec.channels[1].name = "Polsat";
-  spec.channels[1].videoPid = 0x1FFF;
-  spec.channels[1].favouriteMask = 0x8001;
-  ListModel model = ModelWithImageOf(spec);
+  auto described = listbuilder::SampleList(3);
+  described.channels[1].name = "Polsat";
+  described.channels[1].videoPid = 0x1FFF;
+  described.channels[1].favouriteMask = 0x8001;
+  ListModel model = ModelWithImageOf(described);
 
   ASSERT_TRUE(ReadChannels(model));
   EXPECT_EQ(model.ChannelCount, 3);
@@ -55,40 +55,40 @@ TEST(SectionReaders, ChannelCountOfZeroLeavesEverySlot) {
 
 TEST(SectionReaders, ChannelCountBeyondTheImageIsRefused) {
   for (std::uint16_t count : {4001, 0xFFFF}) {
-    auto spec = listbuilder::SampleList(5);
-    spec.channelCount = count;
-    ListModel model = ModelWithImageOf(spec);
+    auto described = listbuilder::SampleList(5);
+    described.channelCount = count;
+    ListModel model = ModelWithImageOf(described);
     model.ChannelCount = 3;
     model.ChannelSlots[0].words.fill(0x11);
     EXPECT_FALSE(ReadChannels(model)) << count;
     EXPECT_EQ(model.ChannelCount, 3);
     EXPECT_EQ(model.ChannelSlots[0].words[0], 0x11);
   }
-  auto spec = listbuilder::SampleList(5);
-  spec.channelCount = 4000;
-  ListModel model = ModelWithImageOf(spec);
+  auto described = listbuilder::SampleList(5);
+  described.channelCount = 4000;
+  ListModel model = ModelWithImageOf(described);
   EXPECT_TRUE(ReadChannels(model));
   EXPECT_EQ(model.ChannelCount, 4000);
 }
 
 TEST(SectionReaders, AllTwoThousandTranspondersAreCopiedWhateverTheCount) {
-  auto spec = listbuilder::SampleList(0, 8);
-  spec.transponderCount = 5;
-  ListModel model = ModelWithImageOf(spec);
+  auto described = listbuilder::SampleList(0, 8);
+  described.transponderCount = 5;
+  ListModel model = ModelWithImageOf(described);
   ASSERT_TRUE(ReadTransponders(model));
   EXPECT_EQ(model.TransponderCount, 5);
   ASSERT_EQ(model.Transponders.size(), 2000u);
-  EXPECT_EQ(model.Transponders[7].Frequency(), spec.transponders[7].frequency);
-  EXPECT_EQ(model.Transponders[7].SatelliteNumber(), spec.transponders[7].satellite);
+  EXPECT_EQ(model.Transponders[7].Frequency(), described.transponders[7].frequency);
+  EXPECT_EQ(model.Transponders[7].SatelliteNumber(), described.transponders[7].satellite);
   const std::size_t last = TListImage::TranspondersOffset + 1999 * 20;
   EXPECT_TRUE(std::equal(model.Transponders[1999].bytes.begin(), model.Transponders[1999].bytes.end(),
                          model.ImageStream.begin() + static_cast<std::ptrdiff_t>(last)));
 }
 
 TEST(SectionReaders, TerrestrialTranspondersAndTheirCount) {
-  listbuilder::ListSpec spec;
-  spec.terrTransponders = {{474000000, 21}, {482000000, 22}};
-  ListModel model = ModelWithImageOf(spec);
+  listbuilder::ListSpec described;
+  described.terrTransponders = {{474000000, 21}, {482000000, 22}};
+  ListModel model = ModelWithImageOf(described);
   ASSERT_TRUE(ReadTerrTransponders(model));
   EXPECT_EQ(TerrTransponderCountOf(model), 2);
   EXPECT_TRUE(model.TerrTransponders[1].IsUsed());
@@ -98,11 +98,11 @@ TEST(SectionReaders, TerrestrialTranspondersAndTheirCount) {
 }
 
 TEST(SectionReaders, FavouriteNamesKeepAllSixteenBytes) {
-  listbuilder::ListSpec spec;
-  spec.groupNames[0] = "ABCDEFGHIJKLMNOP";  // 16 characters, no NUL
-  spec.groupNames[1] = "";                  // first byte NUL, junk behind it
-  spec.groupNames[2] = "Sport";
-  ListModel model = ModelWithImageOf(spec);
+  listbuilder::ListSpec described;
+  described.groupNames[0] = "ABCDEFGHIJKLMNOP";  // 16 characters, no NUL
+  described.groupNames[1] = "";                  // first byte NUL, junk behind it
+  described.groupNames[2] = "Sport";
+  ListModel model = ModelWithImageOf(described);
   ASSERT_TRUE(ReadFavouriteNames(model));
   EXPECT_EQ(TextBeforeNul(model.FavouriteNames[0], 0, 16), "ABCDEFGHIJKLMNOP");
   EXPECT_EQ(TextBeforeNul(model.FavouriteNames[1], 0, 16), "");
@@ -113,12 +113,12 @@ TEST(SectionReaders, FavouriteNamesKeepAllSixteenBytes) {
 }
 
 TEST(SectionReaders, SatellitesAudioTracksAndDefaults) {
-  listbuilder::ListSpec spec;
-  spec.audioTracks = {{4, 0x1ABC, "ger"}, {4, 0x0ABC, "eng", false}};
+  listbuilder::ListSpec described;
+  described.audioTracks = {{4, 0x1ABC, "ger"}, {4, 0x0ABC, "eng", false}};
   auto satellites = DefaultSatellites;
   satellites[0].bytes[12] = 'X';
-  spec.satellites = satellites;
-  ListModel model = ModelWithImageOf(spec);
+  described.satellites = satellites;
+  ListModel model = ModelWithImageOf(described);
 
   ASSERT_TRUE(ReadSatellites(model));
   EXPECT_EQ(model.Satellites[0].Name(), "Xirius2_3");

@@ -8,19 +8,19 @@
 
 namespace listbuilder {
 
-listcore::ByteStream BuildForeignList(const ForeignListSpec& spec) {
-  listcore::ByteStream file(spec.size);
-  std::mt19937 junk(spec.seed);
+listcore::ByteStream BuildForeignList(const ForeignListSpec& described) {
+  listcore::ByteStream file(described.size);
+  std::mt19937 junk(described.seed);
   for (auto& b : file) b = static_cast<std::uint8_t>(junk());
-  if (spec.size < listcore::kForeignTableOffset) return file;
+  if (described.size < listcore::kForeignTableOffset) return file;
 
-  listcore::WriteU16(file, listcore::kForeignLayoutMarkOffset, spec.layoutMark);
-  listcore::WriteU16(file, listcore::kForeignSecondLayoutMarkOffset, spec.secondLayoutMark);
+  listcore::WriteU16(file, listcore::kForeignLayoutMarkOffset, described.layoutMark);
+  listcore::WriteU16(file, listcore::kForeignSecondLayoutMarkOffset, described.secondLayoutMark);
   const std::size_t recordSize = listcore::TImportTransponderRec::Size;
   listcore::WriteU16(file, listcore::kForeignTableLengthOffset,
-                     spec.tableLength.value_or(static_cast<std::uint16_t>(spec.transponders.size() * recordSize)));
-  for (std::size_t i = 0; i < spec.transponders.size(); ++i) {
-    const ForeignTransponderSpec& t = spec.transponders[i];
+                     described.tableLength.value_or(static_cast<std::uint16_t>(described.transponders.size() * recordSize)));
+  for (std::size_t i = 0; i < described.transponders.size(); ++i) {
+    const ForeignTransponderSpec& t = described.transponders[i];
     const std::size_t offset = listcore::kForeignTableOffset + i * recordSize;
     if (offset + recordSize > file.size()) throw BuildError("foreign table longer than the file");
     for (std::size_t k = 0; k < 4; ++k) file[offset + k] = static_cast<std::uint8_t>(t.frequencyHz >> (24 - 8 * k));

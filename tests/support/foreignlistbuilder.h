@@ -31,6 +31,6 @@ struct ForeignListSpec {
   std::uint32_t seed = 1;
 };
 
-listcore::ByteStream BuildForeignList(const ForeignListSpec& spec);
+listcore::ByteStream BuildForeignList(const ForeignListSpec& described);
 
 }  // namespace listbuilder

@@ -50,10 +50,10 @@ void PutName(ByteStream& bytes, std::size_t offset, std::size_t size, const std:
   if (text.size() < size) bytes[offset + text.size()] = 0;
 }
 
-void WriteChannels(ByteStream& image, const ListSpec& spec) {
-  if (spec.channels.size() > TListImage::ChannelCapacity) throw BuildError("more than 4000 channels");
-  for (std::size_t i = 0; i < spec.channels.size(); ++i) {
-    const ChannelSpec& c = spec.channels[i];
+void WriteChannels(ByteStream& image, const ListSpec& described) {
+  if (described.channels.size() > TListImage::ChannelCapacity) throw BuildError("more than 4000 channels");
+  for (std::size_t i = 0; i < described.channels.size(); ++i) {
+    const ChannelSpec& c = described.channels[i];
     const std::size_t offset = TListImage::RecordOffset(TListImage::ChannelsOffset, TListImage::ChannelRecordSize, i + 1);
     auto rec = RecordAt<listcore::TChannelRec>(image, offset);
     // Flag bits 0 and 3-5 are not interpreted: keep the junk there.
@@ -77,13 +77,13 @@ void WriteChannels(ByteStream& image, const ListSpec& spec) {
   }
 }
 
-void WriteTransponders(ByteStream& image, const ListSpec& spec) {
-  if (spec.transponders.size() > TListImage::TransponderCapacity) throw BuildError("more than 2000 transponders");
+void WriteTransponders(ByteStream& image, const ListSpec& described) {
+  if (described.transponders.size() > TListImage::TransponderCapacity) throw BuildError("more than 2000 transponders");
   for (std::size_t i = 0; i < TListImage::TransponderCapacity; ++i) {
     const std::size_t offset = TListImage::RecordOffset(TListImage::TranspondersOffset, TListImage::TransponderRecordSize, i + 1);
     auto rec = RecordAt<listcore::TTransponderRec>(image, offset);
-    if (i < spec.transponders.size()) {
-      const TransponderSpec& t = spec.transponders[i];
+    if (i < described.transponders.size()) {
+      const TransponderSpec& t = described.transponders[i];
       rec.SetSatelliteCode(listcore::TTransponderRec::SatelliteCodeOf(t.satellite));
       rec.SetPolarisation(t.polarisation);
       rec.SetFec(t.fec);
@@ -95,16 +95,16 @@ void WriteTransponders(ByteStream& image, const ListSpec& spec) {
     PutRecord(image, offset, rec);
   }
   listcore::WriteU16(image, TListImage::TransponderCountOffset,
-                     spec.transponderCount.value_or(static_cast<std::uint16_t>(spec.transponders.size())));
+                     described.transponderCount.value_or(static_cast<std::uint16_t>(described.transponders.size())));
 }
 
-void WriteTerrTransponders(ByteStream& image, const ListSpec& spec) {
-  if (spec.terrTransponders.size() > TListImage::TerrTransponderCapacity) throw BuildError("more than 1000 terrestrial transponders");
+void WriteTerrTransponders(ByteStream& image, const ListSpec& described) {
+  if (described.terrTransponders.size() > TListImage::TerrTransponderCapacity) throw BuildError("more than 1000 terrestrial transponders");
   for (std::size_t i = 0; i < TListImage::TerrTransponderCapacity; ++i) {
     const std::size_t offset =
         TListImage::RecordOffset(TListImage::TerrTranspondersOffset, TListImage::TerrTransponderRecordSize, i + 1);
-    if (i < spec.terrTransponders.size()) {
-      const TerrTransponderSpec& t = spec.terrTransponders[i];
+    if (i < described.terrTransponders.size()) {
+      const TerrTransponderSpec& t = described.terrTransponders[i];
       image[offset + 4] = listcore::TTerrTransponderRec::UsedMark;
       image[offset + 8] = static_cast<std::uint8_t>(t.frequency);
       image[offset + 9] = static_cast<std::uint8_t>(t.frequency >> 8);
@@ -115,16 +115,16 @@ void WriteTerrTransponders(ByteStream& image, const ListSpec& spec) {
     }
   }
   listcore::WriteU16(image, TListImage::TerrTransponderCountOffset,
-                     spec.terrTransponderCount.value_or(static_cast<std::uint16_t>(spec.terrTransponders.size())));
+                     described.terrTransponderCount.value_or(static_cast<std::uint16_t>(described.terrTransponders.size())));
 }
 
-void WriteAudioTracks(ByteStream& image, const ListSpec& spec) {
-  if (spec.audioTracks.size() > TListImage::AudioTrackCapacity) throw BuildError("more than 1000 audio tracks");
+void WriteAudioTracks(ByteStream& image, const ListSpec& described) {
+  if (described.audioTracks.size() > TListImage::AudioTrackCapacity) throw BuildError("more than 1000 audio tracks");
   for (std::size_t j = 0; j < TListImage::AudioTrackCapacity; ++j) {
     const std::size_t offset = TListImage::RecordOffset(TListImage::AudioTracksOffset, TListImage::AudioTrackRecordSize, j + 1);
     auto rec = RecordAt<listcore::TAudioTrackRec>(image, offset);
-    if (j < spec.audioTracks.size()) {
-      const AudioTrackSpec& a = spec.audioTracks[j];
+    if (j < described.audioTracks.size()) {
+      const AudioTrackSpec& a = described.audioTracks[j];
       rec.bytes[0] = static_cast<std::uint8_t>((rec.bytes[0] & ~1) | (a.used ? 1 : 0));
       rec.SetChannelIndex(a.channelIndex);
       rec.SetAudioPid(a.pid);
@@ -136,7 +136,7 @@ void WriteAudioTracks(ByteStream& image, const ListSpec& spec) {
   }
 }
 
-ByteStream BuildImage(const ListSpec& spec, Junk& junk, std::size_t denseJunk) {
+ByteStream BuildImage(const ListSpec& described, Junk& junk, std::size_t denseJunk) {
   // Junk in every byte: a random tile repeated over the image keeps every
   // uninterpreted byte non-trivial yet compressible. The tile is a multiple of
   // every record size, so the junk of records repeats. The image's last
@@ -148,18 +148,18 @@ ByteStream BuildImage(const ListSpec& spec, Junk& junk, std::size_t denseJunk) {
   for (std::size_t i = kTile; i < image.size(); ++i) image[i] = image[i - kTile];
   junk.Fill(image, image.size() - denseJunk, image.size());
 
-  const auto& satellites = spec.satellites ? *spec.satellites : listcore::DefaultSatellites;
+  const auto& satellites = described.satellites ? *described.satellites : listcore::DefaultSatellites;
   for (std::size_t n = 0; n < satellites.size(); ++n)
     PutRecord(image, TListImage::SatellitesOffset + n * TListImage::SatelliteRecordSize, satellites[n]);
-  WriteTransponders(image, spec);
-  WriteTerrTransponders(image, spec);
+  WriteTransponders(image, described);
+  WriteTerrTransponders(image, described);
   for (std::size_t g = 0; g < TListImage::FavouriteGroupCount; ++g)
     PutName(image, TListImage::FavouriteNamesOffset + g * TListImage::FavouriteNameSize, TListImage::FavouriteNameSize,
-            spec.groupNames[g]);
-  WriteChannels(image, spec);
+            described.groupNames[g]);
+  WriteChannels(image, described);
   listcore::WriteU16(image, TListImage::ChannelCountOffset,
-                     spec.channelCount.value_or(static_cast<std::uint16_t>(spec.channels.size())));
-  WriteAudioTracks(image, spec);
+                     described.channelCount.value_or(static_cast<std::uint16_t>(described.channels.size())));
+  WriteAudioTracks(image, described);
   return image;
 }
 
@@ -175,41 +175,41 @@ ByteStream Compress(const ByteStream& image) {
   return out;
 }
 
-ByteStream AssembleFile(const ListSpec& spec, const ByteStream& stream, Junk& junk) {
+ByteStream AssembleFile(const ListSpec& described, const ByteStream& stream, Junk& junk) {
   ByteStream file(listcore::kListFileSize);
   junk.Fill(file, 0, file.size());
   std::copy(listcore::FileSignature.begin(), listcore::FileSignature.end(), file.begin());
 
-  if (spec.versionField.size() > listcore::kVersionSize) throw BuildError("version field longer than 8 bytes");
+  if (described.versionField.size() > listcore::kVersionSize) throw BuildError("version field longer than 8 bytes");
   for (std::size_t i = 0; i < listcore::kVersionSize; ++i)
-    file[listcore::kVersionOffset + i] = i < spec.versionField.size() ? static_cast<std::uint8_t>(spec.versionField[i]) : 0;
+    file[listcore::kVersionOffset + i] = i < described.versionField.size() ? static_cast<std::uint8_t>(described.versionField[i]) : 0;
 
-  if (spec.bank == Bank::B && spec.bankBSelector == listcore::kBankASelectorValue) throw BuildError("selector 1 means bank A");
+  if (described.bank == Bank::B && described.bankBSelector == listcore::kBankASelectorValue) throw BuildError("selector 1 means bank A");
   listcore::WriteU32(file, listcore::kBankSelectorOffset,
-                     spec.bank == Bank::A ? listcore::kBankASelectorValue : spec.bankBSelector);
+                     described.bank == Bank::A ? listcore::kBankASelectorValue : described.bankBSelector);
 
-  PutStream(file, spec.bank, stream);
+  PutStream(file, described.bank, stream);
   return file;
 }
 
 }  // namespace
 
-BuiltList Build(const ListSpec& spec) {
+BuiltList Build(const ListSpec& described) {
   // A large area needs a stream above the small one: add dense junk until
   // the list gets there (a big list may need none).
   constexpr std::size_t kDenseJunkSteps[] = {0, 40000, 80000};
   for (std::size_t denseJunk : kDenseJunkSteps) {
-    Junk junk(spec.seed);
+    Junk junk(described.seed);
     BuiltList built;
-    built.image = BuildImage(spec, junk, denseJunk);
+    built.image = BuildImage(described, junk, denseJunk);
     const ByteStream stream = Compress(built.image);
     const auto length = static_cast<std::int64_t>(stream.size());
     if (!listcore::IsStorableLength(length))
       throw BuildError("the list does not fit even the large area: " + std::to_string(length) + " bytes");
-    if (listcore::AreaClassFor(length) == AreaClass::Small && spec.area == AreaClass::Large) continue;
-    if (listcore::AreaClassFor(length) != spec.area) throw BuildError("the list is too big for the small area");
+    if (listcore::AreaClassFor(length) == AreaClass::Small && described.area == AreaClass::Large) continue;
+    if (listcore::AreaClassFor(length) != described.area) throw BuildError("the list is too big for the small area");
     built.compressedLength = static_cast<std::int32_t>(length);
-    built.file = AssembleFile(spec, stream, junk);
+    built.file = AssembleFile(described, stream, junk);
     return built;
   }
   throw BuildError("the list compresses too well for the large area");
@@ -217,7 +217,7 @@ BuiltList Build(const ListSpec& spec) {
 
 ListSpec SampleList(int channels, int transponders) {
   static const char* const kLanguages[] = {"pol", "eng", "ger", "gre", "fra"};
-  ListSpec spec;
+  ListSpec described;
   for (int t = 0; t < transponders; ++t) {
     TransponderSpec tp;
     tp.satellite = 1 + t % 6;
@@ -225,7 +225,7 @@ ListSpec SampleList(int channels, int transponders) {
     tp.fec = static_cast<std::uint32_t>(t % 8);
     tp.symbolRate = 22000 + static_cast<std::uint32_t>(t * 37 % 8000);
     tp.frequency = 10700 + static_cast<std::uint32_t>(t * 19 % 2050);
-    spec.transponders.push_back(tp);
+    described.transponders.push_back(tp);
   }
   for (int i = 0; i < channels; ++i) {
     ChannelSpec c;
@@ -244,10 +244,10 @@ ListSpec SampleList(int channels, int transponders) {
     c.pmtPid = static_cast<std::uint32_t>((0x40 + i) & 0x1FFF);
     c.favouriteMask = static_cast<std::uint32_t>(i % 5 == 0 ? 1u << (i % 16) : 0);
     if (!c.freeToAir) c.caSystems = {static_cast<std::uint8_t>(1 + i % 74), 0, 0, 0};
-    spec.channels.push_back(c);
+    described.channels.push_back(c);
   }
-  for (int g = 0; g < 16; ++g) spec.groupNames[static_cast<std::size_t>(g)] = "Grupa " + std::to_string(g + 1);
-  return spec;
+  for (int g = 0; g < 16; ++g) described.groupNames[static_cast<std::size_t>(g)] = "Grupa " + std::to_string(g + 1);
+  return described;
 }
 
 void WriteFile(const std::string& path, const ByteStream& file) {

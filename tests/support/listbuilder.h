@@ -91,9 +91,9 @@ class BuildError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Builds the file; throws BuildError when the spec cannot be laid out (for
+// Builds the file; throws BuildError when the described cannot be laid out (for
 // instance a list that does not compress into the requested area class).
-BuiltList Build(const ListSpec& spec);
+BuiltList Build(const ListSpec& described);
 
 // A plausible list: `channels` channels over `transponders` transponders,
 // mixed TV and radio, some scrambled, some in favourite groups.
