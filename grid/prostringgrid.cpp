@@ -245,7 +245,14 @@ QString TProStringGrid::GetCheckFalse(int col, int row) {
 
 // ---------------------------------------------------------------- property writers
 
-void TProStringGrid::SetFlat(bool value) { SetAndRepaint(flat_, value); }
+void TProStringGrid::SetFlat(bool value) {
+  // The border follows: one plain line for a flat grid, a sunken edge otherwise.
+  if (frameShape() != QFrame::NoFrame) {
+    setFrameStyle(value ? QFrame::Box | QFrame::Plain : QFrame::StyledPanel | QFrame::Sunken);
+    if (value) setLineWidth(1);
+  }
+  SetAndRepaint(flat_, value);
+}
 
 void TProStringGrid::SetShowSelection(bool value) {
   if (value != showSelection_) SetAndRepaint(showSelection_, value);
