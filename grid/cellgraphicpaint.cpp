@@ -25,9 +25,8 @@ constexpr int kCommentSize = 6;
 
 }  // namespace
 
-void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell) {
+void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r) {
   TCellGraphic& graphic = *cell.graphic;
-  const TRect& r = cell.rect;
   int w = cell.graphicWidth, h = cell.graphicHeight;
 
   int x = r.Left + 1;

@@ -198,7 +198,8 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
     cell.gradient = true;
   }
 
-  // 8. The cell's content.
+  // 8. The cell's content. Graphics sit inside the lines as the text does.
+  const TRect inside = cell.rect;
   DrawCellCore(canvas, cell);
   canvas.Brush.Color = savedBrush;
   canvas.Font.Color = savedFont;
@@ -211,7 +212,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   DrawFixedEdges(canvas, cell);
 
   // 12. The graphic.
-  if (cell.graphic) DrawCellGraphic(canvas, cell);
+  if (cell.graphic) DrawCellGraphic(canvas, cell, inside);
 
   // 13. The owner's painting.
   if (OnDrawCell)

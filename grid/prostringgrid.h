@@ -852,7 +852,7 @@ class TProStringGrid : public TBaseGrid {
   void DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell);
   void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
   void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
-  void DrawCellGraphic(TCanvas& canvas, CellPaint& cell);
+  void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
   void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
   void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
   void DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
