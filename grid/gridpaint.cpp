@@ -22,6 +22,7 @@ using platform::ui::TPenStyle;
 constexpr int kFixedGradientSteps = 10;
 constexpr TColor kLight = 0xFFFFFF;
 constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
+constexpr int kTreeLineOffset = 8;       // the middle of a node box from the cell's inside
 
 bool InCellList(const TIntList& list, int col, int row) {
   const int packed = (col & 0xFFFF) | (row << 16);
@@ -211,6 +212,9 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   // 10. The look of fixed cells.
   DrawFixedEdges(canvas, cell);
 
+  // 11. Tree lines in front of the rows of a node.
+  if (col == 0 && row >= FixedRows() && HasNodes() && cellNode_.ShowTree()) DrawTreeLine(canvas, cell);
+
   // 12. The graphic.
   if (cell.graphic) DrawCellGraphic(canvas, cell, inside);
 
@@ -315,6 +319,38 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
     }
     case TGridLook::glStandard: break;
   }
+  canvas.Pen = saved;
+}
+
+int TProStringGrid::TreeLinePosition(int row) {
+  const int first = FixedRows();
+  auto isNode = [this](int r) { return GetCellType(0, r) == TCellType::ctNode; };
+  if (isNode(row)) return 0;
+  int node = row - 1;
+  while (node >= first && !isNode(node)) --node;
+  if (node < first) return 0;
+  if (row == RowCount() - 1 - fixedFooters_) return 1;
+  const TCellGraphic* graphic = GetCellGraphic(0, node);
+  int end = node + graphic->CellIndex - 1;
+  if (graphic->CellIndex < 1) {
+    int next = row + 1;
+    while (next < RowCount() && !isNode(next)) ++next;
+    end = next - 1;
+  }
+  return end != row || graphic->CellBoolean ? 2 : 1;
+}
+
+void TProStringGrid::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
+  const int position = TreeLinePosition(cell.row);
+  if (position == 0) return;
+  const TRect& r = cell.rect;
+  // Under the middle of the node boxes, with a stub towards the row's text.
+  const int x = r.Left + 1 - NodeIndent(cell.row) + kTreeLineOffset;
+  const int middle = (r.Top + r.Bottom) / 2;
+  const TPen saved = canvas.Pen;
+  canvas.Pen = {cellNode_.Color, 1};
+  Line(canvas, x, r.Top, x, position == 1 ? middle + 1 : r.Bottom);
+  Line(canvas, x, middle, x + kTreeLineOffset, middle);
   canvas.Pen = saved;
 }
 

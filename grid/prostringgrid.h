@@ -852,6 +852,10 @@ class TProStringGrid : public TBaseGrid {
   void DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell);
   void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
   void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
+  void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
+  // How a row hangs in the node tree: 0 no line (a node row, or no node
+  // above), 1 the last row of its node, 2 a row with more below it.
+  int TreeLinePosition(int row);
   void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
   void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
   void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);

@@ -389,6 +389,43 @@ TEST(GridPaintMarks, AFrameInTheLineColourAroundTheOpenEditor) {
   EXPECT_EQ(At(image, 100, 50), platform::ui::ColorToRGB(grid.Color())) << "without lines the grid colour";
 }
 
+// A grid that has node rows as soon as a row holds a node.
+class TreeGrid : public ProbeGrid {
+ protected:
+  bool HasNodes() override { return true; }
+};
+
+TEST(GridPaintMarks, TreeLinesRunDownTheRowsOfANode) {
+  TreeGrid grid;
+  Fill(grid, 3, 7);
+  grid.SetLook(TGridLook::glStandard);
+  grid.CellNode().Color = 0x0000FF;
+  grid.CellNode().SetShowTree(true);
+  auto node = [&](int row, int rows) {
+    TCellGraphic* g = grid.CreateCellGraphic(0, row);
+    g->CellType = TCellType::ctNode;
+    g->CellIndex = rows;
+  };
+  node(1, 3);  // rows 1..3
+  node(4, 0);  // up to the next node, or the end
+  grid.SetCol(2);
+  Show(grid, 300, 200);
+  const QImage image = RenderClient(grid);
+  const int x = 1 + 8;
+  auto line = [&](int row, int y) { return At(image, x, row * 20 + y) == 0x0000FFu; };
+  EXPECT_FALSE(line(1, 3) || line(1, 17)) << "a node row has none";
+  EXPECT_TRUE(line(2, 1) && line(2, 18)) << "more rows of the node below";
+  EXPECT_TRUE(line(3, 1) && !line(3, 18)) << "the node's last row ends in the middle";
+  EXPECT_TRUE(At(image, x + 4, 3 * 20 + 10) == 0x0000FFu) << "the stub to the right";
+  EXPECT_FALSE(line(4, 3)) << "the next node";
+  EXPECT_TRUE(line(5, 1) && line(5, 18));
+  EXPECT_TRUE(line(6, 1) && !line(6, 18)) << "the last row";
+  EXPECT_FALSE(line(0, 10)) << "no line in the fixed row";
+
+  grid.CellNode().SetShowTree(false);
+  EXPECT_NE(At(RenderClient(grid), x, 2 * 20 + 5), 0x0000FFu);
+}
+
 TEST(GridPaintMarks, ColumnMoveMarkerIsAnInvertedDottedLineToTheLastRow) {
   ProbeGrid grid;
   Fill(grid, 3, 3);
