@@ -1,33 +1,16 @@
 // Rich text reaches the grid in RTF cells, from the clipboard and from
 // drops. Any text must read without a crash or a hang, and what the writer
 // makes of the result must read back to the same text.
-#include <QApplication>
 #include <QTextDocument>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
+#include "offscreenapp.h"
 #include "grid/rtfreader.h"
 #include "grid/rtfwriter.h"
 
-namespace {
-
-// Text documents need fonts: one application for the whole run.
-QApplication& App() {
-  static std::unique_ptr<QApplication> app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz_rtf";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-  }();
-  return *app;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  App();
+  fuzzsupport::OffscreenApplication();
   if (size == 0) return 0;
   // The first byte picks how the rest becomes cell text: bytes as they come
   // (as clipboard RTF arrives) or UTF-8 (as a cell may hold it).

@@ -21,17 +21,21 @@ constexpr int kRadioTextGap = 2;
 constexpr int kRadioTop = 2;
 constexpr int kIndexFontSize = 6;
 
-// The resource names of the pictured styles, by checked/unchecked and
-// enabled/disabled.
-QString CheckPicture(TControlStyle style, bool checked, bool enabled) {
+// The picture of a pictured style: "PSGCHK" or "PSGRAD" and a number by
+// style, on or off, enabled or disabled.
+QImage ButtonPicture(const char* prefix, TControlStyle style, bool on, bool enabled) {
   const int base = style == TControlStyle::csWinXP ? 5 : 1;
-  const int number = base + (checked ? 0 : 1) + (enabled ? 0 : 2);
-  return QStringLiteral("PSGCHK%1").arg(number, 2, 10, QLatin1Char('0'));
+  const int number = base + (on ? 0 : 1) + (enabled ? 0 : 2);
+  return platform::ui::LoadBitmapResource(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(number, 2, 10, QLatin1Char('0')));
 }
-QString RadioPicture(TControlStyle style, bool selected, bool enabled) {
-  const int base = style == TControlStyle::csWinXP ? 5 : 1;
-  const int number = base + (selected ? 0 : 1) + (enabled ? 0 : 2);
-  return QStringLiteral("PSGRAD%1").arg(number, 2, 10, QLatin1Char('0'));
+
+// The frame-control state of a classic or flat check box or radio button.
+unsigned ButtonState(unsigned kind, bool on, TControlStyle style, bool enabled) {
+  unsigned state = kind;
+  if (on) state |= platform::ui::DFCS_CHECKED;
+  if (style == TControlStyle::csFlat) state |= platform::ui::DFCS_FLAT;
+  if (!enabled) state |= platform::ui::DFCS_INACTIVE;
+  return state;
 }
 
 int ThemeState(bool on, bool enabled) {
@@ -70,17 +74,14 @@ void TProStringGrid::DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool che
   switch (style) {
     case TControlStyle::csClassic:
     case TControlStyle::csFlat: {
-      unsigned state = platform::ui::DFCS_BUTTONCHECK;
-      if (checked) state |= platform::ui::DFCS_CHECKED;
-      if (style == TControlStyle::csFlat) state |= platform::ui::DFCS_FLAT;
-      if (!enabled) state |= platform::ui::DFCS_INACTIVE;
       TRect r = box;
-      platform::ui::DrawFrameControl(canvas, r, platform::ui::DFC_BUTTON, state);
+      platform::ui::DrawFrameControl(canvas, r, platform::ui::DFC_BUTTON,
+                                     ButtonState(platform::ui::DFCS_BUTTONCHECK, checked, style, enabled));
       break;
     }
     case TControlStyle::csWinXP:
     case TControlStyle::csQuarn:
-      canvas.DrawTransparent(box.Left, box.Top, platform::ui::LoadBitmapResource(CheckPicture(style, checked, enabled)));
+      canvas.DrawTransparent(box.Left, box.Top, ButtonPicture("PSGCHK", style, checked, enabled));
       break;
     case TControlStyle::csVelsk:
       VelskFace(canvas, box, enabled);
@@ -126,18 +127,14 @@ void TProStringGrid::DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QS
     switch (style) {
       case TControlStyle::csClassic:
       case TControlStyle::csFlat: {
-        unsigned state = platform::ui::DFCS_BUTTONRADIO;
-        if (selected) state |= platform::ui::DFCS_CHECKED;
-        if (style == TControlStyle::csFlat) state |= platform::ui::DFCS_FLAT;
-        if (!enabled) state |= platform::ui::DFCS_INACTIVE;
         TRect r = box;
-        platform::ui::DrawFrameControl(canvas, r, platform::ui::DFC_BUTTON, state);
+        platform::ui::DrawFrameControl(canvas, r, platform::ui::DFC_BUTTON,
+                                       ButtonState(platform::ui::DFCS_BUTTONRADIO, selected, style, enabled));
         break;
       }
       case TControlStyle::csWinXP:
       case TControlStyle::csQuarn:
-        canvas.DrawTransparent(box.Left, box.Top,
-                               platform::ui::LoadBitmapResource(RadioPicture(style, selected, enabled)));
+        canvas.DrawTransparent(box.Left, box.Top, ButtonPicture("PSGRAD", style, selected, enabled));
         break;
       case TControlStyle::csGlyph: {
         const QImage& glyph = selected ? controlLook_.RadioOnGlyph() : controlLook_.RadioOffGlyph();

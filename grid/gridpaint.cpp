@@ -25,7 +25,7 @@ constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
 constexpr int kTreeLineOffset = 8;       // the middle of a node box from the cell's inside
 
 bool InCellList(const TIntList& list, int col, int row) {
-  const int packed = (col & 0xFFFF) | (row << 16);
+  const auto packed = static_cast<int>((static_cast<unsigned>(row) << 16) | (static_cast<unsigned>(col) & 0xFFFF));
   for (int i = 0; i < list.Count(); ++i)
     if (list.Items(i) == packed) return true;
   return false;
@@ -115,14 +115,7 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
   // 2. The cell's own colours and font.
   brush.Color = platform::ui::clNone;
   brush.Style = TBrushStyle::bsSolid;
-  if (HasCellProperties(realCol, row)) {
-    const TCellProperties* props = CellProperties(realCol, row);
-    if (props->BrushColor() != platform::ui::clNone) brush.Color = props->BrushColor();
-    if (props->FontColor != platform::ui::clNone) font.Color = props->FontColor;
-    if (!props->FontStyle.Empty()) font.Style = props->FontStyle;
-    if (props->FontSize != 0) font.Size = props->FontSize;
-    if (!props->FontName.isEmpty()) font.Name = props->FontName;
-  }
+  if (HasCellProperties(realCol, row)) CellProperties(realCol, row)->ApplyTo(brush, font);
 
   // 3. The grid colour, or the band of a data row.
   if (brush.Color == platform::ui::clNone) {

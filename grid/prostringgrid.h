@@ -649,8 +649,9 @@ class TProStringGrid : public TBaseGrid {
   virtual void FormResized();
 
   // --- painting ---
-  // The grid's own painting: each cell through DrawCellText, then a frame
-  // around the cell whose editor is open.
+  // Paints one cell: its colours, the fixed-cell gradient, the content,
+  // borders, the fixed-cell look, tree lines, the graphic, the owner's
+  // painting events and the focus rectangle.
   void DrawCellText(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
   // Brush, font and alignments of the cell at display column `col`: font
   // and cell colours, bands, fixed colours, the colour ask, then the

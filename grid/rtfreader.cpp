@@ -25,6 +25,16 @@ constexpr std::array<char16_t, 32> kWestern80 = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// Control words that stand for a character.
+struct NamedCharacter {
+  const char* word;
+  char16_t character;
+};
+constexpr NamedCharacter kNamedCharacters[] = {
+    {"line", 0x2028},   {"tab", u'\t'},     {"emdash", 0x2014},    {"endash", 0x2013},    {"bullet", 0x2022},
+    {"lquote", 0x2018}, {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D},
+};
+
 // Groups whose whole content is not text to show.
 constexpr const char* kSkippedDestinations[] = {
     "fonttbl",   "colortbl",  "stylesheet", "info",     "pict",      "object",   "header",
@@ -181,25 +191,9 @@ class Reader {
       codePage_ = hasParam ? static_cast<int>(param) : 0;
     } else if (word == "par" || word == "sect" || word == "page") {
       Paragraph();
-    } else if (word == "line") {
-      Special(0x2028);
-    } else if (word == "tab") {
-      Special('\t');
-    } else if (word == "emdash") {
-      Special(0x2014);
-    } else if (word == "endash") {
-      Special(0x2013);
-    } else if (word == "bullet") {
-      Special(0x2022);
-    } else if (word == "lquote") {
-      Special(0x2018);
-    } else if (word == "rquote") {
-      Special(0x2019);
-    } else if (word == "ldblquote") {
-      Special(0x201C);
-    } else if (word == "rdblquote") {
-      Special(0x201D);
     } else {
+      for (const NamedCharacter& named : kNamedCharacters)
+        if (word == named.word) Special(named.character);
       for (const char* destination : kSkippedDestinations)
         if (word == destination) current_.skipped = true;
     }
