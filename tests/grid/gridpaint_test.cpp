@@ -304,6 +304,52 @@ TEST_F(GridPaint, SoftAndClassicFixedEdges) {
   EXPECT_NE(At(image, x, 23), kFixed);
 }
 
+TEST_F(GridPaint, FlatGridsSeparateTheirRightFixedColumns) {
+  grid.SetFixedRightCols(1);
+  grid.SetFlat(true);
+  const QImage image = Render();
+  EXPECT_EQ(At(image, 240, 60), HalfColor(kFixed)) << "a line on the left edge";
+  grid.SetLook(TGridLook::glClassic);
+  EXPECT_EQ(At(Render(), 240, 60), kFixed) << "not for the classic look";
+}
+
+TEST_F(GridPaint, TheOwnersPaintingEventsGetTheCellsRectangles) {
+  std::vector<TRect> drawn, custom;
+  grid.OnDrawCell = [&](QObject*, TCanvas&, int col, int row, const TRect& r, TGridDrawState) {
+    if (col == 1 && row == 1) drawn.push_back(r);
+  };
+  grid.OnCustomCellDraw = [&](QObject*, TCanvas&, int col, int row, TGridDrawState, const TRect& r, bool printing) {
+    EXPECT_FALSE(printing);
+    if (col == 1 && row == 1) custom.push_back(r);
+  };
+  Render();
+  ASSERT_FALSE(drawn.empty());
+  ASSERT_FALSE(custom.empty());
+  EXPECT_EQ(drawn.back(), platform::ui::Rect(61, 25, 119, 47)) << "inside the lines";
+  EXPECT_EQ(custom.back(), platform::ui::Rect(60, 24, 120, 48)) << "the whole cell";
+}
+
+TEST(GridPaintFocus, TheFocusRectangleOnTheCurrentCellOfAFocusedGrid) {
+  ProbeGrid grid;
+  Fill(grid, 4, 4);
+  grid.SetCells(2, 2, "");
+  ASSERT_TRUE(gridtest::ShowFocused(grid));
+  grid.SetCol(2);
+  grid.SetRow(2);
+  QCoreApplication::processEvents();
+  // Dotted: every other pixel along the top edge inside the lines is inverted.
+  auto dotted = [&] {
+    const QImage image = RenderClient(grid);
+    return At(image, 101, 41) != At(image, 102, 41);
+  };
+  EXPECT_TRUE(dotted());
+  grid.SetHideFocusRect(true);
+  EXPECT_FALSE(dotted());
+  grid.SetHideFocusRect(false);
+  grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, true));
+  EXPECT_FALSE(dotted()) << "row selection shows no focus rectangle";
+}
+
 TEST_F(GridPaint, BordersFromTheAskAndTheirPens) {
   grid.OnGetCellBorder = [](QObject*, int row, int col, TPen& pen, TCellBorders& borders) {
     if (col != 2 || row != 2) return;
