@@ -13,7 +13,6 @@ namespace grid {
 namespace {
 
 using platform::ui::TBrushStyle;
-using platform::ui::TFontStyle;
 using platform::ui::TGridDrawStateItem;
 using platform::ui::TGridOption;
 using platform::ui::TPenMode;
