@@ -1,30 +1,17 @@
 // Cell text reaches the mini-HTML renderer from list files, the clipboard and
 // the user. Any text must lay out, hit-test and draw without a crash or a
 // hang, and the markup helpers must take it apart safely.
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
+#include "offscreenapp.h"
 #include "grid/htmlmarkup.h"
 #include "grid/htmltext.h"
 #include "grid/picturecontainer.h"
 
 namespace {
-
-// The renderer needs fonts and a style: one application for the whole run.
-QApplication& App() {
-  static std::unique_ptr<QApplication> app = [] {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "fuzz_html";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
-  }();
-  return *app;
-}
 
 struct Pictures {
   platform::ui::TImageList images{8, 8};
@@ -40,7 +27,7 @@ struct Pictures {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  App();
+  fuzzsupport::OffscreenApplication();
   static Pictures pictures;
   if (size == 0) return 0;
   const std::uint8_t flags = data[0];

@@ -1,11 +1,9 @@
 // Writes a starting corpus for fuzz_html into the folder given: one file per
 // sample, a flag byte followed by markup using every tag the renderer knows.
-#include <fstream>
-#include <string>
+#include "flagseeds.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 2;
-  const char* samples[] = {
+  return fuzzsupport::WriteFlaggedSeeds(argc, argv, {
       "<B>bold</B> <I>it</I> <U>u</U> <S>s</S> <A HREF=\"x\">link</A><BR>next",
       "<FONT FACE=\"Liberation Serif\" COLOR=\"#FF0000\" BGCOLOR=\"clYellow\" SIZE=\"3\">f</FONT>",
       "<P ALIGN=\"RIGHT\" INDENT=\"8\" BGCOLOR=\"clAqua\">para</P><P ALIGN=CENTER>c</P>",
@@ -16,13 +14,5 @@ int main(int argc, char** argv) {
       "<E>err</E><HI>hi</HI><SHAD>sh</SHAD><BLINK>bl</BLINK><SUB>2</SUB><SUP>3</SUP><R A=\"45\">r</R><Z>z</Z>",
       "&amp;lt; &lt;B&gt; &quot;&sect;&permil;&reg;&copy;&para;&trade;&euro;&nbsp; <#5> a\r\nb",
       "<BODY BGCOLOR=\"clNavy\" BACKGROUND=\"IDX:0\">text <unknown> <B <FONT SIZE=abc",
-  };
-  int n = 0;
-  for (const char* sample : samples) {
-    for (char flags : {'\0', '\1'}) {
-      std::ofstream out(std::string(argv[1]) + "/seed" + std::to_string(n++), std::ios::binary);
-      out << flags << sample;
-    }
-  }
-  return 0;
+  });
 }

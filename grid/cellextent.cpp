@@ -1,19 +1,22 @@
-// How much room a cell's content takes: its text (plain or mini-HTML) in
-// the measuring canvas's font and its graphic beside or around it. The grid
-// sizes columns and rows by it.
+// How much room a cell's content takes: its text (plain, mini-HTML, rich
+// text or Unicode) in the measuring canvas's font and its graphic beside or
+// around it. The grid sizes columns and rows by it.
+#include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 
 #include "grid/celltext.h"
+#include "grid/griddraw.h"
 #include "grid/gridlines.h"
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/rtfreader.h"
 #include "platform/ui/drawtext.h"
 
 namespace grid {
 namespace {
 
 constexpr int kUnlimited = 0xFFFF;
-constexpr int kProgressPieSize = 20;
 
 }  // namespace
 
@@ -22,8 +25,9 @@ QString TProStringGrid::GetStoredCell(int col, int row) { return Cells(col, row)
 TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limitToColumn) {
   const QString text = Cells(col, row);
   const int columnWidth = ColWidths(DisplayColIndex(col));
+  const int kind = CellTextKind(text, enableHTML_);
   int w = 0, h = 0;
-  if (enableHTML_ && CellTextKind(text, true) == kHtmlText) {
+  if (kind == kHtmlText) {
     THTMLDrawSettings settings;
     settings.MeasureOnly = true;
     settings.WordWrap = wordWrap_;
@@ -35,6 +39,21 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
                  settings, result);
     w = result.XSize + 2;
     h = result.YSize + 2;
+  } else if (kind == kRtfText) {
+    QTextDocument& document = RichRenderer();
+    document.setDefaultFont(canvas.Font.ToQFont());
+    ReadRtf(text, document);
+    document.setTextWidth(limitToColumn ? std::max(columnWidth - 2 * textMargin_.X, 1) : -1);
+    w = static_cast<int>(std::ceil(document.idealWidth()));
+    h = static_cast<int>(std::ceil(document.size().height()));
+  } else if (kind == kUnicodeText) {
+    const bool oneLine = !wordWrap_ && !multilineCells_;
+    TRect r = platform::ui::Rect(0, 0, limitToColumn ? std::max(columnWidth - 2 * textMargin_.X, 1) : kUnlimited, 0);
+    platform::ui::DrawText(canvas, UnicodeCellToText(text), r,
+                           platform::ui::DT_CALCRECT | platform::ui::DT_NOPREFIX |
+                               (oneLine ? platform::ui::DT_SINGLELINE : platform::ui::DT_WORDBREAK));
+    w = r.Width();
+    h = r.Height();
   } else if (wordWrap_ && limitToColumn) {
     TRect r = platform::ui::Rect(0, 0, std::max(columnWidth - 2 * textMargin_.X, 1), 0);
     platform::ui::DrawText(canvas, text, r,
@@ -55,6 +74,9 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
     }
     h = lines * canvas.TextHeight(QStringLiteral("gh"));
   }
+  // The line the user is starting in the cell being edited counts already.
+  if (EditorMode() && RealColIndex(Col()) == col && Row() == row && text.endsWith(QLatin1Char('\n')))
+    h += canvas.TextHeight(QStringLiteral("gh"));
   w += 2 * textMargin_.X;
   h += 2 * textMargin_.Y;
 
@@ -62,7 +84,12 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
   bool textShown = true;
   TCellVAlign vAlign = TCellVAlign::vaTop;
   TCellHAlign hAlign = TCellHAlign::haLeft;
-  if (!GetCellGraphicSize(col, row, gw, gh, textShown, vAlign, hAlign)) return {w, h};
+  const TCellGraphic* graphic = GetCellGraphicSize(col, row, gw, gh, textShown, vAlign, hAlign);
+  if (!graphic) return {w, h};
+  if (graphic->CellType == TCellType::ctRotated) {
+    const TRotatedBox box = RotatedTextBox(canvas.TextWidth(text), canvas.TextHeight(text), graphic->CellAngle);
+    return {box.Width + 2 * textMargin_.X, box.Height + 2 * textMargin_.Y};
+  }
   if (hAlign == TCellHAlign::haFull) gw = columnWidth - 2 * textMargin_.X;
   if (vAlign == TCellVAlign::vaFull) gh = RowHeights(row) - 2 * textMargin_.Y;
   if (!textShown) return {gw + 2 * textMargin_.X, gh + 2 * textMargin_.Y};
@@ -107,8 +134,9 @@ TCellGraphic* TProStringGrid::GetCellGraphicSize(int col, int row, int& width, i
     case TCellType::ctRadio:
     case TCellType::ctProgress: textShown = false; break;
     case TCellType::ctImages:
-      width = graphic->Images.Count() * imageWidth;
-      height = imageHeight;
+      // Side by side, or stacked downwards.
+      width = graphic->CellBoolean ? imageWidth : graphic->Images.Count() * imageWidth;
+      height = graphic->CellBoolean ? graphic->Images.Count() * imageHeight : imageHeight;
       break;
     case TCellType::ctPicture:
     case TCellType::ctFilePicture: {
@@ -118,6 +146,11 @@ TCellGraphic* TProStringGrid::GetCellGraphicSize(int col, int row, int& width, i
       break;
     }
     case TCellType::ctProgressPie: width = height = kProgressPieSize; break;
+    case TCellType::ctButton:
+    case TCellType::ctBitButton:
+      width = graphic->CellIndex & 0xFFFF;
+      height = (graphic->CellIndex >> 16) & 0xFFFF;
+      break;
     default: break;
   }
   return graphic;

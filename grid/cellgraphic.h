@@ -46,6 +46,9 @@ enum class TCellType {
 enum class TCellHAlign { haLeft, haRight, haCenter, haBeforeText, haAfterText, haFull };
 enum class TCellVAlign { vaTop, vaBottom, vaCenter, vaUnderText, vaAboveText, vaFull };
 
+// The side of a progress pie's square.
+inline constexpr int kProgressPieSize = 20;
+
 // Kinds that show a check box.
 constexpr bool IsCheckBoxKind(TCellType t) {
   return t == TCellType::ctCheckBox || t == TCellType::ctDataCheckBox || t == TCellType::ctVirtCheckBox;
@@ -74,6 +77,23 @@ class TCellGraphic : public platform::ui::TObject {
   std::int16_t CellErrFrom = 0;  // a marked character range (1-based start)
   std::int16_t CellErrLen = 0;
   QString CellText;  // the comment of a comment cell
+
+  // How the kinds read the fields above besides their names:
+  //   ctImages, ctRadio: CellBoolean set stacks the images downwards (lays
+  //     the options out side by side); CellIndex is a radio cell's option
+  //     (below 0: the option whose text the cell holds);
+  //   ctDataImage: CellIndex is added to the cell's number for the image;
+  //   ctNode: CellBoolean set means contracted, CellIndex the node's rows;
+  //   ctProgress: the cell's number (0..100) is shown, the filled part in
+  //     colour CellIndex, the rest in colour CellAngle;
+  //   ctProgressPie: CellValue percent of the pie in colour CellIndex;
+  //   ctButton, ctBitButton: CellIndex holds the button's width in its low
+  //     and its height in its high 16 bits, CellText the caption,
+  //     CellBoolean the pressed look; a bit button's glyph is Bitmap.
+
+  // Where the last paint put the graphic, relative to the cell's top-left
+  // corner; empty until it was painted.
+  platform::ui::TRect PlacedRect;
 
   // What the graphic shows, by kind. Pictures are shared, so a caller that
   // hands one over keeps its own copy intact.

@@ -25,6 +25,14 @@ void TCellProperties::SetWordWrap(bool value) {
   RepaintBlock();
 }
 
+void TCellProperties::ApplyTo(platform::ui::TBrush& brush, platform::ui::TFont& font) const {
+  if (brushColor_ != platform::ui::clNone) brush.Color = brushColor_;
+  if (FontColor != platform::ui::clNone) font.Color = FontColor;
+  if (!FontStyle.Empty()) font.Style = FontStyle;
+  if (FontSize != 0) font.Size = FontSize;
+  if (!FontName.isEmpty()) font.Name = FontName;
+}
+
 void TCellProperties::Assign(const TCellProperties& source) {
   IsBaseCell = source.IsBaseCell;
   CellSpanX = source.CellSpanX;

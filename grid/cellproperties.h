@@ -98,6 +98,10 @@ class TCellProperties : public platform::ui::TObject {
   // Frees the previous graphic.
   void SetGraphicObject(std::unique_ptr<platform::ui::TObject> value) { graphicObject_ = std::move(value); }
 
+  // Puts the cell's own colours and font settings, those it has, into
+  // `brush` and `font`.
+  void ApplyTo(platform::ui::TBrush& brush, platform::ui::TFont& font) const;
+
   // Copies every setting and the block fields, not CellObject, the graphic
   // or the paint stamp; WordWrap through its setter.
   void Assign(const TCellProperties& source);

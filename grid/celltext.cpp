@@ -13,6 +13,14 @@ int CellTextKind(const QString& text, bool checkHTML) {
   return kPlainText;
 }
 
+QString UnicodeCellToText(const QString& text) {
+  if (!text.startsWith(QLatin1String("|\\"))) return text;
+  QString wide;
+  for (qsizetype i = 2; i + 1 < text.size(); i += 2)
+    wide += QChar(static_cast<char16_t>(((text[i].unicode() & 0xFF) << 8) | (text[i + 1].unicode() & 0xFF)));
+  return wide;
+}
+
 int NumberKind(const QString& text, const TFormatSettings& format) {
   if (text.isEmpty()) return kNoNumber;
   if (text.count(QLatin1Char('-')) > 1 || text.count(format.DecimalSeparator) > 1) return kNoNumber;

@@ -26,6 +26,11 @@ inline constexpr int kUnicodeText = 5;
 // text of one character or none is always plain.
 int CellTextKind(const QString& text, bool checkHTML);
 
+// The text a Unicode cell text stands for: after the "|\" marker each
+// UTF-16 code unit is stored as two characters, its high byte first (an odd
+// last character is dropped). Any other text is returned as it is.
+QString UnicodeCellToText(const QString& text);
+
 // Number kinds.
 inline constexpr int kIntegerNumber = 0;
 inline constexpr int kFloatNumber = 1;

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <vector>
 
@@ -66,6 +67,42 @@ void DrawErrorZigzag(TCanvas& canvas, const QString& text, int from, int length,
   canvas.Pen = {kZigzagColor, kZigzagWidth};
   canvas.Polyline(points);
   canvas.Pen = saved;
+}
+
+void DrawGradient(TCanvas& canvas, TColor from, TColor to, int steps, bool horizontal, const TRect& rect) {
+  const int n = std::max(steps, 1);
+  const TColor a = platform::ui::ColorToRGB(from), b = platform::ui::ColorToRGB(to);
+  const int extent = horizontal ? rect.Width() : rect.Height();
+  // Halves round to even, as the bands were laid out on the platform.
+  auto share = [n](int i, int whole) { return static_cast<int>(std::nearbyint(static_cast<double>(i) * whole / n)); };
+  const int size = share(1, extent) + 1;
+  for (int i = 0; i < n; ++i) {
+    const TColor color = platform::ui::RGB(
+        platform::ui::GetRValue(a) + share(i, platform::ui::GetRValue(b) - platform::ui::GetRValue(a)),
+        platform::ui::GetGValue(a) + share(i, platform::ui::GetGValue(b) - platform::ui::GetGValue(a)),
+        platform::ui::GetBValue(a) + share(i, platform::ui::GetBValue(b) - platform::ui::GetBValue(a)));
+    const int start = share(i, extent);
+    TRect band = horizontal ? platform::ui::Rect(rect.Left + start, rect.Top, rect.Left + start + size, rect.Bottom)
+                            : platform::ui::Rect(rect.Left, rect.Top + start, rect.Right, rect.Top + start + size);
+    // The last band's extra pixel would reach into the next cell.
+    band = platform::ui::IntersectRect(band, rect);
+    canvas.Pen = {color, 1};
+    canvas.Brush.Color = color;
+    canvas.Brush.Style = platform::ui::TBrushStyle::bsSolid;
+    canvas.Rectangle(band);
+  }
+}
+
+TRotatedBox RotatedTextBox(int width, int height, int angle) {
+  // Turning counter-clockwise on a screen whose y axis points down.
+  const double a = angle * std::numbers::pi / 180.0;
+  const double c = std::cos(a), s = std::sin(a);
+  const double xs[] = {0, width * c, height * s, width * c + height * s};
+  const double ys[] = {0, -width * s, height * c, -width * s + height * c};
+  const auto [minX, maxX] = std::minmax_element(std::begin(xs), std::end(xs));
+  const auto [minY, maxY] = std::minmax_element(std::begin(ys), std::end(ys));
+  return {static_cast<int>(std::lround(*minX)), static_cast<int>(std::lround(*minY)),
+          static_cast<int>(std::lround(*maxX - *minX)), static_cast<int>(std::lround(*maxY - *minY))};
 }
 
 void DrawProgressPie(TCanvas& canvas, const TRect& rect, TColor color, int percent) {

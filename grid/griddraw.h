@@ -30,6 +30,23 @@ void DrawBitmapResource(TCanvas& canvas, TColor background, const TRect& rect, c
 // below the top of `rect`. Characters beyond the text are left out.
 void DrawErrorZigzag(TCanvas& canvas, const QString& text, int from, int length, int offset, const TRect& rect);
 
+// Fills `rect` with `steps` bands (0 counts as 1) running from `from` to
+// `to`: left to right when `horizontal`, else top to bottom. Band i starts
+// at i/steps of the extent and has the colour i/steps of the way; the last
+// band stops short of `to` by one step.
+void DrawGradient(TCanvas& canvas, TColor from, TColor to, int steps, bool horizontal, const TRect& rect);
+
+// The box a text of `width` x `height` covers when it is turned `angle`
+// degrees counter-clockwise about its top-left corner: its left and top
+// relative to that corner, and its size.
+struct TRotatedBox {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+};
+TRotatedBox RotatedTextBox(int width, int height, int angle);
+
 // An ellipse in `rect` outlined in grey with the canvas brush inside, and
 // the wedge of `percent` (0..100) clockwise from the top in `color`.
 void DrawProgressPie(TCanvas& canvas, const TRect& rect, TColor color, int percent);

@@ -32,11 +32,6 @@ void TProStringGrid::EndUpdate() {
   UpdateFlatScrollBars();
 }
 
-void TProStringGrid::Paint(TCanvas& canvas) {
-  if (updateCount_ >= 1) return;
-  TBaseGrid::Paint(canvas);
-}
-
 // ---------------------------------------------------------------- edit bookkeeping
 
 void TProStringGrid::SaveEditCell(int col, int row) {
@@ -171,6 +166,12 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------- hints
 
 bool TProStringGrid::event(QEvent* e) {
+  if (e->type() == QEvent::Paint) {
+    // The frame around the client area is the grid's own part of the window.
+    const bool result = TBaseGrid::event(e);
+    DrawNonClientFrame();
+    return result;
+  }
   if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);
   // The hint of the cell under the mouse, shown below the cell.
   const auto* help = static_cast<QHelpEvent*>(e);

@@ -177,14 +177,7 @@ void TProStringGrid::GetCellColor(int col, int row, TGridDrawState state, TBrush
       brush.Color = activeCellColor_;
     }
   }
-  if (HasCellProperties(col, row)) {
-    const TCellProperties* props = CellProperties(col, row);
-    if (props->BrushColor() != platform::ui::clNone) brush.Color = props->BrushColor();
-    if (props->FontColor != platform::ui::clNone) font.Color = props->FontColor;
-    if (!props->FontStyle.Empty()) font.Style = props->FontStyle;
-    if (props->FontSize != 0) font.Size = props->FontSize;
-    if (!props->FontName.isEmpty()) font.Name = props->FontName;
-  }
+  if (HasCellProperties(col, row)) CellProperties(col, row)->ApplyTo(brush, font);
   if (OnGetCellColor) OnGetCellColor(this, row, col, state, brush, font);
 }
 
@@ -245,7 +238,14 @@ QString TProStringGrid::GetCheckFalse(int col, int row) {
 
 // ---------------------------------------------------------------- property writers
 
-void TProStringGrid::SetFlat(bool value) { SetAndRepaint(flat_, value); }
+void TProStringGrid::SetFlat(bool value) {
+  // The border follows: one plain line for a flat grid, a sunken edge otherwise.
+  if (frameShape() != QFrame::NoFrame) {
+    setFrameStyle(value ? QFrame::Box | QFrame::Plain : QFrame::StyledPanel | QFrame::Sunken);
+    if (value) setLineWidth(1);
+  }
+  SetAndRepaint(flat_, value);
+}
 
 void TProStringGrid::SetShowSelection(bool value) {
   if (value != showSelection_) SetAndRepaint(showSelection_, value);

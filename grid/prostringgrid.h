@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "grid/arrowwindow.h"
@@ -32,6 +33,9 @@
 #include "platform/ui/cursors.h"
 #include "platform/ui/datetime.h"
 #include "platform/ui/imagelist.h"
+
+class QTextDocument;
+class QTextEdit;
 
 namespace grid {
 
@@ -263,6 +267,54 @@ class TProStringGrid : public TBaseGrid {
 
   // --- the text store's place for the grid's own reads ---
   virtual QString GetStoredCell(int col, int row);
+
+  // --- cell text hooks ---
+  // Writes the cell at display column `col` and repaints it.
+  virtual void SetDisplayCell(int col, int row, const QString& text);
+  // The text of the current cell, read at its real column.
+  virtual void GetCurrentCellText(QString& text);
+  virtual void SetCurrentCellText(const QString& text);
+  // Puts the text the cell held when its edit began back into the current cell.
+  virtual void RestoreEditText();
+  // The text a cell shows. While OnGetFloatFormat is set, a number is shown
+  // in FloatFormat, or in the format and only when the event decides so.
+  virtual void FormatCellText(int col, int row, QString& text);
+  // Where the cell's graphic was drawn (client coordinates of the block's
+  // rectangle); a full-width or full-height graphic takes the block's width
+  // or height. Empty for a cell without a graphic or not painted yet.
+  virtual TRect GetCellGraphicRect(int col, int row);
+  // The ellipsis button of a cell editor was pressed: `result` is `text`
+  // unless OnEllipsClick changes it.
+  virtual void EllipsClick(const QString& text, QString& result);
+  // The text a copy of the cell carries: the shown or the stored text (see
+  // CopyDisplayedText), the check text of an empty check-box cell, tags
+  // stripped unless CopyWithTags.
+  virtual void GetCopyText(int col, int row, QString& text);
+  // Writes straight into the cell store: no merging, no repaint, no events.
+  virtual void SetStoredCell(int col, int row, const QString& text);
+  // The component version packed into one number, and as a text.
+  virtual int GetVersionNr();
+  virtual QString GetVersionString();
+
+  // Copies take the shown text (else the stored one); on after construction.
+  bool CopyDisplayedText() const { return copyDisplayedText_; }
+  void SetCopyDisplayedText(bool value) { copyDisplayedText_ = value; }
+  // Copies keep mini-HTML tags (else they are stripped); on after construction.
+  bool CopyWithTags() const { return copyWithTags_; }
+  void SetCopyWithTags(bool value) { copyWithTags_ = value; }
+  // The control placed in the cell; null without one.
+  QWidget* CellControl(int col, int row);
+  // The cell text without mini-HTML tags.
+  QString StrippedCellText(int col, int row);
+  // Loads the cell's RTF text into `richEdit`; an empty cell empties it.
+  void CellToRich(int col, int row, QTextEdit& richEdit);
+  // The RTF text of what `richEdit` holds.
+  void RichToCell(QTextEdit& richEdit, QString& text);
+  // Ends a pending edit: the editor hides, the cell is remembered anew and
+  // selected again. Nothing happens without a pending edit.
+  void EditDone();
+  // Tells OnEditingDone that an edit ended.
+  void EditingDone();
 
   // --- bounds ---
   // With IntegralHeight the height is cut to whole default rows.
@@ -563,7 +615,8 @@ class TProStringGrid : public TBaseGrid {
   void Loaded() override;
   void CreateWnd() override;
   void Resize() override;
-  // Nothing is painted while updates are locked.
+  // Nothing is painted while updates are locked. Otherwise every cell, then
+  // a frame in the grid-line colour around the cell the editor covers.
   void Paint(TCanvas& canvas) override;
   // Footer rows, right fixed columns and IsFixedCell cells draw as fixed.
   bool IsFixedArea(int col, int row) override;
@@ -594,6 +647,34 @@ class TProStringGrid : public TBaseGrid {
   virtual void TimerTick();
   // The grid's part of its form growing or shrinking.
   virtual void FormResized();
+
+  // --- painting ---
+  // Paints one cell: its colours, the fixed-cell gradient, the content,
+  // borders, the fixed-cell look, tree lines, the graphic, the owner's
+  // painting events and the focus rectangle.
+  void DrawCellText(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
+  // Brush, font and alignments of the cell at display column `col`: font
+  // and cell colours, bands, fixed colours, the colour ask, then the
+  // selection (on screen only).
+  void PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign, TVAlignment& vAlign,
+                         TFont& font, TBrush& brush, bool print) override;
+  // A check box of ControlLook.CheckSize centred in `rect`, in `style`.
+  void DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool checked, bool enabled, TControlStyle style);
+  // One radio button per item, the chosen one (`index`) on, each with its
+  // text after it; stacked from 2 pixels below the top, or side by side.
+  void DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QStringList& items, int index, bool horizontal,
+                      bool enabled, TControlStyle style);
+  // The sort direction mark of column `col` centred on (x, y), numbered with
+  // its place in the sort index list when SortSettings.IndexShow is set.
+  void DrawSortGlyph(TCanvas& canvas, int x, int y, int col);
+  // The inverted dotted line that shows where a dragged column would land.
+  void DrawColumnMoveMarker(TCanvas& canvas, int x);
+  // Key releases clear the incremental-search text for the moving keys.
+  void KeyUp(int& key, TShiftState shift) override;
+  // The incremental-search text typed so far.
+  QString& SearchText() { return searchText_; }
+  // The editor shows the cell's text, without tags unless EditWithTags.
+  QString GetEditText(int col, int row) override;
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -760,6 +841,39 @@ class TProStringGrid : public TBaseGrid {
   QPointer<QWidget> ownerForm_;
   QSize formSize_;
   bool settingBounds_ = false;
+
+  // Painting. One cell's state while it is painted, shared by the steps.
+  struct CellPaint;
+  void DrawCellCore(TCanvas& canvas, CellPaint& cell);
+  void DrawCellBackground(TCanvas& canvas, CellPaint& cell);
+  void DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect);
+  void DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect);
+  void DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect);
+  void DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth);
+  void DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell);
+  void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
+  void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
+  void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
+  // How a row hangs in the node tree: 0 no line (a node row, or no node
+  // above), 1 the last row of its node, 2 a row with more below it.
+  int TreeLinePosition(int row);
+  void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
+  void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
+  void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  void DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  void DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  bool IsSortHeaderCell(int col, int row);
+  // A left-button drag that starts a new disjunct selection is going on.
+  bool NewDisjunctDrag() const;
+  bool CellSelectedByPrepare(int col, int row, TGridDrawState state);
+  void DrawNonClientFrame();
+  // The hidden rich-text renderer the RTF cells are drawn and measured with.
+  QTextDocument& RichRenderer();
+
+  std::unique_ptr<QTextDocument> richRenderer_;
+  QString searchText_;
+  bool copyDisplayedText_ = true;
+  bool copyWithTags_ = true;
 };
 
 }  // namespace grid

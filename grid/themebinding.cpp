@@ -39,4 +39,15 @@ bool ThemedDrawing() {
   return e.Loaded && e.IsThemeActive && e.IsThemeActive();
 }
 
+bool DrawThemedButtonPart(QWidget* window, platform::ui::TCanvas& canvas, int part, int state,
+                          const platform::ui::TRect& rect) {
+  const ThemeEntryPoints& theme = XPVS();
+  if (!theme.Loaded) return false;
+  platform::theme::HTHEME data = theme.OpenThemeData(window, QStringLiteral("button"));
+  if (!data) return false;
+  const bool drawn = theme.DrawThemeBackground(data.get(), canvas, part, state, rect);
+  theme.CloseThemeData(std::move(data));
+  return drawn;
+}
+
 }  // namespace grid

@@ -35,4 +35,9 @@ void ThemeLibraryRelease();
 // is bound and reports an active theme.
 bool ThemedDrawing();
 
+// Draws `part` of the "button" class in `state` over `rect` for `window`;
+// false when the library is not bound or cannot draw it.
+bool DrawThemedButtonPart(QWidget* window, platform::ui::TCanvas& canvas, int part, int state,
+                          const platform::ui::TRect& rect);
+
 }  // namespace grid

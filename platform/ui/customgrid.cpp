@@ -680,6 +680,16 @@ void TCustomGrid::keyPressEvent(QKeyEvent* e) {
   if (!ch.isNull() && editable && options_.Contains(goEditing)) ShowEditorChar(ch);
 }
 
+void TCustomGrid::keyReleaseEvent(QKeyEvent* e) {
+  int key = 0;
+  TShiftState shift;
+  KeyOf(e, key, shift);
+  KeyUp(key, shift);
+  QAbstractScrollArea::keyReleaseEvent(e);
+}
+
+void TCustomGrid::KeyUp(int&, TShiftState) {}
+
 bool TCustomGrid::event(QEvent* e) {
   if (e->type() == QEvent::Polish && !windowCreated_) {
     windowCreated_ = true;

@@ -174,6 +174,8 @@ class TCustomGrid : public QAbstractScrollArea {
   virtual void RowMoved(int fromIndex, int toIndex);
   // Navigation; a handler consumes the key by setting it to 0.
   virtual void KeyDown(int& key, TShiftState shift);
+  // A key released; nothing here.
+  virtual void KeyUp(int& key, TShiftState shift);
   // Enter toggles the editor (unless goAlwaysShowEditor); a handler
   // consumes the character by setting it to 0.
   virtual void KeyPress(QChar& key);
@@ -233,6 +235,7 @@ class TCustomGrid : public QAbstractScrollArea {
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

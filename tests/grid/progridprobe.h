@@ -16,7 +16,15 @@ class ProbeGrid : public grid::TProStringGrid {
  public:
   using TProStringGrid::TProStringGrid;
   using TProStringGrid::CellTextSize;
+  using TProStringGrid::DrawCheckGlyph;
+  using TProStringGrid::DrawColumnMoveMarker;
+  using TProStringGrid::DrawRadioGroup;
+  using TProStringGrid::DrawSortGlyph;
+  using TProStringGrid::GetEditText;
   using TProStringGrid::InplaceEditor;
+  using TProStringGrid::KeyUp;
+  using TProStringGrid::PrepareCellCanvas;
+  using TProStringGrid::SearchText;
   using TProStringGrid::IsFixedArea;
   using TProStringGrid::MoveRow;
   using TProStringGrid::TimerTick;

@@ -1,0 +1,283 @@
+// The content of one grid cell: the selected look, the shown text, the
+// background picture, the selection rectangle, and the text itself by its
+// kind (plain, mini-HTML, rich text, Unicode), with the sort mark of the
+// header cell after it.
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextDocument>
+
+#include "grid/cellpaint.h"
+#include "grid/celltext.h"
+#include "grid/griddraw.h"
+#include "grid/gridlines.h"
+#include "grid/gridstrings.h"
+#include "grid/htmltext.h"
+#include "grid/rtfreader.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TFontStyle;
+using platform::ui::TGridDrawStateItem;
+using platform::ui::TGridOption;
+using enum platform::ui::TAlignment;
+
+constexpr int kSortGlyphRoom = 14;    // the header text leaves this for the mark
+constexpr int kSortGlyphOffset = 10;  // from the text to the mark's centre
+constexpr int kSortGlyphInset = 8;    // from the cell's edge to the mark's centre
+constexpr int kResizerSize = 4;
+
+}  // namespace
+
+QTextDocument& TProStringGrid::RichRenderer() {
+  if (!richRenderer_) {
+    richRenderer_ = std::make_unique<QTextDocument>();
+    richRenderer_->setDocumentMargin(0);
+  }
+  return *richRenderer_;
+}
+
+bool TProStringGrid::IsSortHeaderCell(int col, int row) {
+  if (!sortSettings_.Show || ColCount() <= 2 || FixedRows() < 1 || row != sortSettings_.Row()) return false;
+  if (col != sortSettings_.Column && sortIndexes_.FindIndex(col) < 0) return false;
+  return col >= FixedCols() || sortSettings_.FixedCols;
+}
+
+void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
+  using enum TGridDrawStateItem;
+  const TGridRect selection = Selection();
+
+  // 1. The selected look.
+  const bool rowSelected = Options().Contains(TGridOption::goRowSelect) && cell.col >= FixedCols() &&
+                           cell.row >= selection.Top && cell.row <= selection.Bottom;
+  const bool selectedLook = (cell.state.Contains(gdSelected) || rowSelected) &&
+                            (!cell.state.Contains(gdFocused) || Options().Contains(TGridOption::goDrawFocusSelected));
+  cell.urlColor = urlColor_;
+  if (selectedLook && showSelection_) {
+    if (selectionColor_ != platform::ui::clNone) canvas.Brush.Color = selectionColor_;
+    if (selectionTextColor_ != platform::ui::clNone) canvas.Font.Color = selectionTextColor_;
+    cell.urlColor = selectionTextColor_;
+    cell.drawnSelected = true;
+  } else if (selectedLook && (!hasFocus() || (cell.graphic && IsCheckBoxKind(cell.graphic->CellType)))) {
+    canvas.Brush.Color = Color();
+    canvas.Font.Color = Font().Color;
+  }
+
+  // 2. The text as shown.
+  cell.text = Cells(cell.realCol, cell.row);
+  FormatCellText(cell.realCol, cell.row, cell.text);
+  if (CellTextKind(cell.text, enableHTML_) == kFormulaText) cell.text = GetStoredCell(cell.realCol, cell.row);
+  bool password = false;
+  IsPasswordCell(cell.realCol, cell.row, password);
+  if (password) FillChars(cell.text, passwordChar_);
+
+  // 3. The background.
+  DrawCellBackground(canvas, cell);
+
+  // 4. Outside a new disjunct drag, a row (column) that is not flagged
+  // keeps its own colours.
+  const bool unflagged = (mouseActions_.DisjunctRowSelect && !Flagged(rowSelect_, cell.row)) ||
+                         (mouseActions_.DisjunctColSelect && !Flagged(colSelect_, cell.col));
+  if (!cell.fixed && unflagged && !NewDisjunctDrag()) {
+    canvas.Brush.Color = Color();
+    canvas.Font.Color = Font().Color;
+    cell.urlColor = urlColor_;
+    GetCellColor(cell.realCol, cell.row, cell.state, canvas.Brush, canvas.Font);
+  }
+
+  // 5. The selection rectangle.
+  if (selectionRectangle_ && !cell.fixed && selection.Contains(cell.col, cell.row)) DrawSelectionRectangle(canvas, cell);
+
+  // 6. The text rectangle, less the room the graphic takes beside the text.
+  TRect textRect = cell.rect;
+  textRect.Left += textMargin_.X;
+  textRect.Right -= textMargin_.X;
+  textRect.Top += textMargin_.Y;
+  if (cell.graphic && cell.textShown) {
+    const bool sideways = cell.hAlign == taLeftJustify || cell.hAlign == taRightJustify;
+    if (cell.graphicHAlign == TCellHAlign::haBeforeText && sideways) textRect.Left += cell.graphicWidth;
+    if (cell.graphicHAlign == TCellHAlign::haAfterText) textRect.Right -= cell.graphicWidth;
+    if (cell.graphicVAlign == TCellVAlign::vaAboveText) textRect.Top += cell.graphicHeight;
+    if (cell.graphicVAlign == TCellVAlign::vaUnderText) textRect.Bottom -= cell.graphicHeight;
+  }
+
+  // 7. and 8. The text by its kind, then the sort mark.
+  if (!cell.graphic || cell.textShown) DrawTextOfKind(canvas, cell, textRect);
+}
+
+void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
+  const QImage& picture = backGround_.Bitmap();
+  const TBackGroundCells cells = backGround_.Cells();
+  const bool covered = cells == TBackGroundCells::bcAll ||
+                       (cell.fixed ? cells == TBackGroundCells::bcFixed : cells == TBackGroundCells::bcNormal);
+  if (picture.isNull() || !covered || cell.drawnSelected) {
+    if (!cell.gradient) canvas.FillRect(cell.rect);
+    return;
+  }
+  QPainter& painter = canvas.Painter();
+  painter.save();
+  canvas.IntersectClipRect(cell.rect);
+  if (backGround_.Display() == TBackGroundDisplay::bdFixed) {
+    canvas.Draw(backGround_.Left(), backGround_.Top(), picture);
+  } else {
+    // Tiles laid from the grid's origin, as if nothing were scrolled.
+    const TRect whole = CellRectNoMerge(cell.col, cell.row);
+    const int left = whole.Left - ColStart(cell.col) % picture.width();
+    const int top = whole.Top - RowStart(cell.row) % picture.height();
+    for (int y = top; y < cell.rect.Bottom; y += picture.height())
+      for (int x = left; x < cell.rect.Right; x += picture.width())
+        if (x + picture.width() > cell.rect.Left && y + picture.height() > cell.rect.Top) canvas.Draw(x, y, picture);
+  }
+  painter.restore();
+}
+
+void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell) {
+  const TGridRect selection = Selection();
+  const TPoint span = CellSpan(cell.realCol, cell.row);
+  const TRect& r = cell.rect;
+  const platform::ui::TPen saved = canvas.Pen;
+  canvas.Pen = {GridLineColor(), 1};
+  auto line = [&](int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+  };
+  const bool lastCol = cell.col + span.X >= selection.Right, lastRow = cell.row + span.Y >= selection.Bottom;
+  if (cell.col == selection.Left) line(r.Left, r.Top, r.Left, r.Bottom);
+  if (lastCol) line(r.Right - 1, r.Top, r.Right - 1, r.Bottom);
+  if (cell.row == selection.Top) line(r.Left, r.Top, r.Right, r.Top);
+  if (lastRow) line(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
+  canvas.Pen = saved;
+  if (selectionResizer_ && lastCol && lastRow) {
+    const platform::ui::TBrush brush = canvas.Brush;
+    canvas.Brush = {GridLineColor(), platform::ui::TBrushStyle::bsSolid};
+    canvas.FillRect(platform::ui::Rect(r.Right - kResizerSize, r.Bottom - kResizerSize, r.Right, r.Bottom));
+    canvas.Brush = brush;
+  }
+}
+
+void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect) {
+  switch (CellTextKind(cell.text, enableHTML_)) {
+    case kHtmlText: {
+      const bool sortHeader = IsSortHeaderCell(cell.realCol, cell.row);
+      if (sortHeader) textRect.Right -= kSortGlyphOffset;
+      THTMLDrawSettings settings;
+      settings.Images = gridImages_;
+      settings.PictureContainer = pictureContainer_;
+      settings.PictureCache = &pictureCache_;
+      settings.URLColor = cell.urlColor;
+      settings.WordWrap = wordWrap_;
+      settings.Selected = cell.drawnSelected;
+      settings.BlinkOn = blinkOn_;
+      THTMLDrawResult result;
+      DrawHTMLText(canvas, cell.text, textRect, settings, result);
+      cell.textWidth = result.XSize + 2;
+      DrawSortGlyphAfterText(canvas, cell, textRect, result.XSize);
+      break;
+    }
+    case kRtfText: DrawRtfCellText(canvas, cell, textRect); break;
+    case kUnicodeText: {
+      const QString wide = UnicodeCellToText(cell.text);
+      unsigned flags = kHorzAlignFlags[static_cast<int>(cell.hAlign)] |
+                       kVertAlignFlags[static_cast<int>(cell.vAlign)] | platform::ui::DT_NOPREFIX;
+      if (wordWrap_) flags |= platform::ui::DT_WORDBREAK;
+      else if (!multilineCells_) flags |= platform::ui::DT_SINGLELINE | platform::ui::DT_END_ELLIPSIS;
+      if (cell.graphic) {
+        TRect measured = textRect;
+        platform::ui::DrawText(canvas, wide, measured, flags | platform::ui::DT_CALCRECT);
+        cell.textWidth = measured.Width() + 2;
+      }
+      platform::ui::DrawText(canvas, wide, textRect, flags);
+      break;
+    }
+    default: DrawPlainCellText(canvas, cell, textRect); break;
+  }
+}
+
+void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect) {
+  using namespace platform::ui;
+  QString text = cell.text;
+  unsigned flags = DT_EDITCONTROL;
+  if (LineCount(text, multilineCells_) == 1 && !wordWrap_) {
+    flags = DT_SINGLELINE;
+    if (enhTextSize_) flags |= DT_END_ELLIPSIS;
+  }
+  flags |= DT_NOPREFIX | DT_EXPANDTABS | kHorzAlignFlags[static_cast<int>(cell.hAlign)] |
+           kVertAlignFlags[static_cast<int>(cell.vAlign)] | WrapFlags(wordWrap_, multilineCells_);
+
+  // The header of the sort column leaves room for the sort mark.
+  if (cell.row == 0 && cell.realCol == sortSettings_.Column && sortSettings_.Show) {
+    if (cell.hAlign == taLeftJustify) textRect.Right -= kSortGlyphRoom;
+    else textRect.Left += kSortGlyphRoom;
+  }
+  const bool sortHeader = IsSortHeaderCell(cell.realCol, cell.row);
+  if (sortHeader && cell.hAlign == taCenter) OffsetRect(textRect, kSortGlyphOffset, 0);
+
+  const TFont saved = canvas.Font;
+  if (urlShow_ && IsURL(text)) {
+    canvas.Font.Style.Include(TFontStyle::fsUnderline);
+    canvas.Font.Color = cell.urlColor;
+    if (!urlFull_) StripURLProtocol(text);
+  }
+  int textWidth = 0;
+  if (cell.graphic || sortHeader) {
+    TRect measured = textRect;
+    DrawText(canvas, text, measured, flags | DT_CALCRECT);
+    textWidth = measured.Width();
+    cell.textWidth = textWidth + 2;
+  }
+  DrawText(canvas, text, textRect, flags);
+
+  // The characters the cell checker marked get a red zigzag.
+  if (cell.graphic && cell.graphic->CellErrFrom > 0) {
+    const QFontMetrics metrics(canvas.Font.ToQFont());
+    int top = textRect.Top;
+    if (cell.vAlign == TVAlignment::vtaCenter) top += (textRect.Height() - metrics.height()) / 2;
+    else if (cell.vAlign == TVAlignment::vtaBottom) top = textRect.Bottom - metrics.height();
+    TRect line = textRect;
+    const int width = metrics.horizontalAdvance(text);
+    if (cell.hAlign == taRightJustify) line.Left = textRect.Right - width;
+    else if (cell.hAlign == taCenter) line.Left = textRect.Left + (textRect.Width() - width) / 2;
+    DrawErrorZigzag(canvas, text, cell.graphic->CellErrFrom, cell.graphic->CellErrLen, top - textRect.Top + metrics.ascent(),
+                    line);
+  }
+  canvas.Font = saved;
+  DrawSortGlyphAfterText(canvas, cell, textRect, textWidth);
+}
+
+void TProStringGrid::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect) {
+  if (!(cell.drawnSelected && selectionColor_ == platform::ui::clNone) && !cell.gradient) canvas.FillRect(cell.rect);
+  TRect area = cell.rect;
+  platform::ui::InflateRect(area, -textMargin_.X, -textMargin_.Y);
+  if (area.IsEmpty()) return;
+  QTextDocument& document = RichRenderer();
+  document.setDefaultFont(canvas.Font.ToQFont());
+  ReadRtf(cell.text, document);
+  document.setTextWidth(area.Width());
+  if (cell.graphic) cell.textWidth = static_cast<int>(document.idealWidth()) + 2;
+
+  QPainter& painter = canvas.Painter();
+  painter.save();
+  canvas.IntersectClipRect(area);
+  painter.translate(area.Left, area.Top);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, platform::ui::ToQColor(canvas.Font.Color));
+  context.clip = QRectF(0, 0, area.Width(), area.Height());
+  document.documentLayout()->draw(&painter, context);
+  painter.restore();
+}
+
+void TProStringGrid::DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth) {
+  if (!IsSortHeaderCell(cell.realCol, cell.row)) return;
+  if (sortIndexes_.FindIndex(cell.realCol) >= 0 && !sortSettings_.IndexShow) return;
+  const TRect& r = cell.rect;
+  int x = r.Left + kSortGlyphInset;
+  if (cell.hAlign == taLeftJustify) x = textRect.Left + textWidth + kSortGlyphOffset;
+  else if (cell.hAlign == taRightJustify) x = textRect.Right - textWidth - kSortGlyphOffset;
+  int y = r.Top + kSortGlyphInset;
+  if (cell.vAlign == TVAlignment::vtaCenter) y = (r.Top + r.Bottom) / 2;
+  else if (cell.vAlign == TVAlignment::vtaBottom) y = r.Bottom - kSortGlyphInset;
+  DrawSortGlyph(canvas, x, y, cell.realCol);
+}
+
+}  // namespace grid

@@ -1,0 +1,349 @@
+// How TProStringGrid paints: the colours a cell is drawn in, the order of
+// the painting steps of one cell, the fixed-cell looks, borders, the focus
+// rectangle, the frame around the grid and the column-move marker.
+#include <QApplication>
+#include <QPainter>
+
+#include "grid/cellpaint.h"
+#include "grid/griddraw.h"
+#include "platform/ui/frames.h"
+#include "platform/ui/inplaceedit.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TBrushStyle;
+using platform::ui::TGridDrawStateItem;
+using platform::ui::TGridOption;
+using platform::ui::TPenMode;
+using platform::ui::TPenStyle;
+
+constexpr int kFixedGradientSteps = 10;
+constexpr TColor kLight = 0xFFFFFF;
+constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
+constexpr int kTreeLineOffset = 8;       // the middle of a node box from the cell's inside
+
+bool InCellList(const TIntList& list, int col, int row) {
+  const auto packed = static_cast<int>((static_cast<unsigned>(row) << 16) | (static_cast<unsigned>(col) & 0xFFFF));
+  for (int i = 0; i < list.Count(); ++i)
+    if (list.Items(i) == packed) return true;
+  return false;
+}
+
+void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the whole grid
+
+void TProStringGrid::Paint(TCanvas& canvas) {
+  if (updateCount_ >= 1) return;
+  canvas.Pen.Style = TPenStyle::psSolid;
+  TBaseGrid::Paint(canvas);
+  if (EditorMode() && InplaceEditor() && InplaceEditor()->isVisible()) {
+    const bool lines = Options().Contains(TGridOption::goHorzLine) || Options().Contains(TGridOption::goVertLine);
+    canvas.Pen.Color = GridLineWidth() >= 1 && lines ? GridLineColor() : Color();
+    const TBrushStyle saved = canvas.Brush.Style;
+    canvas.Brush.Style = TBrushStyle::bsClear;
+    canvas.Rectangle(MergedCellRect(Col(), Row()));
+    canvas.Brush.Style = saved;
+  }
+  canvas.Pen.Color = platform::ui::clBlack;
+}
+
+void TProStringGrid::DrawColumnMoveMarker(TCanvas& canvas, int x) {
+  const platform::ui::TPen saved = canvas.Pen;
+  canvas.Pen = {platform::ui::clBlack, 1, TPenStyle::psDot, TPenMode::pmNotXor};
+  const int bottom = std::min(CellRectNoMerge(0, RowCount() - 1).Bottom, ClientHeight());
+  Line(canvas, x, 0, x, bottom);
+  canvas.Pen = saved;
+}
+
+void TProStringGrid::DrawNonClientFrame() {
+  // A grid with a border (its frame) and neither the flat look nor a lock.
+  const bool soft = look_ == TGridLook::glSoft || look_ == TGridLook::glQuarn;
+  if (updateCount_ != 0 || !soft || frameShape() == QFrame::NoFrame || flat_) return;
+  QPainter painter(this);
+  TCanvas canvas(painter);
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.Brush.Color = kFrameColor;
+  canvas.FrameRect(platform::ui::Rect(1, 1, width() - 1, height() - 1));
+  if (QWidget* parent = parentWidget()) {
+    canvas.Brush.Color = platform::ui::FromQColor(parent->palette().color(parent->backgroundRole()));
+    canvas.FrameRect(platform::ui::Rect(0, 0, width(), height()));
+  }
+}
+
+// ---------------------------------------------------------------- colours of a cell
+
+bool TProStringGrid::NewDisjunctDrag() const {
+  const bool disjunct =
+      mouseActions_.DisjunctRowSelect || mouseActions_.DisjunctColSelect || mouseActions_.DisjunctCellSelect;
+  return disjunct && GridState() == platform::ui::TGridState::gsSelecting &&
+         (QApplication::mouseButtons() & Qt::LeftButton) &&
+         !(QApplication::keyboardModifiers() & Qt::ControlModifier);
+}
+
+bool TProStringGrid::CellSelectedByPrepare(int col, int row, TGridDrawState state) {
+  const bool drag = NewDisjunctDrag();
+  const bool stateSelected = state.Contains(TGridDrawStateItem::gdSelected);
+  bool selected = false;
+  if (mouseActions_.DisjunctRowSelect) {
+    selected = (Flagged(rowSelect_, row) && !(drag && row == Row())) || (drag && stateSelected);
+  } else if (mouseActions_.DisjunctColSelect) {
+    selected = (Flagged(colSelect_, col) && !(drag && col == Col())) || (drag && stateSelected);
+  } else {
+    selected = Selection().Contains(col, row) || (drag && stateSelected);
+  }
+  if (mouseActions_.DisjunctCellSelect && InCellList(cellSelect_, col, row)) selected = true;
+  return selected;
+}
+
+void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign,
+                                       TVAlignment& vAlign, TFont& font, TBrush& brush, bool print) {
+  const int realCol = RealColIndex(col);
+  const bool inFixedLines = col < FixedCols() || row < FixedRows();
+
+  // 1. The font of the cell's area.
+  if (print) font = printSettings_.Font;
+  else font = inFixedLines ? fixedFont_ : Font();
+
+  // 2. The cell's own colours and font.
+  brush.Color = platform::ui::clNone;
+  brush.Style = TBrushStyle::bsSolid;
+  if (HasCellProperties(realCol, row)) CellProperties(realCol, row)->ApplyTo(brush, font);
+
+  // 3. The grid colour, or the band of a data row.
+  if (brush.Color == platform::ui::clNone) {
+    brush.Color = Color();
+    const bool dataCell = col >= FixedCols() && col < ColCount() - fixedRightCols_ && row >= FixedRows() &&
+                          row < RowCount() - fixedFooters_;
+    if (bands_.Active() && (!print || bands_.Print) && bands_.Period() > 0 && dataCell)
+      brush.Color = (row - FixedRows()) % bands_.Period() < bands_.PrimaryLength() ? bands_.PrimaryColor()
+                                                                                    : bands_.SecondaryColor();
+  }
+
+  // 4. Fixed cells on the screen.
+  const bool fixed = inFixedLines || IsFixedArea(realCol, row);
+  if (fixed && !print) {
+    // The floating footer shows the last row in its own colour.
+    const bool footerRow = LastRowFooter() && row == RowCount() - 1;
+    brush.Color = footerRow ? floatingFooter_.Color() : FixedColor();
+    font.Color = fixedFont_.Color;
+    state.Include(TGridDrawStateItem::gdFixed);
+  }
+
+  // 5. The colour ask has the last word of the defaults.
+  if (print) GetCellPrintColor(realCol, row, state, brush, font);
+  else GetCellColor(realCol, row, state, brush, font);
+
+  // 6. The selection, on the screen.
+  if (!print && !fixed && showSelection_ && CellSelectedByPrepare(col, row, state)) {
+    if (selectionColor_ != platform::ui::clNone) brush.Color = selectionColor_;
+    if (selectionTextColor_ != platform::ui::clNone) font.Color = selectionTextColor_;
+    state.Include(TGridDrawStateItem::gdSelected);
+  }
+
+  // 7. Alignments.
+  GetCellAlign(realCol, row, hAlign, vAlign);
+}
+
+// ---------------------------------------------------------------- one cell
+
+void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) {
+  using enum TGridDrawStateItem;
+  // 1. The wrapping flags follow Multilinecells when the text is drawn.
+  // 2. The cell's place in the store.
+  CellPaint cell;
+  cell.col = col;
+  cell.realCol = RealColIndex(col);
+  cell.row = row;
+  cell.rect = rect;
+  cell.state = state;
+
+  // 3. Colours, font, alignments and the graphic.
+  PrepareCellCanvas(col, row, cell.state, cell.hAlign, cell.vAlign, canvas.Font, canvas.Brush, false);
+  cell.fixed = cell.state.Contains(gdFixed);
+  cell.graphic = GetCellGraphicSize(cell.realCol, row, cell.graphicWidth, cell.graphicHeight, cell.textShown,
+                                    cell.graphicVAlign, cell.graphicHAlign);
+
+  // 4. An unfocused selected cell without a selection colour of its own.
+  if (cell.state.Contains(gdSelected) && !cell.state.Contains(gdFocused) && selectionColor_ == platform::ui::clNone)
+    canvas.Brush.Color = platform::ui::clHighlight;
+
+  // 5. Zoom.
+  canvas.Font.Size += zoomDelta_;
+
+  // 6. The row indicator in front of the current row.
+  if (col == 0 && row == Row() && FixedCols() > 0 && !rowIndicator_.isNull()) {
+    canvas.DrawTransparent(cell.rect.Left, cell.rect.Top + (cell.rect.Height() - rowIndicator_.height()) / 2,
+                           rowIndicator_);
+    cell.rect.Left += rowIndicator_.width();
+  }
+
+  // 7. The fixed-cell gradient.
+  const TColor savedBrush = canvas.Brush.Color, savedFont = canvas.Font.Color;
+  if (cell.fixed && look_ == TGridLook::glQuarn && !flat_) {
+    DrawGradient(canvas, kFixedGradientFrom, kFixedGradientTo, kFixedGradientSteps, false, cell.rect);
+    cell.gradient = true;
+  }
+
+  // 8. The cell's content. Graphics sit inside the lines as the text does.
+  const TRect inside = cell.rect;
+  DrawCellCore(canvas, cell);
+  canvas.Brush.Color = savedBrush;
+  canvas.Font.Color = savedFont;
+
+  // 9. Borders, on the cell's whole rectangle.
+  platform::ui::InflateRect(cell.rect, 1, 1);
+  DrawCellBorders(canvas, cell);
+
+  // 10. The look of fixed cells.
+  DrawFixedEdges(canvas, cell);
+
+  // 11. Tree lines in front of the rows of a node.
+  if (col == 0 && row >= FixedRows() && HasNodes() && cellNode_.ShowTree()) DrawTreeLine(canvas, cell);
+
+  // 12. The graphic.
+  if (cell.graphic) DrawCellGraphic(canvas, cell, inside);
+
+  // 13. The owner's painting.
+  if (OnDrawCell)
+    OnDrawCell(this, canvas, col, row,
+               platform::ui::Rect(cell.rect.Left + 1, cell.rect.Top + 1, cell.rect.Right - GridLineWidth(),
+                                  cell.rect.Bottom - GridLineWidth()),
+               cell.state);
+  if (OnCustomCellDraw) OnCustomCellDraw(this, canvas, col, row, cell.state, cell.rect, false);
+
+  // 14. The focus rectangle.
+  const TPoint current = BaseCell(Col(), Row());
+  if (!hideFocusRect_ && current.X == col && current.Y == row && hasFocus() &&
+      !Options().Contains(TGridOption::goRowSelect)) {
+    TRect focus = cell.rect;
+    platform::ui::InflateRect(focus, -GridLineWidth(), -GridLineWidth());
+    canvas.DrawFocusRect(focus);
+  }
+}
+
+void TProStringGrid::DrawCellBorders(TCanvas& canvas, const CellPaint& cell) {
+  TPen pen = canvas.Pen;
+  TCellBorders borders;
+  GetCellBorder(cell.realCol, cell.row, pen, borders);
+  if (borders.Empty()) return;
+  TPen left = pen, top = pen, right = pen, bottom = pen;
+  if (OnGetCellBorderProp) OnGetCellBorderProp(this, cell.row, cell.col, left, top, right, bottom);
+  const TPen saved = canvas.Pen;
+  const TRect& r = cell.rect;
+  if (borders.Contains(TCellBorder::cbTop)) {
+    canvas.Pen = top;
+    Line(canvas, r.Left, r.Top, r.Right, r.Top);
+  }
+  if (borders.Contains(TCellBorder::cbLeft)) {
+    canvas.Pen = left;
+    Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
+  }
+  if (borders.Contains(TCellBorder::cbRight)) {
+    canvas.Pen = right;
+    Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom);
+  }
+  if (borders.Contains(TCellBorder::cbBottom)) {
+    canvas.Pen = bottom;
+    Line(canvas, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
+  }
+  canvas.Pen = saved;
+}
+
+void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
+  if (!cell.fixed) return;
+  const TColor dark = HalfColor(FixedColor());
+  const TPen saved = canvas.Pen;
+  canvas.Pen = {dark, 1};
+  TRect r = cell.rect;
+
+  if (flat_) {
+    // A flat grid separates its right fixed columns with plain lines.
+    const bool rightFixed = cell.col >= ColCount() - fixedRightCols_;
+    if (rightFixed && look_ != TGridLook::glClassic) {
+      if (Options().Contains(TGridOption::goFixedVertLine)) Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
+      if (Options().Contains(TGridOption::goFixedHorzLine)) Line(canvas, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
+    }
+    canvas.Pen = saved;
+    return;
+  }
+
+  // Dark below, light above and on the left, just inside the cell.
+  auto softLines = [&] {
+    Line(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
+    canvas.Pen.Color = kLight;
+    canvas.MoveTo(r.Right - 1, r.Top + 1);
+    canvas.LineTo(r.Left + 1, r.Top + 1);
+    canvas.LineTo(r.Left + 1, r.Bottom - 1);
+    canvas.Pen.Color = dark;
+  };
+  switch (look_) {
+    case TGridLook::glQuarn:
+      platform::ui::InflateRect(r, 1, 1);
+      r.Bottom -= 1;
+      softLines();
+      break;
+    case TGridLook::glSoft:
+      platform::ui::InflateRect(r, 1, 1);
+      r.Bottom -= 1;
+      if (Options().Contains(TGridOption::goFixedHorzLine)) softLines();
+      if (Options().Contains(TGridOption::goFixedVertLine)) {
+        Line(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
+        canvas.Pen.Color = kLight;
+        Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
+      }
+      break;
+    case TGridLook::glClassic: {
+      TRect edge = r;
+      platform::ui::DrawEdge(canvas, edge, platform::ui::BDR_RAISEDINNER, platform::ui::BF_LEFT | platform::ui::BF_TOP);
+      edge = r;
+      platform::ui::DrawEdge(canvas, edge, platform::ui::EDGE_RAISED, platform::ui::BF_RIGHT | platform::ui::BF_BOTTOM);
+      canvas.Pen = {dark, 1};
+      Line(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
+      Line(canvas, r.Left, r.Bottom - 2, r.Right - 1, r.Bottom - 2);
+      break;
+    }
+    case TGridLook::glStandard: break;
+  }
+  canvas.Pen = saved;
+}
+
+int TProStringGrid::TreeLinePosition(int row) {
+  const int first = FixedRows();
+  auto isNode = [this](int r) { return GetCellType(0, r) == TCellType::ctNode; };
+  if (isNode(row)) return 0;
+  int node = row - 1;
+  while (node >= first && !isNode(node)) --node;
+  if (node < first) return 0;
+  if (row == RowCount() - 1 - fixedFooters_) return 1;
+  const TCellGraphic* graphic = GetCellGraphic(0, node);
+  int end = node + graphic->CellIndex - 1;
+  if (graphic->CellIndex < 1) {
+    int next = row + 1;
+    while (next < RowCount() && !isNode(next)) ++next;
+    end = next - 1;
+  }
+  return end != row || graphic->CellBoolean ? 2 : 1;
+}
+
+void TProStringGrid::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
+  const int position = TreeLinePosition(cell.row);
+  if (position == 0) return;
+  const TRect& r = cell.rect;
+  // Under the middle of the node boxes, with a stub towards the row's text.
+  const int x = r.Left + 1 - NodeIndent(cell.row) + kTreeLineOffset;
+  const int middle = (r.Top + r.Bottom) / 2;
+  const TPen saved = canvas.Pen;
+  canvas.Pen = {cellNode_.Color, 1};
+  Line(canvas, x, r.Top, x, position == 1 ? middle + 1 : r.Bottom);
+  Line(canvas, x, middle, x + kTreeLineOffset, middle);
+  canvas.Pen = saved;
+}
+
+}  // namespace grid
