@@ -12,6 +12,7 @@
 #include "grid/griderror.h"
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
+#include "grid/sortkeys.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/textconvert.h"
 
@@ -27,13 +28,6 @@ constexpr int kScratchRows = 3;
 int Sign(int value) { return (value > 0) - (value < 0); }
 int Sign(double a, double b) { return (a > b) - (a < b); }
 int Sign(std::int64_t a, std::int64_t b) { return (a > b) - (a < b); }
-
-// "1/2..." with the slash as the second or third character between digits.
-bool LooksLikeDate(const QString& text) {
-  const qsizetype slash = text.indexOf(QLatin1Char('/'));
-  return slash >= 1 && slash <= 2 && slash < text.size() - 1 && IsAsciiDigit(text[slash - 1]) &&
-         IsAsciiDigit(text[slash + 1]);
-}
 
 void DeleteFirst(QString& text, const QString& part) {
   if (part.isEmpty()) return;
@@ -54,10 +48,9 @@ bool CellNumber(QString text, const QString& prefix, const QString& suffix, bool
   }
   value = 0;
   if (text.isEmpty()) return true;
-  bool ok = false;
-  value = text.toDouble(&ok);
-  if (!ok) value = 0;
-  return ok;
+  if (ReadSortNumber(text, value)) return true;
+  value = 0;
+  return false;
 }
 
 // A date that does not read counts as no date (0), like an empty cell,
@@ -91,31 +84,72 @@ int CompareNoCase(const QString& a, const QString& b) {
 
 // ---------------------------------------------------------------- comparing
 
-TSortStyle TProStringGrid::AutoSortStyle(int col, int row, const QString& text) {
-  if (IsCheckBoxKind(GetCellType(col, row))) return ssCheckBox;
-  if (NumberKind(text, sortFormat_) != kNoNumber) return ssNumeric;
-  if (LooksLikeDate(text)) return ssDate;
-  return ssAlphabetic;
-}
-
-std::int64_t TProStringGrid::GraphicReference(int col, int row) {
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
-  if (!graphic) return -1;
-  switch (graphic->CellType) {
-    case TCellType::ctBitmap: return graphic->Bitmap.cacheKey();
-    case TCellType::ctIcon: return graphic->Icon.cacheKey();
-    case TCellType::ctImageList: return graphic->CellIndex;
-    default: return -1;
+void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
+  key.made = true;
+  key.text = Cells(col, row);
+  // A text that is no number at all is told by its first character, which
+  // spares reading the rest of it.
+  const QChar first = key.text.isEmpty() ? QChar() : key.text.at(0);
+  const bool mayBeNumber = !key.text.isEmpty() && (IsAsciiDigit(first) || first == QLatin1Char('-') ||
+                                                   first == sortFormat_.ThousandSeparator ||
+                                                   first == sortFormat_.DecimalSeparator);
+  key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, sortFormat_) : kNoNumber);
+  key.dateLike = LooksLikeSortDate(key.text);
+  key.type = GetCellType(col, row);
+  if (IsCheckBoxKind(key.type)) CheckState(col, row, key.checked);
+  if (const TCellGraphic* graphic = GetCellGraphic(col, row)) {
+    switch (graphic->CellType) {
+      case TCellType::ctBitmap: key.graphic = graphic->Bitmap.cacheKey(); break;
+      case TCellType::ctIcon: key.graphic = graphic->Icon.cacheKey(); break;
+      case TCellType::ctImageList: key.graphic = graphic->CellIndex; break;
+      default: break;
+    }
   }
 }
 
 int TProStringGrid::CompareCells(int col, int row1, int row2) {
+  // While a sort runs each cell is read once, into the key kept with its
+  // row, and each column's format is asked once.
+  if (col >= 0 && sortKeys_.Holds(row1) && sortKeys_.Holds(row2)) {
+    if (col >= static_cast<int>(sortColumnFormats_.size())) sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
+    SortColumnFormat& format = sortColumnFormats_[static_cast<std::size_t>(col)];
+    if (!format.asked) AskSortFormat(col, format);
+    SortKey& k1 = sortKeys_.Slot(col, row1);
+    SortKey& k2 = sortKeys_.Slot(col, row2);
+    // The pivot is a copy of a row and reads that row's keys: the two are
+    // equal by every style but those an event decides.
+    if (&k1 == &k2 && format.style != ssCustom && format.style != ssRaw) return 0;
+    if (!k1.made) MakeSortKey(col, row1, k1);
+    if (!k2.made) MakeSortKey(col, row2, k2);
+    return CompareSortKeys(col, row1, row2, format, k1, k2);
+  }
   if (!sorting_) sortFormat_ = platform::ui::LocaleFormatSettings();
-  TSortStyle style = sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
-  QString prefix, suffix;
-  GetCellFormat(col, style, prefix, suffix);
-  const QString t1 = Cells(col, row1), t2 = Cells(col, row2);
-  if (style == ssAutomatic) style = AutoSortStyle(col, row1, t1);
+  SortColumnFormat format;
+  AskSortFormat(col, format);
+  SortKey k1, k2;
+  MakeSortKey(col, row1, k1);
+  MakeSortKey(col, row2, k2);
+  return CompareSortKeys(col, row1, row2, format, k1, k2);
+}
+
+void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
+  format.asked = true;
+  format.style = sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
+  GetCellFormat(col, format.style, format.prefix, format.suffix);
+}
+
+int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
+                                    SortKey& k2) {
+  const QString& prefix = format.prefix;
+  const QString& suffix = format.suffix;
+  TSortStyle style = format.style;
+  const QString& t1 = k1.text;
+  const QString& t2 = k2.text;
+  if (style == ssAutomatic) {
+    if (IsCheckBoxKind(k1.type)) style = ssCheckBox;
+    else if (k1.numberKind != kNoNumber) style = ssNumeric;
+    else style = k1.dateLike ? ssDate : ssAlphabetic;
+  }
 
   int result = 0;
   switch (style) {
@@ -127,8 +161,15 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
     case ssFinancial: {
       const bool financial = style == ssFinancial;
       double n1 = 0, n2 = 0;
-      const bool ok1 = CellNumber(t1, prefix, suffix, financial, sortFormat_, n1);
-      const bool ok2 = CellNumber(t2, prefix, suffix, financial, sortFormat_, n2);
+      bool ok1 = false, ok2 = false;
+      if (!financial && prefix.isEmpty() && suffix.isEmpty() && sortFormat_.DecimalSeparator == QLatin1Char('.')) {
+        // A plain number is read once per sort.
+        n1 = k1.Number(ok1);
+        n2 = k2.Number(ok2);
+      } else {
+        ok1 = CellNumber(t1, prefix, suffix, financial, sortFormat_, n1);
+        ok2 = CellNumber(t2, prefix, suffix, financial, sortFormat_, n2);
+      }
       result = ok1 || ok2 ? Sign(n1, n2) : 0;
       break;
     }
@@ -138,14 +179,8 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
     case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;
     case ssAnsiAlphaNoCase: result = CompareNoCase(t1, t2); break;
     case ssHTML: result = Sign(StripHTML(t1).compare(StripHTML(t2))); break;
-    case ssImages: result = Sign(GraphicReference(col, row1), GraphicReference(col, row2)); break;
-    case ssCheckBox: {
-      bool state1 = false, state2 = false;
-      CheckState(col, row1, state1);
-      CheckState(col, row2, state2);
-      result = static_cast<int>(state1) - static_cast<int>(state2);
-      break;
-    }
+    case ssImages: result = Sign(k1.graphic, k2.graphic); break;
+    case ssCheckBox: result = static_cast<int>(k1.checked) - static_cast<int>(k2.checked); break;
     case ssUnicode: result = CompareNoCase(WideText(t1), WideText(t2)); break;
     case ssCustom:
       if (OnCustomCompare) OnCustomCompare(this, t1, t2, result);
@@ -197,6 +232,7 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
   } else {
     CopyRowCells(middle, pivot);
   }
+  sortKeys_.CopyRow(middle, pivot);
   int i = lo, j = hi;
   do {
     while (compare(pivot, i) == s && i < hi) ++i;
@@ -224,6 +260,10 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   sortFormat_ = platform::ui::LocaleFormatSettings();
   sorting_ = true;
   SetRowCount(rowCount + kScratchRows);
+  // With a single column moving, the other columns' keys would part from
+  // their rows: then every compare reads its cells.
+  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
+  sortColumnFormats_.clear();
   // Scratch rows never pass through OnGetDisplText.
   SetDisplTextRowLimit(rowCount);
   sortRememberedRow_ = Row();
@@ -234,6 +274,7 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
     if (followRow && sortRememberedRow_ >= 0 && sortRememberedRow_ < rowCount) SetRow(sortRememberedRow_);
     sortRememberedRow_ = -1;
     sorting_ = false;
+    sortKeys_.Stop();
     if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
     // The scratch rows go with their copied references; nothing is freed.
     SetRowCount(rowCount);
@@ -290,6 +331,10 @@ void TProStringGrid::BubbleSortColumn(int col) {
   BeginUpdate();
   sortFormat_ = platform::ui::LocaleFormatSettings();
   sorting_ = true;
+  // With a single column moving, the other columns' keys would part from
+  // their rows: then every compare reads its cells.
+  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
+  sortColumnFormats_.clear();
   bool swapped = true;
   try {
     while (swapped) {
@@ -302,10 +347,12 @@ void TProStringGrid::BubbleSortColumn(int col) {
     }
   } catch (...) {
     sorting_ = false;
+    sortKeys_.Stop();
     EndUpdate();
     throw;
   }
   sorting_ = false;
+  sortKeys_.Stop();
   EndUpdate();
 }
 
@@ -329,6 +376,7 @@ void TProStringGrid::SwapRows(int row1, int row2) {
       SetRowHeights(row2, height1);
     }
     ExchangeRowCells(row1, row2);
+    sortKeys_.SwapRows(row1, row2);
     if (navigation_.MoveRowOnSort) {
       if (sortRememberedRow_ == row1) sortRememberedRow_ = row2;
       else if (sortRememberedRow_ == row2) sortRememberedRow_ = row1;

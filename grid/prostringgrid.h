@@ -32,6 +32,7 @@
 #include "grid/picturecontainer.h"
 #include "grid/popupbutton.h"
 #include "grid/printsettings.h"
+#include "grid/sortkeys.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/datetime.h"
 #include "platform/ui/formatsettings.h"
@@ -800,6 +801,14 @@ class TProStringGrid : public TBaseGrid {
   int sizingRowHeight_ = 0;
   int previousWidth_ = -1;  // the grid's width at the last size change
   platform::ui::TFormatSettings sortFormat_;  // the user's conventions while a sort runs
+  // How a column sorts: its style, prefix and suffix as the ask gives them.
+  struct SortColumnFormat {
+    bool asked = false;
+    TSortStyle style = TSortStyle::ssAutomatic;
+    QString prefix, suffix;
+  };
+  SortKeyCache sortKeys_;
+  std::vector<SortColumnFormat> sortColumnFormats_;  // asked once per sort
 
   // Real columns, hidden ones included.
   int RealColCount();
@@ -811,9 +820,10 @@ class TProStringGrid : public TBaseGrid {
   // The display row of the next node row after `displayRow`, or RowCount.
   int NextNodeRow(int displayRow);
   bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
-  TSortStyle AutoSortStyle(int col, int row, const QString& text);
-  // The cell's picture or image index as a number to sort by; -1 without.
-  std::int64_t GraphicReference(int col, int row);
+  void AskSortFormat(int col, SortColumnFormat& format);
+  // Reads the cell into its sort key.
+  void MakeSortKey(int col, int row, SortKey& key);
+  int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
   int CompareRows(int col, int row1, int row2);
   int CompareRowsIndexed(int row1, int row2);
   void QuickSort(int col, int lo, int hi, bool indexed);
