@@ -95,38 +95,41 @@ void TProStringGrid::MouseUp(platform::ui::TMouseButton button, TShiftState shif
 
 void TProStringGrid::ColWidthsChanged() {
   // Taken first: the widths set below come back here.
-  const int col = sizingCol_, oldWidth = sizingColWidth_;
+  const int col = sizingCol_;
   sizingCol_ = -1;
   if (stretched_ && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
   TBaseGrid::ColWidthsChanged();
-  if (col >= 0 && col < ColCount()) {
-    const int newWidth = ColWidths(col);
-    if (mouseActions_.AllColumnSize && oldWidth > 0)
-      for (int c = FixedCols(); c < ColCount(); ++c)
-        if (c != col) SetColWidths(c, Scaled(ColWidths(c), newWidth, oldWidth));
-    if (OnEndColumnSize) OnEndColumnSize(this, col);
-    int width = ColWidths(col);
-    UpdateColSize(col, width);
-    if (width != ColWidths(col)) SetColWidths(col, width);
-  }
-  footerPanel_->update();
-  if (IsCheckBoxKind(GetCellType(RealColIndex(Col()), Row()))) RepaintCell(Col(), Row());
+  FinishSizing(true, col, sizingColWidth_);
 }
 
 void TProStringGrid::RowHeightsChanged() {
-  const int row = sizingRow_, oldHeight = sizingRowHeight_;
+  const int row = sizingRow_;
   sizingRow_ = -1;
   if (stretched_ && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
   TBaseGrid::RowHeightsChanged();
-  if (row >= 0 && row < RowCount()) {
-    const int newHeight = RowHeights(row);
-    if (mouseActions_.AllRowSize && oldHeight > 0)
-      for (int r = FixedRows(); r < RowCount(); ++r)
-        if (r != row) SetRowHeights(r, Scaled(RowHeights(r), newHeight, oldHeight));
-    if (OnEndRowSize) OnEndRowSize(this, row);
-    int height = RowHeights(row);
-    UpdateRowSize(row, height);
-    if (height != RowHeights(row)) SetRowHeights(row, height);
+  FinishSizing(false, row, sizingRowHeight_);
+}
+
+void TProStringGrid::FinishSizing(bool columns, int index, int oldSize) {
+  auto size = [&](int i) { return columns ? ColWidths(i) : RowHeights(i); };
+  auto setSize = [&](int i, int value) {
+    if (columns) SetColWidths(i, value);
+    else SetRowHeights(i, value);
+  };
+  if (index >= 0 && index < (columns ? ColCount() : RowCount())) {
+    // Sizing one data column (row) with the all-sizing switch scales the others alike.
+    const bool all = columns ? mouseActions_.AllColumnSize : mouseActions_.AllRowSize;
+    if (all && oldSize > 0) {
+      const int newSize = size(index);
+      for (int i = columns ? FixedCols() : FixedRows(); i < (columns ? ColCount() : RowCount()); ++i)
+        if (i != index) setSize(i, Scaled(size(i), newSize, oldSize));
+    }
+    if (columns && OnEndColumnSize) OnEndColumnSize(this, index);
+    if (!columns && OnEndRowSize) OnEndRowSize(this, index);
+    int value = size(index);
+    if (columns) UpdateColSize(index, value);
+    else UpdateRowSize(index, value);
+    if (value != size(index)) setSize(index, value);
   }
   footerPanel_->update();
   if (IsCheckBoxKind(GetCellType(RealColIndex(Col()), Row()))) RepaintCell(Col(), Row());

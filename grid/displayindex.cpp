@@ -71,7 +71,6 @@ void TProStringGrid::HideColumns(int fromCol, int toCol) {
     if (col >= ColCount() + hiddenCols_.count || ColCount() < 2) break;
     // The display widths after the column close the gap it leaves.
     const int display = DisplayColIndex(col);
-    hiddenCols_.savedWidth[static_cast<std::size_t>(col)] = static_cast<std::uint16_t>(ColWidths(display));
     for (int c = display; c < ColCount() - 1; ++c) SetColWidths(c, ColWidths(c + 1));
     ++hiddenCols_.count;
     hiddenCols_.hidden[static_cast<std::size_t>(col)] = true;

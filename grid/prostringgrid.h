@@ -784,7 +784,6 @@ class TProStringGrid : public TBaseGrid {
   static constexpr int kMaxHiddenCols = 512;
   struct HiddenColumns {
     std::array<bool, kMaxHiddenCols> hidden{};
-    std::array<std::uint16_t, kMaxHiddenCols> savedWidth{};
     int count = 0;
   } hiddenCols_;
   int filterSavedFixedRows_ = 0;
@@ -836,6 +835,9 @@ class TProStringGrid : public TBaseGrid {
   // The removal of ClearAndRemoveRows without freeing anything.
   void RemoveRowsCore(int row, int count);
   void SetDisplayWidths(const std::vector<int>& widths);
+  // After a column (row) changed size: the user's sizing of `index` (-1:
+  // none) from `oldSize` is finished, the footer and a check box repainted.
+  void FinishSizing(bool columns, int index, int oldSize);
   // The stretched column or the scaled columns after the grid's width changed.
   void FollowWidthChange();
   void ConnectScrollBars();

@@ -166,14 +166,9 @@ void TProStringGrid::InsertCols(int col, int count) {
   for (int c = col; c < col + count; ++c)
     for (int row = 0; row < RowCount(); ++row) ClearCellAt(c, row);
   auto& flags = hiddenCols_;
-  for (int c = kMaxHiddenCols - 1; c >= col + count; --c) {
+  for (int c = kMaxHiddenCols - 1; c >= col + count; --c)
     flags.hidden[static_cast<std::size_t>(c)] = flags.hidden[static_cast<std::size_t>(c - count)];
-    flags.savedWidth[static_cast<std::size_t>(c)] = flags.savedWidth[static_cast<std::size_t>(c - count)];
-  }
-  for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) {
-    flags.hidden[static_cast<std::size_t>(c)] = false;
-    flags.savedWidth[static_cast<std::size_t>(c)] = 0;
-  }
+  for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) flags.hidden[static_cast<std::size_t>(c)] = false;
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
 
   SetColCount(static_cast<int>(widths.size()));
@@ -194,11 +189,8 @@ void TProStringGrid::RemoveCols(int col, int count) {
 
   for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
   auto& flags = hiddenCols_;
-  for (int c = col; c < kMaxHiddenCols; ++c) {
-    const bool inside = c + count < kMaxHiddenCols;
-    flags.hidden[static_cast<std::size_t>(c)] = inside && flags.hidden[static_cast<std::size_t>(c + count)];
-    flags.savedWidth[static_cast<std::size_t>(c)] = inside ? flags.savedWidth[static_cast<std::size_t>(c + count)] : 0;
-  }
+  for (int c = col; c < kMaxHiddenCols; ++c)
+    flags.hidden[static_cast<std::size_t>(c)] = c + count < kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
 
   SetColCount(std::max(1, static_cast<int>(widths.size())));

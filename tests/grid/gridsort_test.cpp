@@ -135,24 +135,27 @@ TEST(GridSort, BubbleSortLeavesOneRowAndTheFooterRowAlone) {
   EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c", "total"})) << "the footer row stays last";
 }
 
-TEST(GridSort, SingleColumnMovesOnlyTheSortColumn) {
-  TProStringGrid grid;
-  FillNamed(grid, {"b", "c", "a"});
-  grid.SortSettings().Column = 1;
-  grid.SortSettings().SingleColumn = true;
-  grid.QSort();
-  EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c"}));
-  EXPECT_EQ(Column(grid, 2), QStringList({"b", "c", "a"}));
-}
-
-TEST(GridSort, HiddenColumnsTravelWithTheirRows) {
-  TProStringGrid grid;
-  FillNamed(grid, {"b", "c", "a"});
-  grid.HideColumn(2);
-  grid.SortSettings().Column = 1;
-  grid.QSort();
-  EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c"}));
-  EXPECT_EQ(Column(grid, 2), QStringList({"a", "b", "c"}));
+TEST(GridSort, OtherColumnsMoveUnlessSingleColumnHiddenOnesToo) {
+  struct Case {
+    const char* name;
+    bool singleColumn, hideColumn2;
+    QStringList column2;
+  };
+  const std::vector<Case> cases = {
+      {"whole rows", false, false, {"a", "b", "c"}},
+      {"single column", true, false, {"b", "c", "a"}},
+      {"hidden column", false, true, {"a", "b", "c"}},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"b", "c", "a"});
+    if (c.hideColumn2) grid.HideColumn(2);
+    grid.SortSettings().Column = 1;
+    grid.SortSettings().SingleColumn = c.singleColumn;
+    grid.QSort();
+    EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c"})) << c.name;
+    EXPECT_EQ(Column(grid, 2), c.column2) << c.name;
+  }
 }
 
 TEST(GridSort, ScratchRowsNeverPassThroughDisplayText) {
