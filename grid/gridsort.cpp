@@ -247,6 +247,21 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
   if (i < hi) QuickSort(col, i, hi, indexed);
 }
 
+void TProStringGrid::SortStarted() {
+  sortFormat_ = platform::ui::LocaleFormatSettings();
+  sorting_ = true;
+  // With a single column moving, the other columns' keys would part from
+  // their rows: then every compare reads its cells.
+  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
+  sortColumnFormats_.clear();
+}
+
+void TProStringGrid::SortEnded() {
+  sorting_ = false;
+  sortKeys_.Stop();
+  sortColumnFormats_.clear();
+}
+
 void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
   // The fixed column (row numbers, indicators) stays where it is.
   const bool keepColumn0 = sortSettings_.NormalCellsOnly && FixedCols() > 0;
@@ -257,13 +272,8 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   BeginUpdate();
   const int rowCount = RowCount();
   const int lastColWidth = ColWidths(ColCount() - 1);
-  sortFormat_ = platform::ui::LocaleFormatSettings();
-  sorting_ = true;
   SetRowCount(rowCount + kScratchRows);
-  // With a single column moving, the other columns' keys would part from
-  // their rows: then every compare reads its cells.
-  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
-  sortColumnFormats_.clear();
+  SortStarted();
   // Scratch rows never pass through OnGetDisplText.
   SetDisplTextRowLimit(rowCount);
   sortRememberedRow_ = Row();
@@ -273,8 +283,7 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   auto restore = [&] {
     if (followRow && sortRememberedRow_ >= 0 && sortRememberedRow_ < rowCount) SetRow(sortRememberedRow_);
     sortRememberedRow_ = -1;
-    sorting_ = false;
-    sortKeys_.Stop();
+    SortEnded();
     if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
     // The scratch rows go with their copied references; nothing is freed.
     SetRowCount(rowCount);
@@ -329,12 +338,7 @@ void TProStringGrid::BubbleSortColumn(int col) {
   if (RowCount() < 2) return;
   const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   BeginUpdate();
-  sortFormat_ = platform::ui::LocaleFormatSettings();
-  sorting_ = true;
-  // With a single column moving, the other columns' keys would part from
-  // their rows: then every compare reads its cells.
-  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
-  sortColumnFormats_.clear();
+  SortStarted();
   bool swapped = true;
   try {
     while (swapped) {
@@ -346,13 +350,11 @@ void TProStringGrid::BubbleSortColumn(int col) {
       }
     }
   } catch (...) {
-    sorting_ = false;
-    sortKeys_.Stop();
+    SortEnded();
     EndUpdate();
     throw;
   }
-  sorting_ = false;
-  sortKeys_.Stop();
+  SortEnded();
   EndUpdate();
 }
 

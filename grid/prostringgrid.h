@@ -826,6 +826,10 @@ class TProStringGrid : public TBaseGrid {
   int CompareRows(int col, int row1, int row2);
   int CompareRowsIndexed(int row1, int row2);
   void QuickSort(int col, int lo, int hi, bool indexed);
+  // The user's conventions, and sort keys for the rows there are, from here
+  // to the end of a sort.
+  void SortStarted();
+  void SortEnded();
   // Scratch rows, locked updates and the current row around `sortProper`,
   // which gets the first and last row to sort.
   void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);

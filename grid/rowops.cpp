@@ -119,8 +119,9 @@ void TProStringGrid::RemoveSelectedRows() {
 // ---------------------------------------------------------------- clearing
 
 void TProStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
+  const int lastCol = std::min(col2, RealColCount() - 1);
   for (int row = std::max(row1, 0); row <= row2 && row < RowCount(); ++row)
-    for (int col = std::max(col1, 0); col <= col2; ++col) {
+    for (int col = std::max(col1, 0); col <= lastCol; ++col) {
       if (HasCellProperties(col, row)) {
         RemoveCellGraphic(col, row);
         SetCellPropsObject(col, row, nullptr);

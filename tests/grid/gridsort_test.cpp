@@ -193,6 +193,35 @@ TEST(GridSort, GroupsSortBetweenNodeRows) {
   EXPECT_EQ(Column(grid, 1), QStringList({"node1", "a", "b", "c", "node2", "y", "z"}));
 }
 
+TEST(GridSort, CheckBoxesAndRawComparesSortWholeColumns) {
+  TProStringGrid boxes;
+  FillNamed(boxes, {"a", "b", "c", "d"});
+  for (int row = 1; row <= 4; ++row) {
+    TCellGraphic* box = boxes.CreateCellGraphic(2, row);
+    box->CellType = TCellType::ctCheckBox;
+    box->CellBoolean = row % 2 == 1;
+  }
+  boxes.SortSettings().Column = 2;
+  boxes.SortSettings().Full = false;
+  boxes.QSort();
+  bool first = true, last = false;
+  boxes.CheckState(2, 1, first);
+  boxes.CheckState(2, 4, last);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(last);
+
+  // The raw compare reads the rows itself, the pivot's copy among them.
+  TProStringGrid raw;
+  FillNamed(raw, {"30", "4", "200", "1", "15"});
+  raw.OnGetFormat = [](QObject*, int, TSortStyle& style, QString&, QString&) { style = ssRaw; };
+  raw.OnRawCompare = [&](QObject*, int col, int row1, int row2, int& result) {
+    result = raw.GetCellsRaw(col, row1).toInt() - raw.GetCellsRaw(col, row2).toInt();
+  };
+  raw.SortSettings().Column = 1;
+  raw.QSort();
+  EXPECT_EQ(Column(raw, 1), QStringList({"1", "4", "15", "30", "200"}));
+}
+
 TEST(GridSort, AFailingCompareLeavesTheGridWhole) {
   TProStringGrid grid;
   FillNamed(grid, {"b", "a"});
