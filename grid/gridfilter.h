@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/object.h"
+
 namespace grid {
 
 // One condition of the filter: the text of real column Column must match
@@ -20,11 +22,14 @@ struct TFilterData {
 
 using TFilter = std::vector<TFilterData>;
 
-// A row taken out of the grid: its real index and the texts of all its
-// real columns.
+// A row taken out of the grid, whole: its real index, and the texts and
+// object references of all its real columns and its height. The grid still
+// owns the objects while the row is out.
 struct TGridItem {
   int Idx = 0;
   QStringList Items;
+  std::vector<platform::ui::TObject*> Objects;
+  int Height = 0;
 };
 
 using THiddenRowStore = std::vector<TGridItem>;

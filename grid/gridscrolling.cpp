@@ -1,23 +1,28 @@
 // Column widths and scroll bars of TProStringGrid: the stretched column, the
-// grid following its form, and the scroll-bar settings.
+// grid following its form, the scroll-bar settings, scroll hints and
+// scrolling a cell into view.
+#include <QCursor>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 
 namespace grid {
 
-// The standard scroll bars show and hide themselves with the grid's extent;
-// the flat scroll-bar settings have nothing to apply them to yet.
+// The flat and Encarta scroll bars have no counterpart here: the ordinary
+// scroll bars serve in every ScrollType. They already show exactly when not
+// every row (column) fits, and their thumbs are always proportional, so
+// there is nothing left to apply; ScrollColor and ScrollWidth are kept for
+// the owner but change no bar.
 void TProStringGrid::UpdateFlatScrollBars() {}
-
-// Column widths are not kept between runs yet: no grid of the editor names
-// a key to keep them under.
-void TProStringGrid::SaveColumnSizes() {}
-void TProStringGrid::LoadColumnSizes() {}
 
 void TProStringGrid::StretchColumn(int col) {
   if (col == -1) col = ColCount() - 1;
   if (col >= ColCount()) throw platform::Exception("Stretch column index out of range");
   if (ColCount() == 0 || !columnSize_.Stretch()) return;
+  stretched_ = false;
   if (ColCount() == 1) {
     SetColWidths(0, ClientWidth());
   } else {
@@ -26,6 +31,7 @@ void TProStringGrid::StretchColumn(int col) {
       if (c != col) others += ColWidths(c);
     SetColWidths(col, ClientWidth() <= others ? DefaultColWidth() : ClientWidth() - others - 1);
   }
+  stretched_ = true;
   if (floatingFooter_.Visible()) PlaceFooterPanel();
 }
 
@@ -41,6 +47,58 @@ void TProStringGrid::FormResized() {
   }
   // A stretch column beyond the grid is refused elsewhere; here it is left alone.
   if (columnSize_.Stretch() && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
+}
+
+void TProStringGrid::ScrollInView(int col, int row) {
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
+  // Fixed cells are always on screen.
+  if (col >= FixedCols() && (col < LeftCol() || col > LeftCol() + VisibleColCount() - 1)) {
+    SetCol(col);
+    SetLeftCol(std::max(col - VisibleColCount() / 2, FixedCols()));
+  }
+  if (row >= FixedRows() && (row < TopRow() || row > TopRow() + VisibleRowCount() - 1)) {
+    SetRow(row);
+    SetTopRow(std::max(row - VisibleRowCount() / 2, FixedRows()));
+  }
+  if (LeftCol() > ColCount() - VisibleColCount() + 1) SetLeftCol(ColCount() - VisibleColCount() + 1);
+  if (TopRow() > RowCount() - VisibleRowCount() + 1) SetTopRow(RowCount() - VisibleRowCount() + 1);
+}
+
+// ---------------------------------------------------------------- scroll hints
+
+void TProStringGrid::ConnectScrollBars() {
+  QScrollBar* vertical = verticalScrollBar();
+  QScrollBar* horizontal = horizontalScrollBar();
+  QObject::connect(vertical, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(true, value); });
+  QObject::connect(horizontal, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(false, value); });
+  QObject::connect(vertical, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(true); });
+  QObject::connect(horizontal, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(false); });
+  // The footer panel shows the columns from LeftCol on.
+  QObject::connect(horizontal, &QScrollBar::valueChanged, footerPanel_, [this] { footerPanel_->update(); });
+}
+
+bool TProStringGrid::ScrollHintShown(bool vertical) const {
+  return scrollHints_ == TScrollHintType::shBoth ||
+         scrollHints_ == (vertical ? TScrollHintType::shVertical : TScrollHintType::shHorizontal);
+}
+
+void TProStringGrid::ScrollThumbMoved(bool vertical, int position) {
+  // The bars count in rows (columns) past the fixed ones, so the thumb
+  // position names the first row (column) it shows.
+  const int first = position + (vertical ? FixedRows() : FixedCols());
+  if (ScrollHintShown(vertical)) {
+    QString hint = (vertical ? QStringLiteral("Row : ") : QStringLiteral("Col : ")) + QString::number(first);
+    if (OnScrollHint) OnScrollHint(this, first, hint);
+    QToolTip::showText(QCursor::pos() + QPoint(10, 0), hint, this);
+  }
+  if (scrollSynch_) {
+    if (vertical) SetTopRow(first);
+    else SetLeftCol(first);
+  }
+}
+
+void TProStringGrid::ScrollThumbReleased(bool vertical) {
+  if (ScrollHintShown(vertical)) QToolTip::hideText();
 }
 
 }  // namespace grid

@@ -46,6 +46,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
     ownerForm_->installEventFilter(this);
   }
 
+  ConnectScrollBars();
   timer_.setInterval(kTimerInterval);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
 }
@@ -111,6 +112,7 @@ bool TProStringGrid::eventFilter(QObject* watched, QEvent* e) {
 void TProStringGrid::resizeEvent(QResizeEvent* e) {
   TBaseGrid::resizeEvent(e);
   PlaceFooterPanel();
+  FollowWidthChange();
 }
 
 void TProStringGrid::PlaceFooterPanel() {

@@ -15,23 +15,28 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "grid/arrowwindow.h"
 #include "grid/basegrid.h"
 #include "grid/cellchecker.h"
 #include "grid/cellgraphic.h"
 #include "grid/gridfilter.h"
+#include "grid/gridfind.h"
 #include "grid/gridfooter.h"
 #include "grid/gridoptions.h"
 #include "grid/intlist.h"
 #include "grid/picturecontainer.h"
 #include "grid/popupbutton.h"
 #include "grid/printsettings.h"
+#include "grid/sortkeys.h"
 #include "platform/ui/cursors.h"
 #include "platform/ui/datetime.h"
+#include "platform/ui/formatsettings.h"
 #include "platform/ui/imagelist.h"
 
 class QTextDocument;
@@ -43,6 +48,7 @@ using platform::ui::TAlignment;
 using platform::ui::TBrush;
 using platform::ui::TDateTime;
 using platform::ui::TFont;
+using platform::ui::TGridCoord;
 using platform::ui::TGridRect;
 using platform::ui::TPen;
 
@@ -337,7 +343,8 @@ class TProStringGrid : public TBaseGrid {
   TMouseActions& MouseActions() { return mouseActions_; }
   TBackGround& BackGround() { return backGround_; }
   TFilter& Filter() { return filter_; }
-  THiddenRowStore& HiddenRows() { return hiddenRows_; }
+  // Sorted by Idx.
+  const THiddenRowStore& HiddenRows() const { return hiddenRows_; }
   TSortIndexList& SortIndexes() { return sortIndexes_; }
   THTMLPictureCache& PictureCache() { return pictureCache_; }
   // The position markers of moves and drops: 0 up, 1 down, 2 right, 3 left.
@@ -492,8 +499,109 @@ class TProStringGrid : public TBaseGrid {
   // free, with ColumnSize.Stretch; raises platform::Exception "Stretch column
   // index out of range" for a column at or beyond ColCount.
   void StretchColumn(int col);
-  void SaveColumnSizes();
+  // With ColumnSize.Key and Section both set: writes "Col" + i = the width
+  // of column i for every column into section Section of the INI file Key
+  // (a relative name lives in the application's configuration directory)
+  // or of the per-user key Key. Returns 0, or the errno of the first write
+  // that failed; nothing is written without a key or a section.
+  int SaveColumnSizes();
+  // Reads the widths back the same way; a missing value keeps the default width.
   void LoadColumnSizes();
+  // Scrolls so that the cell is on screen, the new current row (column)
+  // about halfway down (across) the visible ones.
+  void ScrollInView(int col, int row);
+
+  // --- hidden columns and rows, filter, nodes ---
+  // Columns stay in the cell store at their real index; ColCount counts
+  // the visible ones. No operation shows a hidden column again.
+  void HideColumn(int col) { HideColumns(col, col); }
+  void HideColumns(int fromCol, int toCol);
+  bool IsColumnHidden(int col) const;
+  // Takes the visible rows of the real range out of the grid, whole (texts,
+  // cell properties, graphics, height). Nothing when `fromRow` is hidden.
+  void HideRows(int fromRow, int toRow);
+  // Puts the hidden rows of the real range back at their places. Nothing
+  // when `fromRow` is not hidden.
+  void UnHideRows(int fromRow, int toRow);
+  void UnHideAllRows();
+  bool IsRowHidden(int row) const;
+  int HiddenRowCount() const { return static_cast<int>(hiddenRows_.size()); }
+  // Whether display row `row` satisfies every condition of Filter (true
+  // for an empty filter).
+  virtual bool MatchesFilter(int row);
+  // Hides every data row that fails the filter; OnFilterProgress follows
+  // the scan in percent.
+  void ApplyFilter();
+  // Applies the filter or puts every hidden row back. A filter that no row
+  // passes leaves one empty data row.
+  void SetFilterActive(bool value);
+  // A node is a ctNode graphic in column 0 of a row; CellBoolean is set
+  // while it is contracted, CellIndex counts its rows with the node row (or,
+  // below 1, runs up to the next node row). Both take the node's real row.
+  void ExpandNode(int row);
+  void ContractNode(int row);
+
+  // --- find ---
+  // The first cell holding `text` (the last with fsBackward); (-1, -1)
+  // when there is none or `text` is empty. The search is remembered.
+  TGridCoord FindFirst(const QString& text, TFindOptions options);
+  // The next cell after the remembered one with the remembered text and
+  // options; from the last cell of the searched range it starts again at
+  // the first.
+  TGridCoord FindNext();
+  // The first cell after `from` ((-1, -1): from the beginning) that holds
+  // `text` under the options; (-1, -1) when there is none.
+  TGridCoord FindCell(TGridCoord from, const QString& text, TFindOptions options);
+  // The first data row whose lookup-column text, cut to the length of
+  // `text` and upper-cased, equals `text`; -1 when there is none.
+  int LookupRow(const QString& text);
+
+  // --- sorting, row and column operations ---
+  // -1, 0 or 1: the two cells of column `col` compared by the column's
+  // sort style, blanks placed by SortSettings.
+  int CompareCells(int col, int row1, int row2);
+  virtual void RemoveRows(int row, int count);
+  // Frees the rows' cell properties, then removes them: each row moves to
+  // the last row first (OnRowMoved(row, last row)) and only then does the
+  // row count drop. A start outside the grid removes nothing; a count past
+  // the end is cut.
+  virtual void ClearAndRemoveRows(int row, int count);
+  // Empty rows at DefaultRowHeight before `row` (at the end for RowCount).
+  virtual void InsertRows(int row, int count);
+  virtual void RemoveCols(int col, int count);
+  virtual void InsertCols(int col, int count);
+  // Exchanges two rows: texts, cell properties and graphics, heights and
+  // selection flags (with SortSettings.SingleColumn only the sort column's cells).
+  virtual void SwapRows(int row1, int row2);
+  // Frees the cells' graphics and properties and empties their texts.
+  virtual void ClearRect(int col1, int row1, int col2, int row2);
+  // Sorts the data rows on SortSettings.Column, ties broken by the
+  // following columns with SortSettings.Full.
+  virtual void QSort();
+  // Sorts on the columns of SortIndexes; raises EProGridError "No indexes
+  // specified for indexed sort" when it is empty.
+  virtual void QSortIndexed();
+  // Sorts the rows between consecutive node rows, each group by itself.
+  virtual void QSortGroups();
+  // Bubble sort of the data rows on one column, without tie-breaks.
+  void BubbleSortColumn(int col);
+  void ClearRows(int row, int count);
+  void ClearCols(int col, int count);
+  void ClearAll();
+  // One empty row at the end (above the footer row while the floating footer shows).
+  void AddRow();
+  // Removes every data row whose RowSelect flag is set (without
+  // MouseActions.DisjunctRowSelect: every row of the selection).
+  void RemoveSelectedRows();
+  // Splits every merged block of a column.
+  void SplitColumnCells(int col);
+  // Merges runs of equal texts in a column; unless `first`, only inside
+  // the vertical blocks the rows already share.
+  void MergeColumnCells(int col, bool first);
+  // Columns merged on equal texts: setting the list splits every column,
+  // then merges the listed ones in order.
+  const std::vector<int>& MergeColumns() const { return mergeColumns_; }
+  void SetMergeColumns(const std::vector<int>& value);
 
   // --- events of the ask operations ---
   std::function<void(QObject* Sender, int ARow, int ACol, QString& HintStr)> OnGridHint;
@@ -627,6 +735,14 @@ class TProStringGrid : public TBaseGrid {
   bool SelectCell(int col, int row) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
+  // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after
+  // the user sized a column (row), and the end-of-sizing events.
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  void SizeChanged(int oldColCount, int oldRowCount) override;
+  // Remembers the column or row the user starts sizing and its size.
+  void MouseDown(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseUp(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
   // Stores the editor's text at the real column; a changed text marks an
   // edit pending.
   void SetEditText(int col, int row, const QString& value) override;
@@ -744,6 +860,75 @@ class TProStringGrid : public TBaseGrid {
   TPopupButton* columnDragButton_;         // Qt child
   THiddenRowStore hiddenRows_;
   TFilter filter_;
+
+  // Hidden columns, filter, find, sorting, widths and scrolling.
+  static constexpr int kMaxHiddenCols = 512;
+  struct HiddenColumns {
+    std::array<bool, kMaxHiddenCols> hidden{};
+    int count = 0;
+  } hiddenCols_;
+  int filterSavedFixedRows_ = 0;
+  QString findText_;
+  TFindOptions findOptions_;
+  TGridCoord findCell_{-1, -1};
+  std::vector<int> mergeColumns_;
+  int sortRememberedRow_ = -1;  // follows the current row's data through a sort
+  bool sorting_ = false;
+  bool stretched_ = false;
+  int sizingCol_ = -1;  // the column (row) the user is sizing, with its size before
+  int sizingColWidth_ = 0;
+  int sizingRow_ = -1;
+  int sizingRowHeight_ = 0;
+  int previousWidth_ = -1;  // the grid's width at the last size change
+  platform::ui::TFormatSettings sortFormat_;  // the user's conventions while a sort runs
+  // How a column sorts: its style, prefix and suffix as the ask gives them.
+  struct SortColumnFormat {
+    bool asked = false;
+    TSortStyle style = TSortStyle::ssAutomatic;
+    QString prefix, suffix;
+  };
+  SortKeyCache sortKeys_;
+  std::vector<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+
+  // Real columns, hidden ones included.
+  int RealColCount();
+  // A visible row taken out of the grid whole, and put back at a display row.
+  TGridItem TakeRowItem(int realRow, int displayRow);
+  void PutRowItem(const TGridItem& item, int displayRow);
+  // The node graphic of a display row; null for other rows.
+  TCellGraphic* NodeAt(int displayRow);
+  // The display row of the next node row after `displayRow`, or RowCount.
+  int NextNodeRow(int displayRow);
+  bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
+  void AskSortFormat(int col, SortColumnFormat& format);
+  // Reads the cell into its sort key.
+  void MakeSortKey(int col, int row, SortKey& key);
+  int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
+  int CompareRows(int col, int row1, int row2);
+  int CompareRowsIndexed(int row1, int row2);
+  void QuickSort(int col, int lo, int hi, bool indexed);
+  // The user's conventions, and sort keys for the rows there are, from here
+  // to the end of a sort.
+  void SortStarted();
+  void SortEnded();
+  // Scratch rows, locked updates and the current row around `sortProper`,
+  // which gets the first and last row to sort.
+  void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);
+  // False when nothing may be removed; otherwise `count` cut to the rows there are.
+  bool ClampRemoval(int row, int& count);
+  void DeleteOneRow(int row);
+  // The removal of ClearAndRemoveRows without freeing anything.
+  void RemoveRowsCore(int row, int count);
+  void SetDisplayWidths(const std::vector<int>& widths);
+  // After a column (row) changed size: the user's sizing of `index` (-1:
+  // none) from `oldSize` is finished, the footer and a check box repainted.
+  void FinishSizing(bool columns, int index, int oldSize);
+  // The stretched column or the scaled columns after the grid's width changed.
+  void FollowWidthChange();
+  void ConnectScrollBars();
+  bool ScrollHintShown(bool vertical) const;
+  void ScrollThumbMoved(bool vertical, int position);
+  void ScrollThumbReleased(bool vertical);
 
   // Look and behaviour.
   TGridLook look_ = TGridLook::glSoft;

@@ -67,6 +67,35 @@ void TStringGrid::MoveColumnData(int fromIndex, int toIndex) {
   }
 }
 
+void TStringGrid::MoveRowCells(int fromIndex, int toIndex) {
+  if (!ValidRow(fromIndex) || !ValidRow(toIndex)) return;
+  MoveRowData(fromIndex, toIndex);
+}
+
+void TStringGrid::ExchangeRowCells(int row1, int row2) {
+  if (!ValidRow(row1) || !ValidRow(row2)) return;
+  std::swap(rows_[static_cast<std::size_t>(row1)], rows_[static_cast<std::size_t>(row2)]);
+}
+
+void TStringGrid::ExchangeCell(int col, int row1, int row2) {
+  if (col < 0 || !ValidRow(row1) || !ValidRow(row2) || row1 == row2) return;
+  Cell* a = EnsureCell(col, row1);
+  Cell* b = EnsureCell(col, row2);
+  std::swap(*a, *b);
+}
+
+void TStringGrid::CopyRowCells(int fromRow, int toRow) {
+  if (!ValidRow(fromRow) || !ValidRow(toRow) || fromRow == toRow) return;
+  rows_[static_cast<std::size_t>(toRow)] = rows_[static_cast<std::size_t>(fromRow)];
+}
+
+void TStringGrid::MoveColumnCells(int fromIndex, int toIndex) {
+  if (fromIndex < 0 || toIndex < 0 || fromIndex == toIndex) return;
+  MoveColumnData(fromIndex, toIndex);
+}
+
+bool TStringGrid::ValidRow(int row) const { return row >= 0 && row < RowCount() && row < static_cast<int>(rows_.size()); }
+
 void TStringGrid::ResizeData(int, int) { rows_.resize(static_cast<std::size_t>(RowCount())); }
 
 void TStringGrid::DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) {

@@ -33,6 +33,17 @@ class TStringGrid : public TCustomGrid {
   QString GetEditText(int col, int row) override;
   void SetEditText(int col, int row, const QString& value) override;
 
+  // Store-only moves for the row and column operations of derived grids:
+  // texts and object references change places, nothing else does (no
+  // sizes, no current cell, no notification, no repaint). Indexes outside
+  // the store are ignored; columns at and beyond ColCount take part.
+  void MoveRowCells(int fromIndex, int toIndex);
+  void ExchangeRowCells(int row1, int row2);
+  void ExchangeCell(int col, int row1, int row2);
+  // Row toRow becomes a copy of row fromRow (texts and references).
+  void CopyRowCells(int fromRow, int toRow);
+  void MoveColumnCells(int fromIndex, int toIndex);
+
  private:
   struct Cell {
     QString text;
@@ -43,6 +54,7 @@ class TStringGrid : public TCustomGrid {
   void MoveColumnData(int fromIndex, int toIndex) final;
   void MoveRowData(int fromIndex, int toIndex) final;
   void ResizeData(int oldColCount, int oldRowCount) final;
+  bool ValidRow(int row) const;
   const Cell* CellAt(int col, int row) const;
   Cell* EnsureCell(int col, int row);
 

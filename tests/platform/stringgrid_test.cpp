@@ -32,6 +32,11 @@ class ProbeGrid : public TStringGrid {
   using TCustomGrid::InplaceEditor;
   using TCustomGrid::MoveColumn;
   using TCustomGrid::MoveRow;
+  using TStringGrid::CopyRowCells;
+  using TStringGrid::ExchangeCell;
+  using TStringGrid::ExchangeRowCells;
+  using TStringGrid::MoveColumnCells;
+  using TStringGrid::MoveRowCells;
 
   struct Move {
     int from, to;
@@ -158,6 +163,43 @@ TEST(StringGridStore, TextsAndObjectsMoveWithTheirRowsAndColumns) {
   EXPECT_EQ(grid.Cells(2, 0), "1,0");
   ASSERT_EQ(grid.columnMoves.size(), 1u);
   EXPECT_EQ(grid.columnMoves[0].textAtTo, "3,2") << "ColumnMoved runs after the data moved";
+}
+
+TEST(StringGridStore, StoreOnlyMovesLeaveSizesCurrentCellAndHooksAlone) {
+  ProbeGrid grid;
+  Fill(grid, 4, 6);
+  TObject a;
+  grid.SetObjects(1, 1, &a);
+  grid.SetRowHeights(1, 33);
+  grid.SetRow(1);
+  grid.MoveRowCells(1, 4);
+  EXPECT_EQ(grid.Cells(1, 4), "1,1");
+  EXPECT_EQ(grid.Objects(1, 4), &a);
+  EXPECT_EQ(grid.Cells(1, 1), "1,2");
+  EXPECT_EQ(grid.RowHeights(1), 33);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_TRUE(grid.rowMoves.empty());
+
+  grid.ExchangeRowCells(4, 5);
+  EXPECT_EQ(grid.Objects(1, 5), &a);
+  EXPECT_EQ(grid.Cells(2, 4), "2,5");
+  grid.ExchangeCell(1, 5, 0);
+  EXPECT_EQ(grid.Objects(1, 0), &a);
+  EXPECT_EQ(grid.Cells(2, 0), "2,0") << "one cell only";
+  grid.CopyRowCells(0, 3);
+  EXPECT_EQ(grid.Cells(1, 3), "1,1");
+  EXPECT_EQ(grid.Objects(1, 3), &a);
+  grid.MoveColumnCells(0, 6);
+  EXPECT_EQ(grid.Cells(6, 2), "0,3");
+  EXPECT_EQ(grid.Cells(0, 2), "1,3");
+
+  // Outside the store nothing happens.
+  grid.MoveRowCells(-1, 2);
+  grid.ExchangeRowCells(0, 99);
+  grid.ExchangeCell(-1, 0, 1);
+  grid.CopyRowCells(99, 0);
+  EXPECT_EQ(grid.Cells(1, 0), "2,0");
+  EXPECT_EQ(grid.Objects(0, 0), &a);
 }
 
 TEST(StringGridMoves, RowMovedSeesTheDataAlreadyMovedAndDeleteRowShortensAfterwards) {

@@ -1,0 +1,130 @@
+// Sorting a 4,000-row grid by a text column and by a number column (goal:
+// at most 5 ms each), each measured in turn with a plain std::sort of the
+// same keys, so that the printed ratio holds on a busy machine too.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "grid/prostringgrid.h"
+
+namespace {
+
+constexpr int kRows = 4000;
+constexpr int kCols = 6;
+constexpr int kTextColumn = 1;
+constexpr int kNumberColumn = 2;
+
+// The rows in a fixed shuffled order: a name, a number and a few more cells,
+// as in a channel list.
+std::vector<QStringList> MakeRows() {
+  static const char* const kWords[] = {"Sport", "News", "Kino", "Music", "Polsat", "TVN", "Eurosport", "Discovery",
+                                       "HBO",   "Canal", "Radio", "Info", "Kids",  "Travel", "History", "Planete"};
+  std::mt19937 random(4000);
+  std::vector<QStringList> rows;
+  for (int i = 0; i < kRows; ++i) {
+    const QString name = QString("%1 %2 %3")
+                             .arg(kWords[random() % std::size(kWords)])
+                             .arg(kWords[random() % std::size(kWords)])
+                             .arg(random() % 1000);
+    rows.push_back({QString::number(i + 1), name, QString::number(random() % 100000), "FTA",
+                    QString::number(random() % 8192), QString::number(random() % 4000)});
+  }
+  return rows;
+}
+
+void Fill(grid::TProStringGrid& grid, const std::vector<QStringList>& rows) {
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) grid.SetCellsRaw(c, r + 1, rows[static_cast<std::size_t>(r)][c]);
+}
+
+// The same shuffle every time: the rows come out of the previous sort in
+// one order, so each sort starts from the same order too.
+void Shuffle(grid::TProStringGrid& grid) {
+  std::mt19937 random(7);
+  grid.BeginUpdate();
+  for (int r = kRows; r > 1; --r) grid.SwapRows(r, 1 + static_cast<int>(random() % static_cast<unsigned>(r)));
+  grid.EndUpdate();
+}
+
+// Grid sort and std::sort of the same keys, timed in turn; counters: the
+// grid's milliseconds per sort and its ratio to std::sort.
+void SortAgainstStdSort(benchmark::State& state, int column) {
+  using Clock = std::chrono::steady_clock;
+  const std::vector<QStringList> rows = MakeRows();
+  grid::TProStringGrid grid;
+  grid.SetColCount(kCols);
+  grid.SetRowCount(kRows + 1);
+  grid.SortSettings().Column = column;
+  Fill(grid, rows);
+  const bool numbers = column == kNumberColumn;
+  Clock::duration gridTime{}, stdTime{};
+  for (auto _ : state) {
+    state.PauseTiming();
+    Shuffle(grid);
+    std::vector<QString> texts;
+    std::vector<double> values;
+    for (const QStringList& row : rows) {
+      texts.push_back(row[column]);
+      values.push_back(row[column].toDouble());
+    }
+    state.ResumeTiming();
+
+    const auto t0 = Clock::now();
+    grid.QSort();
+    const auto t1 = Clock::now();
+    if (numbers) std::sort(values.begin(), values.end());
+    else std::sort(texts.begin(), texts.end());
+    stdTime += Clock::now() - t1;
+    gridTime += t1 - t0;
+    benchmark::DoNotOptimize(texts.data());
+    benchmark::DoNotOptimize(values.data());
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["grid_ms"] = std::chrono::duration<double, std::milli>(gridTime).count() / iterations;
+  state.counters["ratio"] = std::chrono::duration<double>(gridTime) / std::chrono::duration<double>(stdTime);
+}
+
+void BM_SortByText(benchmark::State& state) { SortAgainstStdSort(state, kTextColumn); }
+void BM_SortByNumber(benchmark::State& state) { SortAgainstStdSort(state, kNumberColumn); }
+BENCHMARK(BM_SortByText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SortByNumber)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Keeps each benchmark's counters so that they can be printed after the table.
+class SortReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+      const auto ms = run.counters.find("grid_ms");
+      const auto ratio = run.counters.find("ratio");
+      if (ms != run.counters.end() && ratio != run.counters.end())
+        results[run.run_name.function_name] = {ms->second, ratio->second};
+    }
+  }
+  std::map<std::string, std::pair<double, double>> results;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  SortReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const auto& [name, result] : reporter.results)
+    std::printf("%s: %.2f ms for 4,000 rows (goal <= 5 ms), %.1f x std::sort of the same keys\n", name.c_str(),
+                result.first, result.second);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,78 @@
+// The filter of TProStringGrid: each condition of Filter tests the text of
+// its column; rows that fail one are hidden, and switching the filter off
+// puts every hidden row back.
+#include <cmath>
+
+#include "grid/conditionmatch.h"
+#include "grid/prostringgrid.h"
+
+namespace grid {
+
+bool TProStringGrid::MatchesFilter(int row) {
+  for (const TFilterData& condition : filter_)
+    if (!MatchCondition(condition.Condition, Cells(condition.Column, row), condition.CaseSensitive)) return false;
+  return true;
+}
+
+void TProStringGrid::ApplyFilter() {
+  const int dataRows = RowCount() - FixedFooters() - FixedRows();
+  // Without data rows there is nothing to scan and no progress to tell.
+  if (dataRows <= 0) return;
+  int scanned = 0;
+  auto progress = [&] {
+    if (OnFilterProgress) OnFilterProgress(this, static_cast<int>(std::lround(scanned * 100.0 / dataRows)));
+  };
+  // Consecutive failing rows form a run that is hidden in one go once a
+  // passing row (or the end) closes it.
+  int runFirst = -1, runDisplay = -1, runLength = 0;
+  int row = FixedRows();
+  while (row < RowCount() - FixedFooters()) {
+    if (!MatchesFilter(row)) {
+      if (runLength == 0) {
+        runFirst = RealRowIndex(row);
+        runDisplay = row;
+      }
+      ++runLength;
+      ++row;
+    } else if (runLength > 0) {
+      HideRows(runFirst, RealRowIndex(row) - 1);
+      // The passing row now stands where the run began.
+      row = runDisplay + 1;
+      runLength = 0;
+    } else {
+      ++row;
+    }
+    ++scanned;
+    progress();
+  }
+  if (runLength > 0) HideRows(runFirst, RealRowIndex(runDisplay + runLength - 1));
+  progress();
+}
+
+void TProStringGrid::SetFilterActive(bool value) {
+  if (value == filterActive_) return;
+  filterActive_ = value;
+  if (value) {
+    filterSavedFixedRows_ = FixedRows();
+    BeginUpdate();
+    ApplyFilter();
+    EndUpdate();
+    // A grid whose every data row is hidden shows one empty data row.
+    if (RowCount() == FixedFooters() + filterSavedFixedRows_ && !FixedRowAlways()) {
+      SetRowCount(RowCount() + 1);
+      SetFixedRows(filterSavedFixedRows_);
+    } else {
+      filterSavedFixedRows_ = 0;
+    }
+    return;
+  }
+  const bool emptyRowAdded = filterSavedFixedRows_ > 0;
+  if (emptyRowAdded && RowCount() == FixedRows() + FixedFooters() + 1) SetRowCount(RowCount() - 1);
+  UnHideAllRows();
+  // Only a count saved when the empty row was added is given back; the
+  // grid's own fixed rows stay as they are otherwise.
+  if (emptyRowAdded) SetFixedRows(filterSavedFixedRows_);
+  filterSavedFixedRows_ = 0;
+}
+
+}  // namespace grid

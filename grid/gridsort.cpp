@@ -1,0 +1,393 @@
+// Sorting the rows of TProStringGrid: comparing two cells by the column's
+// sort style, the quicksort on one column (ties broken by the following
+// columns), on a list of columns, and inside node groups, the bubble sort of
+// one column, and exchanging two rows. Rows move whole, so cell properties,
+// colours and graphics go with their rows.
+#include <QCollator>
+#include <algorithm>
+#include <cstdint>
+
+#include "grid/celltext.h"
+#include "grid/griddates.h"
+#include "grid/griderror.h"
+#include "grid/htmlmarkup.h"
+#include "grid/prostringgrid.h"
+#include "grid/sortkeys.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/textconvert.h"
+
+namespace grid {
+namespace {
+
+using enum TSortStyle;
+
+// Rows appended below the last row while a sort runs; the one before the
+// last holds the pivot.
+constexpr int kScratchRows = 3;
+
+int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(double a, double b) { return (a > b) - (a < b); }
+int Sign(std::int64_t a, std::int64_t b) { return (a > b) - (a < b); }
+
+void DeleteFirst(QString& text, const QString& part) {
+  if (part.isEmpty()) return;
+  const qsizetype at = text.indexOf(part);
+  if (at >= 0) text.remove(at, part.size());
+}
+
+// The number a numeric cell shows; false when a text that is not empty
+// does not read as one.
+bool CellNumber(QString text, const QString& prefix, const QString& suffix, bool financial,
+                const TFormatSettings& format, double& value) {
+  DeleteFirst(text, prefix);
+  DeleteFirst(text, suffix);
+  if (financial) text.remove(format.ThousandSeparator);
+  if (format.DecimalSeparator != QLatin1Char('.')) {
+    const qsizetype at = text.indexOf(format.DecimalSeparator);
+    if (at >= 0) text[at] = QLatin1Char('.');
+  }
+  value = 0;
+  if (text.isEmpty()) return true;
+  if (ReadSortNumber(text, value)) return true;
+  value = 0;
+  return false;
+}
+
+// A date that does not read counts as no date (0), like an empty cell,
+// rather than stopping the sort halfway.
+TDateTime CellDate(const QString& text) {
+  if (text.isEmpty()) return 0;
+  try {
+    return platform::ui::StrToDateTime(text);
+  } catch (const platform::Exception&) {
+    return 0;
+  }
+}
+
+// The text a "|\" cell holds as two characters per UTF-16 unit, high byte
+// first; any other text as it is.
+QString WideText(const QString& text) {
+  if (!text.startsWith(QLatin1String("|\\"))) return text;
+  QString wide;
+  for (qsizetype i = 2; i + 1 < text.size(); i += 2)
+    wide += QChar(static_cast<char16_t>(((text[i].unicode() & 0xFF) << 8) | (text[i + 1].unicode() & 0xFF)));
+  return wide;
+}
+
+int CompareNoCase(const QString& a, const QString& b) {
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  return Sign(collator.compare(a, b));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- comparing
+
+void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
+  key.made = true;
+  key.text = Cells(col, row);
+  // A text that is no number at all is told by its first character, which
+  // spares reading the rest of it.
+  const QChar first = key.text.isEmpty() ? QChar() : key.text.at(0);
+  const bool mayBeNumber = !key.text.isEmpty() && (IsAsciiDigit(first) || first == QLatin1Char('-') ||
+                                                   first == sortFormat_.ThousandSeparator ||
+                                                   first == sortFormat_.DecimalSeparator);
+  key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, sortFormat_) : kNoNumber);
+  key.dateLike = LooksLikeSortDate(key.text);
+  key.type = GetCellType(col, row);
+  if (IsCheckBoxKind(key.type)) CheckState(col, row, key.checked);
+  if (const TCellGraphic* graphic = GetCellGraphic(col, row)) {
+    switch (graphic->CellType) {
+      case TCellType::ctBitmap: key.graphic = graphic->Bitmap.cacheKey(); break;
+      case TCellType::ctIcon: key.graphic = graphic->Icon.cacheKey(); break;
+      case TCellType::ctImageList: key.graphic = graphic->CellIndex; break;
+      default: break;
+    }
+  }
+}
+
+int TProStringGrid::CompareCells(int col, int row1, int row2) {
+  // While a sort runs each cell is read once, into the key kept with its
+  // row, and each column's format is asked once.
+  if (col >= 0 && sortKeys_.Holds(row1) && sortKeys_.Holds(row2)) {
+    if (col >= static_cast<int>(sortColumnFormats_.size())) sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
+    SortColumnFormat& format = sortColumnFormats_[static_cast<std::size_t>(col)];
+    if (!format.asked) AskSortFormat(col, format);
+    SortKey& k1 = sortKeys_.Slot(col, row1);
+    SortKey& k2 = sortKeys_.Slot(col, row2);
+    // The pivot is a copy of a row and reads that row's keys: the two are
+    // equal by every style but those an event decides.
+    if (&k1 == &k2 && format.style != ssCustom && format.style != ssRaw) return 0;
+    if (!k1.made) MakeSortKey(col, row1, k1);
+    if (!k2.made) MakeSortKey(col, row2, k2);
+    return CompareSortKeys(col, row1, row2, format, k1, k2);
+  }
+  if (!sorting_) sortFormat_ = platform::ui::LocaleFormatSettings();
+  SortColumnFormat format;
+  AskSortFormat(col, format);
+  SortKey k1, k2;
+  MakeSortKey(col, row1, k1);
+  MakeSortKey(col, row2, k2);
+  return CompareSortKeys(col, row1, row2, format, k1, k2);
+}
+
+void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
+  format.asked = true;
+  format.style = sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
+  GetCellFormat(col, format.style, format.prefix, format.suffix);
+}
+
+int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
+                                    SortKey& k2) {
+  const QString& prefix = format.prefix;
+  const QString& suffix = format.suffix;
+  TSortStyle style = format.style;
+  const QString& t1 = k1.text;
+  const QString& t2 = k2.text;
+  if (style == ssAutomatic) {
+    if (IsCheckBoxKind(k1.type)) style = ssCheckBox;
+    else if (k1.numberKind != kNoNumber) style = ssNumeric;
+    else style = k1.dateLike ? ssDate : ssAlphabetic;
+  }
+
+  int result = 0;
+  switch (style) {
+    case ssAutomatic:
+    case ssAlphabetic:
+    case ssAlphaCase: result = Sign(t1.compare(t2)); break;
+    case ssAlphaNoCase: result = Sign(t1.toUpper().compare(t2.toUpper())); break;
+    case ssNumeric:
+    case ssFinancial: {
+      const bool financial = style == ssFinancial;
+      double n1 = 0, n2 = 0;
+      bool ok1 = false, ok2 = false;
+      if (!financial && prefix.isEmpty() && suffix.isEmpty() && sortFormat_.DecimalSeparator == QLatin1Char('.')) {
+        // A plain number is read once per sort.
+        n1 = k1.Number(ok1);
+        n2 = k2.Number(ok2);
+      } else {
+        ok1 = CellNumber(t1, prefix, suffix, financial, sortFormat_, n1);
+        ok2 = CellNumber(t2, prefix, suffix, financial, sortFormat_, n2);
+      }
+      result = ok1 || ok2 ? Sign(n1, n2) : 0;
+      break;
+    }
+    case ssDate: result = Sign(CellDate(t1), CellDate(t2)); break;
+    case ssShortDateEU: result = Sign(ParseDateDMY(t1), ParseDateDMY(t2)); break;
+    case ssShortDateUS: result = Sign(ParseDateMDY(t1), ParseDateMDY(t2)); break;
+    case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;
+    case ssAnsiAlphaNoCase: result = CompareNoCase(t1, t2); break;
+    case ssHTML: result = Sign(StripHTML(t1).compare(StripHTML(t2))); break;
+    case ssImages: result = Sign(k1.graphic, k2.graphic); break;
+    case ssCheckBox: result = static_cast<int>(k1.checked) - static_cast<int>(k2.checked); break;
+    case ssUnicode: result = CompareNoCase(WideText(t1), WideText(t2)); break;
+    case ssCustom:
+      if (OnCustomCompare) OnCustomCompare(this, t1, t2, result);
+      result = Sign(result);
+      break;
+    case ssRaw:
+      if (OnRawCompare) OnRawCompare(this, col, row1, row2, result);
+      result = Sign(result);
+      break;
+  }
+
+  // A blank goes to BlankPos whichever way the rows are sorted.
+  if (sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
+    const int emptyFirstCell = sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
+    result = t1.isEmpty() ? emptyFirstCell : -emptyFirstCell;
+    if (sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
+  }
+  return result;
+}
+
+int TProStringGrid::CompareRows(int col, int row1, int row2) {
+  int result = CompareCells(col, row1, row2);
+  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2) result = CompareCells(++col, row1, row2);
+  return result;
+}
+
+int TProStringGrid::CompareRowsIndexed(int row1, int row2) {
+  for (int i = 0;; ++i) {
+    const int entry = sortIndexes_.Items(i);
+    const int result = CompareCells(TSortIndexList::Column(entry), row1, row2);
+    if (result == 0 && sortSettings_.Full && i + 1 < sortIndexes_.Count()) continue;
+    return TSortIndexList::Descending(entry) ? -result : result;
+  }
+}
+
+// ---------------------------------------------------------------- sorts
+
+void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
+  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  auto compare = [&](int row1, int row2) { return indexed ? CompareRowsIndexed(row1, row2) : CompareRows(col, row1, row2); };
+  // The pivot is a copy, so exchanges never move it.
+  const int pivot = RowCount() - 2;
+  const int middle = (lo + hi) / 2;
+  if (OnGetDisplText) {
+    for (int c = 0; c < RealColCount(); ++c) {
+      SetCellsRaw(c, pivot, Cells(c, middle));
+      SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
+    }
+  } else {
+    CopyRowCells(middle, pivot);
+  }
+  sortKeys_.CopyRow(middle, pivot);
+  int i = lo, j = hi;
+  do {
+    while (compare(pivot, i) == s && i < hi) ++i;
+    while (compare(j, pivot) == s && j > lo) --j;
+    if (i <= j) {
+      if (i != j && compare(i, j) != 0) SwapRows(i, j);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (lo < j) QuickSort(col, lo, j, indexed);
+  if (i < hi) QuickSort(col, i, hi, indexed);
+}
+
+void TProStringGrid::SortStarted() {
+  sortFormat_ = platform::ui::LocaleFormatSettings();
+  sorting_ = true;
+  // With a single column moving, the other columns' keys would part from
+  // their rows: then every compare reads its cells.
+  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
+  sortColumnFormats_.clear();
+}
+
+void TProStringGrid::SortEnded() {
+  sorting_ = false;
+  sortKeys_.Stop();
+  sortColumnFormats_.clear();
+}
+
+void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
+  // The fixed column (row numbers, indicators) stays where it is.
+  const bool keepColumn0 = sortSettings_.NormalCellsOnly && FixedCols() > 0;
+  std::vector<std::pair<QString, TObject*>> column0;
+  if (keepColumn0)
+    for (int row = 0; row < RowCount(); ++row) column0.emplace_back(GetCellsRaw(0, row), GetObjectsRaw(0, row));
+
+  BeginUpdate();
+  const int rowCount = RowCount();
+  const int lastColWidth = ColWidths(ColCount() - 1);
+  SetRowCount(rowCount + kScratchRows);
+  SortStarted();
+  // Scratch rows never pass through OnGetDisplText.
+  SetDisplTextRowLimit(rowCount);
+  sortRememberedRow_ = Row();
+  const bool followRow = navigation_.MoveRowOnSort;
+  if (followRow) SetSelection({Col(), rowCount, Col(), rowCount});
+
+  auto restore = [&] {
+    if (followRow && sortRememberedRow_ >= 0 && sortRememberedRow_ < rowCount) SetRow(sortRememberedRow_);
+    sortRememberedRow_ = -1;
+    SortEnded();
+    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+    // The scratch rows go with their copied references; nothing is freed.
+    SetRowCount(rowCount);
+    for (int row = 0; row < static_cast<int>(column0.size()) && row < RowCount(); ++row) {
+      SetCellsRaw(0, row, column0[static_cast<std::size_t>(row)].first);
+      SetObjectsRaw(0, row, column0[static_cast<std::size_t>(row)].second);
+    }
+    EndUpdate();
+  };
+  try {
+    sortProper(FixedRows(), rowCount - 1 - FixedFooters());
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+void TProStringGrid::QSort() {
+  const int col = sortSettings_.Column;
+  RunSortFrame([&](int first, int last) {
+    if (first < last) QuickSort(col, first, last, false);
+  });
+}
+
+void TProStringGrid::QSortIndexed() {
+  if (sortIndexes_.Count() == 0) throw EProGridError("No indexes specified for indexed sort");
+  RunSortFrame([&](int first, int last) {
+    if (first < last) QuickSort(0, first, last, true);
+  });
+}
+
+void TProStringGrid::QSortGroups() {
+  const int col = sortSettings_.Column;
+  RunSortFrame([&](int, int last) {
+    // A group runs from the row after a node row up to the next node row.
+    int nodes = 0;
+    for (int row = 0; row <= last; ++row)
+      if (NodeAt(row)) ++nodes;
+    int node = 1;
+    if (!NodeAt(node)) return;
+    for (int group = 0; group < nodes && node <= last; ++group) {
+      int next = node + 1;
+      while (next <= last && !NodeAt(next)) ++next;
+      if (next - 1 > node + 1) QuickSort(col, node + 1, next - 1, false);
+      node = next;
+    }
+  });
+}
+
+void TProStringGrid::BubbleSortColumn(int col) {
+  if (RowCount() < 2) return;
+  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  BeginUpdate();
+  SortStarted();
+  bool swapped = true;
+  try {
+    while (swapped) {
+      swapped = false;
+      for (int row = FixedRows(); row <= RowCount() - 2 - FixedFooters(); ++row) {
+        if (CompareCells(col, row, row + 1) != s) continue;
+        SwapRows(row, row + 1);
+        swapped = true;
+      }
+    }
+  } catch (...) {
+    SortEnded();
+    EndUpdate();
+    throw;
+  }
+  SortEnded();
+  EndUpdate();
+}
+
+// ---------------------------------------------------------------- exchanging rows
+
+void TProStringGrid::SwapRows(int row1, int row2) {
+  if (row1 == row2 || row1 < 0 || row2 < 0 || row1 >= RowCount() || row2 >= RowCount()) return;
+  // The selection flags follow their rows once; exchanging them a second
+  // time for a sort that keeps the current row would put them back.
+  if (row1 < rowSelect_.Count() && row2 < rowSelect_.Count()) {
+    const int flag = rowSelect_.Items(row1);
+    rowSelect_.SetItems(row1, rowSelect_.Items(row2));
+    rowSelect_.SetItems(row2, flag);
+  }
+  if (sortSettings_.SingleColumn) {
+    ExchangeCell(sortSettings_.Column, row1, row2);
+  } else {
+    const int height1 = RowHeights(row1), height2 = RowHeights(row2);
+    if (height1 != height2) {
+      SetRowHeights(row1, height2);
+      SetRowHeights(row2, height1);
+    }
+    ExchangeRowCells(row1, row2);
+    sortKeys_.SwapRows(row1, row2);
+    if (navigation_.MoveRowOnSort) {
+      if (sortRememberedRow_ == row1) sortRememberedRow_ = row2;
+      else if (sortRememberedRow_ == row2) sortRememberedRow_ = row1;
+    }
+  }
+  if (updateCount_ == 0) {
+    InvalidateRow(row1);
+    InvalidateRow(row2);
+  }
+}
+
+}  // namespace grid

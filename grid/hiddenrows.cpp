@@ -1,0 +1,117 @@
+// Hidden rows of TProStringGrid and the expand and contract of node rows.
+// A hidden row leaves the grid whole (texts, object references, height)
+// for the hidden-row store, which is kept sorted by real index, and comes
+// back whole at its place among the visible rows.
+#include <algorithm>
+
+#include "grid/prostringgrid.h"
+
+namespace grid {
+namespace {
+
+bool IdxBefore(const TGridItem& item, int row) { return item.Idx < row; }
+
+}  // namespace
+
+TGridItem TProStringGrid::TakeRowItem(int realRow, int displayRow) {
+  TGridItem item;
+  item.Idx = realRow;
+  const int cols = RealColCount();
+  item.Items.reserve(cols);
+  item.Objects.reserve(static_cast<std::size_t>(cols));
+  for (int col = 0; col < cols; ++col) {
+    item.Items.append(GetCellsRaw(col, displayRow));
+    item.Objects.push_back(GetObjectsRaw(col, displayRow));
+  }
+  item.Height = RowHeights(displayRow);
+  return item;
+}
+
+void TProStringGrid::PutRowItem(const TGridItem& item, int displayRow) {
+  for (int col = 0; col < static_cast<int>(item.Items.size()); ++col) {
+    SetCellsRaw(col, displayRow, item.Items[col]);
+    SetObjectsRaw(col, displayRow, item.Objects[static_cast<std::size_t>(col)]);
+  }
+  if (RowHeights(displayRow) != item.Height) SetRowHeights(displayRow, item.Height);
+}
+
+void TProStringGrid::HideRows(int fromRow, int toRow) {
+  if (fromRow < 0 || IsRowHidden(fromRow)) return;
+  toRow = std::min(toRow, RowCount() + HiddenRowCount() - 1);
+  // Rows of the range that are out already keep their entries: only the
+  // visible ones are taken, and they stand one after the other in the grid.
+  const int first = DisplayRowIndex(fromRow);
+  std::vector<TGridItem> taken;
+  for (int row = fromRow; row <= toRow; ++row)
+    if (!IsRowHidden(row)) taken.push_back(TakeRowItem(row, first + static_cast<int>(taken.size())));
+  // The grid keeps at least one row.
+  if (static_cast<int>(taken.size()) >= RowCount()) taken.resize(static_cast<std::size_t>(RowCount() - 1));
+  if (taken.empty()) return;
+  const int count = static_cast<int>(taken.size());
+  const auto middle = hiddenRows_.insert(hiddenRows_.end(), std::make_move_iterator(taken.begin()),
+                                         std::make_move_iterator(taken.end()));
+  std::inplace_merge(hiddenRows_.begin(), middle, hiddenRows_.end(),
+                     [](const TGridItem& a, const TGridItem& b) { return a.Idx < b.Idx; });
+  RemoveRowsCore(first, count);
+}
+
+void TProStringGrid::UnHideRows(int fromRow, int toRow) {
+  if (!IsRowHidden(fromRow)) return;
+  // Each run of consecutive hidden rows goes back at its own place, so
+  // visible rows between the runs keep theirs.
+  for (;;) {
+    const auto runStart = std::lower_bound(hiddenRows_.begin(), hiddenRows_.end(), fromRow, IdxBefore);
+    if (runStart == hiddenRows_.end() || runStart->Idx > toRow) break;
+    auto runEnd = runStart + 1;
+    while (runEnd != hiddenRows_.end() && runEnd->Idx == (runEnd - 1)->Idx + 1 && runEnd->Idx <= toRow) ++runEnd;
+    const int place = runStart->Idx - static_cast<int>(runStart - hiddenRows_.begin());
+    const int count = static_cast<int>(runEnd - runStart);
+    std::vector<TGridItem> run(std::make_move_iterator(runStart), std::make_move_iterator(runEnd));
+    hiddenRows_.erase(runStart, runEnd);
+    InsertRows(place, count);
+    for (int i = 0; i < count; ++i) PutRowItem(run[static_cast<std::size_t>(i)], place + i);
+  }
+}
+
+void TProStringGrid::UnHideAllRows() {
+  if (!hiddenRows_.empty()) UnHideRows(hiddenRows_.front().Idx, hiddenRows_.back().Idx);
+}
+
+// ---------------------------------------------------------------- nodes
+
+TCellGraphic* TProStringGrid::NodeAt(int displayRow) {
+  if (displayRow < 0 || displayRow >= RowCount()) return nullptr;
+  TCellGraphic* graphic = GetCellGraphic(0, displayRow);
+  return graphic && graphic->CellType == TCellType::ctNode ? graphic : nullptr;
+}
+
+int TProStringGrid::NextNodeRow(int displayRow) {
+  for (int row = displayRow + 1; row < RowCount(); ++row)
+    if (NodeAt(row)) return row;
+  return RowCount();
+}
+
+void TProStringGrid::ContractNode(int row) {
+  HideEditor();
+  if (IsRowHidden(row)) return;
+  const int display = DisplayRowIndex(row);
+  TCellGraphic* node = NodeAt(display);
+  if (!node || node->CellBoolean) return;
+  node->CellBoolean = true;
+  const int end = node->CellIndex >= 1 ? display + node->CellIndex : NextNodeRow(display);
+  RepaintCell(0, display);
+  if (end - 1 >= display + 1) HideRows(RealRowIndex(display + 1), RealRowIndex(end - 1));
+}
+
+void TProStringGrid::ExpandNode(int row) {
+  if (IsRowHidden(row)) return;
+  const int display = DisplayRowIndex(row);
+  TCellGraphic* node = NodeAt(display);
+  if (!node || !node->CellBoolean) return;
+  node->CellBoolean = false;
+  const int end = node->CellIndex == 0 ? NextNodeRow(display) : display + 1;
+  RepaintCell(0, display);
+  UnHideRows(row + 1, RealRowIndex(end) - 1);
+}
+
+}  // namespace grid

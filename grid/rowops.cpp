@@ -1,0 +1,237 @@
+// Inserting, removing and clearing rows and columns of TProStringGrid, and
+// merging the equal texts of columns. Rows and columns are real indexes;
+// a row leaves the grid the way the base grid deletes one: it moves to the
+// last row (OnRowMoved tells the owner) and then the row count drops.
+#include <algorithm>
+#include <cmath>
+
+#include "grid/prostringgrid.h"
+
+namespace grid {
+
+int TProStringGrid::RealColCount() { return ColCount() + HiddenColCount(); }
+
+// ---------------------------------------------------------------- rows
+
+void TProStringGrid::InsertRows(int row, int count) {
+  if (count <= 0) return;
+  row = std::clamp(row, 0, RowCount());
+  const int lastColWidth = ColWidths(ColCount() - 1);
+  const int oldCount = RowCount();
+  std::vector<int> heights;
+  for (int r = row; r < oldCount; ++r) heights.push_back(RowHeights(r));
+  SetRowCount(oldCount + count);
+  // The new rows come in empty at the end and move up into place.
+  for (int i = 0; i < count; ++i) MoveRowCells(oldCount + i, row + i);
+  for (int r = row; r < RowCount(); ++r) {
+    const int height = r < row + count ? DefaultRowHeight() : heights[static_cast<std::size_t>(r - row - count)];
+    if (RowHeights(r) != height) SetRowHeights(r, height);
+  }
+  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+  Invalidate();
+}
+
+bool TProStringGrid::ClampRemoval(int row, int& count) {
+  // A start outside the grid would take an unrelated row, and the grid
+  // keeps at least one row.
+  if (row < 0 || row >= RowCount() || count <= 0) return false;
+  count = std::min({count, RowCount() - row, RowCount() - 1});
+  return count > 0;
+}
+
+void TProStringGrid::DeleteOneRow(int row) {
+  // The owner hears of the move to the last row before the count drops,
+  // also for a row that is the last row already.
+  if (row == RowCount() - 1) RowMoved(row, row);
+  else MoveRow(row, RowCount() - 1);
+  SetRowCount(RowCount() - 1);
+  if (mouseActions_.DisjunctRowSelect && row < rowSelect_.Count()) rowSelect_.Delete(row);
+}
+
+void TProStringGrid::RemoveRowsCore(int row, int count) {
+  const int lastColWidth = ColWidths(ColCount() - 1);
+  const int oldRow = Row(), oldTopRow = TopRow();
+  BeginUpdate();
+  for (int i = 0; i < count; ++i) DeleteOneRow(row);
+  const int lastDataRow = RowCount() - FixedFooters() - 1;
+  if (oldRow > lastDataRow) {
+    if (lastDataRow >= FixedRows()) SetRow(lastDataRow);
+    else ParkSelection();
+  } else {
+    if (Row() != oldRow) SetRow(oldRow);
+    SetTopRow(oldTopRow);
+  }
+  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+  EndUpdate();
+  CellsChanged({0, row, ColCount() - 1, row + count});
+  if (TopRow() > RowCount() - 1) SetTopRow(RowCount() - 1);
+}
+
+void TProStringGrid::ClearAndRemoveRows(int row, int count) {
+  if (!ClampRemoval(row, count)) return;
+  FreeCellProperties(0, row, RealColCount() - 1, row + count - 1);
+  RemoveRowsCore(row, count);
+}
+
+void TProStringGrid::RemoveRows(int row, int count) {
+  if (!ClampRemoval(row, count)) return;
+  const int lastColWidth = ColWidths(ColCount() - 1);
+  const int oldRow = Row(), oldTopRow = TopRow();
+  BeginUpdate();
+  for (int i = 0; i < count; ++i) DeleteOneRow(row);
+  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+  if (oldRow >= RowCount()) {
+    if (FixedRows() < RowCount()) {
+      SetRow(FixedRows());
+      SetTopRow(FixedRows());
+    }
+  } else {
+    if (Row() != oldRow) SetRow(oldRow);
+    SetTopRow(oldTopRow);
+  }
+  EndUpdate();
+  CellsChanged({0, row, ColCount() - 1, row + count});
+}
+
+void TProStringGrid::AddRow() { InsertRows(floatingFooter_.Visible() ? RowCount() - 1 : RowCount(), 1); }
+
+void TProStringGrid::RemoveSelectedRows() {
+  BeginUpdate();
+  const bool disjunct = mouseActions_.DisjunctRowSelect;
+  if (!disjunct) RowSelectFromSelection(true);
+  int row = FixedRows();
+  while (row < RowCount() - FixedFooters()) {
+    if (!RowSelect(row)) {
+      ++row;
+      continue;
+    }
+    const int before = RowCount();
+    ClearAndRemoveRows(row, 1);
+    if (RowCount() == before) break;  // the grid's last row stays
+    // The removal keeps the flags in step only for disjunct selection; the
+    // flags set from the selection must follow too, or the rows after the
+    // selection would inherit them.
+    if (!disjunct && row < rowSelect_.Count()) rowSelect_.Delete(row);
+  }
+  EndUpdate();
+}
+
+// ---------------------------------------------------------------- clearing
+
+void TProStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
+  const int lastCol = std::min(col2, RealColCount() - 1);
+  for (int row = std::max(row1, 0); row <= row2 && row < RowCount(); ++row)
+    for (int col = std::max(col1, 0); col <= lastCol; ++col) {
+      if (HasCellProperties(col, row)) {
+        RemoveCellGraphic(col, row);
+        SetCellPropsObject(col, row, nullptr);
+      }
+      if (!GetCellsRaw(col, row).isEmpty()) {
+        SetCellsRaw(col, row, QString());
+        RepaintCell(DisplayColIndex(col), row);
+      }
+    }
+  CellsChanged({col1, row1, col2, row2});
+}
+
+void TProStringGrid::ClearRows(int row, int count) {
+  if (RowCount() >= 1 && ColCount() >= 1 && count >= 1) ClearRect(0, row, RealColCount() - 1, row + count - 1);
+}
+
+void TProStringGrid::ClearCols(int col, int count) {
+  if (RowCount() >= 1 && ColCount() >= 1 && count >= 1) ClearRect(col, 0, col + count - 1, RowCount() - 1);
+}
+
+void TProStringGrid::ClearAll() {
+  if (RowCount() >= 1 && ColCount() >= 1) ClearRect(0, 0, RealColCount() - 1, RowCount() - 1);
+}
+
+// ---------------------------------------------------------------- columns
+
+void TProStringGrid::SetDisplayWidths(const std::vector<int>& widths) {
+  for (int col = 0; col < ColCount() && col < static_cast<int>(widths.size()); ++col)
+    if (ColWidths(col) != widths[static_cast<std::size_t>(col)]) SetColWidths(col, widths[static_cast<std::size_t>(col)]);
+}
+
+void TProStringGrid::InsertCols(int col, int count) {
+  if (count <= 0) return;
+  const int total = RealColCount();
+  col = std::clamp(col, 0, total);
+  const int display = DisplayColIndex(col);
+  std::vector<int> widths;
+  for (int c = 0; c < ColCount(); ++c) widths.push_back(ColWidths(c));
+  widths.insert(widths.begin() + display, static_cast<std::size_t>(count), DefaultColWidth());
+
+  // Empty columns from beyond the last one move in at `col`.
+  for (int k = 0; k < count; ++k) MoveColumnCells(total + k, col + k);
+  for (int c = col; c < col + count; ++c)
+    for (int row = 0; row < RowCount(); ++row) ClearCellAt(c, row);
+  auto& flags = hiddenCols_;
+  for (int c = kMaxHiddenCols - 1; c >= col + count; --c)
+    flags.hidden[static_cast<std::size_t>(c)] = flags.hidden[static_cast<std::size_t>(c - count)];
+  for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) flags.hidden[static_cast<std::size_t>(c)] = false;
+  flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
+
+  SetColCount(static_cast<int>(widths.size()));
+  SetDisplayWidths(widths);
+  CellsChanged({col, 0, col + count - 1, RowCount() - 1});
+}
+
+void TProStringGrid::RemoveCols(int col, int count) {
+  const int total = RealColCount();
+  if (col < 0 || col >= total || count <= 0) return;
+  count = std::min(count, total - col);
+  ClearCols(col, count);
+  std::vector<int> widths;
+  for (int c = 0; c < ColCount(); ++c) widths.push_back(ColWidths(c));
+  // Visible columns of the range leave their display widths behind.
+  for (int c = col + count - 1; c >= col; --c)
+    if (!IsColumnHidden(c)) widths.erase(widths.begin() + DisplayColIndex(c));
+
+  for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
+  auto& flags = hiddenCols_;
+  for (int c = col; c < kMaxHiddenCols; ++c)
+    flags.hidden[static_cast<std::size_t>(c)] = c + count < kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
+  flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
+
+  SetColCount(std::max(1, static_cast<int>(widths.size())));
+  SetDisplayWidths(widths);
+  CellsChanged({col, 0, col + count, RowCount() - 1});
+}
+
+// ---------------------------------------------------------------- merged columns
+
+void TProStringGrid::SplitColumnCells(int col) {
+  int row = 0;
+  while (row < RowCount() - 1 - FixedFooters()) {
+    if (IsMergedCell(col, row)) {
+      const int span = CellSpan(col, row).Y;
+      SplitCells(col, row);
+      row += span + 1;
+    } else {
+      ++row;
+    }
+  }
+}
+
+void TProStringGrid::MergeColumnCells(int col, bool first) {
+  const int lastRow = RowCount() - 1 - FixedFooters();
+  int start = FixedRows();
+  auto mergeRun = [&](int end) {
+    if (end - start > 1) MergeCells(col, start, 1, end - start);
+  };
+  for (int row = FixedRows() + 1; row <= lastRow; ++row) {
+    if (Cells(col, row) == Cells(col, row - 1) && (first || RowsMergeMatch(row, row - 1))) continue;
+    mergeRun(row);
+    start = row;
+  }
+  mergeRun(lastRow + 1);
+}
+
+void TProStringGrid::SetMergeColumns(const std::vector<int>& value) {
+  mergeColumns_ = value;
+  for (int col = 0; col < RealColCount(); ++col) SplitColumnCells(col);
+  for (std::size_t i = 0; i < mergeColumns_.size(); ++i) MergeColumnCells(mergeColumns_[i], i == 0);
+}
+
+}  // namespace grid

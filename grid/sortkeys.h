@@ -1,0 +1,78 @@
+// What a sort of the grid reads from a cell again and again: its text,
+// whether that is a number or looks like a date, the number it shows, and
+// the cell's graphic kind, check state and picture. While one sort runs the
+// grid reads each cell once into a key and keeps the keys with their rows,
+// so comparing two rows costs two look-ups instead of two cell reads.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "grid/cellgraphic.h"
+
+namespace grid {
+
+// `text` read as a number the way QString::toDouble reads it; false when it
+// does not read.
+bool ReadSortNumber(const QString& text, double& value);
+// "1/2..." with the slash as the second or third character, between digits.
+bool LooksLikeSortDate(const QString& text);
+
+struct SortKey {
+  QString text;
+  double number = 0;
+  std::int64_t graphic = -1;  // the picture or image index to sort by; -1 without
+  TCellType type = TCellType::ctEmpty;
+  std::int8_t numberKind = 0;  // NumberKind of the text
+  bool made = false;
+  bool dateLike = false;
+  bool checked = false;  // check state of a check-box cell
+
+  // The number the text shows, read once: 0 and true for an empty text, 0
+  // and false for a text that does not read.
+  double Number(bool& ok) {
+    if (!numberRead_) ReadNumber();
+    ok = numberOk_;
+    return number;
+  }
+
+ private:
+  void ReadNumber();
+
+  bool numberRead_ = false;
+  bool numberOk_ = false;
+};
+
+// The keys of one sort, by row and column; each key follows its row when
+// rows are exchanged or copied. Keys are kept only for the columns the sort
+// reads, and rows change places in a table of row positions, so an
+// exchange moves two numbers.
+class SortKeyCache {
+ public:
+  void Start(int rows);
+  // Frees the keys.
+  void Stop();
+
+  // Whether the cache keeps keys for the row: only while a sort runs, and
+  // only for the rows there were when it started.
+  bool Holds(int row) const { return row >= 0 && row < static_cast<int>(place_.size()); }
+  // The cell's key, not yet made on first use. `row` must be held and `col`
+  // not negative.
+  SortKey& Slot(int col, int row) {
+    if (col >= static_cast<int>(byCol_.size()) || byCol_[static_cast<std::size_t>(col)].empty()) AddColumn(col);
+    return byCol_[static_cast<std::size_t>(col)][static_cast<std::size_t>(place_[static_cast<std::size_t>(row)])];
+  }
+  void SwapRows(int row1, int row2);
+  // Row `toRow` now holds a copy of row `fromRow`: from here on both read
+  // the same keys, which stay with the copied contents wherever they move.
+  void CopyRow(int fromRow, int toRow);
+
+ private:
+  void AddColumn(int col);
+
+  std::vector<int> place_;                   // where each row's keys are
+  std::vector<std::vector<SortKey>> byCol_;  // empty for a column not read
+};
+
+}  // namespace grid

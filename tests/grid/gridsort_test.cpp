@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLocale>
+#include <stdexcept>
+#include <vector>
+
+#include "grid/griderror.h"
+#include "grid/prostringgrid.h"
+#include "gridrows.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Column;
+using gridtest::FillNamed;
+using enum TSortStyle;
+
+// Dates read in the month/day/year form while a test runs.
+class UsDates {
+ public:
+  UsDates() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  ~UsDates() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
+};
+
+QImage Icon(Qt::GlobalColor color) {
+  QImage image(6, 6, QImage::Format_RGB32);
+  image.fill(color);
+  return image;
+}
+
+TEST(GridSort, BlanksGoWhereBlankPosSaysInEitherDirection) {
+  struct Case {
+    TSortDirection direction;
+    TSortBlankPosition blanks;
+    QStringList sorted;
+  };
+  const std::vector<Case> cases = {
+      {TSortDirection::sdAscending, TSortBlankPosition::blLast, {"9", "10", ""}},
+      {TSortDirection::sdDescending, TSortBlankPosition::blLast, {"10", "9", ""}},
+      {TSortDirection::sdAscending, TSortBlankPosition::blFirst, {"", "9", "10"}},
+      {TSortDirection::sdDescending, TSortBlankPosition::blFirst, {"", "10", "9"}},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"10", "9", ""});
+    grid.SortSettings().Column = 1;
+    grid.SortSettings().IgnoreBlanks = true;
+    grid.SortSettings().BlankPos = c.blanks;
+    grid.SortSettings().Direction = c.direction;
+    grid.QSort();
+    EXPECT_EQ(Column(grid, 1), c.sorted);
+    EXPECT_EQ(grid.RowCount(), 4) << "the scratch rows are gone";
+  }
+}
+
+TEST(GridSort, FullBreaksTiesOnTheFollowingColumns) {
+  TProStringGrid grid;
+  FillNamed(grid, {"b", "a", "b", "a"});
+  const QStringList seconds = {"2", "9", "1", "3"};
+  for (int row = 1; row <= 4; ++row) grid.SetCells(2, row, seconds[row - 1]);
+  grid.SortSettings().Column = 1;
+  grid.QSort();
+  EXPECT_EQ(Column(grid, 1), QStringList({"a", "a", "b", "b"}));
+  EXPECT_EQ(Column(grid, 2), QStringList({"3", "9", "1", "2"}));
+  EXPECT_EQ(Column(grid, 0), QStringList({"4", "2", "3", "1"})) << "whole rows move";
+}
+
+TEST(GridSort, IndexedSortTakesEachColumnsDirection) {
+  TProStringGrid grid;
+  FillNamed(grid, {"x", "y", "z", "w"});
+  const QStringList keys = {"1", "2", "1", "2"};
+  for (int row = 1; row <= 4; ++row) grid.SetCells(2, row, keys[row - 1]);
+  const QStringList firsts = {"4", "3", "2", "1"};
+  for (int row = 1; row <= 4; ++row) grid.SetCells(0, row, firsts[row - 1]);
+  grid.SortIndexes().AddIndex(2, false);
+  grid.SortIndexes().AddIndex(0, true);
+  grid.QSortIndexed();
+  EXPECT_EQ(Column(grid, 2), QStringList({"2", "2", "1", "1"}));
+  EXPECT_EQ(Column(grid, 0), QStringList({"1", "3", "2", "4"}));
+}
+
+TEST(GridSort, IndexedSortWithoutIndexesIsRefused) {
+  TProStringGrid grid;
+  FillNamed(grid, {"b", "a"});
+  try {
+    grid.QSortIndexed();
+    FAIL() << "no exception";
+  } catch (const EProGridError& e) {
+    EXPECT_STREQ(e.what(), "No indexes specified for indexed sort");
+  }
+  EXPECT_EQ(Column(grid, 1), QStringList({"b", "a"}));
+  EXPECT_EQ(grid.RowCount(), 3);
+}
+
+TEST(GridSort, BubbleSortMovesColoursAndIconsWithTheirRows) {
+  TProStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(4);
+  const QStringList numbers = {"10", "9", "100"};
+  const std::vector<platform::ui::TColor> colours = {0x0000FF, 0x00FF00, 0xFF0000};
+  const std::vector<Qt::GlobalColor> icons = {Qt::red, Qt::green, Qt::blue};
+  for (int row = 1; row <= 3; ++row) {
+    grid.SetCells(0, row, numbers[row - 1]);
+    grid.SetCells(1, row, "name " + numbers[row - 1]);
+    grid.SetCellColors(1, row, colours[static_cast<std::size_t>(row - 1)]);
+    grid.AddBitmap(2, row, Icon(icons[static_cast<std::size_t>(row - 1)]), false, TCellHAlign::haLeft,
+                   TCellVAlign::vaTop);
+  }
+  grid.BubbleSortColumn(0);
+  EXPECT_EQ(Column(grid, 0), QStringList({"9", "10", "100"}));
+  EXPECT_EQ(Column(grid, 1), QStringList({"name 9", "name 10", "name 100"}));
+  EXPECT_EQ(grid.CellColors(1, 1), 0x00FF00u);
+  EXPECT_EQ(grid.CellColors(1, 2), 0x0000FFu);
+  EXPECT_EQ(grid.CellColors(1, 3), 0xFF0000u);
+  EXPECT_EQ(grid.GetCellGraphic(2, 1)->Bitmap, Icon(Qt::green));
+  EXPECT_EQ(grid.GetCellGraphic(2, 2)->Bitmap, Icon(Qt::red));
+  EXPECT_EQ(grid.GetCellGraphic(2, 3)->Bitmap, Icon(Qt::blue));
+}
+
+TEST(GridSort, BubbleSortLeavesOneRowAndTheFooterRowAlone) {
+  TProStringGrid single;
+  single.SetRowCount(1);
+  single.SetCells(0, 0, "only");
+  single.BubbleSortColumn(0);
+  EXPECT_EQ(single.Cells(0, 0), "only");
+
+  TProStringGrid grid;
+  FillNamed(grid, {"c", "b", "a", "total"});
+  grid.FloatingFooter().SetVisible(true);
+  grid.BubbleSortColumn(1);
+  EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c", "total"})) << "the footer row stays last";
+}
+
+TEST(GridSort, OtherColumnsMoveUnlessSingleColumnHiddenOnesToo) {
+  struct Case {
+    const char* name;
+    bool singleColumn, hideColumn2;
+    QStringList column2;
+  };
+  const std::vector<Case> cases = {
+      {"whole rows", false, false, {"a", "b", "c"}},
+      {"single column", true, false, {"b", "c", "a"}},
+      {"hidden column", false, true, {"a", "b", "c"}},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"b", "c", "a"});
+    if (c.hideColumn2) grid.HideColumn(2);
+    grid.SortSettings().Column = 1;
+    grid.SortSettings().SingleColumn = c.singleColumn;
+    grid.QSort();
+    EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c"})) << c.name;
+    EXPECT_EQ(Column(grid, 2), c.column2) << c.name;
+  }
+}
+
+TEST(GridSort, ScratchRowsNeverPassThroughDisplayText) {
+  TProStringGrid grid;
+  FillNamed(grid, {"3", "1", "2"});
+  int beyond = 0;
+  grid.OnGetDisplText = [&](QObject*, int, int row, QString& value) {
+    if (row >= 4) ++beyond;
+    value = "#" + value;
+  };
+  grid.SortSettings().Column = 1;
+  grid.QSort();
+  EXPECT_EQ(beyond, 0);
+  EXPECT_EQ(Column(grid, 1), QStringList({"#1", "#2", "#3"}));
+}
+
+TEST(GridSort, MoveRowOnSortKeepsTheCurrentRowOnItsData) {
+  for (const bool follow : {false, true}) {
+    TProStringGrid grid;
+    FillNamed(grid, {"c", "a", "b"});
+    grid.SetRow(1);
+    grid.Navigation().MoveRowOnSort = follow;
+    grid.SortSettings().Column = 1;
+    grid.QSort();
+    EXPECT_EQ(grid.Row(), follow ? 3 : 1) << follow;
+  }
+}
+
+TEST(GridSort, GroupsSortBetweenNodeRows) {
+  TProStringGrid grid;
+  FillNamed(grid, {"node1", "c", "a", "b", "node2", "z", "y"});
+  for (const int row : {1, 5}) grid.CreateCellGraphic(0, row)->CellType = TCellType::ctNode;
+  grid.SortSettings().Column = 1;
+  grid.QSortGroups();
+  EXPECT_EQ(Column(grid, 1), QStringList({"node1", "a", "b", "c", "node2", "y", "z"}));
+}
+
+TEST(GridSort, CheckBoxesAndRawComparesSortWholeColumns) {
+  TProStringGrid boxes;
+  FillNamed(boxes, {"a", "b", "c", "d"});
+  for (int row = 1; row <= 4; ++row) {
+    TCellGraphic* box = boxes.CreateCellGraphic(2, row);
+    box->CellType = TCellType::ctCheckBox;
+    box->CellBoolean = row % 2 == 1;
+  }
+  boxes.SortSettings().Column = 2;
+  boxes.SortSettings().Full = false;
+  boxes.QSort();
+  bool first = true, last = false;
+  boxes.CheckState(2, 1, first);
+  boxes.CheckState(2, 4, last);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(last);
+
+  // The raw compare reads the rows itself, the pivot's copy among them.
+  TProStringGrid raw;
+  FillNamed(raw, {"30", "4", "200", "1", "15"});
+  raw.OnGetFormat = [](QObject*, int, TSortStyle& style, QString&, QString&) { style = ssRaw; };
+  raw.OnRawCompare = [&](QObject*, int col, int row1, int row2, int& result) {
+    result = raw.GetCellsRaw(col, row1).toInt() - raw.GetCellsRaw(col, row2).toInt();
+  };
+  raw.SortSettings().Column = 1;
+  raw.QSort();
+  EXPECT_EQ(Column(raw, 1), QStringList({"1", "4", "15", "30", "200"}));
+}
+
+TEST(GridSort, AFailingCompareLeavesTheGridWhole) {
+  TProStringGrid grid;
+  FillNamed(grid, {"b", "a"});
+  grid.OnGetFormat = [](QObject*, int, TSortStyle& style, QString&, QString&) { style = ssCustom; };
+  grid.OnCustomCompare = [](QObject*, const QString&, const QString&, int&) { throw std::runtime_error("stop"); };
+  grid.SortSettings().Column = 1;
+  EXPECT_THROW(grid.QSort(), std::runtime_error);
+  EXPECT_EQ(grid.RowCount(), 3);
+  EXPECT_EQ(grid.UpdateCount(), 0);
+}
+
+// ---------------------------------------------------------------- comparing cells
+
+TEST(CompareCells, EachStyleComparesItsWay) {
+  const UsDates dates;
+  struct Case {
+    const char* name;
+    TSortStyle style;
+    QString t1, t2;
+    int result;
+    QString prefix = {}, suffix = {};
+  };
+  const std::vector<Case> cases = {
+      {"alphabetic", ssAlphabetic, "B", "a", -1},
+      {"alpha with case", ssAlphaCase, "a", "a", 0},
+      {"alpha without case", ssAlphaNoCase, "B", "a", 1},
+      {"numeric", ssNumeric, "9", "10", -1},
+      {"numeric, empty is 0", ssNumeric, "", "-1", 1},
+      {"numeric, neither reads", ssNumeric, "x", "y", 0},
+      {"numeric, a text that does not read is 0", ssNumeric, "x", "1", -1},
+      {"numeric with prefix and suffix", ssNumeric, "$12 kg", "$9 kg", 1, "$", " kg"},
+      {"financial", ssFinancial, "1,200.5", "999", 1},
+      {"numeric reads no thousand separators", ssNumeric, "1,200.5", "999", -1},
+      {"date", ssDate, "1/2/03", "", 1},
+      {"date that does not read is no date", ssDate, "someday", "1/2/03", -1},
+      {"day first", ssShortDateEU, "3/4/25", "4/3/25", 1},
+      {"month first", ssShortDateUS, "3/4/25", "4/3/25", -1},
+      {"html", ssHTML, "<b>b</b>", "a", 1},
+      {"unicode ignores case", ssUnicode, "ABC", "abd", -1},
+      {"unicode cell text", ssUnicode, QString("|\\") + QChar(0) + QChar('b'), "A", 1},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid grid;
+    grid.SetCells(1, 1, c.t1);
+    grid.SetCells(1, 2, c.t2);
+    grid.OnGetFormat = [&](QObject*, int, TSortStyle& style, QString& prefix, QString& suffix) {
+      style = c.style;
+      prefix = c.prefix;
+      suffix = c.suffix;
+    };
+    EXPECT_EQ(grid.CompareCells(1, 1, 2), c.result) << c.name;
+  }
+}
+
+TEST(CompareCells, AutomaticStyleFollowsTheFirstCell) {
+  const UsDates dates;
+  struct Case {
+    const char* name;
+    QString t1, t2;
+    int result;
+  };
+  const std::vector<Case> cases = {
+      {"numbers", "9", "10", -1},
+      {"a text first compares texts", "x9", "10", 1},
+      {"dates", "1/2/03", "12/1/02", 1},
+      {"a slash too far in", "2003/1/2", "2002/12/1", 1},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid grid;
+    grid.SetCells(1, 1, c.t1);
+    grid.SetCells(1, 2, c.t2);
+    EXPECT_EQ(grid.CompareCells(1, 1, 2), c.result) << c.name;
+  }
+  TProStringGrid grid;
+  grid.CreateCellGraphic(1, 1)->CellType = TCellType::ctCheckBox;
+  grid.CreateCellGraphic(1, 2)->CellType = TCellType::ctCheckBox;
+  grid.GetCellGraphic(1, 1)->CellBoolean = true;
+  EXPECT_EQ(grid.CompareCells(1, 1, 2), 1) << "checked after unchecked";
+  EXPECT_EQ(grid.CompareCells(1, 2, 1), -1);
+  grid.SortSettings().AutoFormat = false;
+  EXPECT_EQ(grid.CompareCells(1, 1, 2), 0) << "alphabetic: both texts empty";
+}
+
+TEST(CompareCells, ImagesCustomAndRawStyles) {
+  TProStringGrid grid;
+  grid.SetColCount(3);
+  grid.CreateCellGraphic(1, 1)->CellType = TCellType::ctImageList;
+  grid.GetCellGraphic(1, 1)->CellIndex = 4;
+  grid.CreateCellGraphic(1, 2)->CellType = TCellType::ctImageList;
+  grid.GetCellGraphic(1, 2)->CellIndex = 2;
+  TSortStyle style = ssImages;
+  grid.OnGetFormat = [&](QObject*, int, TSortStyle& s, QString&, QString&) { s = style; };
+  EXPECT_EQ(grid.CompareCells(1, 1, 2), 1);
+  EXPECT_EQ(grid.CompareCells(1, 3, 2), -1) << "no graphic is -1";
+
+  style = ssCustom;
+  grid.SetCells(1, 1, "one");
+  grid.SetCells(1, 2, "two");
+  QString seen;
+  grid.OnCustomCompare = [&](QObject*, const QString& a, const QString& b, int& result) {
+    seen = a + "|" + b;
+    result = -7;
+  };
+  EXPECT_EQ(grid.CompareCells(1, 1, 2), -1);
+  EXPECT_EQ(seen, "one|two");
+
+  style = ssRaw;
+  EXPECT_EQ(grid.CompareCells(1, 1, 2), 0) << "no event";
+  grid.OnRawCompare = [&](QObject*, int col, int row1, int row2, int& result) { result = col + row1 - row2; };
+  EXPECT_EQ(grid.CompareCells(1, 2, 1), 1);
+}
+
+}  // namespace
+}  // namespace grid

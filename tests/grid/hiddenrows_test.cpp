@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <vector>
+
+#include "grid/griderror.h"
+#include "grid/prostringgrid.h"
+#include "gridrows.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Column;
+using gridtest::FillNamed;
+
+// Rows 1..5 named A..E below one fixed row.
+class HiddenRows : public testing::Test {
+ protected:
+  void SetUp() override { FillNamed(grid, {"A", "B", "C", "D", "E"}); }
+  TProStringGrid grid;
+};
+
+TEST_F(HiddenRows, HidingTwoRowsMapsDisplayAndRealIndexes) {
+  grid.HideRows(2, 3);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D", "E"}));
+  EXPECT_EQ(grid.RowCount(), 4);
+  EXPECT_EQ(grid.RealRowIndex(2), 4);
+  EXPECT_EQ(grid.DisplayRowIndex(4), 2);
+  EXPECT_EQ(grid.RealRowIndex(-1), -1);
+  EXPECT_TRUE(grid.IsRowHidden(2));
+  EXPECT_TRUE(grid.IsRowHidden(3));
+  EXPECT_FALSE(grid.IsRowHidden(4));
+  grid.SetRow(2);
+  EXPECT_EQ(grid.CurrentRealRow(), 4);
+}
+
+TEST_F(HiddenRows, HidingARowThatIsHiddenAlreadyDoesNothing) {
+  grid.HideRows(2, 3);
+  grid.HideRows(2, 4);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D", "E"}));
+  EXPECT_EQ(grid.HiddenRowCount(), 2);
+}
+
+TEST_F(HiddenRows, RoundTripsGiveRowsBackInTheirOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, int>> hide;
+    QStringList shown;
+  };
+  const std::vector<Case> cases = {
+      {"two runs", {{2, 3}, {5, 5}}, {"A", "D"}},
+      {"later run first", {{5, 5}, {2, 3}}, {"A", "D"}},
+      // A range that is partly hidden takes only its visible rows.
+      {"partly hidden range", {{3, 3}, {2, 4}}, {"A", "E"}},
+      {"range past the end", {{4, 40}}, {"A", "B", "C"}},
+      {"every data row", {{1, 5}}, {}},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid g;
+    FillNamed(g, {"A", "B", "C", "D", "E"});
+    for (const auto& [from, to] : c.hide) g.HideRows(from, to);
+    EXPECT_EQ(Column(g, 1), c.shown) << c.name;
+    std::vector<int> hidden;
+    for (const TGridItem& item : g.HiddenRows()) hidden.push_back(item.Idx);
+    EXPECT_TRUE(std::is_sorted(hidden.begin(), hidden.end())) << c.name;
+    EXPECT_EQ(std::adjacent_find(hidden.begin(), hidden.end()), hidden.end()) << c.name << ": no row twice";
+    g.UnHideAllRows();
+    EXPECT_EQ(Column(g, 1), QStringList({"A", "B", "C", "D", "E"})) << c.name;
+    EXPECT_EQ(Column(g, 0), QStringList({"1", "2", "3", "4", "5"})) << c.name;
+    EXPECT_EQ(g.HiddenRowCount(), 0) << c.name;
+  }
+}
+
+TEST_F(HiddenRows, UnhidingARangeWithGapsKeepsTheVisibleRowsBetween) {
+  grid.HideRows(2, 3);
+  grid.HideRows(5, 5);
+  grid.UnHideRows(1, 5);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D"})) << "row 1 is not hidden: nothing happens";
+  grid.UnHideRows(2, 5);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(grid.HiddenRowCount(), 0);
+}
+
+TEST_F(HiddenRows, AHiddenRowKeepsItsColoursGraphicsAndHeight) {
+  grid.SetCellColors(1, 3, 0x0000FF);
+  QImage icon(8, 8, QImage::Format_RGB32);
+  icon.fill(Qt::green);
+  grid.AddBitmap(2, 3, icon, false, TCellHAlign::haLeft, TCellVAlign::vaTop);
+  grid.SetRowHeights(3, 33);
+  grid.HideColumn(2);  // the hidden column's cells go and come with the row
+  grid.HideRows(2, 3);
+  EXPECT_EQ(grid.CellColors(1, 2), platform::ui::clNone) << "row 2 now shows real row 4";
+  grid.UnHideRows(2, 3);
+  EXPECT_EQ(grid.Cells(1, 3), "C");
+  EXPECT_EQ(grid.CellColors(1, 3), 0x0000FFu);
+  EXPECT_EQ(grid.GetCellType(2, 3), TCellType::ctBitmap);
+  EXPECT_EQ(grid.GetCellGraphic(2, 3)->Bitmap, icon);
+  EXPECT_EQ(grid.Cells(2, 3), "c");
+  EXPECT_EQ(grid.RowHeights(3), 33);
+  EXPECT_EQ(grid.RowHeights(2), 20);
+}
+
+// ---------------------------------------------------------------- columns
+
+TEST(HiddenColumns, CellsStayAtTheirRealIndexAndWidthsCloseUp) {
+  TProStringGrid grid;
+  gridtest::FillNamed(grid, {"A", "B"}, 4);
+  for (int col = 0; col < 4; ++col) grid.SetColWidths(col, 10 * (col + 1));
+  grid.SetCells(3, 1, "three");
+  grid.HideColumn(1);
+  EXPECT_EQ(grid.ColCount(), 3);
+  EXPECT_EQ(grid.HiddenColCount(), 1);
+  EXPECT_TRUE(grid.IsColumnHidden(1));
+  EXPECT_EQ(grid.ColWidths(1), 30);
+  EXPECT_EQ(grid.ColWidths(2), 40);
+  EXPECT_EQ(grid.Cells(1, 1), "A");
+  EXPECT_EQ(grid.Cells(3, 1), "three");
+  EXPECT_EQ(grid.RealColIndex(2), 3);
+  EXPECT_EQ(grid.DisplayColIndex(3), 2);
+  grid.HideColumn(1);
+  EXPECT_EQ(grid.HiddenColCount(), 1) << "hidden already";
+}
+
+TEST(HiddenColumns, RealColIndexOfAColumnNotThereIsAnError) {
+  TProStringGrid grid;
+  gridtest::FillNamed(grid, {"A"}, 4);
+  EXPECT_EQ(grid.RealColIndex(700), 700) << "nothing hidden: the index itself";
+  grid.HideColumn(1);
+  struct Case {
+    int display;
+    int real;  // -1: an error
+  };
+  for (const Case c : std::vector<Case>{{0, 0}, {1, 2}, {2, 3}, {510, 511}, {511, -1}, {-1, -1}, {512, 512}}) {
+    if (c.real < 0) EXPECT_THROW(grid.RealColIndex(c.display), EProGridError) << c.display;
+    else EXPECT_EQ(grid.RealColIndex(c.display), c.real) << c.display;
+  }
+}
+
+TEST(HiddenColumns, TheLastVisibleColumnStays) {
+  TProStringGrid grid;
+  grid.SetColCount(2);
+  grid.HideColumns(0, 1);
+  EXPECT_EQ(grid.ColCount(), 1);
+  EXPECT_EQ(grid.HiddenColCount(), 1);
+  EXPECT_EQ(grid.RealColIndex(0), 1);
+}
+
+// ---------------------------------------------------------------- filter
+
+class GridFilter : public HiddenRows {
+ protected:
+  void SetUp() override {
+    HiddenRows::SetUp();
+    const QStringList numbers = {"5", "15", "25", "12", "18"};
+    for (int row = 1; row <= 5; ++row) grid.SetCells(2, row, numbers[row - 1]);
+  }
+};
+
+TEST_F(GridFilter, EveryConditionMustHold) {
+  grid.Filter().push_back({2, ">10 & <20", true});
+  grid.Filter().push_back({1, "!D", true});
+  EXPECT_TRUE(grid.MatchesFilter(2));
+  EXPECT_FALSE(grid.MatchesFilter(4)) << "column 2 holds, column 1 fails";
+  grid.SetFilterActive(true);
+  EXPECT_EQ(Column(grid, 1), QStringList({"B", "E"}));
+  EXPECT_EQ(grid.RealRowIndex(2), 5);
+  grid.SetFilterActive(false);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+TEST_F(GridFilter, ProgressRunsUpToAHundred) {
+  std::vector<int> progress;
+  grid.OnFilterProgress = [&](QObject*, int percent) { progress.push_back(percent); };
+  grid.Filter().push_back({2, "<20", true});
+  grid.ApplyFilter();
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "D", "E"}));
+  EXPECT_EQ(progress, (std::vector<int>{20, 40, 60, 80, 100, 100}));
+}
+
+TEST_F(GridFilter, AFilterNoRowPassesLeavesOneEmptyRowUntilItIsOff) {
+  grid.Filter().push_back({1, "Z*", true});
+  grid.SetFilterActive(true);
+  EXPECT_EQ(grid.RowCount(), 2);
+  EXPECT_EQ(grid.FixedRows(), 1);
+  EXPECT_EQ(Column(grid, 1), QStringList({""}));
+  grid.SetFilterActive(false);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+TEST_F(GridFilter, AGridWithoutDataRowsReportsNoProgress) {
+  grid.SetRowCount(2);
+  grid.FloatingFooter().SetVisible(true);  // the header row and the footer row
+  int calls = 0;
+  grid.OnFilterProgress = [&](QObject*, int) { ++calls; };
+  grid.Filter().push_back({1, "x", true});
+  grid.ApplyFilter();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(grid.RowCount(), 2);
+}
+
+// ---------------------------------------------------------------- nodes
+
+TEST_F(HiddenRows, ContractingANodeHidesItsRowsAndExpandingShowsThem) {
+  auto node = [&](int row, int span) {
+    TCellGraphic* graphic = grid.CreateCellGraphic(0, row);
+    graphic->CellType = TCellType::ctNode;
+    graphic->CellIndex = span;
+  };
+  node(1, 3);  // rows 1..3
+  node(4, 0);  // up to the next node row: 4..5
+  grid.ContractNode(1);
+  EXPECT_TRUE(grid.GetCellGraphic(0, 1)->CellBoolean);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D", "E"}));
+  grid.ContractNode(4);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D"}));
+  grid.ContractNode(4);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D"})) << "contracted already";
+  grid.ExpandNode(1);
+  EXPECT_FALSE(grid.GetCellGraphic(0, 1)->CellBoolean);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D"}));
+  grid.ExpandNode(4);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
+  grid.ExpandNode(2);
+  EXPECT_EQ(grid.RowCount(), 6) << "not a node row";
+}
+
+}  // namespace
+}  // namespace grid

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grid/prostringgrid.h"
+#include "gridrows.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Column;
+using gridtest::FillNamed;
+
+TEST(RowOps, InsertRowsPutsEmptyDefaultRowsBeforeTheRow) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C"});
+  grid.SetRowHeights(2, 40);
+  grid.SetCellColors(1, 2, 0x00FF00);
+  grid.InsertRows(2, 2);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "", "", "B", "C"}));
+  EXPECT_EQ(grid.RowHeights(2), 20);
+  EXPECT_EQ(grid.RowHeights(3), 20);
+  EXPECT_EQ(grid.RowHeights(4), 40);
+  EXPECT_EQ(grid.CellColors(1, 2), platform::ui::clNone);
+  EXPECT_EQ(grid.CellColors(1, 4), 0x00FF00u);
+  grid.InsertRows(grid.RowCount(), 1);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "", "", "B", "C", ""}));
+}
+
+TEST(RowOps, InsertingRowsTellsNothingOfMovedRows) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B"});
+  int moves = 0;
+  grid.OnRowMoved = [&](QObject*, int, int) { ++moves; };
+  grid.InsertRows(1, 3);
+  EXPECT_EQ(moves, 0);
+}
+
+TEST(RowOps, RemoveRowsTakesTheRowsOut) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C", "D"});
+  grid.RemoveRows(2, 1);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "C", "D"}));
+}
+
+TEST(RowOps, ClearAndRemoveRowsMovesEachRowToTheEndBeforeTheCountDrops) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C", "D", "E"});
+  struct Move {
+    int from, to, rowCount;
+    QString lastRow;
+  };
+  std::vector<Move> moves;
+  grid.OnRowMoved = [&](QObject*, int from, int to) {
+    moves.push_back({from, to, grid.RowCount(), grid.Cells(1, grid.RowCount() - 1)});
+  };
+  grid.ClearAndRemoveRows(2, 2);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0].from, 2);
+  EXPECT_EQ(moves[0].to, 5);
+  EXPECT_EQ(moves[0].rowCount, 6);
+  EXPECT_EQ(moves[0].lastRow, "B");
+  EXPECT_EQ(moves[1].from, 2);
+  EXPECT_EQ(moves[1].to, 4);
+  EXPECT_EQ(moves[1].rowCount, 5);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D", "E"}));
+
+  moves.clear();
+  grid.ClearAndRemoveRows(3, 1);
+  ASSERT_EQ(moves.size(), 1u) << "the last row is told about too";
+  EXPECT_EQ(moves[0].from, 3);
+  EXPECT_EQ(moves[0].to, 3);
+  EXPECT_EQ(moves[0].rowCount, 4);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D"}));
+}
+
+TEST(RowOps, ClearAndRemoveRowsFreesTheRowsCellProperties) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C"});
+  grid.SetCellColors(1, 2, 0x0000FF);
+  grid.SetCellColors(1, 3, 0x00FF00);
+  grid.ClearAndRemoveRows(2, 1);
+  EXPECT_EQ(grid.CellColors(1, 2), 0x00FF00u);
+  grid.InsertRows(3, 1);
+  EXPECT_EQ(grid.CellColors(1, 3), platform::ui::clNone);
+}
+
+TEST(RowOps, RemovingTheCurrentLastRowMovesTheCurrentRowToTheNewLastDataRow) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C", "D"});
+  grid.SetRow(4);
+  grid.ClearAndRemoveRows(4, 1);
+  EXPECT_EQ(grid.Row(), 3);
+  grid.SetRow(2);
+  grid.RemoveRows(3, 1);
+  EXPECT_EQ(grid.Row(), 2) << "a current row still in the grid stays";
+  grid.SetRow(2);
+  grid.RemoveRows(2, 1);
+  EXPECT_EQ(grid.Row(), 1) << "RemoveRows goes back to the first data row";
+}
+
+TEST(RowOps, RemovingEveryDataRowParksTheSelection) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B"});
+  grid.SetFixedRowAlways(true);
+  grid.ClearAndRemoveRows(1, 2);
+  EXPECT_EQ(grid.RowCount(), 1);
+  EXPECT_EQ(grid.Selection().Top, grid.RowCount()) << "outside the grid";
+  grid.SetRowCount(3);
+  EXPECT_EQ(grid.Selection().Top, 1) << "back once there are rows again";
+}
+
+TEST(RowOps, ARemovalOutsideTheGridIsRefusedOrCut) {
+  struct Case {
+    const char* name;
+    int row, count;
+    QStringList left;
+  };
+  const std::vector<Case> cases = {
+      {"at RowCount", 4, 1, {"A", "B", "C"}},
+      {"beyond RowCount", 9, 1, {"A", "B", "C"}},
+      {"negative", -1, 1, {"A", "B", "C"}},
+      {"no rows", 1, 0, {"A", "B", "C"}},
+      {"count past the end", 2, 10, {"A"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool clear : {false, true}) {
+      TProStringGrid grid;
+      FillNamed(grid, {"A", "B", "C"});
+      if (clear) grid.ClearAndRemoveRows(c.row, c.count);
+      else grid.RemoveRows(c.row, c.count);
+      EXPECT_EQ(Column(grid, 1), c.left) << c.name << (clear ? " (clear)" : "");
+      EXPECT_EQ(grid.Cells(1, 0), "name") << c.name;
+    }
+  }
+}
+
+TEST(RowOps, RemoveSelectedRowsTakesExactlyTheSelectedRows) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C", "D", "E"});
+  grid.SetSelection({1, 2, 2, 3});
+  grid.RemoveSelectedRows();
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "D", "E"}));
+
+  TProStringGrid flagged;
+  FillNamed(flagged, {"A", "B", "C", "D", "E"});
+  flagged.MouseActions().DisjunctRowSelect = true;
+  flagged.SetRowSelect(1, true);
+  flagged.SetRowSelect(3, true);
+  flagged.SetRowSelect(4, true);
+  flagged.RemoveSelectedRows();
+  EXPECT_EQ(Column(flagged, 1), QStringList({"B", "E"}));
+  EXPECT_FALSE(flagged.RowSelect(2));
+}
+
+TEST(RowOps, ClearRectEmptiesTextsColoursAndGraphicsAndTellsTheOwner) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C"});
+  grid.SetCellColors(1, 2, 0x0000FF);
+  grid.CreateCellGraphic(2, 2)->CellType = TCellType::ctCheckBox;
+  std::vector<TGridRect> changed;
+  grid.OnCellsChanged = [&](QObject*, const TGridRect& cells) { changed.push_back(cells); };
+  grid.ClearRect(1, 2, 2, 3);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "", ""}));
+  EXPECT_EQ(Column(grid, 2), QStringList({"a", "", ""}));
+  EXPECT_EQ(grid.CellColors(1, 2), platform::ui::clNone);
+  EXPECT_EQ(grid.GetCellType(2, 2), TCellType::ctEmpty);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0], TGridRect({1, 2, 2, 3}));
+
+  grid.HideColumn(2);
+  grid.SetCells(2, 1, "hidden");
+  grid.ClearRows(1, 1);
+  EXPECT_EQ(grid.Cells(2, 1), "") << "hidden columns are cleared too";
+  grid.SetCells(1, 0, "head");
+  grid.ClearAll();
+  EXPECT_EQ(grid.Cells(1, 0), "");
+}
+
+TEST(RowOps, AddRowGoesAboveTheFooterRow) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "sum"});
+  grid.AddRow();
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "sum", ""}));
+  grid.RemoveRows(3, 1);
+  grid.FloatingFooter().SetVisible(true);
+  grid.AddRow();
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "", "sum"}));
+}
+
+TEST(ColumnOps, InsertAndRemoveColumnsMoveTextsWidthsAndHiddenFlags) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A"}, 4);
+  grid.SetCells(3, 1, "three");
+  for (int col = 0; col < 4; ++col) grid.SetColWidths(col, 10 * (col + 1));
+  grid.HideColumn(2);  // display 0, 1, 2 = real 0, 1, 3
+  grid.InsertCols(1, 2);
+  EXPECT_EQ(grid.ColCount(), 5);
+  EXPECT_EQ(grid.Cells(1, 1), "");
+  EXPECT_EQ(grid.Cells(3, 1), "A");
+  EXPECT_EQ(grid.Cells(5, 1), "three");
+  EXPECT_TRUE(grid.IsColumnHidden(4));
+  EXPECT_EQ(grid.RealColIndex(4), 5);
+  EXPECT_EQ(grid.ColWidths(0), 10);
+  EXPECT_EQ(grid.ColWidths(1), 50);
+  EXPECT_EQ(grid.ColWidths(2), 50);
+  EXPECT_EQ(grid.ColWidths(3), 20);
+  EXPECT_EQ(grid.ColWidths(4), 40);
+
+  grid.RemoveCols(1, 3);  // two new columns and the "A" column
+  EXPECT_EQ(grid.ColCount(), 2);
+  EXPECT_EQ(grid.Cells(1, 1), "a") << "the hidden column";
+  EXPECT_TRUE(grid.IsColumnHidden(1));
+  EXPECT_EQ(grid.Cells(2, 1), "three");
+  EXPECT_EQ(grid.Cells(3, 1), "");
+  EXPECT_EQ(grid.ColWidths(1), 40);
+}
+
+TEST(ColumnOps, MergeColumnsMergesEqualTextsInsideTheFirstColumnsBlocks) {
+  TProStringGrid grid;
+  FillNamed(grid, {"x", "x", "x", "y", "y"});
+  const QStringList seconds = {"1", "1", "2", "2", "2"};
+  for (int row = 1; row <= 5; ++row) grid.SetCells(2, row, seconds[row - 1]);
+  grid.SetMergeColumns({1, 2});
+  EXPECT_EQ(grid.CellSpan(1, 1), platform::ui::TPoint(0, 2));
+  EXPECT_EQ(grid.CellSpan(1, 4), platform::ui::TPoint(0, 1));
+  EXPECT_EQ(grid.CellSpan(2, 1), platform::ui::TPoint(0, 1));
+  EXPECT_FALSE(grid.IsMergedCell(2, 3)) << "2 across the first column's blocks stays apart";
+  EXPECT_EQ(grid.CellSpan(2, 4), platform::ui::TPoint(0, 1));
+  grid.SetMergeColumns({});
+  EXPECT_FALSE(grid.IsMergedCell(1, 1));
+  EXPECT_FALSE(grid.IsMergedCell(2, 4));
+}
+
+}  // namespace
+}  // namespace grid
