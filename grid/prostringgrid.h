@@ -590,6 +590,11 @@ class TProStringGrid : public TBaseGrid {
   void ClearAll();
   // One empty row at the end (above the footer row while the floating footer shows).
   void AddRow();
+  // The rows the keyboard inserts and deletes: one empty row before `row`,
+  // then OnAutoInsertRow; and the row removed (only emptied when it is the
+  // one data row left and FixedRowAlways is off), then OnAutoDeleteRow.
+  virtual void AutoInsertRow(int row);
+  virtual void AutoDeleteRow(int row);
   // Removes every data row whose RowSelect flag is set (without
   // MouseActions.DisjunctRowSelect: every row of the selection).
   void RemoveSelectedRows();

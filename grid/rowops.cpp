@@ -95,6 +95,20 @@ void TProStringGrid::RemoveRows(int row, int count) {
 
 void TProStringGrid::AddRow() { InsertRows(floatingFooter_.Visible() ? RowCount() - 1 : RowCount(), 1); }
 
+void TProStringGrid::AutoInsertRow(int row) {
+  InsertRows(row, 1);
+  if (OnAutoInsertRow) OnAutoInsertRow(this, row);
+}
+
+void TProStringGrid::AutoDeleteRow(int row) {
+  // The one data row left stays as an empty row, unless the grid may shrink
+  // to its fixed row.
+  const bool onlyDataRow = RowCount() - FixedRows() - FixedFooters() == 1;
+  if (onlyDataRow && !fixedRowAlways_) ClearRows(row, 1);
+  else ClearAndRemoveRows(row, 1);
+  if (OnAutoDeleteRow) OnAutoDeleteRow(this, row);
+}
+
 void TProStringGrid::RemoveSelectedRows() {
   BeginUpdate();
   const bool disjunct = mouseActions_.DisjunctRowSelect;

@@ -188,6 +188,56 @@ TEST(RowOps, AddRowGoesAboveTheFooterRow) {
   EXPECT_EQ(Column(grid, 1), QStringList({"A", "", "sum"}));
 }
 
+TEST(RowOps, AutoInsertRowInsertsAnEmptyRowAndThenTellsTheOwner) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A", "B", "C"});
+  std::vector<QStringList> told;
+  grid.OnAutoInsertRow = [&](QObject*, int row) {
+    EXPECT_EQ(row, 2);
+    told.push_back(Column(grid, 1));
+  };
+  grid.AutoInsertRow(2);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0], QStringList({"A", "", "B", "C"})) << "the row is in when the owner hears of it";
+  EXPECT_EQ(grid.RowHeights(2), grid.DefaultRowHeight());
+}
+
+TEST(RowOps, AutoDeleteRowRemovesTheRowOrEmptiesTheOneDataRowLeft) {
+  struct Case {
+    const char* name;
+    QStringList names;
+    int footers;
+    bool fixedRowAlways;
+    int row;
+    QStringList left;  // column 1 from row 1
+    int moves;         // rows moved to the end on the way out
+  };
+  const std::vector<Case> cases = {
+      {"a row among others", {"A", "B", "C"}, 0, false, 2, {"A", "C"}, 1},
+      {"the one data row stays, emptied", {"A"}, 0, false, 1, {""}, 0},
+      {"the one data row above the footer row stays", {"A", "sum"}, 1, false, 1, {"", "sum"}, 0},
+      {"with FixedRowAlways the grid shrinks to its fixed row", {"A"}, 0, true, 1, {}, 1},
+  };
+  for (const Case& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, c.names);
+    grid.SetFixedFooters(c.footers);
+    grid.SetFixedRowAlways(c.fixedRowAlways);
+    grid.SetCellColors(1, c.row, 0x0000FF);
+    int moves = 0;
+    grid.OnRowMoved = [&](QObject*, int, int) { ++moves; };
+    std::vector<int> told;
+    grid.OnAutoDeleteRow = [&](QObject*, int row) { told.push_back(row); };
+    grid.AutoDeleteRow(c.row);
+    EXPECT_EQ(Column(grid, 1), c.left) << c.name;
+    EXPECT_EQ(moves, c.moves) << c.name;
+    EXPECT_EQ(told, std::vector<int>{c.row}) << c.name;
+    if (c.row < grid.RowCount()) {
+      EXPECT_EQ(grid.CellColors(1, c.row), platform::ui::clNone) << c.name;
+    }
+  }
+}
+
 TEST(ColumnOps, InsertAndRemoveColumnsMoveTextsWidthsAndHiddenFlags) {
   TProStringGrid grid;
   FillNamed(grid, {"A"}, 4);
