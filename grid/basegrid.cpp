@@ -46,7 +46,7 @@ QString TBaseGrid::Cells(int col, int row) {
 void TBaseGrid::SetCells(int col, int row, const QString& text) {
   const TPoint base = BaseCell(col, row);
   SetCellsRaw(base.X, base.Y, text);
-  if (HasCellProperties(col, row)) RepaintCell(col, row);
+  if (HasCellProperties(col, row)) RepaintCell(DisplayColIndex(col), row);
   if (lastRowFooter_ && row == RowCount() - 1) FooterRowHook();
 }
 
@@ -140,7 +140,7 @@ void TBaseGrid::MergeCells(int col, int row, int spanX, int spanY) {
       }
     }
   for (int r = row; r < row + spanY; ++r)
-    for (int c = col; c < col + spanX; ++c) RepaintCell(c, r);
+    for (int c = col; c < col + spanX; ++c) RepaintCell(DisplayColIndex(c), r);
 }
 
 void TBaseGrid::SplitCells(int col, int row) {
@@ -157,7 +157,7 @@ void TBaseGrid::SplitCells(int col, int row) {
       props->CellSpanY = -1;
     }
   for (int r = base.Y; r <= lastRow; ++r)
-    for (int c = base.X; c <= lastCol; ++c) InvalidateCell(c, r);
+    for (int c = base.X; c <= lastCol; ++c) InvalidateCell(DisplayColIndex(c), r);
 }
 
 TPoint TBaseGrid::BaseCell(int col, int row) const {
@@ -225,9 +225,15 @@ TRect TBaseGrid::CellRectNoMerge(int col, int row) const {
 }
 
 TRect TBaseGrid::MergedCellRect(int col, int row) const {
-  const TPoint base = BaseCell(col, row);
-  const TPoint span = CellSpan(col, row);
-  return platform::ui::UnionRect(CellRectNoMerge(base.X, base.Y), CellRectNoMerge(base.X + span.X, base.Y + span.Y));
+  // A column beside the grid shows no cell of the store: no block there.
+  if (col < 0 || col >= ColCount()) return CellRectNoMerge(col, row);
+  const int realCol = RealColIndex(col);
+  const TPoint base = BaseCell(realCol, row);
+  const TPoint span = CellSpan(realCol, row);
+  // From the block's first column on the screen to its last one.
+  const int first = DisplayColIndex(base.X);
+  const int last = DisplayColIndex(base.X + span.X + 1) - 1;
+  return platform::ui::UnionRect(CellRectNoMerge(first, base.Y), CellRectNoMerge(last, base.Y + span.Y));
 }
 
 TPoint TBaseGrid::MergedCellSize(int col, int row) const {
@@ -269,7 +275,6 @@ void TBaseGrid::DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, T
 }
 
 void TBaseGrid::DrawMergedCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) {
-  using enum TGridDrawStateItem;
   using platform::ui::TBrushStyle;
   using platform::ui::TPenStyle;
 
@@ -283,12 +288,21 @@ void TBaseGrid::DrawMergedCell(TCanvas& canvas, int col, int row, const TRect& r
   }
 
   // 2. A cell inside a block draws the block through its base, unless the
-  // block was drawn in this paint already.
-  TCellProperties* props = PropertiesAt(col, row);
+  // block was drawn in this paint already. A block whose base column is
+  // off the screen is drawn from its first column on it.
+  const int realCol = RealColIndex(col);
+  TCellProperties* props = PropertiesAt(realCol, row);
   if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1) {
-    const int baseCol = col - props->CellSpanX, baseRow = row - props->CellSpanY;
-    const TCellProperties* baseProps = PropertiesAt(baseCol, baseRow);
-    if (baseProps && baseProps->paintStamp_ != paintCounter_) DrawCell(canvas, baseCol, baseRow, rect, state);
+    const int baseCol = realCol - props->CellSpanX, baseRow = row - props->CellSpanY;
+    TCellProperties* baseProps = PropertiesAt(baseCol, baseRow);
+    if (!baseProps || baseProps->paintStamp_ == paintCounter_) return;
+    const int baseDisplay = DisplayColIndex(baseCol);
+    if (RealColIndex(baseDisplay) == baseCol) {
+      DrawCell(canvas, baseDisplay, baseRow, rect, state);
+    } else {
+      baseProps->paintStamp_ = paintCounter_;
+      DrawBlock(canvas, baseDisplay, baseRow, state);
+    }
     return;
   }
 
@@ -297,7 +311,15 @@ void TBaseGrid::DrawMergedCell(TCanvas& canvas, int col, int row, const TRect& r
     if (props->paintStamp_ == paintCounter_) return;
     props->paintStamp_ = paintCounter_;
   }
-  if (IsFixedArea(col, row)) {
+  DrawBlock(canvas, col, row, state);
+}
+
+void TBaseGrid::DrawBlock(TCanvas& canvas, int col, int row, TGridDrawState state) {
+  using enum TGridDrawStateItem;
+  using platform::ui::TPenStyle;
+
+  const int realCol = RealColIndex(col);
+  if (IsFixedArea(realCol, row)) {
     state.Exclude(gdSelected);
     state.Include(gdFixed);
   }
@@ -325,9 +347,10 @@ void TBaseGrid::DrawMergedCell(TCanvas& canvas, int col, int row, const TRect& r
   canvas.Pen.Color = canvas.Brush.Color;
   canvas.Rectangle(r);
 
-  // 5. Lines along the right and bottom edges.
+  // 5. Lines along the right and bottom edges. Node rows keep their indent
+  // and tree in the store's column 0, wherever it shows.
   const bool fixed = state.Contains(gdFixed);
-  if (col == 0 && scrollsY) r.Left += NodeIndent(row);
+  if (realCol == 0 && scrollsY) r.Left += NodeIndent(row);
   int h = 0;
   bool lines = true;
   if (fixed) {
@@ -344,7 +367,7 @@ void TBaseGrid::DrawMergedCell(TCanvas& canvas, int col, int row, const TRect& r
   if (lines) {
     const bool horz = Options().Contains(fixed ? TGridOption::goFixedHorzLine : TGridOption::goHorzLine);
     const bool vert = Options().Contains(fixed ? TGridOption::goFixedVertLine : TGridOption::goVertLine);
-    if (horz && !(col == 0 && HasNodes())) {
+    if (horz && !(realCol == 0 && HasNodes())) {
       canvas.MoveTo(r.Left - h + 1, r.Bottom - h);
       canvas.LineTo(r.Right - h + 1, r.Bottom - h);
     }
@@ -433,15 +456,17 @@ void TBaseGrid::TopLeftChanged() {
   const int lastRow = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
   for (int row = TopRow(); row <= lastRow; ++row)
     for (int col = 0; col < FixedCols(); ++col)
-      if (IsMergedCell(col, row)) RepaintCell(col, row);
+      if (IsMergedCell(RealColIndex(col), row)) RepaintCell(col, row);
   const int lastCol = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
   for (int col = LeftCol(); col <= lastCol; ++col)
     for (int row = 0; row < FixedRows(); ++row)
-      if (IsMergedCell(col, row)) RepaintCell(col, row);
+      if (IsMergedCell(RealColIndex(col), row)) RepaintCell(col, row);
 }
 
 // ---------------------------------------------------------------- hooks of the derived grid
 
+int TBaseGrid::RealColIndex(int col) const { return col; }
+int TBaseGrid::DisplayColIndex(int col) const { return col; }
 bool TBaseGrid::IsFixedArea(int, int) { return false; }
 int TBaseGrid::NodeIndent(int) { return 0; }
 bool TBaseGrid::HasNodes() { return false; }

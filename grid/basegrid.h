@@ -108,7 +108,8 @@ class TBaseGrid : public platform::ui::TStringGrid {
   TPoint RemainingSpan(int col, int row) const;
   // One cell's rectangle in client coordinates, also when scrolled out of view.
   TRect CellRectNoMerge(int col, int row) const;
-  // The whole block's rectangle; a plain cell's own.
+  // The rectangle of the block the cell at display column `col` belongs
+  // to, over the block's visible columns; a plain cell's own.
   TRect MergedCellRect(int col, int row) const;
   TPoint MergedCellSize(int col, int row) const;
   // True when some column has a vertical block through both rows and in
@@ -118,15 +119,22 @@ class TBaseGrid : public platform::ui::TStringGrid {
   void MoveToBaseCell();
   int FixedColsWidth() const { return ColStart(FixedCols()); }
   int FixedRowsHeight() const { return RowStart(FixedRows()); }
-  // Repaints the block the cell belongs to.
+  // Repaints the block the cell at display column `col` belongs to.
   void RepaintCell(int col, int row);
+
+  // The store keeps cells at their real column while a derived grid may
+  // leave columns off the screen: the real column that display column `col`
+  // shows, and the display column of real column `col` (for a column off
+  // the screen, that of the next one shown). Both the same here.
+  virtual int RealColIndex(int col) const;
+  virtual int DisplayColIndex(int col) const;
 
  protected:
   // The paint counter steps after every paint.
   void Paint(TCanvas& canvas) override;
   void DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
-  // Draws the cell, or for a merged block the whole block once per paint,
-  // with fill, grid lines and DrawCellText.
+  // Draws the cell at display column `col`, or for a merged block the whole
+  // block once per paint, with fill, grid lines and DrawCellText.
   void DrawMergedCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state);
   // Repaints the blocks of the old and the new current cell.
   bool SelectCell(int col, int row) override;
@@ -155,6 +163,8 @@ class TBaseGrid : public platform::ui::TStringGrid {
 
  private:
   TCellProperties* PropertiesAt(int col, int row) const;
+  // Fill, lines and content of the block drawn from display column `col`.
+  void DrawBlock(TCanvas& canvas, int col, int row, TGridDrawState state);
   // Whether the store can hold the cell.
   bool InStore(int col, int row) const;
   void Adopt(std::unique_ptr<TObject> object);

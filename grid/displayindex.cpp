@@ -23,7 +23,7 @@ bool TProStringGrid::IsColumnHidden(int col) const {
   return col >= 0 && col < kMaxHiddenCols && hiddenCols_.hidden[static_cast<std::size_t>(col)];
 }
 
-int TProStringGrid::RealColIndex(int col) {
+int TProStringGrid::RealColIndex(int col) const {
   if (hiddenCols_.count == 0 || col >= kMaxHiddenCols) return col;
   int visible = 0;
   for (int real = 0; real < kMaxHiddenCols; ++real) {
@@ -36,7 +36,7 @@ int TProStringGrid::RealColIndex(int col) {
   throw EProGridError(kInvalidCol);
 }
 
-int TProStringGrid::DisplayColIndex(int col) {
+int TProStringGrid::DisplayColIndex(int col) const {
   const int limit = std::clamp(col, 0, kMaxHiddenCols);
   const auto first = hiddenCols_.hidden.begin();
   return col - static_cast<int>(std::count(first, first + limit, true));

@@ -204,8 +204,8 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   // 10. The look of fixed cells.
   DrawFixedEdges(canvas, cell);
 
-  // 11. Tree lines in front of the rows of a node.
-  if (col == 0 && row >= FixedRows() && HasNodes() && cellNode_.ShowTree()) DrawTreeLine(canvas, cell);
+  // 11. Tree lines in front of the rows of a node, in the nodes' column.
+  if (cell.realCol == 0 && row >= FixedRows() && cellNode_.ShowTree() && HasNodes()) DrawTreeLine(canvas, cell);
 
   // 12. The graphic.
   if (cell.graphic) DrawCellGraphic(canvas, cell, inside);
@@ -219,9 +219,8 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   if (OnCustomCellDraw) OnCustomCellDraw(this, canvas, col, row, cell.state, cell.rect, false);
 
   // 14. The focus rectangle.
-  const TPoint current = BaseCell(Col(), Row());
-  if (!hideFocusRect_ && current.X == col && current.Y == row && hasFocus() &&
-      !Options().Contains(TGridOption::goRowSelect)) {
+  const bool current = Col() < ColCount() && BaseCell(RealColIndex(Col()), Row()) == TPoint{cell.realCol, row};
+  if (!hideFocusRect_ && current && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
     TRect focus = cell.rect;
     platform::ui::InflateRect(focus, -GridLineWidth(), -GridLineWidth());
     canvas.DrawFocusRect(focus);
@@ -234,7 +233,7 @@ void TProStringGrid::DrawCellBorders(TCanvas& canvas, const CellPaint& cell) {
   GetCellBorder(cell.realCol, cell.row, pen, borders);
   if (borders.Empty()) return;
   TPen left = pen, top = pen, right = pen, bottom = pen;
-  if (OnGetCellBorderProp) OnGetCellBorderProp(this, cell.row, cell.col, left, top, right, bottom);
+  if (OnGetCellBorderProp) OnGetCellBorderProp(this, cell.row, cell.realCol, left, top, right, bottom);
   const TPen saved = canvas.Pen;
   const TRect& r = cell.rect;
   if (borders.Contains(TCellBorder::cbTop)) {

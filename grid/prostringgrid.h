@@ -202,9 +202,11 @@ class TProStringGrid : public TBaseGrid {
 
   // --- real and display indexes ---
   int RealRowIndex(int row);
-  int RealColIndex(int col);
+  // Raises EProGridError "Invalid column accessed" for a display column
+  // that no visible column answers while columns are hidden.
+  int RealColIndex(int col) const override;
   int DisplayRowIndex(int row);
-  int DisplayColIndex(int col);
+  int DisplayColIndex(int col) const override;
   int HiddenColCount();
 
   // --- update lock ---

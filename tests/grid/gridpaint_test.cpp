@@ -329,6 +329,84 @@ TEST_F(GridPaint, TheOwnersPaintingEventsGetTheCellsRectangles) {
   EXPECT_EQ(custom.back(), platform::ui::Rect(60, 24, 120, 48)) << "the whole cell";
 }
 
+// ---------------------------------------------------------------- hidden columns
+
+// Real column 1 is hidden: display columns 1, 2 and 3 show real columns 2, 3 and 4.
+class GridPaintHiddenColumn : public GridPaint {
+ protected:
+  QImage RenderHidden() {
+    grid.HideColumn(1);
+    return Render();
+  }
+  // Pixels of the (near black) text inside a cell, its lines left out.
+  QRect Ink(const QImage& image, int col, int row) {
+    return gridtest::InkBox(image, QRect(col * 60 + 2, row * 24 + 2, 56, 20), [](TColor c) {
+      return platform::ui::GetRValue(c) < 0x60 && platform::ui::GetGValue(c) < 0x60 && platform::ui::GetBValue(c) < 0x60;
+    });
+  }
+};
+
+TEST_F(GridPaintHiddenColumn, TextsColoursAndGraphicsShowInTheirDisplayColumns) {
+  grid.SetCells(1, 1, "WWWW");
+  grid.SetCellColors(1, 1, kEventColor);
+  grid.CreateCellGraphic(1, 1)->CellType = TCellType::ctCheckBox;
+  grid.SetCellColors(2, 1, kCellColor);
+  QImage square(10, 10, QImage::Format_RGB32);
+  square.fill(QColor(0, 0, 255));
+  grid.AddBitmap(3, 1, square, false, TCellHAlign::haLeft, TCellVAlign::vaTop);
+  grid.SetCells(1, 2, "WWWW");
+  grid.SetCells(3, 2, "WWWW");
+  std::set<int> colourCols, borderCols;
+  grid.OnGetCellColor = [&](QObject*, int row, int col, TGridDrawState, TBrush&, TFont&) {
+    if (row == 2) colourCols.insert(col);
+  };
+  grid.OnGetCellBorder = [&](QObject*, int row, int, TPen&, TCellBorders& borders) {
+    if (row == 2) borders = {TCellBorder::cbTop};
+  };
+  grid.OnGetCellBorderProp = [&](QObject*, int row, int col, TPen&, TPen&, TPen&, TPen&) {
+    if (row == 2) borderCols.insert(col);
+  };
+
+  const QImage image = RenderHidden();
+  EXPECT_EQ(At(image, Inside(1, 1).x(), Inside(1, 1).y()), kCellColor) << "real column 2's colour";
+  EXPECT_EQ(At(image, 3 * 60 + 6, 24 + 6), kGridColor) << "display column 3 is real column 4";
+  EXPECT_EQ(At(image, 2 * 60 + 6, 24 + 6), 0xFF0000u) << "real column 3's picture";
+  EXPECT_TRUE(gridtest::InkBox(image, image.rect(), gridtest::Exactly(kEventColor)).isEmpty())
+      << "nothing of the hidden column";
+  EXPECT_TRUE(Ink(image, 1, 1).isEmpty()) << "no check box, no text";
+  EXPECT_TRUE(Ink(image, 1, 2).isEmpty());
+  EXPECT_FALSE(Ink(image, 2, 2).isEmpty()) << "real column 3's text";
+  EXPECT_EQ(colourCols, (std::set<int>{0, 2, 3, 4})) << "the asks hear real columns";
+  EXPECT_EQ(borderCols, (std::set<int>{0, 2, 3, 4}));
+}
+
+TEST_F(GridPaintHiddenColumn, AMergedBlockBesideTheHiddenColumnCoversItsOwnColumns) {
+  grid.MergeCells(2, 1, 2, 1);
+  grid.SetCells(2, 1, "W");
+  grid.SetCellColors(2, 1, kCellColor);
+  grid.SetCellColors(4, 1, kPrimary);
+  grid.SetCells(4, 2, "W");
+  const QImage image = RenderHidden();
+  EXPECT_EQ(At(image, Inside(1, 1).x(), Inside(1, 1).y()), kCellColor);
+  EXPECT_EQ(At(image, Inside(2, 1).x(), Inside(2, 1).y()), kCellColor);
+  EXPECT_EQ(At(image, 2 * 60 - 1, 30), kCellColor) << "one block: no line between its columns";
+  EXPECT_EQ(At(image, Inside(3, 1).x(), Inside(3, 1).y()), kPrimary) << "real column 4 beside the block";
+  const QRect text = Ink(image, 1, 1);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_LT(text.right(), 2 * 60) << "the block's text from its left edge";
+  EXPECT_FALSE(Ink(image, 3, 2).isEmpty());
+}
+
+TEST_F(GridPaintHiddenColumn, ABlockWhoseBaseColumnIsHiddenShowsOnItsOtherColumn) {
+  grid.MergeCells(1, 1, 2, 1);
+  grid.SetCells(1, 1, "WWWW");
+  grid.SetCellColors(3, 1, kPrimary);
+  const QImage image = RenderHidden();
+  EXPECT_FALSE(Ink(image, 1, 1).isEmpty()) << "the block's text where the block shows";
+  EXPECT_EQ(At(image, Inside(2, 1).x(), Inside(2, 1).y()), kPrimary) << "the next column is its own";
+  EXPECT_TRUE(Ink(image, 2, 1).isEmpty());
+}
+
 TEST(GridPaintFocus, TheFocusRectangleOnTheCurrentCellOfAFocusedGrid) {
   ProbeGrid grid;
   Fill(grid, 4, 4);
