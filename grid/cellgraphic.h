@@ -71,7 +71,7 @@ class TCellGraphic : public platform::ui::TObject {
   // Set when the grid made the graphic's picture or list itself (a loaded
   // cell stream); the cell then carries it with its copies of cells.
   bool CellCreated = false;
-  bool CellBoolean = false;  // check state; expanded state of a node
+  bool CellBoolean = false;  // check state; contracted state of a node
   int CellAngle = 0;         // rotation of rotated text; fit mode of a picture
   double CellValue = 0;
   std::int16_t CellErrFrom = 0;  // a marked character range (1-based start)

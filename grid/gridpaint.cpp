@@ -30,6 +30,18 @@ bool InCellList(const TIntList& list, int col, int row) {
   return false;
 }
 
+// Holds the answer of HasNodes for the length of a paint.
+class NodesCounted {
+ public:
+  NodesCounted(std::optional<bool>& answer, bool hasNodes) : answer_(answer) { answer_ = hasNodes; }
+  ~NodesCounted() { answer_.reset(); }
+  NodesCounted(const NodesCounted&) = delete;
+  NodesCounted& operator=(const NodesCounted&) = delete;
+
+ private:
+  std::optional<bool>& answer_;
+};
+
 void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x2, y2);
@@ -41,6 +53,7 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 
 void TProStringGrid::Paint(TCanvas& canvas) {
   if (updateCount_ >= 1) return;
+  const NodesCounted counted(paintHasNodes_, NodeRowCount(RowCount() - 1) > 0);
   canvas.Pen.Style = TPenStyle::psSolid;
   TBaseGrid::Paint(canvas);
   if (EditorMode() && InplaceEditor() && InplaceEditor()->isVisible()) {
@@ -313,26 +326,8 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
   canvas.Pen = saved;
 }
 
-int TProStringGrid::TreeLinePosition(int row) {
-  const int first = FixedRows();
-  auto isNode = [this](int r) { return GetCellType(0, r) == TCellType::ctNode; };
-  if (isNode(row)) return 0;
-  int node = row - 1;
-  while (node >= first && !isNode(node)) --node;
-  if (node < first) return 0;
-  if (row == RowCount() - 1 - fixedFooters_) return 1;
-  const TCellGraphic* graphic = GetCellGraphic(0, node);
-  int end = node + graphic->CellIndex - 1;
-  if (graphic->CellIndex < 1) {
-    int next = row + 1;
-    while (next < RowCount() && !isNode(next)) ++next;
-    end = next - 1;
-  }
-  return end != row || graphic->CellBoolean ? 2 : 1;
-}
-
 void TProStringGrid::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
-  const int position = TreeLinePosition(cell.row);
+  const int position = NodePosition(cell.row);
   if (position == 0) return;
   const TRect& r = cell.rect;
   // Under the middle of the node boxes, with a stub towards the row's text.

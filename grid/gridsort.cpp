@@ -320,9 +320,7 @@ void TProStringGrid::QSortGroups() {
   const int col = sortSettings_.Column;
   RunSortFrame([&](int, int last) {
     // A group runs from the row after a node row up to the next node row.
-    int nodes = 0;
-    for (int row = 0; row <= last; ++row)
-      if (NodeAt(row)) ++nodes;
+    const int nodes = NodeRowCount(last);
     int node = 1;
     if (!NodeAt(node)) return;
     for (int group = 0; group < nodes && node <= last; ++group) {

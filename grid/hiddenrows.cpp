@@ -1,13 +1,16 @@
-// Hidden rows of TProStringGrid and the expand and contract of node rows.
-// A hidden row leaves the grid whole (texts, object references, height)
-// for the hidden-row store, which is kept sorted by real index, and comes
-// back whole at its place among the visible rows.
+// Hidden rows of TProStringGrid and its node rows: where a row stands in
+// the tree of nodes, and the expand and contract of a node. A hidden row
+// leaves the grid whole (texts, object references, height) for the
+// hidden-row store, which is kept sorted by real index, and comes back
+// whole at its place among the visible rows.
 #include <algorithm>
 
 #include "grid/prostringgrid.h"
 
 namespace grid {
 namespace {
+
+constexpr int kNodeIndentStep = 16;  // pixels a node level indents
 
 bool IdxBefore(const TGridItem& item, int row) { return item.Idx < row; }
 
@@ -91,6 +94,38 @@ int TProStringGrid::NextNodeRow(int displayRow) {
   return RowCount();
 }
 
+int TProStringGrid::NodeEnd(int displayRow, const TCellGraphic& node) {
+  return node.CellIndex >= 1 ? displayRow + node.CellIndex : NextNodeRow(displayRow);
+}
+
+int TProStringGrid::NodeRowCount(int lastRow) {
+  int count = 0;
+  for (int row = 0; row <= lastRow; ++row)
+    if (NodeAt(row)) ++count;
+  return count;
+}
+
+int TProStringGrid::NodePosition(int displayRow) {
+  if (NodeAt(displayRow)) return 0;
+  int node = displayRow - 1;
+  while (node >= FixedRows() && !NodeAt(node)) --node;
+  if (node < FixedRows()) return 0;
+  if (displayRow == RowCount() - 1 - fixedFooters_) return 1;
+  const TCellGraphic& graphic = *NodeAt(node);
+  return NodeEnd(node, graphic) - 1 != displayRow || graphic.CellBoolean ? 2 : 1;
+}
+
+bool TProStringGrid::HasNodes() {
+  if (paintHasNodes_) return *paintHasNodes_;
+  return NodeRowCount(RowCount() - 1) > 0;
+}
+
+int TProStringGrid::NodeIndent(int row) {
+  if (!HasCellProperties(0, row)) return 0;
+  const int level = CellProperties(0, row)->NodeLevel;
+  return level != 0 && HasNodes() ? kNodeIndentStep * level : 0;
+}
+
 void TProStringGrid::ContractNode(int row) {
   HideEditor();
   if (IsRowHidden(row)) return;
@@ -98,7 +133,7 @@ void TProStringGrid::ContractNode(int row) {
   TCellGraphic* node = NodeAt(display);
   if (!node || node->CellBoolean) return;
   node->CellBoolean = true;
-  const int end = node->CellIndex >= 1 ? display + node->CellIndex : NextNodeRow(display);
+  const int end = NodeEnd(display, *node);
   RepaintCell(0, display);
   if (end - 1 >= display + 1) HideRows(RealRowIndex(display + 1), RealRowIndex(end - 1));
 }

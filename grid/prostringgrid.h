@@ -735,6 +735,10 @@ class TProStringGrid : public TBaseGrid {
   void Paint(TCanvas& canvas) override;
   // Footer rows, right fixed columns and IsFixedCell cells draw as fixed.
   bool IsFixedArea(int col, int row) override;
+  // Whether some row of the grid holds a node.
+  bool HasNodes() override;
+  // 16 pixels per NodeLevel of the row's column-0 cell, once the grid has nodes.
+  int NodeIndent(int row) override;
   void FooterRowHook() override;
   void Click() override;
   void DoEnter() override;
@@ -906,6 +910,15 @@ class TProStringGrid : public TBaseGrid {
   TCellGraphic* NodeAt(int displayRow);
   // The display row of the next node row after `displayRow`, or RowCount.
   int NextNodeRow(int displayRow);
+  // The display row after the last row of the node at `displayRow`: its
+  // CellIndex rows on, or (below 1) the next node row.
+  int NodeEnd(int displayRow, const TCellGraphic& node);
+  // Node rows from row 0 to `lastRow`.
+  int NodeRowCount(int lastRow);
+  // How a display row hangs in the tree of nodes: 0 no tree line (a node
+  // row, or no node above it), 1 the last row of its node (or of the grid's
+  // data), 2 a row with more of its node below or under a contracted node.
+  int NodePosition(int displayRow);
   bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
@@ -1046,9 +1059,6 @@ class TProStringGrid : public TBaseGrid {
   void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
   void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
   void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
-  // How a row hangs in the node tree: 0 no line (a node row, or no node
-  // above), 1 the last row of its node, 2 a row with more below it.
-  int TreeLinePosition(int row);
   void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
   void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
   void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
@@ -1063,6 +1073,9 @@ class TProStringGrid : public TBaseGrid {
   QTextDocument& RichRenderer();
 
   std::unique_ptr<QTextDocument> richRenderer_;
+  // Whether the grid has nodes, counted once when a paint begins: every row
+  // painted asks.
+  std::optional<bool> paintHasNodes_;
   QString searchText_;
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;

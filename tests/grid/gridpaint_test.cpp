@@ -513,14 +513,8 @@ TEST(GridPaintMarks, AFrameInTheLineColourAroundTheOpenEditor) {
   EXPECT_EQ(At(image, 100, 50), platform::ui::ColorToRGB(grid.Color())) << "without lines the grid colour";
 }
 
-// A grid that has node rows as soon as a row holds a node.
-class TreeGrid : public ProbeGrid {
- protected:
-  bool HasNodes() override { return true; }
-};
-
 TEST(GridPaintMarks, TreeLinesRunDownTheRowsOfANode) {
-  TreeGrid grid;
+  ProbeGrid grid;
   Fill(grid, 3, 7);
   grid.SetLook(TGridLook::glStandard);
   grid.CellNode().Color = 0x0000FF;
@@ -548,6 +542,61 @@ TEST(GridPaintMarks, TreeLinesRunDownTheRowsOfANode) {
 
   grid.CellNode().SetShowTree(false);
   EXPECT_NE(At(RenderClient(grid), x, 2 * 20 + 5), 0x0000FFu);
+}
+
+TEST(GridPaintMarks, AContractedNodeAndItsTreeLinesAgree) {
+  ProbeGrid grid;
+  Fill(grid, 3, 7);
+  grid.SetLook(TGridLook::glStandard);
+  grid.CellNode().Color = 0x0000FF;
+  grid.CellNode().SetShowTree(true);
+  for (const auto& [row, rows] : {std::pair{1, 2}, std::pair{5, 0}}) {
+    TCellGraphic* g = grid.CreateCellGraphic(0, row);
+    g->CellType = TCellType::ctNode;
+    g->CellIndex = rows;
+  }
+  grid.SetCol(2);
+  Show(grid, 300, 200);
+  const int x = 1 + 8;
+  auto through = [&](const QImage& image, int row) { return At(image, x, row * 20 + 18) == 0x0000FFu; };
+  // The upright of the plus in the node box of row 1.
+  auto plus = [&](const QImage& image) { return At(image, 9, 28) == 0u; };
+
+  grid.ContractNode(1);
+  QImage image = RenderClient(grid);
+  EXPECT_TRUE(plus(image)) << "contracted";
+  EXPECT_EQ(grid.Cells(1, 2), "1,3") << "row 2 is hidden";
+  EXPECT_TRUE(through(image, 2)) << "under a contracted node the line runs on";
+
+  grid.ExpandNode(1);
+  image = RenderClient(grid);
+  EXPECT_FALSE(plus(image)) << "expanded";
+  EXPECT_FALSE(through(image, 2)) << "the node's last row";
+  EXPECT_TRUE(through(image, 3)) << "below the node's span, before the next node";
+}
+
+TEST(GridPaintMarks, OnceAGridHasNodesColumnZeroLosesItsRowLinesAndIndentsByLevel) {
+  ProbeGrid grid;
+  Fill(grid, 3, 5);
+  grid.SetFixedCols(0);
+  grid.SetLook(TGridLook::glStandard);
+  grid.SetCells(0, 2, "WW");
+  grid.CellProperties(0, 2)->NodeLevel = 1;
+  grid.SetCol(2);
+  Show(grid, 300, 200);
+  auto textLeft = [](const QImage& image) {
+    return gridtest::InkBox(image, QRect(1, 41, 48, 18), gridtest::Dark).left();
+  };
+  QImage image = RenderClient(grid);
+  EXPECT_EQ(At(image, 25, 39), 0xC0C0C0u) << "no nodes: the row line";
+  const int plainLeft = textLeft(image);
+
+  grid.CreateCellGraphic(0, 4)->CellType = TCellType::ctNode;
+  image = RenderClient(grid);
+  EXPECT_NE(At(image, 25, 39), 0xC0C0C0u) << "no row line in the nodes' column";
+  EXPECT_NE(At(image, 25, 59), 0xC0C0C0u);
+  EXPECT_EQ(At(image, 75, 39), 0xC0C0C0u) << "the other columns keep theirs";
+  EXPECT_EQ(textLeft(image), plainLeft + 16) << "one level, 16 pixels";
 }
 
 TEST(GridPaintMarks, ColumnMoveMarkerIsAnInvertedDottedLineToTheLastRow) {
