@@ -64,16 +64,6 @@ TDateTime CellDate(const QString& text) {
   }
 }
 
-// The text a "|\" cell holds as two characters per UTF-16 unit, high byte
-// first; any other text as it is.
-QString WideText(const QString& text) {
-  if (!text.startsWith(QLatin1String("|\\"))) return text;
-  QString wide;
-  for (qsizetype i = 2; i + 1 < text.size(); i += 2)
-    wide += QChar(static_cast<char16_t>(((text[i].unicode() & 0xFF) << 8) | (text[i + 1].unicode() & 0xFF)));
-  return wide;
-}
-
 int CompareNoCase(const QString& a, const QString& b) {
   QCollator collator;
   collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -181,7 +171,7 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
     case ssHTML: result = Sign(StripHTML(t1).compare(StripHTML(t2))); break;
     case ssImages: result = Sign(k1.graphic, k2.graphic); break;
     case ssCheckBox: result = static_cast<int>(k1.checked) - static_cast<int>(k2.checked); break;
-    case ssUnicode: result = CompareNoCase(WideText(t1), WideText(t2)); break;
+    case ssUnicode: result = CompareNoCase(UnicodeCellToText(t1), UnicodeCellToText(t2)); break;
     case ssCustom:
       if (OnCustomCompare) OnCustomCompare(this, t1, t2, result);
       result = Sign(result);
