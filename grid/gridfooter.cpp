@@ -162,7 +162,7 @@ void TProStringGrid::UpdateFooter(int col) {
     UpdateFooterCell(col);
     return;
   }
-  for (int c = 0; c < ColCount() + HiddenColCount(); ++c) UpdateFooterCell(c);
+  for (int c = 0; c < RealColCount(); ++c) UpdateFooterCell(c);
 }
 
 void TProStringGrid::UpdateFooterCell(int col) {

@@ -97,7 +97,7 @@ void TProStringGrid::CellsChanged(const TGridRect& cells) {
 bool TProStringGrid::IsFixedArea(int col, int row) {
   const TPoint base = BaseCell(col, row);
   if (base.Y >= RowCount() - fixedFooters_) return true;
-  if (base.X >= ColCount() - fixedRightCols_ + HiddenColCount()) return true;
+  if (base.X >= RealColCount() - fixedRightCols_) return true;
   bool isFixed = false;
   IsFixedCell(base.X, base.Y, isFixed);
   return isFixed;
