@@ -41,7 +41,7 @@ QTextDocument& TProStringGrid::RichRenderer() {
 bool TProStringGrid::IsSortHeaderCell(int col, int row) {
   if (!sortSettings_.Show || ColCount() <= 2 || FixedRows() < 1 || row != sortSettings_.Row()) return false;
   if (col != sortSettings_.Column && sortIndexes_.FindIndex(col) < 0) return false;
-  return col >= FixedCols() || sortSettings_.FixedCols;
+  return DisplayColIndex(col) >= FixedCols() || sortSettings_.FixedCols;
 }
 
 void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
@@ -134,7 +134,9 @@ void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
 
 void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell) {
   const TGridRect selection = Selection();
+  const TPoint base = BaseCell(cell.realCol, cell.row);
   const TPoint span = CellSpan(cell.realCol, cell.row);
+  const int lastCol = DisplayColIndex(base.X + span.X + 1) - 1;  // the block's last column on the screen
   const TRect& r = cell.rect;
   const platform::ui::TPen saved = canvas.Pen;
   canvas.Pen = {GridLineColor(), 1};
@@ -142,13 +144,13 @@ void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& ce
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
   };
-  const bool lastCol = cell.col + span.X >= selection.Right, lastRow = cell.row + span.Y >= selection.Bottom;
+  const bool rightEdge = lastCol >= selection.Right, bottomEdge = base.Y + span.Y >= selection.Bottom;
   if (cell.col == selection.Left) line(r.Left, r.Top, r.Left, r.Bottom);
-  if (lastCol) line(r.Right - 1, r.Top, r.Right - 1, r.Bottom);
+  if (rightEdge) line(r.Right - 1, r.Top, r.Right - 1, r.Bottom);
   if (cell.row == selection.Top) line(r.Left, r.Top, r.Right, r.Top);
-  if (lastRow) line(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
+  if (bottomEdge) line(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
   canvas.Pen = saved;
-  if (selectionResizer_ && lastCol && lastRow) {
+  if (selectionResizer_ && rightEdge && bottomEdge) {
     const platform::ui::TBrush brush = canvas.Brush;
     canvas.Brush = {GridLineColor(), platform::ui::TBrushStyle::bsSolid};
     canvas.FillRect(platform::ui::Rect(r.Right - kResizerSize, r.Bottom - kResizerSize, r.Right, r.Bottom));

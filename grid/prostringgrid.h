@@ -1064,6 +1064,7 @@ class TProStringGrid : public TBaseGrid {
   void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
   void DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
   void DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  // Whether the cell at real column `col` shows the sort mark.
   bool IsSortHeaderCell(int col, int row);
   // A left-button drag that starts a new disjunct selection is going on.
   bool NewDisjunctDrag() const;

@@ -407,6 +407,35 @@ TEST_F(GridPaintHiddenColumn, ABlockWhoseBaseColumnIsHiddenShowsOnItsOtherColumn
   EXPECT_TRUE(Ink(image, 2, 1).isEmpty());
 }
 
+TEST_F(GridPaintHiddenColumn, TheSelectionRectangleFollowsTheBlockOnTheScreen) {
+  grid.MergeCells(1, 1, 2, 1);
+  grid.HideColumn(1);  // the block shows in display column 1 alone
+  grid.SetSelection({1, 1, 2, 1});
+  grid.SetSelectionColor(kGridColor);
+  grid.SetSelectionRectangle(true);
+  grid.SetGridLineColor(0x0000AA);
+  grid.SetOptions(grid.Options().With(TGridOption::goHorzLine, false).With(TGridOption::goVertLine, false));
+  const QImage image = Render();
+  EXPECT_EQ(At(image, 2 * 60 - 2, 36), kGridColor) << "the selection goes on past the block";
+  EXPECT_EQ(At(image, 3 * 60 - 2, 36), 0x0000AAu) << "its right edge";
+}
+
+TEST_F(GridPaintHiddenColumn, TheSortMarkStaysOutOfTheFixedColumn) {
+  grid.SortSettings().Show = true;
+  auto marked = [&](const QImage& image, int col) {
+    return !gridtest::InkBox(image, QRect(col * 60 + 2, 2, 50, 18), gridtest::Exactly(0x808080)).isEmpty();
+  };
+  grid.SortSettings().Column = 2;  // display column 1
+  QImage image = RenderHidden();
+  EXPECT_TRUE(marked(image, 1));
+  grid.SortSettings().Column = 0;
+  grid.HideColumn(0);  // real 2 now shows in the fixed column
+  grid.SortSettings().Column = 2;
+  image = Render();
+  EXPECT_FALSE(marked(image, 0)) << "a fixed column has no sort mark";
+  EXPECT_FALSE(marked(image, 1));
+}
+
 TEST(GridPaintFocus, TheFocusRectangleOnTheCurrentCellOfAFocusedGrid) {
   ProbeGrid grid;
   Fill(grid, 4, 4);
