@@ -31,12 +31,12 @@ bool InCellList(const TIntList& list, int col, int row) {
 }
 
 // Holds the answer of HasNodes for the length of a paint.
-class NodesCounted {
+class NodesAnswered {
  public:
-  NodesCounted(std::optional<bool>& answer, bool hasNodes) : answer_(answer) { answer_ = hasNodes; }
-  ~NodesCounted() { answer_.reset(); }
-  NodesCounted(const NodesCounted&) = delete;
-  NodesCounted& operator=(const NodesCounted&) = delete;
+  NodesAnswered(std::optional<bool>& answer, bool hasNodes) : answer_(answer) { answer_ = hasNodes; }
+  ~NodesAnswered() { answer_.reset(); }
+  NodesAnswered(const NodesAnswered&) = delete;
+  NodesAnswered& operator=(const NodesAnswered&) = delete;
 
  private:
   std::optional<bool>& answer_;
@@ -53,7 +53,7 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 
 void TProStringGrid::Paint(TCanvas& canvas) {
   if (updateCount_ >= 1) return;
-  const NodesCounted counted(paintHasNodes_, NodeRowCount(RowCount() - 1) > 0);
+  const NodesAnswered nodes(paintHasNodes_, HasNodes());
   canvas.Pen.Style = TPenStyle::psSolid;
   TBaseGrid::Paint(canvas);
   if (EditorMode() && InplaceEditor() && InplaceEditor()->isVisible()) {

@@ -117,7 +117,7 @@ int TProStringGrid::NodePosition(int displayRow) {
 
 bool TProStringGrid::HasNodes() {
   if (paintHasNodes_) return *paintHasNodes_;
-  return NodeRowCount(RowCount() - 1) > 0;
+  return NextNodeRow(-1) < RowCount();
 }
 
 int TProStringGrid::NodeIndent(int row) {

@@ -1074,8 +1074,8 @@ class TProStringGrid : public TBaseGrid {
   QTextDocument& RichRenderer();
 
   std::unique_ptr<QTextDocument> richRenderer_;
-  // Whether the grid has nodes, counted once when a paint begins: every row
-  // painted asks.
+  // Whether the grid has nodes, looked up once when a paint begins: every
+  // row painted asks, and the look-up reads every row of a grid without nodes.
   std::optional<bool> paintHasNodes_;
   QString searchText_;
   bool copyDisplayedText_ = true;

@@ -340,8 +340,9 @@ class GridPaintHiddenColumn : public GridPaint {
   }
   // Pixels of the (near black) text inside a cell, its lines left out.
   QRect Ink(const QImage& image, int col, int row) {
+    using platform::ui::GetBValue, platform::ui::GetGValue, platform::ui::GetRValue;
     return gridtest::InkBox(image, QRect(col * 60 + 2, row * 24 + 2, 56, 20), [](TColor c) {
-      return platform::ui::GetRValue(c) < 0x60 && platform::ui::GetGValue(c) < 0x60 && platform::ui::GetBValue(c) < 0x60;
+      return GetRValue(c) < 0x60 && GetGValue(c) < 0x60 && GetBValue(c) < 0x60;
     });
   }
 };
