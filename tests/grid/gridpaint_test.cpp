@@ -4,7 +4,9 @@
 #include <QFontInfo>
 #include <QPainter>
 #include <functional>
+#include <initializer_list>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "grid/griddraw.h"
@@ -543,21 +545,24 @@ TEST(GridPaintMarks, AFrameInTheLineColourAroundTheOpenEditor) {
   EXPECT_EQ(At(image, 100, 50), platform::ui::ColorToRGB(grid.Color())) << "without lines the grid colour";
 }
 
-TEST(GridPaintMarks, TreeLinesRunDownTheRowsOfANode) {
-  ProbeGrid grid;
+// A shown 3 x 7 grid with red tree lines and a node (row, CellIndex) per pair.
+void ShowTree(ProbeGrid& grid, std::initializer_list<std::pair<int, int>> nodes) {
   Fill(grid, 3, 7);
   grid.SetLook(TGridLook::glStandard);
   grid.CellNode().Color = 0x0000FF;
   grid.CellNode().SetShowTree(true);
-  auto node = [&](int row, int rows) {
+  for (const auto& [row, rows] : nodes) {
     TCellGraphic* g = grid.CreateCellGraphic(0, row);
     g->CellType = TCellType::ctNode;
     g->CellIndex = rows;
-  };
-  node(1, 3);  // rows 1..3
-  node(4, 0);  // up to the next node, or the end
+  }
   grid.SetCol(2);
   Show(grid, 300, 200);
+}
+
+TEST(GridPaintMarks, TreeLinesRunDownTheRowsOfANode) {
+  ProbeGrid grid;
+  ShowTree(grid, {{1, 3}, {4, 0}});  // rows 1..3; rows 4 up to the next node, or the end
   const QImage image = RenderClient(grid);
   const int x = 1 + 8;
   auto line = [&](int row, int y) { return At(image, x, row * 20 + y) == 0x0000FFu; };
@@ -576,17 +581,7 @@ TEST(GridPaintMarks, TreeLinesRunDownTheRowsOfANode) {
 
 TEST(GridPaintMarks, AContractedNodeAndItsTreeLinesAgree) {
   ProbeGrid grid;
-  Fill(grid, 3, 7);
-  grid.SetLook(TGridLook::glStandard);
-  grid.CellNode().Color = 0x0000FF;
-  grid.CellNode().SetShowTree(true);
-  for (const auto& [row, rows] : {std::pair{1, 2}, std::pair{5, 0}}) {
-    TCellGraphic* g = grid.CreateCellGraphic(0, row);
-    g->CellType = TCellType::ctNode;
-    g->CellIndex = rows;
-  }
-  grid.SetCol(2);
-  Show(grid, 300, 200);
+  ShowTree(grid, {{1, 2}, {5, 0}});
   const int x = 1 + 8;
   auto through = [&](const QImage& image, int row) { return At(image, x, row * 20 + 18) == 0x0000FFu; };
   // The upright of the plus in the node box of row 1.
