@@ -3,6 +3,17 @@
 #include "link/serialport.h"
 
 namespace serport {
+namespace {
+
+// Stores a changed setting and has the owning port re-apply its group.
+template <typename T>
+void ChangeAndReapply(T& field, T value, TCustomSerialPort* owner, void (TCustomSerialPort::*reapply)()) {
+  if (field == value) return;
+  field = value;
+  if (owner) (owner->*reapply)();
+}
+
+}  // namespace
 
 void TSerialTimeouts::Assign(const TSerialTimeouts& source) {
   readInterval_ = source.readInterval_;
@@ -13,9 +24,7 @@ void TSerialTimeouts::Assign(const TSerialTimeouts& source) {
 }
 
 void TSerialTimeouts::Change(std::int32_t& field, std::int32_t value) {
-  if (field == value) return;
-  field = value;
-  if (owner_) owner_->ApplyTimeouts();
+  ChangeAndReapply(field, value, owner_, &TCustomSerialPort::ApplyTimeouts);
 }
 
 void TSerialTimeouts::SetReadInterval(std::int32_t value) { Change(readInterval_, value); }
@@ -39,9 +48,7 @@ void TSerialFlowControl::Assign(const TSerialFlowControl& source) {
 
 template <typename T>
 void TSerialFlowControl::Change(T& field, T value) {
-  if (field == value) return;
-  field = value;
-  if (owner_) owner_->ApplyDCB();
+  ChangeAndReapply(field, value, owner_, &TCustomSerialPort::ApplyDCB);
 }
 
 void TSerialFlowControl::SetOutCTSFlow(bool value) { Change(outCTSFlow_, value); }
@@ -91,9 +98,7 @@ void TSerialParity::Assign(const TSerialParity& source) {
 
 template <typename T>
 void TSerialParity::Change(T& field, T value) {
-  if (field == value) return;
-  field = value;
-  if (owner_) owner_->ApplyDCB();
+  ChangeAndReapply(field, value, owner_, &TCustomSerialPort::ApplyDCB);
 }
 
 void TSerialParity::SetBits(TParityBits value) { Change(bits_, value); }
