@@ -1,0 +1,125 @@
+// The main window's creation and its interface language.
+#include "editor/mainwindow.h"
+
+#include <QApplication>
+
+#include "listcore/unscramble.h"
+#include "platform/locale/primarylanguage.h"
+
+namespace editor {
+namespace {
+
+constexpr const char* kVersionText = "0.7";
+
+int LanguageOfLocale() {
+  switch (platform::PrimaryLanguageId()) {
+    case platform::kLangGerman: return listcore::LanguageGerman;
+    case platform::kLangGreek: return listcore::LanguageGreek;
+    case platform::kLangPolish: return listcore::LanguagePolish;
+    default: return listcore::LanguageEnglish;
+  }
+}
+
+}  // namespace
+
+TForm1::TForm1(listcore::ListModel& model) : model_(model) {
+  CreateComponents();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+QString TForm1::Text(MainText key) const { return editor::Text(key, model_.UILanguage, model_.UnscrambleKey); }
+
+void TForm1::FormCreate() {
+  model_.SaveForTransfer = false;
+  ransmisja1->SetVisible(true);
+  model_.VersionText = kVersionText;
+  model_.UnscrambleKey = std::string(listcore::kUnscrambleKey);
+
+  model_.UILanguage = LanguageOfLocale();
+  Polski1->SetChecked(model_.UILanguage == listcore::LanguagePolish);
+  Angielski1->SetChecked(model_.UILanguage == listcore::LanguageEnglish);
+  Grecki1->SetChecked(model_.UILanguage == listcore::LanguageGreek);
+  Niemiecki1->SetChecked(model_.UILanguage == listcore::LanguageGerman);
+
+  sctv->SetChecked(true);
+  Oprogramie1->SetVisible(true);
+
+  // No list yet: the pages, panels and Print wait for the first load.
+  pagecontrol1->setEnabled(false);
+  HideListViews();
+  ApplyLanguage();
+  Import1->SetEnabled(false);
+}
+
+void TForm1::ApplyLanguage() {
+  const int language = model_.UILanguage;
+  plik1->SetCaption(Text(MainText::MenuFile));
+  Otwrz2->SetCaption(Text(MainText::MenuOpen));
+  Zapisz1->SetCaption(Text(MainText::MenuSave));
+  Koniec1->SetCaption(Text(MainText::MenuExit));
+  Edycja1->SetCaption(Text(MainText::MenuEdit));
+  Szukaj1->SetCaption(Text(MainText::MenuSearch));
+  Opcje1->SetCaption(Text(MainText::MenuOptions));
+  sor->SetCaption(Text(MainText::MenuRenumber));
+  pozw->SetCaption(Text(MainText::MenuRangeDelete));
+  Oprogramie1->SetCaption(Text(MainText::MenuAbout));
+  Jzyk1->SetCaption(Text(MainText::MenuLanguage));
+  Polski1->SetCaption(Text(MainText::MenuPolish));
+  Angielski1->SetCaption(Text(MainText::MenuEnglish));
+  Grecki1->SetCaption(Text(MainText::MenuGreek));
+  if (language != listcore::LanguageGreek) Niemiecki1->SetCaption(Text(MainText::MenuGerman));
+  ransmisja1->SetCaption(Text(MainText::MenuTransmission));
+  OdbiornikPC1->SetCaption(Text(MainText::MenuReceiverToPc));
+  PCOdbiornik1->SetCaption(Text(MainText::MenuPcToReceiver));
+  Drukuj1->SetCaption(Text(MainText::MenuPrint));
+  Usukana1->SetCaption(Text(MainText::MenuDeleteChannel));
+  Usukana2->SetCaption(Text(MainText::MenuDeleteChannel));
+  Edytujkana1->SetCaption(Text(MainText::MenuEditChannel));
+  Edytujkana2->SetCaption(Text(MainText::MenuEditChannel));
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+
+  const QString fileName = OpenDialog1.FileName;
+  const QString version = QString::fromStdString(model_.VersionText);
+  setWindowTitle(language == listcore::LanguageGreek
+                     ? fileName + QStringLiteral(" - ") + Text(MainText::TitleText)
+                     : fileName + QStringLiteral(" - ") + version + Text(MainText::TitleText));
+
+  TabSheet1->SetCaption(Text(MainText::SatelliteTab));
+  TabSheet2->SetCaption(Text(MainText::TerrestrialTab));
+  MMJPanel1->SetCaption(Text(MainText::SatellitesPanel));
+  MMJPanel7->SetCaption(Text(MainText::TranspondersPanel));
+  MMJPanel3->SetCaption(Text(MainText::FavouritesPanel));
+  wersja->SetCaption(QStringLiteral(" ") + Text(MainText::VersionPanel));
+
+  sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
+  tp->SetCells(1, 0, Text(MainText::FrequencyHeader));
+  kan->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+  rad->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+  ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
+  SetChannelCaptions();
+}
+
+void TForm1::ChooseLanguage(controls::promenus::TMenuItem* item, int language) {
+  if (item->Checked()) return;
+  for (controls::promenus::TMenuItem* other : {Polski1, Angielski1, Grecki1, Niemiecki1})
+    other->SetChecked(other == item);
+  model_.UILanguage = language;
+  ApplyLanguage();
+}
+
+void TForm1::Polski1Click() { ChooseLanguage(Polski1, listcore::LanguagePolish); }
+void TForm1::Angielski1Click() { ChooseLanguage(Angielski1, listcore::LanguageEnglish); }
+void TForm1::Grecki1Click() { ChooseLanguage(Grecki1, listcore::LanguageGreek); }
+void TForm1::Niemiecki1Click() { ChooseLanguage(Niemiecki1, listcore::LanguageGerman); }
+
+void TForm1::HideListViews() {
+  pagecontrol1->hide();
+  wersja->hide();
+  psz->hide();
+  Drukuj1->SetEnabled(false);
+  TabSheet1->SetTabVisible(false);
+}
+
+}  // namespace editor

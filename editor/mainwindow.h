@@ -1,0 +1,188 @@
+// The editor's main window: the menus, the two pages of grids that show the
+// list, the caption, version and search panels and the information memo.
+// Its source is split by concern: creation and language (mainwindow.cpp,
+// mainwindowlayout.cpp), the grid views and their maps (mainwindowfills.cpp),
+// the small commands (mainwindowcommands.cpp) and open, save and import
+// (mainwindowfiles.cpp).
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "controls/ewcheckbox.h"
+#include "controls/menuitem.h"
+#include "controls/menustyler.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "controls/promenus.h"
+#include "controls/swarectl.h"
+#include "controls/tabsheet.h"
+#include "controls/viewsplit.h"
+#include "editor/mainwindowtexts.h"
+#include "editor/viewmaps.h"
+#include "grid/prostringgrid.h"
+#include "listcore/listload.h"
+#include "listcore/listmodel.h"
+#include "platform/ui/filedialogs.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace editor {
+
+class TForm1 : public QMainWindow {
+ public:
+  // Builds the window and runs FormCreate; the window works on `model`,
+  // which must outlive it.
+  explicit TForm1(listcore::ListModel& model);
+  ~TForm1() override;
+
+  listcore::ListModel& Model() { return model_; }
+
+  // --- creation and language ---
+  void FormCreate();
+  // Re-captions the window for model.UILanguage.
+  void ApplyLanguage();
+  void Polski1Click();
+  void Angielski1Click();
+  void Grecki1Click();
+  void Niemiecki1Click();
+  // The no-list-open view: page control, version and search panels hidden, Print disabled.
+  void HideListViews();
+  // The text of `key` in the current interface language.
+  QString Text(MainText key) const;
+
+  // --- commands ---
+  void Oprogramie1Click();
+  void Koniec1Click();
+
+  // --- open, save, import ---
+  void Otworz1Click();
+  // Loads the list of `fileName` (or of ListFileStream while StreamHoldsImage
+  // is set) into the model and the grids. A refused load says why in a
+  // message and leaves the window and the model as they were; false then.
+  bool LoadListImage(const QString& fileName);
+  void Zapisz1Click();
+  // The save behind Zapisz1Click: asks for a file (unless SaveForTransfer),
+  // writes it and reloads it. False, with a message and the window as it
+  // was, when nothing was saved.
+  bool SaveCurrentList();
+  void Import1Click();
+
+  // --- grid views of the model ---
+  void FillTransponderGrid();
+  void FillTerrTransponderGrid();
+  void FillSatelliteGrid();
+  void FillFavouriteGrids();
+  void FillChannelGrids();
+  // The four channel caption panels: label, separator and channel count.
+  void SetChannelCaptions();
+
+  // --- menus ---
+  std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
+  controls::promenus::TProMainMenu* menug = nullptr;
+  controls::promenus::TMenuItem* plik1 = nullptr;
+  controls::promenus::TMenuItem* Otwrz2 = nullptr;
+  controls::promenus::TMenuItem* Zapisz1 = nullptr;
+  controls::promenus::TMenuItem* Import1 = nullptr;
+  controls::promenus::TMenuItem* Drukuj1 = nullptr;
+  controls::promenus::TMenuItem* ransmisja1 = nullptr;
+  controls::promenus::TMenuItem* OdbiornikPC1 = nullptr;
+  controls::promenus::TMenuItem* PCOdbiornik1 = nullptr;
+  controls::promenus::TMenuItem* Koniec1 = nullptr;
+  controls::promenus::TMenuItem* Edycja1 = nullptr;
+  controls::promenus::TMenuItem* Szukaj1 = nullptr;
+  controls::promenus::TMenuItem* pozw = nullptr;
+  controls::promenus::TMenuItem* sor = nullptr;
+  controls::promenus::TMenuItem* Opcje1 = nullptr;
+  controls::promenus::TMenuItem* Jzyk1 = nullptr;
+  controls::promenus::TMenuItem* Polski1 = nullptr;
+  controls::promenus::TMenuItem* Angielski1 = nullptr;
+  controls::promenus::TMenuItem* Grecki1 = nullptr;
+  controls::promenus::TMenuItem* Niemiecki1 = nullptr;
+  controls::promenus::TMenuItem* Oprogramie1 = nullptr;
+  controls::promenus::TProPopupMenu* popkan = nullptr;
+  controls::promenus::TMenuItem* Usukana1 = nullptr;
+  controls::promenus::TMenuItem* Edytujkana1 = nullptr;
+  controls::promenus::TProPopupMenu* poprad = nullptr;
+  controls::promenus::TMenuItem* Usukana2 = nullptr;
+  controls::promenus::TMenuItem* Edytujkana2 = nullptr;
+  controls::promenus::TProPopupMenu* popkantt = nullptr;
+  controls::promenus::TMenuItem* usunkantt = nullptr;
+  controls::promenus::TProPopupMenu* popradtt = nullptr;
+  controls::promenus::TMenuItem* MenuItem1 = nullptr;
+
+  // --- pages and grids ---
+  controls::TProPageControl* pagecontrol1 = nullptr;
+  controls::TProTabSheet* TabSheet1 = nullptr;
+  controls::TProTabSheet* TabSheet2 = nullptr;
+  grid::TProStringGrid* kan = nullptr;
+  grid::TProStringGrid* rad = nullptr;
+  grid::TProStringGrid* tp = nullptr;
+  grid::TProStringGrid* sate = nullptr;
+  grid::TProStringGrid* ulu = nullptr;
+  grid::TProStringGrid* kantt = nullptr;
+  grid::TProStringGrid* radtt = nullptr;
+  grid::TProStringGrid* tpt = nullptr;
+  grid::TProStringGrid* ulu1 = nullptr;
+
+  // --- panels ---
+  controls::TMMJPanel* pkants = nullptr;
+  controls::TMMJPanel* pkanrs = nullptr;
+  controls::TMMJPanel* pkantstt = nullptr;
+  controls::TMMJPanel* pkanrstt = nullptr;
+  controls::TMMJPanel* MMJPanel1 = nullptr;  // satellites
+  controls::TMMJPanel* MMJPanel7 = nullptr;  // transponders
+  controls::TMMJPanel* MMJPanel3 = nullptr;  // favourite groups
+  controls::TMMJPanel* wersja = nullptr;     // list version
+  QLineEdit* Edit1 = nullptr;                // the list version text
+  controls::TMMJPanel* psz = nullptr;        // search panel: at top 0 when shown, -35 when put away
+  QLineEdit* Edit2 = nullptr;
+  controls::TEwCheckBox* sctv = nullptr;
+  controls::TEwCheckBox* scrad = nullptr;
+  controls::TSwareCtl* SwareCtl1 = nullptr;
+  QPlainTextEdit* inf = nullptr;  // information memo
+  std::array<controls::TViewSplit*, 8> ViewSplits{};
+
+  // --- dialogs ---
+  // The open dialog's file name is the name of the list shown.
+  platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
+  platform::ui::TFileDialog SaveDialog1{platform::ui::TFileDialog::Kind::Save};
+
+  // --- lookup tables of the grid views ---
+  TRowMap KanRowMap{};
+  TRowMap KanttRowMap{};
+  TRowMap RadRowMap{};
+  TRowMap RadttRowMap{};
+  std::uint16_t KanNextRow = 1;
+  std::uint16_t KanttNextRow = 1;
+  std::uint16_t RadNextRow = 1;
+  std::uint16_t RadttNextRow = 1;
+  TTransponderMap TransponderMap{};
+  TChannelSatelliteMap ChannelSatelliteMap{};
+
+  static constexpr int kSearchPanelHeight = 35;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Builds every component and lays the window out (mainwindowlayout.cpp).
+  void CreateComponents();
+  void CreateMenus();
+  void CreatePages();
+  void CreatePanels();
+  // Checks the language item of `language` only and applies the language.
+  void ChooseLanguage(controls::promenus::TMenuItem* item, int language);
+  // The message of a refused load.
+  void ShowLoadRefusal(const listcore::LoadResult& result);
+  // Keeps the page area below the search panel while the panel is on screen.
+  void KeepClearOfSearchPanel();
+
+  listcore::ListModel& model_;
+};
+
+}  // namespace editor

@@ -1,0 +1,154 @@
+// Opening, saving and importing lists. The model side reads, checks and
+// writes the files; the window picks the file, tells the user what came of
+// it and shows the list. A cancelled, refused or failed command leaves the
+// window as it was, so a list that was shown stays shown.
+#include <QFile>
+#include <QLineEdit>
+
+#include "editor/mainwindow.h"
+#include "listcore/foreignlist.h"
+#include "listcore/listsave.h"
+#include "platform/codepage/codepage.h"
+#include "platform/ui/messagebox.h"
+
+namespace editor {
+namespace {
+
+constexpr const char* kListFilter = "Lista Torvex 1.07|*.bin";
+constexpr const char* kSaveFilter = "Lista|*.bin";
+constexpr const char* kForeignListFilter = "Lista Mediasat|*.rcu;*.bin";
+// The system's own answers to a foreign list it cannot import.
+constexpr const char* kSecondLayoutMessage = "1530";
+constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
+
+std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// The message text followed by the system's reason on a line of its own.
+QString WithReason(const QString& text, const std::string& reason) {
+  return text + QLatin1Char('\n') + QString::fromLocal8Bit(reason);
+}
+
+}  // namespace
+
+void TForm1::Otworz1Click() {
+  OpenDialog1.Filter = QString::fromLatin1(kListFilter);
+  model_.StreamHoldsImage = false;
+  const QString shown = OpenDialog1.FileName;
+  OpenDialog1.FileName.clear();
+  if (!OpenDialog1.Execute(this)) {
+    OpenDialog1.FileName = shown;
+    platform::ui::ShowMessage(Text(MainText::OpenNoFileChosen));
+    return;
+  }
+  if (!LoadListImage(OpenDialog1.FileName)) {
+    OpenDialog1.FileName = shown;
+    return;
+  }
+  pagecontrol1->SetActivePageIndex(0);
+}
+
+void TForm1::ShowLoadRefusal(const listcore::LoadResult& result) {
+  switch (result.status) {
+    case listcore::LoadStatus::Loaded: return;
+    case listcore::LoadStatus::CannotRead:
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotRead), result.error));
+      return;
+    case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
+    case listcore::LoadStatus::BlockMismatch:
+    case listcore::LoadStatus::LengthOutOfRange:
+    case listcore::LoadStatus::StreamNotDecodable:
+    case listcore::LoadStatus::ChannelCountOutOfRange: platform::ui::ShowMessage(Text(MainText::DamagedList)); return;
+  }
+}
+
+bool TForm1::LoadListImage(const QString& fileName) {
+  const listcore::LoadResult result = listcore::LoadListImage(model_, LocalPath(fileName));
+  if (!result.Loaded()) {
+    ShowLoadRefusal(result);
+    return false;
+  }
+  Edit1->setText(QString::fromStdString(platform::DecodeCentralEuropean(result.versionText)));
+  OpenDialog1.FileName = fileName;
+  ApplyLanguage();  // the caption names the new file
+  Zapisz1->SetEnabled(true);
+  PCOdbiornik1->SetEnabled(true);
+
+  FillSatelliteGrid();
+  FillTransponderGrid();
+  FillTerrTransponderGrid();
+  FillFavouriteGrids();
+  FillChannelGrids();
+
+  wersja->show();
+  psz->show();
+  pagecontrol1->show();
+  pagecontrol1->setEnabled(true);
+  Drukuj1->SetEnabled(true);
+  TabSheet1->SetTabVisible(true);
+  return true;
+}
+
+void TForm1::Zapisz1Click() { SaveCurrentList(); }
+
+bool TForm1::SaveCurrentList() {
+  SaveDialog1.DefaultExt = QStringLiteral("bin");
+  SaveDialog1.Filter = QString::fromLatin1(kSaveFilter);
+  SaveDialog1.OverwritePrompt = true;
+  SaveDialog1.FileName.clear();
+  if (!model_.SaveForTransfer && !SaveDialog1.Execute(this)) {
+    platform::ui::ShowMessage(Text(MainText::SaveNoFileChosen));
+    return false;
+  }
+  const QString fileName = model_.SaveForTransfer ? QString() : SaveDialog1.FileName;
+
+  const listcore::SaveResult result = listcore::SaveListImage(model_, LocalPath(fileName));
+  switch (result.status) {
+    case listcore::SaveStatus::Saved: break;
+    case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
+    case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
+    case listcore::SaveStatus::CannotWrite:
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), result.error));
+      return false;
+  }
+  // What the user sees is what was written: the file (or, for a send, the
+  // stream) is loaded again and checked on the way.
+  return LoadListImage(fileName);
+}
+
+void TForm1::Import1Click() {
+  OpenDialog1.Filter = QString::fromLatin1(kForeignListFilter);
+  const QString shown = OpenDialog1.FileName;
+  OpenDialog1.FileName.clear();
+  const bool chosen = OpenDialog1.Execute(this);
+  const QString fileName = OpenDialog1.FileName;
+  // The dialog's name stays the name of the list shown.
+  OpenDialog1.FileName = shown;
+  if (!chosen) {
+    platform::ui::ShowMessage(Text(MainText::OpenNoFileChosen));
+    return;
+  }
+
+  const listcore::ImportResult result = listcore::ImportForeignList(model_, LocalPath(fileName));
+  switch (result.status) {
+    case listcore::ImportStatus::Imported: break;
+    case listcore::ImportStatus::CannotRead:
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotRead), result.error));
+      return;
+    case listcore::ImportStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
+    case listcore::ImportStatus::SecondLayout:
+      platform::ui::ShowMessage(QString::fromLatin1(kSecondLayoutMessage));
+      return;
+    case listcore::ImportStatus::UnknownLayout:
+      platform::ui::ShowMessage(QString::fromLatin1(kUnknownLayoutMessage));
+      return;
+    case listcore::ImportStatus::NotRead: return;
+  }
+  pagecontrol1->setEnabled(true);
+  pagecontrol1->show();
+  TabSheet1->SetTabVisible(true);
+  Drukuj1->SetEnabled(true);
+  FillSatelliteGrid();
+  FillTransponderGrid();
+}
+
+}  // namespace editor

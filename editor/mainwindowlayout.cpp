@@ -1,0 +1,318 @@
+// Building the main window's components and laying them out: the menus,
+// the two pages of grids with their caption panels and splitters, the
+// version panel, the search panel and the information memo.
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <initializer_list>
+
+#include "editor/mainwindow.h"
+#include "platform/ui/alignlayout.h"
+
+namespace editor {
+namespace {
+
+using controls::promenus::TMenuItem;
+using platform::ui::TAlign;
+using platform::ui::TAlignLayout;
+using platform::ui::TColor;
+
+// Colours as 0x00BBGGRR.
+constexpr TColor kChannelGridColor = 0xFFF4EA;
+constexpr TColor kGridSelectionColor = 0xAAD5FF;
+constexpr TColor kGridSelectionTextColor = 0xFD5955;
+
+constexpr int kDataRowHeight = 21;
+constexpr int kChannelHeaderHeight = 21;
+constexpr int kTableHeaderHeight = 30;  // transponder and satellite grids
+constexpr int kCaptionPanelHeight = 24;
+constexpr int kVersionPanelHeight = 28;
+constexpr int kSplitterWidth = 7;
+constexpr int kFavouriteRows = 17;  // header and 16 groups
+constexpr int kMemoHeight = 150;
+
+TMenuItem* AddItem(TMenuItem& parent, const QString& caption) {
+  return parent.Add(std::make_unique<TMenuItem>(caption));
+}
+
+// A grid of the window with the settings all nine share.
+grid::TProStringGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths, std::initializer_list<const char*> headers,
+                              int headerHeight, bool rowMoving) {
+  using platform::ui::TGridOption;
+  auto* g = new grid::TProStringGrid(parent);
+  g->SetColCount(static_cast<int>(widths.size()));
+  g->SetRowCount(2);
+  g->SetFixedCols(1);
+  g->SetFixedRows(1);
+  platform::ui::TGridOptions options{TGridOption::goFixedVertLine, TGridOption::goFixedHorzLine,
+                                     TGridOption::goVertLine, TGridOption::goHorzLine, TGridOption::goRowSelect};
+  if (rowMoving) options.Include(TGridOption::goRowMoving);
+  g->SetOptions(options);
+  g->SetDefaultDrawing(false);
+  g->SetLook(grid::TGridLook::glQuarn);
+  platform::ui::TFont font;
+  font.Name = QStringLiteral("Times New Roman");
+  font.Size = 12;
+  font.Color = platform::ui::clWindowText;
+  g->SetFont(font);
+  g->SetGridLineColor(platform::ui::clTeal);
+  g->SetSelectionColor(kGridSelectionColor);
+  g->SetSelectionTextColor(kGridSelectionTextColor);
+  // Names from a list are shown as they are, never read as markup.
+  g->SetEnableHTML(false);
+  g->SetDefaultRowHeight(kDataRowHeight);
+  g->SetRowHeights(0, headerHeight);
+  int col = 0;
+  for (int width : widths) g->SetColWidths(col++, width);
+  col = 0;
+  for (const char* header : headers) g->SetCells(col++, 0, QString::fromUtf8(header));
+  return g;
+}
+
+// The width that shows every visible column of `g` beside its vertical scroll bar.
+int FittingWidth(grid::TProStringGrid* g) {
+  int width = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
+  for (int col = 0; col < g->ColCount(); ++col) width += g->ColWidths(col);
+  return width;
+}
+
+controls::TMMJPanel* NewCaptionPanel(QWidget* parent) {
+  auto* panel = new controls::TMMJPanel(parent);
+  panel->resize(panel->width(), kCaptionPanelHeight);
+  return panel;
+}
+
+// A column of a page: a caption panel above a grid, `width` wide.
+QWidget* NewColumn(QWidget* page, controls::TMMJPanel*& caption, QWidget* body, int width) {
+  auto* column = new QWidget(page);
+  auto* layout = new TAlignLayout(column);
+  caption = NewCaptionPanel(column);
+  layout->AddControl(caption, TAlign::alTop);
+  layout->AddControl(body, TAlign::alClient);
+  column->resize(width, column->height());
+  return column;
+}
+
+controls::TViewSplit* NewSplitter(QWidget* parent, bool acrossRows) {
+  auto* split = new controls::TViewSplit(parent);
+  split->SetMinSize(1);
+  split->resize(kSplitterWidth, kSplitterWidth);
+  if (acrossRows) split->setCursor(Qt::SizeVerCursor);
+  return split;
+}
+
+}  // namespace
+
+void TForm1::CreateComponents() {
+  CreateMenus();
+  CreatePanels();
+  CreatePages();
+  resize(1000, 680);
+}
+
+void TForm1::CreateMenus() {
+  ProMenuStyler1 = std::make_unique<controls::promenus::TProMenuStyler>();
+  menug = new controls::promenus::TProMainMenu(this);
+  menug->SetMenuStyler(ProMenuStyler1.get());
+  setMenuBar(menug);
+  TMenuItem& bar = menug->Items();
+
+  plik1 = AddItem(bar, QStringLiteral("&Plik"));
+  Otwrz2 = AddItem(*plik1, QStringLiteral("&Otwórz..."));
+  Zapisz1 = AddItem(*plik1, QStringLiteral("&Zapisz..."));
+  Zapisz1->SetEnabled(false);
+  Import1 = AddItem(*plik1, QStringLiteral("&Import..."));
+  AddItem(*plik1, QStringLiteral("-"));
+  Drukuj1 = AddItem(*plik1, QStringLiteral("&Drukuj..."));
+  ransmisja1 = AddItem(*plik1, QStringLiteral("&Transmisja"));
+  ransmisja1->SetVisible(false);
+  OdbiornikPC1 = AddItem(*ransmisja1, QStringLiteral("Odbiornik -> PC"));
+  PCOdbiornik1 = AddItem(*ransmisja1, QStringLiteral("PC -> Odbiornik"));
+  PCOdbiornik1->SetEnabled(false);
+  AddItem(*plik1, QStringLiteral("-"));
+  Koniec1 = AddItem(*plik1, QStringLiteral("&Koniec"));
+
+  Edycja1 = AddItem(bar, QStringLiteral("&Edycja"));
+  Szukaj1 = AddItem(*Edycja1, QStringLiteral("&Szukaj"));
+  AddItem(*Edycja1, QStringLiteral("-"));
+  pozw = AddItem(*Edycja1, QStringLiteral("Zaznaczanie i usuwanie wielu kanałów"));
+  sor = AddItem(*Edycja1, QStringLiteral("Numeruj od nowa po przeniesieniu"));
+
+  Opcje1 = AddItem(bar, QStringLiteral("&Opcje"));
+  Jzyk1 = AddItem(*Opcje1, QStringLiteral("&Język"));
+  Polski1 = AddItem(*Jzyk1, QStringLiteral("Polski"));
+  Angielski1 = AddItem(*Jzyk1, QStringLiteral("Angielski"));
+  Grecki1 = AddItem(*Jzyk1, QStringLiteral("Grecki"));
+  Niemiecki1 = AddItem(*Jzyk1, QStringLiteral("Niemiecki"));
+  for (TMenuItem* item : {Polski1, Angielski1, Grecki1, Niemiecki1}) item->SetRadioItem(true);
+  AddItem(*Opcje1, QStringLiteral("-"));
+  Oprogramie1 = AddItem(*Opcje1, QStringLiteral("O &programie"));
+  Oprogramie1->SetVisible(false);
+
+  auto newPopup = [this](controls::promenus::TProPopupMenu*& popup) {
+    popup = new controls::promenus::TProPopupMenu(this);
+    popup->SetMenuStyler(ProMenuStyler1.get());
+  };
+  newPopup(popkan);
+  Usukana1 = AddItem(popkan->Items(), QStringLiteral("Usuń kanał"));
+  Edytujkana1 = AddItem(popkan->Items(), QStringLiteral("Edytuj kanał"));
+  newPopup(poprad);
+  Usukana2 = AddItem(poprad->Items(), QStringLiteral("Usuń kanał"));
+  Edytujkana2 = AddItem(poprad->Items(), QStringLiteral("Edytuj kanał"));
+  newPopup(popkantt);
+  usunkantt = AddItem(popkantt->Items(), QStringLiteral("Usuń kanał"));
+  newPopup(popradtt);
+  MenuItem1 = AddItem(popradtt->Items(), QStringLiteral("Usuń kanał"));
+
+  Otwrz2->OnClick = [this](TMenuItem&) { Otworz1Click(); };
+  Zapisz1->OnClick = [this](TMenuItem&) { Zapisz1Click(); };
+  Import1->OnClick = [this](TMenuItem&) { Import1Click(); };
+  Koniec1->OnClick = [this](TMenuItem&) { Koniec1Click(); };
+  Polski1->OnClick = [this](TMenuItem&) { Polski1Click(); };
+  Angielski1->OnClick = [this](TMenuItem&) { Angielski1Click(); };
+  Grecki1->OnClick = [this](TMenuItem&) { Grecki1Click(); };
+  Niemiecki1->OnClick = [this](TMenuItem&) { Niemiecki1Click(); };
+  Oprogramie1->OnClick = [this](TMenuItem&) { Oprogramie1Click(); };
+}
+
+void TForm1::CreatePanels() {
+  auto* central = new QWidget(this);
+  setCentralWidget(central);
+  auto* layout = new TAlignLayout(central);
+
+  wersja = new controls::TMMJPanel(central);
+  wersja->SetAlignment(platform::ui::TAlignment::taLeftJustify);
+  wersja->resize(wersja->width(), kVersionPanelHeight);
+  Edit1 = new QLineEdit(wersja);
+  Edit1->setReadOnly(true);
+  Edit1->setGeometry(140, 3, 100, kVersionPanelHeight - 6);
+  layout->AddControl(wersja, TAlign::alBottom);
+
+  pagecontrol1 = new controls::TProPageControl(central);
+  layout->AddControl(pagecontrol1, TAlign::alClient);
+
+  // The search panel slides in over the top of the pages; the pages make
+  // room for it while it is on screen.
+  psz = new controls::TMMJPanel(central);
+  psz->setGeometry(0, -kSearchPanelHeight, central->width(), kSearchPanelHeight);
+  Edit2 = new QLineEdit(psz);
+  Edit2->setMaxLength(15);
+  Edit2->setGeometry(8, 6, 180, 23);
+  sctv = new controls::TEwCheckBox(psz);
+  sctv->SetCaption(QStringLiteral("TV"));
+  sctv->setGeometry(200, 8, 60, 20);
+  scrad = new controls::TEwCheckBox(psz);
+  scrad->SetCaption(QStringLiteral("Radio"));
+  scrad->setGeometry(265, 8, 75, 20);
+  SwareCtl1 = new controls::TSwareCtl(psz);
+  SwareCtl1->SetCaption(QStringLiteral("Szukaj"));
+  SwareCtl1->setGeometry(350, 5, 110, 25);
+  psz->installEventFilter(this);
+  central->installEventFilter(this);
+}
+
+void TForm1::CreatePages() {
+  TabSheet1 = new controls::TProTabSheet(pagecontrol1);
+  TabSheet1->SetPageControl(pagecontrol1);
+  TabSheet2 = new controls::TProTabSheet(pagecontrol1);
+  TabSheet2->SetPageControl(pagecontrol1);
+
+  kan = NewGrid(TabSheet1, {45, 150, 42}, {"Nr", "Nazwa kanalu", "FTA"}, kChannelHeaderHeight, true);
+  rad = NewGrid(TabSheet1, {45, 150, 42}, {"Nr", "Nazwa kanalu", "FTA"}, kChannelHeaderHeight, true);
+  tp = NewGrid(TabSheet1, {40, 50, 33, 49, 39, 40}, {"Nr", "Czest.", "Pol.", "SR", "FEC"}, kTableHeaderHeight, false);
+  sate = NewGrid(TabSheet1, {35, 123, 44}, {"Nr", "Nazwa satelity", "St.°"}, kTableHeaderHeight, false);
+  ulu = NewGrid(TabSheet1, {40, 170}, {"Nr", "Nazwa"}, kChannelHeaderHeight, false);
+  kantt = NewGrid(TabSheet2, {45, 149, 42}, {"Nr", "Nazwa kanalu", "FTA"}, kChannelHeaderHeight, true);
+  radtt = NewGrid(TabSheet2, {45, 150, 42}, {"Nr", "Nazwa kanalu", "FTA"}, kChannelHeaderHeight, true);
+  tpt = NewGrid(TabSheet2, {70, 130, 70}, {"Nr trans.", "Częstotliwość"}, kTableHeaderHeight, false);
+  ulu1 = NewGrid(TabSheet2, {40, 170}, {"Nr", "Nazwa"}, kChannelHeaderHeight, false);
+  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetColor(kChannelGridColor);
+  // The slot numbers behind the rows live in hidden columns.
+  tp->HideColumn(5);
+  tpt->HideColumn(2);
+  for (grid::TProStringGrid* g : {ulu, ulu1}) g->SetRowCount(kFavouriteRows);
+
+  // The grids' popups open where the user right-clicks.
+  auto popupOn = [](grid::TProStringGrid* g, controls::promenus::TProPopupMenu* popup) {
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(g, &QWidget::customContextMenuRequested, popup, [g, popup](const QPoint& at) {
+      const QPoint global = g->viewport()->mapToGlobal(at);
+      popup->Popup(global.x(), global.y());
+    });
+  };
+  popupOn(kan, popkan);
+  popupOn(rad, poprad);
+  popupOn(kantt, popkantt);
+  popupOn(radtt, popradtt);
+
+  inf = new QPlainTextEdit(TabSheet1);
+  inf->setReadOnly(true);
+
+  // Satellite page: TV | radio | transponders over the memo | satellites over the groups.
+  int split = 0;
+  {
+    auto* layout = new TAlignLayout(TabSheet1);
+    layout->AddControl(NewColumn(TabSheet1, pkants, kan, FittingWidth(kan)), TAlign::alLeft);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet1, false), TAlign::alLeft);
+    layout->AddControl(NewColumn(TabSheet1, pkanrs, rad, FittingWidth(rad)), TAlign::alLeft);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet1, false), TAlign::alLeft);
+
+    auto* transponders = new QWidget(TabSheet1);
+    auto* tpLayout = new TAlignLayout(transponders);
+    MMJPanel7 = NewCaptionPanel(transponders);
+    tpLayout->AddControl(MMJPanel7, TAlign::alTop);
+    inf->setParent(transponders);
+    inf->resize(inf->width(), kMemoHeight);
+    tpLayout->AddControl(inf, TAlign::alBottom);
+    tpLayout->AddControl(ViewSplits[split++] = NewSplitter(transponders, true), TAlign::alBottom);
+    tpLayout->AddControl(tp, TAlign::alClient);
+    tp->setParent(transponders);
+    transponders->resize(FittingWidth(tp), transponders->height());
+    layout->AddControl(transponders, TAlign::alLeft);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet1, false), TAlign::alLeft);
+
+    auto* satellites = new QWidget(TabSheet1);
+    auto* satLayout = new TAlignLayout(satellites);
+    MMJPanel1 = NewCaptionPanel(satellites);
+    satLayout->AddControl(MMJPanel1, TAlign::alTop);
+    ulu->setParent(satellites);
+    ulu->resize(ulu->width(), kChannelHeaderHeight + (kFavouriteRows - 1) * kDataRowHeight + 2 * ulu->frameWidth());
+    satLayout->AddControl(ulu, TAlign::alBottom);
+    MMJPanel3 = NewCaptionPanel(satellites);
+    satLayout->AddControl(MMJPanel3, TAlign::alBottom);
+    satLayout->AddControl(ViewSplits[split++] = NewSplitter(satellites, true), TAlign::alBottom);
+    sate->setParent(satellites);
+    satLayout->AddControl(sate, TAlign::alClient);
+    layout->AddControl(satellites, TAlign::alClient);
+  }
+  // Terrestrial page: TV | radio | transponders | groups.
+  {
+    auto* layout = new TAlignLayout(TabSheet2);
+    layout->AddControl(NewColumn(TabSheet2, pkantstt, kantt, FittingWidth(kantt)), TAlign::alLeft);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet2, false), TAlign::alLeft);
+    layout->AddControl(NewColumn(TabSheet2, pkanrstt, radtt, FittingWidth(radtt)), TAlign::alLeft);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet2, false), TAlign::alLeft);
+    tpt->resize(FittingWidth(tpt), tpt->height());
+    layout->AddControl(tpt, TAlign::alLeft);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet2, false), TAlign::alLeft);
+    layout->AddControl(ulu1, TAlign::alClient);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (watched == psz && (type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide))
+    KeepClearOfSearchPanel();
+  if (watched == centralWidget() && type == QEvent::Resize) psz->resize(centralWidget()->width(), psz->height());
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::KeepClearOfSearchPanel() {
+  const int covered = psz->isVisibleTo(centralWidget()) ? std::max(0, psz->y() + psz->height()) : 0;
+  centralWidget()->setContentsMargins(0, covered, 0, 0);
+  if (covered > 0) psz->raise();
+}
+
+}  // namespace editor

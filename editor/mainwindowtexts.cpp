@@ -1,0 +1,110 @@
+#include "editor/mainwindowtexts.h"
+
+#include "editor/languagetable.h"
+
+namespace editor {
+namespace {
+
+// Polish, English, Greek, German; in the order of MainText.
+constexpr auto kRows = std::to_array<LanguageRow>({
+    {{"&Plik", "&File", "&Αρχείο", "&Datei"}},
+    {{"&Otwórz...", "&Open...", "Ά&νοιγμα...", "Ö&ffnen..."}},
+    {{"&Zapisz...", "&Save...", "Α&ποθήκευση...", "&Speichern..."}},
+    {{"&Koniec", "E&xit", "Έ&ξοδος", "&Beenden"}},
+    {{"&Edycja", "&Edit", "&Επεξεργασία", "&Bearbeiten"}},
+    {{"&Szukaj", "&Find", "Ανα&ζήτηση", "&Suchen"}},
+    {{"&Opcje", "&Options", "Επι&λογές", "&Optionen"}},
+    {{"Numeruj od nowa po przeniesieniu", "Renumber after a move", "Επαναρίθμηση μετά από μετακίνηση",
+      "Nach dem Verschieben neu nummerieren"}},
+    {{"Zaznaczanie i usuwanie wielu kanałów", "Select and delete several channels",
+      "Επιλογή και διαγραφή πολλών καναλιών", "Mehrere Sender markieren und löschen"}},
+    {{"O &programie", "&About", "Σ&χετικά", "Ü&ber das Programm"}},
+    {{"&Język", "&Language", "&Γλώσσα", "&Sprache"}},
+    {{"Polski", "Polish", "Πολωνικά", "Polnisch"}},
+    {{"Angielski", "English", "Αγγλικά", "Englisch"}},
+    {{"Grecki", "Greek", "Ελληνικά", "Griechisch"}},
+    // The German item keeps its caption while the window is in Greek.
+    {{"Niemiecki", "German", "", "Deutsch"}},
+    {{"&Transmisja", "&Transfer", "Μετα&φορά", "Ü&bertragung"}},
+    {{"Odbiornik -> PC", "Receiver -> PC", "Δέκτης -> Υπολογιστής", "Receiver -> PC"}},
+    {{"PC -> Odbiornik", "PC -> Receiver", "Υπολογιστής -> Δέκτης", "PC -> Receiver"}},
+    {{"&Drukuj...", "&Print...", "Εκ&τύπωση...", "&Drucken..."}},
+    {{"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
+    {{"Edytuj kanał", "Edit channel", "Επεξεργασία καναλιού", "Sender bearbeiten"}},
+
+    {{"Szukaj", "Find", "Αναζήτηση", "Suchen"}},
+    // The window caption: "file - version" and this (Greek: "file - " and this).
+    {{" | Darevi – edytor listy kanałów", " | Darevi – channel list editor", "Darevi – επεξεργασία λίστας καναλιών",
+      " | Darevi – Kanallisten-Editor"}},
+    {{"Satelitarne", "Satellite", "Δορυφορικά", "Satellit"}},
+    {{"Naziemne", "Terrestrial", "Επίγεια", "Terrestrisch"}},
+    {{"Satelity", "Satellites", "Δορυφόροι", "Satelliten"}},
+    {{"Transpondery", "Transponders", "Αναμεταδότες", "Transponder"}},
+    {{"Grupy ulubionych", "Favourite groups", "Ομάδες αγαπημένων", "Favoritengruppen"}},
+    {{"Wersja listy:", "List version:", "Έκδοση λίστας:", "Listenversion:"}},
+    {{"Nazwa satelity", "Satellite name", "Όνομα δορυφόρου", "Satellitenname"}},
+    {{"Częst.", "Freq.", "Συχν.", "Freq."}},
+    {{"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
+    {{"Nazwa", "Name", "Όνομα", "Name"}},
+
+    // Followed by a blank (Greek: "V: ") and the number of channels.
+    {{"Kanały TV:", "TV channels:", "Κανάλια T", "TV-Sender:"}},
+    {{"Stacje radiowe:", "Radio stations:", "Ραδιοφωνικοί σταθμοί ", "Radiosender:"}},
+    {{"Naziemne kanały TV:", "Terrestrial TV channels:", "Επίγεια κανάλια T", "Terrestrische TV-Sender:"}},
+    {{"Naziemne stacje radiowe:", "Terrestrial radio stations:", "Επίγειοι ραδιοφωνικοί σταθμοί ",
+      "Terrestrische Radiosender:"}},
+
+    {{"Nie wybrano pliku.", "No file was chosen.", "Δεν επιλέχθηκε αρχείο.", "Es wurde keine Datei gewählt."}},
+    {{"Plik ma nieprawidłowy rozmiar: to nie jest lista kanałów tego odbiornika.",
+      "The file has the wrong size: it is not a channel list of this receiver.",
+      "Το αρχείο έχει λάθος μέγεθος: δεν είναι λίστα καναλιών αυτού του δέκτη.",
+      "Die Datei hat die falsche Größe: Sie ist keine Kanalliste dieses Receivers."}},
+    {{"Lista jest uszkodzona i nie została wczytana.", "The list is damaged and was not loaded.",
+      "Η λίστα είναι κατεστραμμένη και δεν φορτώθηκε.", "Die Liste ist beschädigt und wurde nicht geladen."}},
+    {{"Nie można odczytać pliku:", "The file could not be read:", "Δεν ήταν δυνατή η ανάγνωση του αρχείου:",
+      "Die Datei konnte nicht gelesen werden:"}},
+    {{"Nie wybrano pliku. Lista nie została zapisana.", "No file was chosen. The list was not saved.",
+      "Δεν επιλέχθηκε αρχείο. Η λίστα δεν αποθηκεύτηκε.",
+      "Es wurde keine Datei gewählt. Die Liste wurde nicht gespeichert."}},
+    {{"Lista jest zbyt duża, aby zmieścić się w pliku. Nic nie zostało zapisane; usuń część kanałów i spróbuj "
+      "ponownie.",
+      "The list is too large to fit the file. Nothing was saved; delete some channels and try again.",
+      "Η λίστα είναι πολύ μεγάλη για να χωρέσει στο αρχείο. Δεν αποθηκεύτηκε τίποτα· διαγράψτε μερικά κανάλια "
+      "και δοκιμάστε ξανά.",
+      "Die Liste ist zu groß für die Datei. Es wurde nichts gespeichert; löschen Sie einige Sender und versuchen "
+      "Sie es erneut."}},
+    {{"Nie można zapisać pliku; nic nie zostało zmienione:", "The file could not be written; nothing was changed:",
+      "Δεν ήταν δυνατή η εγγραφή του αρχείου· τίποτα δεν άλλαξε:",
+      "Die Datei konnte nicht geschrieben werden; es wurde nichts geändert:"}},
+    {{"Nie wczytano żadnej listy.", "No list is loaded.", "Δεν έχει φορτωθεί λίστα.", "Es ist keine Liste geladen."}},
+
+    {{"Darevi 1.07", "Darevi 1.07", "Darevi 1.07", "Darevi 1.07"}},
+    {{"Edytor listy kanałów cyfrowego odbiornika satelitarnego i naziemnego.",
+      "Channel list editor for a digital satellite and terrestrial receiver.",
+      "Επεξεργασία της λίστας καναλιών ψηφιακού δορυφορικού και επίγειου δέκτη.",
+      "Kanallisten-Editor für einen digitalen Satelliten- und terrestrischen Receiver."},
+     2},
+    {{"Otwiera, zmienia, drukuje i zapisuje listę kanałów odbiornika", "Opens, edits, prints and saves the "
+      "receiver's channel list", "Ανοίγει, επεξεργάζεται, εκτυπώνει και αποθηκεύει τη λίστα καναλιών του δέκτη",
+      "Öffnet, bearbeitet, druckt und speichert die Kanalliste des Receivers"}},
+    {{"i wymienia ją z odbiornikiem przez kabel szeregowy.", "and exchanges it with the receiver over a serial cable.",
+      "και την ανταλλάσσει με τον δέκτη μέσω σειριακού καλωδίου.",
+      "und tauscht sie über ein serielles Kabel mit dem Receiver aus."}},
+    {{"Kanały satelitarne i naziemne, transpondery,", "Satellite and terrestrial channels, transponders,",
+      "Δορυφορικά και επίγεια κανάλια, αναμεταδότες,", "Satelliten- und terrestrische Sender, Transponder,"}},
+    {{"satelity i grupy ulubionych w jednym oknie.", "satellites and favourite groups in one window.",
+      "δορυφόροι και ομάδες αγαπημένων σε ένα παράθυρο.", "Satelliten und Favoritengruppen in einem Fenster."}},
+    {{"Język: polski, angielski, grecki lub niemiecki.", "Language: Polish, English, Greek or German.",
+      "Γλώσσα: πολωνικά, αγγλικά, ελληνικά ή γερμανικά.", "Sprache: Polnisch, Englisch, Griechisch oder Deutsch."}},
+});
+static_assert(kRows.size() == static_cast<std::size_t>(MainText::AboutLanguages) + 1, "one row per text");
+
+constexpr auto kTable = ScrambleTable<TableBytes(kRows)>(kRows);
+
+}  // namespace
+
+QString Text(MainText key, int language, std::string_view unscrambleKey) {
+  return kTable.Text(static_cast<std::size_t>(key), language, unscrambleKey);
+}
+
+}  // namespace editor

@@ -1,0 +1,28 @@
+// The program object: owns the one list model and the windows, made once at
+// start in a fixed order, each window working on the same model.
+#pragma once
+
+#include <memory>
+
+#include "editor/mainwindow.h"
+#include "listcore/listmodel.h"
+
+namespace editor {
+
+class Program {
+ public:
+  // Creates the windows; the first is the main window. Needs the application object.
+  Program();
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  listcore::ListModel& Model() { return model_; }
+  TForm1& Form1() { return *form1_; }
+
+ private:
+  listcore::ListModel model_;
+  std::unique_ptr<TForm1> form1_;
+};
+
+}  // namespace editor
