@@ -61,6 +61,12 @@ void TForm1::FillTransponderGrid() {
     const std::uint8_t code = record.SatelliteCode();
     TransponderMap[slot - 1] = {slot, row, code};
     if (code == listcore::TTransponderRec::EmptySatelliteCode) continue;
+    // The grid has a row for each counted transponder; a used slot beyond
+    // the count keeps its place in the map but has no row to show it in.
+    if (row >= tp->RowCount()) {
+      ++row;
+      continue;
+    }
     const std::uint8_t b6 = record.bytes[6], b8 = record.bytes[8], b9 = record.bytes[9], b10 = record.bytes[10],
                        b11 = record.bytes[11];
     tp->SetCells(5, row, Number(slot));

@@ -1,0 +1,269 @@
+// Open, Save and Import through the window: what each refusal says, that a
+// shown list survives it, and that a save comes back as it went out.
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "editor/mainwindowtexts.h"
+#include "listcore/listfile.h"
+#include "listcore/unscramble.h"
+#include "tests/editor/mainwindowfixture.h"
+#include "tests/support/foreignlistbuilder.h"
+
+namespace editor::testing {
+namespace {
+
+QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the user sees of a list: the grids, the caption and the commands.
+struct View {
+  std::vector<std::vector<QStringList>> grids;
+  QString title;
+  QString version;
+  bool shown = false;
+  bool saveEnabled = false;
+  bool sendEnabled = false;
+  bool printEnabled = false;
+  bool operator==(const View&) const = default;
+};
+
+class FileCommandTest : public MainWindowTest {
+ protected:
+  View Seen() {
+    View view;
+    for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt, form->sate, form->ulu})
+      view.grids.push_back(Cells(g, 3));
+    view.grids.push_back(Cells(form->tp, 6));
+    view.grids.push_back(Cells(form->tpt, 3));
+    view.title = form->windowTitle();
+    view.version = form->Edit1->text();
+    view.shown = form->pagecontrol1->isVisibleTo(form.get()) && form->pagecontrol1->isEnabled() &&
+                 form->wersja->isVisibleTo(form.get()) && form->TabSheet1->TabVisible();
+    view.saveEnabled = form->Zapisz1->Enabled();
+    view.sendEnabled = form->PCOdbiornik1->Enabled();
+    view.printEnabled = form->Drukuj1->Enabled();
+    return view;
+  }
+
+  // Opens a list of a few channels and checks it is shown.
+  QString OpenSample() {
+    listbuilder::ListSpec list = listbuilder::SampleList(12, 5);
+    list.channels[4].terrestrial = true;
+    list.channels[4].satellite = false;
+    list.terrTransponders = {{474000, 21}};
+    list.versionField = "V2.5";
+    const QString path = WriteList("shown.bin", list);
+    Open(path);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(Seen().shown);
+    messages.clear();
+    return path;
+  }
+};
+
+TEST_F(FileCommandTest, OpenShowsTheListWithItsNameAndVersionOnTheFirstPage) {
+  const QString path = OpenSample();
+  EXPECT_EQ(dialogFilters.back(), "Lista Torvex 1.07|*.bin");
+  EXPECT_EQ(form->windowTitle(), path + " - 0.7" + English(MainText::TitleText));
+  EXPECT_EQ(form->Edit1->text(), "V2.5");
+  EXPECT_EQ(form->OpenDialog1.FileName, path);
+  EXPECT_EQ(form->pagecontrol1->ActivePageIndex(), 0);
+  const View view = Seen();
+  EXPECT_TRUE(view.saveEnabled && view.sendEnabled && view.printEnabled);
+  EXPECT_TRUE(form->psz->isVisibleTo(form.get()));
+  EXPECT_EQ(form->kan->Cells(1, 1), "Kanal 2");
+
+  form->Grecki1Click();
+  EXPECT_EQ(form->windowTitle(), path + " - " + Text(MainText::TitleText, 3, listcore::kUnscrambleKey));
+}
+
+TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
+  const QString shownPath = OpenSample();
+  const View before = Seen();
+  const std::uint16_t channels = model.ChannelCount;
+
+  listcore::ByteStream good = listbuilder::Build(listbuilder::SampleList(3)).file;
+  listcore::ByteStream damagedTail = good;
+  listbuilder::FlipByte(damagedTail, 88 + 61352 - 1);  // the last byte of the small area's tail
+  listcore::ByteStream damagedTable = good;
+  listbuilder::FlipByte(damagedTable, 0xF000 + 5);
+
+  struct Case {
+    const char* what;
+    std::optional<QString> chosen;  // none: the dialog is cancelled
+    QString message;
+  };
+  const Case cases[] = {
+      {"cancelled", std::nullopt, English(MainText::OpenNoFileChosen)},
+      {"one byte short", Write("short.bin", listbuilder::Resized(good, 262143)), English(MainText::WrongSize)},
+      {"one byte long", Write("long.bin", listbuilder::Resized(good, 262145)), English(MainText::WrongSize)},
+      {"damaged tail", Write("tail.bin", damagedTail), English(MainText::DamagedList)},
+      {"damaged table", Write("table.bin", damagedTable), English(MainText::DamagedList)},
+      {"missing", PathOf("missing.bin"), English(MainText::CannotRead) + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    if (c.chosen) answers.push_back(*c.chosen);
+    form->Otworz1Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
+    EXPECT_EQ(Seen(), before);
+    EXPECT_EQ(form->OpenDialog1.FileName, shownPath);
+    EXPECT_EQ(model.ChannelCount, channels);
+  }
+}
+
+TEST_F(FileCommandTest, ARefusedOpenWithNoListShownKeepsTheCommandsOff) {
+  answers.push_back(Write("short.bin", listbuilder::Resized(listbuilder::Build({}).file, 100)));
+  form->Otworz1Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], English(MainText::WrongSize));
+  const View view = Seen();
+  EXPECT_FALSE(view.shown || view.saveEnabled || view.sendEnabled || view.printEnabled);
+}
+
+TEST_F(FileCommandTest, ASavedListComesBackTheSame) {
+  OpenSample();
+  const View opened = Seen();
+  const listcore::ByteStream image = model.ImageStream;
+
+  const QString first = PathOf("first.bin");
+  answers.push_back(first);
+  form->Zapisz1Click();
+  ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
+  EXPECT_EQ(dialogFilters.back(), "Lista|*.bin");
+  EXPECT_EQ(form->SaveDialog1.DefaultExt, "bin");
+  EXPECT_TRUE(form->SaveDialog1.OverwritePrompt);
+
+  // The window shows the file just written, reloaded: same grids, same image.
+  View saved = Seen();
+  EXPECT_EQ(saved.title, first + " - 0.7" + English(MainText::TitleText));
+  saved.title = opened.title;
+  EXPECT_EQ(saved, opened);
+  EXPECT_EQ(model.ImageStream, image);
+  EXPECT_EQ(QFileInfo(first).size(), 262144);
+
+  // Saving what was reloaded writes the same bytes again.
+  const QString second = PathOf("second.bin");
+  answers.push_back(second);
+  form->Zapisz1Click();
+  ASSERT_TRUE(messages.empty());
+  EXPECT_EQ(ReadAll(second), ReadAll(first));
+}
+
+TEST_F(FileCommandTest, ARefusedSaveSaysWhyWritesNothingAndLeavesTheShownList) {
+  OpenSample();
+  const View before = Seen();
+  const QString existing = Write("existing.bin", listcore::ByteStream(10, 0x5A));
+  const QByteArray existingBytes = ReadAll(existing);
+
+  struct Case {
+    const char* what;
+    std::optional<QString> chosen;
+    std::function<void()> prepare;
+    QString message;
+  };
+  const Case cases[] = {
+      {"cancelled", std::nullopt, [] {}, English(MainText::SaveNoFileChosen)},
+      {"cannot write", PathOf("no/such/folder/list.bin"), [] {}, English(MainText::CannotWrite) + "\n"},
+      // An image that no longer compresses into the file's largest area.
+      {"too large", existing,
+       [this] {
+         std::uint32_t x = 12345;
+         for (std::uint8_t& byte : model.ImageStream) byte = static_cast<std::uint8_t>((x = x * 1103515245u + 12345u) >> 24);
+       },
+       English(MainText::SaveTooLarge)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    c.prepare();
+    if (c.chosen) answers.push_back(*c.chosen);
+    form->Zapisz1Click();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
+    if (c.message.endsWith("\n")) {
+      EXPECT_GT(messages[0].size(), c.message.size());  // the system's reason follows
+    }
+    EXPECT_EQ(Seen(), before);
+    EXPECT_EQ(ReadAll(existing), existingBytes);
+    EXPECT_FALSE(QFileInfo::exists(PathOf("no/such/folder/list.bin")));
+  }
+}
+
+TEST_F(FileCommandTest, ASaveForTransferAsksForNoFileAndReloadsTheStream) {
+  OpenSample();
+  const View opened = Seen();
+  model.SaveForTransfer = true;
+  model.StreamHoldsImage = true;
+  EXPECT_TRUE(form->SaveCurrentList());
+  model.SaveForTransfer = false;
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(dialogFilters.size(), 1u);  // only the Open
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shown.bin"});
+  EXPECT_FALSE(model.StreamHoldsImage);
+  View reloaded = Seen();
+  EXPECT_EQ(reloaded.title, " - 0.7" + English(MainText::TitleText));
+  reloaded.title = opened.title;
+  EXPECT_EQ(reloaded, opened);
+}
+
+TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
+  const QString shownPath = OpenSample();
+  const View before = Seen();
+  auto foreign = [&](const char* name, std::size_t size, std::uint16_t mark, std::uint16_t secondMark) {
+    listbuilder::ForeignListSpec spec;
+    spec.size = size;
+    spec.layoutMark = mark;
+    spec.secondLayoutMark = secondMark;
+    return Write(name, listbuilder::BuildForeignList(spec));
+  };
+  struct Case {
+    const char* what;
+    std::optional<QString> chosen;
+    std::optional<QString> message;  // none: nothing is said
+  };
+  const Case cases[] = {
+      {"cancelled", std::nullopt, English(MainText::OpenNoFileChosen)},
+      {"wrong size", foreign("small.rcu", 1000, 32, 0), English(MainText::WrongSize)},
+      {"second layout", foreign("second.rcu", 0x80000, 0, 32), QString("1530")},
+      {"unknown layout", foreign("unknown.rcu", 0x80000, 7, 0), QString("Nieznany format pliku")},
+      {"size read no further", foreign("unread.rcu", 327680, 32, 0), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    messages.clear();
+    if (c.chosen) answers.push_back(*c.chosen);
+    form->Import1Click();
+    EXPECT_EQ(dialogFilters.back(), "Lista Mediasat|*.rcu;*.bin");
+    if (c.message) {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_EQ(messages[0], *c.message);
+    } else {
+      EXPECT_TRUE(messages.empty());
+    }
+    EXPECT_EQ(Seen(), before);
+    EXPECT_FALSE(model.ImportMode);
+  }
+
+  messages.clear();
+  listbuilder::ForeignListSpec good;
+  good.transponders.push_back({.frequencyHz = 1950000000, .highBand = true, .satelliteSelector = 3});
+  answers.push_back(Write("good.rcu", listbuilder::BuildForeignList(good)));
+  form->Import1Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(model.ImportMode);
+  EXPECT_EQ(form->tp->Cells(1, 1), "12550");
+  EXPECT_EQ(form->TransponderMap[0].satelliteCode, 95);
+  EXPECT_EQ(form->sate->Cells(1, 48), QString::fromStdString(listcore::DefaultSatellites[47].Name()));
+  EXPECT_EQ(form->OpenDialog1.FileName, shownPath);
+}
+
+}  // namespace
+}  // namespace editor::testing

@@ -1,0 +1,134 @@
+// The main window at start and its interface languages.
+#include <QLocale>
+
+#include "editor/mainwindowtexts.h"
+#include "listcore/unscramble.h"
+#include "tests/editor/mainwindowfixture.h"
+
+namespace editor::testing {
+namespace {
+
+using listcore::LanguageEnglish;
+using listcore::LanguageGerman;
+using listcore::LanguageGreek;
+using listcore::LanguagePolish;
+
+QString TextIn(MainText key, int language) { return Text(key, language, listcore::kUnscrambleKey); }
+
+TEST_F(MainWindowTest, StartsWithNoListOpenAndImportDisabled) {
+  EXPECT_FALSE(form->Zapisz1->Enabled());
+  EXPECT_FALSE(form->PCOdbiornik1->Enabled());
+  EXPECT_FALSE(form->Drukuj1->Enabled());
+  EXPECT_FALSE(form->Import1->Enabled());
+  EXPECT_TRUE(form->ransmisja1->Visible());
+  EXPECT_TRUE(form->Oprogramie1->Visible());
+  EXPECT_FALSE(form->pagecontrol1->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->pagecontrol1->isEnabled());
+  EXPECT_FALSE(form->wersja->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->psz->isVisibleTo(form.get()));
+  EXPECT_FALSE(form->TabSheet1->TabVisible());
+  EXPECT_TRUE(form->sctv->Checked());
+  EXPECT_EQ(model.VersionText, "0.7");
+  EXPECT_EQ(model.UnscrambleKey, "QWZHmt");
+  // The test locale is neither of the four languages: English, no file name.
+  EXPECT_EQ(model.UILanguage, LanguageEnglish);
+  EXPECT_EQ(form->windowTitle(), " - 0.7" + TextIn(MainText::TitleText, LanguageEnglish));
+}
+
+TEST(MainWindowLocale, LanguageFollowsTheLocalesPrimaryLanguage) {
+  struct Case {
+    QLocale::Language locale;
+    int language;
+  };
+  const Case cases[] = {{QLocale::French, LanguageEnglish}, {QLocale::Polish, LanguagePolish},
+                        {QLocale::German, LanguageGerman}, {QLocale::Greek, LanguageGreek},
+                        {QLocale::English, LanguageEnglish}};
+  const QLocale saved;
+  for (const Case& c : cases) {
+    QLocale::setDefault(QLocale(c.locale));
+    listcore::ListModel model;
+    TForm1 form(model);
+    EXPECT_EQ(model.UILanguage, c.language) << QLocale::languageToString(c.locale).toStdString();
+    const std::array items = {form.Polski1, form.Angielski1, form.Grecki1, form.Niemiecki1};
+    for (std::size_t i = 0; i < items.size(); ++i)
+      EXPECT_EQ(items[i]->Checked(), static_cast<int>(i) + 1 == c.language);
+  }
+  QLocale::setDefault(saved);
+}
+
+TEST_F(MainWindowTest, ChoosingALanguageRecaptionsTheWindow) {
+  struct Case {
+    controls::promenus::TMenuItem* item;
+    void (TForm1::*click)();
+    int language;
+  };
+  const Case cases[] = {{form->Polski1, &TForm1::Polski1Click, LanguagePolish},
+                        {form->Niemiecki1, &TForm1::Niemiecki1Click, LanguageGerman},
+                        {form->Angielski1, &TForm1::Angielski1Click, LanguageEnglish}};
+  for (const Case& c : cases) {
+    (form.get()->*c.click)();
+    EXPECT_EQ(model.UILanguage, c.language);
+    for (auto* item : {form->Polski1, form->Angielski1, form->Grecki1, form->Niemiecki1})
+      EXPECT_EQ(item->Checked(), item == c.item);
+    EXPECT_EQ(form->plik1->Caption(), TextIn(MainText::MenuFile, c.language));
+    EXPECT_EQ(form->Niemiecki1->Caption(), TextIn(MainText::MenuGerman, c.language));
+    EXPECT_EQ(form->SwareCtl1->Caption(), TextIn(MainText::SearchButton, c.language));
+    EXPECT_EQ(form->TabSheet2->Caption(), TextIn(MainText::TerrestrialTab, c.language));
+    EXPECT_EQ(form->kan->Cells(1, 0), TextIn(MainText::ChannelNameHeader, c.language));
+    EXPECT_EQ(form->sate->Cells(1, 0), TextIn(MainText::SatelliteNameHeader, c.language));
+    EXPECT_EQ(form->pkanrstt->Caption(), TextIn(MainText::TerrRadioChannelsLabel, c.language) + " 0");
+    EXPECT_EQ(form->windowTitle(), " - 0.7" + TextIn(MainText::TitleText, c.language));
+  }
+}
+
+TEST_F(MainWindowTest, TheCheckedLanguageChangesNothing) {
+  form->plik1->SetCaption("unchanged");
+  form->Angielski1Click();
+  EXPECT_EQ(form->plik1->Caption(), "unchanged");
+  EXPECT_TRUE(form->Angielski1->Checked());
+}
+
+TEST_F(MainWindowTest, GreekKeepsTheGermanItemAndDropsTheVersionFromTheCaption) {
+  form->Grecki1Click();
+  EXPECT_EQ(form->Niemiecki1->Caption(), TextIn(MainText::MenuGerman, LanguageEnglish));
+  EXPECT_EQ(form->plik1->Caption(), TextIn(MainText::MenuFile, LanguageGreek));
+  EXPECT_EQ(form->windowTitle(), " - " + TextIn(MainText::TitleText, LanguageGreek));
+  EXPECT_EQ(form->pkants->Caption(), TextIn(MainText::TvChannelsLabel, LanguageGreek) + "V: 0");
+}
+
+TEST(MainWindowTexts, EveryTextIsWrittenInEveryLanguage) {
+  for (int key = 0; key <= static_cast<int>(MainText::AboutLanguages); ++key)
+    for (int language = LanguagePolish; language <= LanguageGerman; ++language) {
+      const QString text = TextIn(static_cast<MainText>(key), language);
+      if (static_cast<MainText>(key) == MainText::MenuGerman && language == LanguageGreek) continue;
+      EXPECT_FALSE(text.isEmpty()) << key << " " << language;
+      EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << key << " " << language;
+    }
+  // The proper letters survive the scrambling.
+  EXPECT_EQ(TextIn(MainText::ChannelNameHeader, LanguagePolish), QString::fromUtf8("Nazwa kanału"));
+  EXPECT_EQ(TextIn(MainText::GroupNameHeader, LanguageGreek), QString::fromUtf8("Όνομα"));
+}
+
+TEST_F(MainWindowTest, AboutShowsOneBoxOfTheLanguagesLines) {
+  struct Case {
+    int language;
+    const char* purpose;
+  };
+  // The English purpose line is the one kept under the About box's own key.
+  const Case cases[] = {{LanguageEnglish, "Channel list editor for a digital satellite and terrestrial receiver."},
+                        {LanguagePolish, "Edytor listy kanałów cyfrowego odbiornika satelitarnego i naziemnego."}};
+  for (const Case& c : cases) {
+    messages.clear();
+    model.UILanguage = c.language;
+    form->Oprogramie1Click();
+    ASSERT_EQ(messages.size(), 1u);
+    const QStringList lines = messages[0].split('\n');
+    EXPECT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], "Darevi 1.07");
+    EXPECT_EQ(lines[1], QString());
+    EXPECT_EQ(lines[2], QString::fromUtf8(c.purpose));
+  }
+}
+
+}  // namespace
+}  // namespace editor::testing

@@ -1,0 +1,90 @@
+// A main window on its own model, with the message box and the file
+// dialogs replaced: messages are collected, and each dialog answers with the
+// file the test queued (or is cancelled when none is queued).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/mainwindow.h"
+#include "listcore/lzocodec.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+#include "tests/support/listbuilder.h"
+
+namespace editor::testing {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    platform::ui::SetMessageBoxHook(
+        [this](platform::ui::MessageKind, const QString&, const QString& text) { messages.push_back(text); });
+    platform::ui::TFileDialog::SetExecuteHook([this](platform::ui::TFileDialog& dialog) {
+      dialogFilters.push_back(dialog.Filter);
+      if (answers.empty()) return false;
+      dialog.FileName = answers.front();
+      answers.pop_front();
+      return true;
+    });
+    form = std::make_unique<TForm1>(model);
+  }
+  ~MainWindowTest() override {
+    platform::ui::SetMessageBoxHook({});
+    platform::ui::TFileDialog::SetExecuteHook({});
+  }
+
+  QString PathOf(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+  // Writes `file` into the test's folder and answers its path.
+  QString Write(const QString& name, const listcore::ByteStream& file) {
+    const QString path = PathOf(name);
+    listbuilder::WriteFile(path.toStdString(), file);
+    return path;
+  }
+  QString WriteList(const QString& name, const listbuilder::ListSpec& list) {
+    return Write(name, listbuilder::Build(list).file);
+  }
+  // A list built from `list` whose image `change` edits before it is packed
+  // into bank A again, for bytes the builder does not describe.
+  QString WriteEditedList(const QString& name, const listbuilder::ListSpec& list,
+                          const std::function<void(listcore::ByteStream& image)>& change) {
+    listbuilder::BuiltList built = listbuilder::Build(list);
+    change(built.image);
+    listcore::ByteStream work(listcore::ListModel::CompressWorkMemorySize);
+    listbuilder::PutStream(built.file, listcore::Bank::A, listcore::CompressImage(built.image, work));
+    return Write(name, built.file);
+  }
+
+  // Runs File > Open with `path` chosen.
+  void Open(const QString& path) {
+    answers.push_back(path);
+    form->Otworz1Click();
+  }
+
+  // Every cell (real columns) of `g`, row by row.
+  static std::vector<QStringList> Cells(grid::TProStringGrid* g, int realCols) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < g->RowCount(); ++r) {
+      QStringList row;
+      for (int c = 0; c < realCols; ++c) row << g->Cells(c, r);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  QTemporaryDir dir;
+  listcore::ListModel model;
+  std::unique_ptr<TForm1> form;
+  std::vector<QString> messages;
+  std::vector<QString> dialogFilters;
+  std::deque<QString> answers;
+};
+
+}  // namespace editor::testing
