@@ -36,10 +36,10 @@ QString SatelliteName(const listcore::TSatelliteRec& record) {
   return ListText(name);
 }
 
-// Frees the data rows' texts, colours and pictures, so rows an earlier list
-// filled and this one leaves unused show nothing.
-void ClearDataRows(grid::TProStringGrid* g, int lastRealCol) {
-  if (g->RowCount() > 1) g->ClearRect(0, 1, lastRealCol, g->RowCount() - 1);
+// Frees the texts, colours and pictures of rows fromRow.. so that rows an
+// earlier list filled and this one leaves unused show nothing.
+void ClearRowsFrom(grid::TProStringGrid* g, int fromRow, int lastRealCol) {
+  if (fromRow < g->RowCount()) g->ClearRect(0, fromRow, lastRealCol, g->RowCount() - 1);
 }
 
 // A channel grid that got no channel keeps one empty data row.
@@ -54,7 +54,6 @@ void EmptyChannelGrid(grid::TProStringGrid* g) {
 void TForm1::FillTransponderGrid() {
   tp->BeginUpdate();
   tp->SetRowCount(model_.TransponderCount + 1);
-  ClearDataRows(tp, 5);
   std::uint16_t row = 1;
   for (std::uint16_t slot = 1; slot <= kTransponderMapSize; ++slot) {
     const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
@@ -78,16 +77,19 @@ void TForm1::FillTransponderGrid() {
     for (int col = 1; col <= 4; ++col) tp->SetCellColors(col, row, kDataCellColor);
     ++row;
   }
+  ClearRowsFrom(tp, row, 5);
   tp->EndUpdate();
 }
 
 void TForm1::FillTerrTransponderGrid() {
   tpt->BeginUpdate();
   tpt->SetRowCount(listcore::TerrTransponderCountOf(model_) + 1);
-  ClearDataRows(tpt, 2);
   for (int i = 1; i <= static_cast<int>(model_.TerrTransponders.size()); ++i) {
     const listcore::TTerrTransponderRec& record = model_.TerrTransponders[static_cast<std::size_t>(i - 1)];
-    if (!record.IsUsed()) continue;
+    if (!record.IsUsed()) {
+      tpt->ClearRect(0, i, 2, i);  // what an earlier list showed in this row
+      continue;
+    }
     tpt->SetCells(2, i, Number(i));
     tpt->SetCells(0, i, QStringLiteral("Kan: ") + Number(record.ChannelNumber()));
     tpt->SetCells(1, i, Number(record.Frequency()) + QStringLiteral(" Hz"));
@@ -104,10 +106,10 @@ void TForm1::FillSatelliteGrid() {
     sate->SetCells(0, row, Number(row));
     sate->SetCellAlignments(0, row, platform::ui::TAlignment::taCenter);
     sate->SetCellAlignments(2, row, platform::ui::TAlignment::taCenter);
-    sate->SetCellColors(1, row, kDataCellColor);
-    sate->SetCellColors(2, row, kDataCellColor);
     sate->SetCells(1, row, SatelliteName(record));
     sate->SetCells(2, row, Number(position / 10) + QLatin1Char('.') + Number(position % 10));
+    sate->SetCellColors(1, row, kDataCellColor);
+    sate->SetCellColors(2, row, kDataCellColor);
   }
   sate->EndUpdate();
 }
@@ -143,16 +145,26 @@ void TForm1::FillChannelGrids() {
   const QImage freeToAirIcon = platform::ui::LoadBitmapResource(QStringLiteral("fta"));
   const QImage scrambledIcon = platform::ui::LoadBitmapResource(QStringLiteral("kodowany"));
 
+  auto targetOf = [&](const listcore::TChannelSlot& channel) -> Target* {
+    if (channel.InSatelliteLists()) return channel.IsRadio() ? &radio : &tv;
+    if (channel.InTerrestrialLists()) return channel.IsRadio() ? &terrRadio : &terrTv;
+    return nullptr;  // in no list: the channel keeps its slot but shows nowhere
+  };
+  // Each grid gets its rows at once rather than one by one as they fill:
+  // the same rows, without resizing the grid for every channel.
+  std::array<int, 4> rows{};
+  for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot)
+    if (Target* target = targetOf(model_.ChannelSlots[slot - 1])) ++rows[target == &tv ? 0 : target == &radio ? 1 : target == &terrTv ? 2 : 3];
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    if (rows[i] > 0) targets[i]->grid->SetRowCount(rows[i] + 1);
+
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
-    Target* target = nullptr;
-    if (channel.InSatelliteLists()) target = channel.IsRadio() ? &radio : &tv;
-    else if (channel.InTerrestrialLists()) target = channel.IsRadio() ? &terrRadio : &terrTv;
-    if (!target) continue;  // in no list: the channel keeps its slot but shows nowhere
+    Target* target = targetOf(channel);
+    if (!target) continue;
 
     grid::TProStringGrid* g = target->grid;
     const std::uint16_t r = target->nextRow;
-    g->SetRowCount(r + 1);
     g->SetCells(0, r, Number(r));
     target->map[r - 1] = {r, slot};
     if (target->satellite) {
@@ -161,8 +173,8 @@ void TForm1::FillChannelGrids() {
       const std::uint8_t code = t < model_.Transponders.size() ? model_.Transponders[t].SatelliteCode() : 0;
       ChannelSatelliteMap[slot - 1] = {slot, code};
     }
-    g->SetCellColors(1, r, kDataCellColor);
     g->SetCells(1, r, ListText(channel.Name()));
+    g->SetCellColors(1, r, kDataCellColor);
     g->ClearRect(kIconCol, r, kIconCol, r);
     const bool freeToAir = channel.IsFreeToAir();
     g->SetCellColors(kIconCol, r, freeToAir ? kFreeToAirColor : kScrambledColor);

@@ -259,6 +259,8 @@ void TBaseGrid::MoveToBaseCell() {
 }
 
 void TBaseGrid::RepaintCell(int col, int row) {
+  // Qt drops the repaint of a hidden or locked grid anyway; skip finding its rectangle.
+  if (!viewport()->isVisible() || !viewport()->updatesEnabled()) return;
   const TRect r = MergedCellRect(col, row);
   if (!r.IsEmpty()) viewport()->update(r.ToQRect());
 }

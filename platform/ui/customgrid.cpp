@@ -164,6 +164,8 @@ int TCustomGrid::VisibleRowCount() const { return CalcDrawInfo().vert.lastFullVi
 void TCustomGrid::Invalidate() { viewport()->update(); }
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& box) {
+  // Qt drops the repaint of a hidden or locked grid anyway; skip finding its rectangle.
+  if (!viewport()->isVisible() || !viewport()->updatesEnabled()) return;
   const TRect r = BoxRect(box);
   if (!r.IsEmpty()) viewport()->update(r.ToQRect());
 }

@@ -159,6 +159,7 @@ TEST_F(FillTest, TranspondersFillUsedSlotsInOrderAndMapEverySlot) {
     record(2)[4] = 0;      // slot 2 unused
     record(3)[10] |= 0x02;  // a symbol-rate field above 0x7FFF
   });
+  Open(WriteList("before.bin", listbuilder::SampleList(10, 5)));  // its rows must not show through
   Open(path);
   ASSERT_TRUE(messages.empty());
 
