@@ -5,8 +5,11 @@
 namespace editor {
 namespace {
 
-// Polish, English, Greek, German; in the order of MainText.
-constexpr auto kRows = std::to_array<LanguageRow>({
+// Polish, English, Greek, German; in the order of MainText. Only the
+// scrambled table below is kept in the program: the readable one exists
+// while compiling.
+consteval auto ReadableRows() {
+  return std::to_array<LanguageRow>({
     {{"&Plik", "&File", "&Αρχείο", "&Datei"}},
     {{"&Otwórz...", "&Open...", "Ά&νοιγμα...", "Ö&ffnen..."}},
     {{"&Zapisz...", "&Save...", "Α&ποθήκευση...", "&Speichern..."}},
@@ -96,10 +99,11 @@ constexpr auto kRows = std::to_array<LanguageRow>({
       "δορυφόροι και ομάδες αγαπημένων σε ένα παράθυρο.", "Satelliten und Favoritengruppen in einem Fenster."}},
     {{"Język: polski, angielski, grecki lub niemiecki.", "Language: Polish, English, Greek or German.",
       "Γλώσσα: πολωνικά, αγγλικά, ελληνικά ή γερμανικά.", "Sprache: Polnisch, Englisch, Griechisch oder Deutsch."}},
-});
-static_assert(kRows.size() == static_cast<std::size_t>(MainText::AboutLanguages) + 1, "one row per text");
+  });
+}
+static_assert(ReadableRows().size() == static_cast<std::size_t>(MainText::AboutLanguages) + 1, "one row per text");
 
-constexpr auto kTable = ScrambleTable<TableBytes(kRows)>(kRows);
+constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 
 }  // namespace
 
