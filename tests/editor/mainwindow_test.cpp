@@ -35,6 +35,51 @@ TEST_F(MainWindowTest, StartsWithNoListOpenAndImportDisabled) {
   EXPECT_EQ(form->windowTitle(), " - 0.7" + TextIn(MainText::TitleText, LanguageEnglish));
 }
 
+TEST_F(MainWindowTest, GridsHaveTheirLookWidthsAndOptions) {
+  using platform::ui::TGridOption;
+  constexpr platform::ui::TColor kChannelBackground = 0xFFF4EA;
+  struct Case {
+    const char* name;
+    grid::TProStringGrid* grid;
+    std::vector<int> widths;  // visible columns
+    int headerHeight;
+    bool rowMoving;
+  };
+  const Case cases[] = {
+      {"kan", form->kan, {45, 150, 42}, 21, true},    {"rad", form->rad, {45, 150, 42}, 21, true},
+      {"kantt", form->kantt, {45, 149, 42}, 21, true}, {"radtt", form->radtt, {45, 150, 42}, 21, true},
+      {"tp", form->tp, {40, 50, 33, 49, 39}, 30, false}, {"tpt", form->tpt, {70, 130}, 30, false},
+      {"sate", form->sate, {35, 123, 44}, 30, false},  {"ulu", form->ulu, {40, 170}, 21, false},
+      {"ulu1", form->ulu1, {40, 170}, 21, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid::TProStringGrid* g = c.grid;
+    ASSERT_EQ(g->ColCount(), static_cast<int>(c.widths.size()));
+    for (int col = 0; col < g->ColCount(); ++col) EXPECT_EQ(g->ColWidths(col), c.widths[static_cast<std::size_t>(col)]);
+    EXPECT_EQ(g->RowHeights(0), c.headerHeight);
+    EXPECT_EQ(g->DefaultRowHeight(), 21);
+    EXPECT_EQ(g->FixedCols(), 1);
+    EXPECT_EQ(g->FixedRows(), 1);
+    EXPECT_TRUE(g->Options().Contains(TGridOption::goRowSelect));
+    EXPECT_FALSE(g->Options().Contains(TGridOption::goRangeSelect));
+    EXPECT_EQ(g->Options().Contains(TGridOption::goRowMoving), c.rowMoving);
+    EXPECT_FALSE(g->DefaultDrawing());
+    EXPECT_FALSE(g->EnableHTML());
+    EXPECT_EQ(g->Look(), grid::TGridLook::glQuarn);
+    EXPECT_EQ(g->Font().Name, "Times New Roman");
+    EXPECT_EQ(g->Font().Size, 12);
+    EXPECT_EQ(g->GridLineColor(), platform::ui::clTeal);
+    EXPECT_EQ(g->SelectionColor(), 0xAAD5FFu);
+    EXPECT_EQ(g->SelectionTextColor(), 0xFD5955u);
+    if (c.rowMoving) {
+      EXPECT_EQ(g->Color(), kChannelBackground);
+    }
+  }
+  EXPECT_EQ(form->ulu->RowCount(), 17);
+  EXPECT_EQ(form->ulu1->RowCount(), 17);
+}
+
 TEST(MainWindowLocale, LanguageFollowsTheLocalesPrimaryLanguage) {
   struct Case {
     QLocale::Language locale;
