@@ -80,11 +80,7 @@ void TForm1::ApplyLanguage() {
   Edytujkana2->SetCaption(Text(MainText::MenuEditChannel));
   SwareCtl1->SetCaption(Text(MainText::SearchButton));
 
-  const QString fileName = OpenDialog1.FileName;
-  const QString version = QString::fromStdString(model_.VersionText);
-  setWindowTitle(language == listcore::LanguageGreek
-                     ? fileName + QStringLiteral(" - ") + Text(MainText::TitleText)
-                     : fileName + QStringLiteral(" - ") + version + Text(MainText::TitleText));
+  SetWindowCaption();
 
   TabSheet1->SetCaption(Text(MainText::SatelliteTab));
   TabSheet2->SetCaption(Text(MainText::TerrestrialTab));
@@ -99,6 +95,13 @@ void TForm1::ApplyLanguage() {
   rad->SetCells(1, 0, Text(MainText::ChannelNameHeader));
   ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
   SetChannelCaptions();
+}
+
+void TForm1::SetWindowCaption() {
+  const QString lead = OpenDialog1.FileName + QStringLiteral(" - ");
+  setWindowTitle(model_.UILanguage == listcore::LanguageGreek
+                     ? lead + Text(MainText::TitleText)
+                     : lead + QString::fromStdString(model_.VersionText) + Text(MainText::TitleText));
 }
 
 void TForm1::ChooseLanguage(controls::promenus::TMenuItem* item, int language) {

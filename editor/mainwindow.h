@@ -175,6 +175,8 @@ class TForm1 : public QMainWindow {
   void CreateMenus();
   void CreatePages();
   void CreatePanels();
+  // The window caption: the shown list's file name, the version and the title text.
+  void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
   void ChooseLanguage(controls::promenus::TMenuItem* item, int language);
   // The message of a refused load.

@@ -69,7 +69,7 @@ bool TForm1::LoadListImage(const QString& fileName) {
   }
   Edit1->setText(QString::fromStdString(platform::DecodeCentralEuropean(result.versionText)));
   OpenDialog1.FileName = fileName;
-  ApplyLanguage();  // the caption names the new file
+  SetWindowCaption();
   Zapisz1->SetEnabled(true);
   PCOdbiornik1->SetEnabled(true);
 

@@ -109,6 +109,8 @@ void TForm1::CreateComponents() {
   CreateMenus();
   CreatePanels();
   CreatePages();
+  // Room for the channel and transponder columns; the rest grows with the window.
+  setMinimumSize(800, 480);
   resize(1000, 680);
 }
 

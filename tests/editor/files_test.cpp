@@ -157,6 +157,27 @@ TEST_F(FileCommandTest, ASavedListComesBackTheSame) {
   EXPECT_EQ(ReadAll(second), ReadAll(first));
 }
 
+TEST_F(FileCommandTest, ARefusedOpenKeepsTheBankTheShownListIsSavedInto) {
+  listbuilder::ListSpec list = listbuilder::SampleList(6);
+  list.bank = listcore::Bank::B;
+  Open(WriteList("bankb.bin", list));
+  ASSERT_TRUE(model.BankBSelected);
+  form->Otworz1Click();  // cancelled
+  answers.push_back(Write("short.bin", listbuilder::Resized(listbuilder::Build({}).file, 5)));
+  form->Otworz1Click();  // refused
+  EXPECT_TRUE(model.BankBSelected);
+
+  const QString saved = PathOf("saved.bin");
+  answers.push_back(saved);
+  messages.clear();
+  form->Zapisz1Click();
+  ASSERT_TRUE(messages.empty());
+  const QByteArray bytes = ReadAll(saved);
+  ASSERT_EQ(bytes.size(), 262144);
+  const listcore::ByteStream file(bytes.begin(), bytes.end());
+  EXPECT_EQ(listcore::TListFile(file).SelectedBank(), listcore::Bank::B);
+}
+
 TEST_F(FileCommandTest, ARefusedSaveSaysWhyWritesNothingAndLeavesTheShownList) {
   OpenSample();
   const View before = Seen();

@@ -1,5 +1,7 @@
 // The main window at start and its interface languages.
+#include <QCoreApplication>
 #include <QLocale>
+#include <QPlainTextEdit>
 
 #include "editor/mainwindowtexts.h"
 #include "listcore/unscramble.h"
@@ -78,6 +80,36 @@ TEST_F(MainWindowTest, GridsHaveTheirLookWidthsAndOptions) {
   }
   EXPECT_EQ(form->ulu->RowCount(), 17);
   EXPECT_EQ(form->ulu1->RowCount(), 17);
+}
+
+TEST_F(MainWindowTest, TheViewsFitTheScreenSideBySideAndMakeRoomForTheSearchPanel) {
+  Open(WriteList("list.bin", listbuilder::SampleList(30)));
+  form->show();
+  EXPECT_LE(form->frameGeometry().width(), 1024);
+  EXPECT_LE(form->frameGeometry().height(), 768 - 40);  // under a task bar
+  auto placed = [&](QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
+  const std::vector<std::vector<QWidget*>> pages = {
+      {form->pkants, form->kan, form->pkanrs, form->rad, form->MMJPanel7, form->tp, form->inf, form->MMJPanel1,
+       form->sate, form->MMJPanel3, form->ulu},
+      {form->pkantstt, form->kantt, form->pkanrstt, form->radtt, form->tpt, form->ulu1}};
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    form->pagecontrol1->SetActivePageIndex(static_cast<int>(page));
+    QCoreApplication::processEvents();
+    const QRect sheet = placed(page == 0 ? form->TabSheet1 : form->TabSheet2);
+    for (std::size_t i = 0; i < pages[page].size(); ++i) {
+      const QRect a = placed(pages[page][i]);
+      EXPECT_FALSE(a.isEmpty()) << page << " " << i;
+      EXPECT_TRUE(sheet.contains(a)) << page << " " << i;
+      for (std::size_t j = i + 1; j < pages[page].size(); ++j)
+        EXPECT_FALSE(a.intersects(placed(pages[page][j]))) << page << " " << i << " " << j;
+    }
+  }
+  EXPECT_FALSE(placed(form->psz).intersects(placed(form->pagecontrol1)));
+  form->psz->move(0, 0);  // the search panel on screen
+  EXPECT_TRUE(placed(form->psz).isValid());
+  EXPECT_GE(placed(form->pagecontrol1).top(), placed(form->psz).bottom());
+  form->psz->move(0, -TForm1::kSearchPanelHeight);
+  EXPECT_EQ(form->pagecontrol1->y(), 0);
 }
 
 TEST(MainWindowLocale, LanguageFollowsTheLocalesPrimaryLanguage) {
