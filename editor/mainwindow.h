@@ -40,7 +40,6 @@ class TForm1 : public QMainWindow {
   explicit TForm1(listcore::ListModel& model);
   ~TForm1() override;
 
-  listcore::ListModel& Model() { return model_; }
 
   // --- creation and language ---
   void FormCreate();

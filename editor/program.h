@@ -17,7 +17,6 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  listcore::ListModel& Model() { return model_; }
   TForm1& Form1() { return *form1_; }
 
  private:
