@@ -133,6 +133,7 @@ void TForm1::FillChannelGrids() {
     TRowMap& map;
     std::uint16_t& nextRow;
     bool satellite;
+    int rows = 0;  // channel rows the grid gets
   };
   Target tv{kan, KanRowMap, KanNextRow, true}, radio{rad, RadRowMap, RadNextRow, true};
   Target terrTv{kantt, KanttRowMap, KanttNextRow, false}, terrRadio{radtt, RadttRowMap, RadttNextRow, false};
@@ -152,11 +153,10 @@ void TForm1::FillChannelGrids() {
   };
   // Each grid gets its rows at once rather than one by one as they fill:
   // the same rows, without resizing the grid for every channel.
-  std::array<int, 4> rows{};
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot)
-    if (Target* target = targetOf(model_.ChannelSlots[slot - 1])) ++rows[target == &tv ? 0 : target == &radio ? 1 : target == &terrTv ? 2 : 3];
-  for (std::size_t i = 0; i < targets.size(); ++i)
-    if (rows[i] > 0) targets[i]->grid->SetRowCount(rows[i] + 1);
+    if (Target* target = targetOf(model_.ChannelSlots[slot - 1])) ++target->rows;
+  for (Target* target : targets)
+    if (target->rows > 0) target->grid->SetRowCount(target->rows + 1);
 
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
