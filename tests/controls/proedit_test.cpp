@@ -1,0 +1,296 @@
+#include "controls/proedit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+
+#include "tests/controls/widgettest.h"
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace controls {
+namespace {
+
+using controlstest::ActiveForm;
+
+// Types `keys` into the edit one key at a time; "\b" is Backspace.
+void Type(TProEdit& edit, const QString& keys) {
+  for (const QChar c : keys) {
+    if (c == QLatin1Char('\b')) QTest::keyClick(&edit, Qt::Key_Backspace);
+    else QTest::keyClick(&edit, c.toLatin1());
+  }
+}
+
+TEST(ProEdit, TypedKeysPerEditType) {
+  using Setup = std::function<void(TProEdit&)>;
+  // A number kind zeroes an empty value when it is set; the cases start
+  // from an empty edit.
+  auto type = [](TProEditType t) {
+    return [t](TProEdit& e) {
+      e.SetEditType(t);
+      e.QLineEdit::setText("");
+    };
+  };
+  const struct {
+    const char* name;
+    Setup setup;
+    QString keys;
+    QString value;
+  } cases[] = {
+      {"string takes anything", type(TProEditType::etString), "a-1.,", "a-1.,"},
+      {"numeric drops letters", type(TProEditType::etNumeric), "1a2", "12"},
+      {"numeric unsigned drops minus", type(TProEditType::etNumeric), "1-2", "12"},
+      {"numeric signed toggles",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etNumeric);
+         e.SetSigned(true);
+         e.QLineEdit::setText("");
+       },
+       "12-", "-12"},
+      {"numeric signed toggles back",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etNumeric);
+         e.SetSigned(true);
+         e.QLineEdit::setText("");
+       },
+       "12--", "12"},
+      {"numeric backspace", type(TProEditType::etNumeric), "12\b3", "13"},
+      {"numeric length limit",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etNumeric);
+         e.SetLengthLimit(3);
+         e.QLineEdit::setText("");
+       },
+       "12345", "123"},
+      {"float separator on empty text",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etFloat);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       ".", "0."},
+      {"float second separator jumps behind the first",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etFloat);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "1..5", "1.5"},
+      {"float full decimal part",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etFloat);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "1.234", "1.23"},
+      {"float without precision takes no separator",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etFloat);
+         e.QLineEdit::setText("");
+       },
+       "1.2x", "12"},
+      {"upper case", type(TProEditType::etUppercase), "abC1", "ABC1"},
+      {"lower case", type(TProEditType::etLowerCase), "AbC1", "abc1"},
+      {"mixed case", type(TProEditType::etMixedCase), "mcdonald henry ii", "McDonald Henry II"},
+      {"mixed case backspace", type(TProEditType::etMixedCase), "ab\bc", "Ac"},
+      {"money groups thousands",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etMoney);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "1234567", "1,234,567"},
+      {"money with decimals",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etMoney);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "1234.5x", "1,234.5"},
+      {"money drops letters and a second separator",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etMoney);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "12a.3.4", "12.43"},
+      {"hex", type(TProEditType::etHex), "1fzA-", "1fA-"},
+      {"range", type(TProEditType::etRange), "1-3;5", "1-3;5"},
+      {"range refuses two marks in a row", type(TProEditType::etRange), "1--;", "1-"},
+      {"range refuses a leading mark", type(TProEditType::etRange), ",1", "1"},
+      {"alphanumeric", type(TProEditType::etAlphaNumeric), "a1_b-", "a1b"},
+      {"valid chars",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etValidChars);
+         e.SetValidChars("xy");
+       },
+       "xaybz\b", "x"},
+      {"prefix backspace stops at the prefix",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etNumeric);
+         e.SetPrefix("P:");
+         e.QLineEdit::setText("P:1");
+         e.setCursorPosition(3);
+       },
+       "\b\b\b2", "2"},
+  };
+  for (const auto& c : cases) {
+    TProEdit edit;
+    c.setup(edit);
+    edit.setCursorPosition(static_cast<int>(edit.QLineEdit::text().size()));
+    Type(edit, c.keys);
+    EXPECT_EQ(edit.Text(), c.value) << c.name;
+  }
+}
+
+TEST(ProEdit, SignToggleKeepsThePrefixAndSuffix) {
+  TProEdit edit;
+  edit.SetEditType(TProEditType::etNumeric);
+  edit.SetSigned(true);
+  edit.SetPrefix("$ ");
+  edit.SetSuffix(" kHz");
+  edit.SetText("12");
+  edit.setCursorPosition(4);
+  QTest::keyClick(&edit, '-');
+  EXPECT_EQ(edit.QLineEdit::text(), "$ -12 kHz");
+  EXPECT_EQ(edit.cursorPosition(), 5);
+  QTest::keyClick(&edit, '-');
+  EXPECT_EQ(edit.QLineEdit::text(), "$ 12 kHz");
+  EXPECT_TRUE(edit.IsModified());
+}
+
+TEST(ProEdit, TextWriterFormatsByType) {
+  const struct {
+    TProEditType type;
+    int precision;
+    QString written, shown;
+  } cases[] = {
+      {TProEditType::etNumeric, 0, "", "0"},         {TProEditType::etNumeric, 0, "x1", "x1"},
+      {TProEditType::etHex, 0, "", "0"},             {TProEditType::etHex, 0, "ab", "AB"},
+      {TProEditType::etFloat, 2, "3", "3.00"},       {TProEditType::etFloat, 0, "", "0"},
+      {TProEditType::etMoney, 2, "1234.5", "1,234.50"}, {TProEditType::etMoney, 2, "-0", "-0.00"},
+      {TProEditType::etString, 0, "", ""},
+  };
+  for (const auto& c : cases) {
+    TProEdit edit;
+    edit.SetEditType(c.type);
+    edit.SetPrecision(c.precision);
+    edit.SetPrefix("<");
+    edit.SetSuffix(">");
+    edit.SetText(c.written);
+    EXPECT_EQ(edit.Text(), c.shown) << c.written.toStdString();
+    EXPECT_EQ(edit.QLineEdit::text(), "<" + c.shown + ">");
+    EXPECT_FALSE(edit.IsModified());
+  }
+}
+
+TEST(ProEdit, NumberWritersWriteWhatTheEditAccepts) {
+  const struct {
+    TProEditType type;
+    int precision;
+    double value;
+    QString shown;
+  } cases[] = {
+      {TProEditType::etNumeric, 0, 1234.6, "1235"},   {TProEditType::etNumeric, 2, -7.2, "-7"},
+      {TProEditType::etFloat, 2, 1234.567, "1234.57"}, {TProEditType::etMoney, 2, 1234.5, "1,234.50"},
+      {TProEditType::etHex, 0, 255.4, "FF"},
+  };
+  for (const auto& c : cases) {
+    TProEdit edit;
+    edit.SetEditType(c.type);
+    edit.SetPrecision(c.precision);
+    edit.SetSigned(true);
+    edit.SetFloatValue(c.value);
+    EXPECT_EQ(edit.Text(), c.shown) << c.value;
+    EXPECT_TRUE(edit.IsModified());
+    QString value = edit.Text();
+    EXPECT_TRUE(edit.AcceptsValue(value)) << c.value;
+  }
+  TProEdit money;
+  money.SetEditType(TProEditType::etMoney);
+  money.SetIntValue(1234567);
+  EXPECT_EQ(money.Text(), "1,234,567");
+}
+
+TEST(ProEdit, ChangingTheTypeZeroesAValueItCannotHold) {
+  const struct {
+    TProEditType type;
+    QString before, after;
+  } cases[] = {
+      {TProEditType::etNumeric, "abc", "0"}, {TProEditType::etNumeric, "-12", "-12"},
+      {TProEditType::etFloat, "1.5", "1.5"}, {TProEditType::etFloat, "x", "0"},
+      {TProEditType::etHex, "1F", "1F"},     {TProEditType::etHex, "G", "0"},
+  };
+  for (const auto& c : cases) {
+    TProEdit edit;
+    edit.SetText(c.before);
+    edit.SetEditType(c.type);
+    EXPECT_EQ(edit.Text(), c.after) << c.before.toStdString();
+  }
+  TProEdit password;
+  password.SetEditType(TProEditType::etPassword);
+  EXPECT_EQ(password.echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(password.CanUndo());
+  password.SetCanUndo(true);
+  EXPECT_FALSE(password.CanUndo());
+}
+
+TEST(ProEdit, TextRules) {
+  const platform::ui::TFormatSettings c{',', '.', '/', "d/M/y"};
+  const struct {
+    QString text;
+    TTextKind kind;
+  } kinds[] = {{"12", TTextKind::tkInteger}, {"-1", TTextKind::tkInteger}, {"1.5", TTextKind::tkFloat},
+               {"1,234.5", TTextKind::tkFloat}, {",12", TTextKind::tkOther}, {"1F", TTextKind::tkHex},
+               {"", TTextKind::tkOther}, {"--1", TTextKind::tkOther}, {"1.2.3", TTextKind::tkOther},
+               {"x", TTextKind::tkOther}};
+  for (const auto& k : kinds) EXPECT_EQ(ClassifyText(k.text, c), k.kind) << k.text.toStdString();
+
+  const struct {
+    QString in, out;
+  } names[] = {{"mcdonald henry ii", "McDonald Henry II"}, {"MACKAY", "MacKay"},
+               {"jean-luc o'neil", "Jean-Luc O'neil"},     {"john mcneil jr", "John McNeil Jr"},
+               {"pope john ii x", "Pope John Ii X"}};
+  for (const auto& n : names) EXPECT_EQ(MixedCase(n.in), n.out) << n.in.toStdString();
+
+  EXPECT_EQ(FormatNumber(-1234567.891, 2, true, c), "-1,234,567.89");
+  EXPECT_EQ(FormatNumber(12.5, -1, false, c), "12.5");
+  EXPECT_EQ(IntegerPartLength("1,234.56", c), 4);
+  EXPECT_DOUBLE_EQ(TextFloatValue("1,234.5", c), 1234.5);
+  EXPECT_DOUBLE_EQ(TextFloatValue("abc", c), 0.0);
+}
+
+TEST(ProEdit, PasteIntoANumericEdit) {
+  const struct {
+    bool isSigned;
+    QString clip, value;
+  } cases[] = {
+      {false, "34", "1342"}, {false, "3a", "12"},  {false, "-3", "12"}, {true, "-3", "12"},
+      {true, "3-", "12"},    {false, "3\n9", "132"},
+  };
+  for (const auto& c : cases) {
+    TProEdit edit;
+    edit.SetEditType(TProEditType::etNumeric);
+    edit.SetSigned(c.isSigned);
+    edit.SetText("12");
+    edit.setCursorPosition(1);
+    QApplication::clipboard()->setText(c.clip);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.Text(), c.value) << c.clip.toStdString();
+  }
+  TProEdit readOnly;
+  readOnly.SetEditType(TProEditType::etNumeric);
+  readOnly.setReadOnly(true);
+  readOnly.SetText("5");
+  QApplication::clipboard()->setText("7");
+  readOnly.PasteFromClipboard();
+  EXPECT_EQ(readOnly.Text(), "5");
+}
+
+}  // namespace
+}  // namespace controls
