@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 
 #include "controls/proedit.h"
@@ -19,6 +20,11 @@ bool richTextSwitch = false;
 const TProEdit* dragSource = nullptr;
 bool dropOnSource = false;
 
+TDragRunner& DragRunner() {
+  static TDragRunner runner;
+  return runner;
+}
+
 QStringList LocalFiles(const QMimeData& data) {
   QStringList files;
   for (const QUrl& url : data.urls())
@@ -27,6 +33,8 @@ QStringList LocalFiles(const QMimeData& data) {
 }
 
 }  // namespace
+
+void SetDragRunner(TDragRunner runner) { DragRunner() = std::move(runner); }
 
 bool RichTextDragDrop() { return richTextSwitch; }
 void SetRichTextDragDrop(bool value) { richTextSwitch = value; }
@@ -87,6 +95,9 @@ void TEditDropTarget::DropText(QPoint point, const QString& text) {
   QString value = edit_.Text();
   int at = std::clamp(edit_.cursorPositionAt(point) - prefixLength, 0, static_cast<int>(value.size()));
   const bool fromHere = edit_.DragStartedHere();
+  // A drop back into the source edit is settled here; the source must not
+  // take its selection away afterwards.
+  if (fromHere) dropOnSource = true;
   const int selStart = edit_.selectionStart() - prefixLength;
   const int selLength = static_cast<int>(edit_.selectedText().size());
   if (fromHere && edit_.hasSelectedText() && at >= selStart && at <= selStart + selLength) return;
@@ -95,14 +106,10 @@ void TEditDropTarget::DropText(QPoint point, const QString& text) {
     // back with the text that follows it.
     value.remove(selStart, selLength);
     if (at > selStart) at -= selLength;
-    dropOnSource = true;
   }
   value.insert(at, line);
   // Dropped text meets the same rules as pasted text.
-  if (!edit_.AcceptsValue(value)) {
-    dropOnSource = false;
-    return;
-  }
+  if (!edit_.AcceptsValue(value)) return;
   edit_.SetText(value);
   edit_.setCursorPosition(prefixLength + at + static_cast<int>(line.size()));
   edit_.SetModified(true);
@@ -120,7 +127,9 @@ TDragResult StartTextDragDrop(TProEdit& source, const QString& text, const QStri
   dragSource = &source;
   dropOnSource = false;
   TDragResult result;
-  result.effect = drag->exec(allowed, Qt::MoveAction);
+  const QPointer<QDrag> guard(drag);
+  result.effect = DragRunner() ? DragRunner()(*drag, allowed) : drag->exec(allowed, Qt::MoveAction);
+  if (guard) guard->deleteLater();
   result.accepted = result.effect != Qt::IgnoreAction;
   result.droppedOnSource = dropOnSource;
   dragSource = nullptr;

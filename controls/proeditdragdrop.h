@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <functional>
 
+class QDrag;
 class QMimeData;
 
 namespace controls {
@@ -70,6 +72,12 @@ struct TDragResult {
   bool accepted = false;         // a target took the text
   bool droppedOnSource = false;  // and that target was the source edit itself
 };
+
+// Carries a drag to its end and answers the effect taken; by default the
+// platform's drag loop (QDrag::exec). Tests put their own hand in its place;
+// an empty runner brings the default back.
+using TDragRunner = std::function<Qt::DropAction(QDrag& drag, Qt::DropActions allowed)>;
+void SetDragRunner(TDragRunner runner);
 
 // Drags `text` (and, with the rich-text switch on, `richText`) out of
 // `source` until the user drops or cancels it.

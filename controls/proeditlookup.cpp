@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 #include "controls/proedit.h"
 
@@ -80,14 +81,19 @@ void TProEdit::UpdateLookup() {
 
   list.clear();
   const Qt::CaseSensitivity cs = lookup_.CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  for (int i = 0; i < lookup_.DisplayList.size(); ++i) {
-    if (!lookup_.DisplayList[i].startsWith(typed, cs)) continue;
+  std::vector<int> matches;
+  for (int i = 0; i < lookup_.DisplayList.size(); ++i)
+    if (lookup_.DisplayList[i].startsWith(typed, cs)) matches.push_back(i);
+  // Sorted as a list box sorts: without regard to case.
+  std::stable_sort(matches.begin(), matches.end(), [this](int a, int b) {
+    return lookup_.DisplayList[a].compare(lookup_.DisplayList[b], Qt::CaseInsensitive) < 0;
+  });
+  for (const int i : matches) {
     auto* item = new QListWidgetItem(lookup_.DisplayList[i], &list);
     item->setData(Qt::UserRole, i);
     item->setSizeHint(QSize(0, kItemHeight));
   }
   const int matched = list.count();
-  list.sortItems();
   window.SetCurrentRow(0);
 
   const int rows = std::min(matched, lookup_.DisplayCount);

@@ -11,8 +11,6 @@
 
 #include "tests/controls/widgettest.h"
 
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-
 namespace controls {
 namespace {
 
@@ -290,6 +288,127 @@ TEST(ProEdit, PasteIntoANumericEdit) {
   QApplication::clipboard()->setText("7");
   readOnly.PasteFromClipboard();
   EXPECT_EQ(readOnly.Text(), "5");
+}
+
+}  // namespace
+}  // namespace controls
+
+namespace controls {
+namespace {
+
+TEST(ProEdit, EscUndoesTheChangesAndNeverClosesTheDialog) {
+  QDialog dialog;
+  auto* edit = new TProEdit(&dialog);
+  edit->SetEditType(TProEditType::etNumeric);
+  edit->SetText("42");
+  auto* next = new TProEdit(&dialog);
+  next->move(0, 40);
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  edit->setFocus();
+  ASSERT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->selectedText(), "42");  // AutoSelect
+  QTest::keyClicks(edit, "17");
+  EXPECT_EQ(edit->Text(), "17");
+  EXPECT_TRUE(edit->IsModified());
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(edit->Text(), "42");
+  EXPECT_FALSE(edit->IsModified());
+  EXPECT_TRUE(dialog.isVisible());
+
+  edit->SetCanUndo(false);
+  QTest::keyClicks(edit, "9");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(edit->Text(), "9");
+  EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST(ProEdit, ReadOnlyEditShowsWhatIsWrittenOnly) {
+  TProEdit edit;
+  edit.SetEditType(TProEditType::etNumeric);
+  edit.setReadOnly(true);
+  edit.SetText("11778");
+  edit.setCursorPosition(5);
+  QTest::keyClicks(&edit, "12");
+  QTest::keyClick(&edit, Qt::Key_Backspace);
+  EXPECT_EQ(edit.Text(), "11778");
+  EXPECT_FALSE(edit.IsModified());
+}
+
+TEST(ProEdit, FocusStepsAndFullLength) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* edit = new TProEdit(&form.window);
+  edit->SetEditType(TProEditType::etNumeric);
+  edit->SetLengthLimit(3);
+  edit->SetTabOnFullLength(true);
+  edit->SetFocusColor(platform::ui::clYellow);
+  auto* next = new TProEdit(&form.window);
+  next->SetEditType(TProEditType::etFloat);
+  next->SetPrecision(2);
+  next->move(0, 40);
+  edit->show();
+  next->show();
+  edit->setFocus();
+  EXPECT_EQ(platform::ui::FromQColor(edit->palette().color(QPalette::Base)), platform::ui::clYellow);
+  QTest::keyClicks(edit, "123");
+  QTRY_VERIFY(next->hasFocus());
+  EXPECT_EQ(edit->Text(), "123");
+  EXPECT_NE(platform::ui::FromQColor(edit->palette().color(QPalette::Base)), platform::ui::clYellow);
+
+  // An emptied number edit reads zero when the focus leaves it.
+  next->selectAll();
+  QTest::keyClick(next, Qt::Key_Backspace);
+  EXPECT_EQ(next->Text(), "");
+  edit->setFocus();
+  EXPECT_EQ(next->Text(), "0.00");
+}
+
+TEST(ProEdit, ReturnFiresKeyPressAndCanMoveTheFocus) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* edit = new TProEdit(&form.window);
+  auto* next = new TProEdit(&form.window);
+  next->move(0, 40);
+  edit->show();
+  next->show();
+  edit->setFocus();
+  int presses = 0;
+  edit->OnKeyPress = [&](QObject*, QChar& key) { presses += key == QChar(13); };
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(edit->hasFocus());
+  EXPECT_EQ(edit->Text(), "");
+  edit->SetReturnIsTab(true);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_TRUE(next->hasFocus());
+}
+
+TEST(ProEdit, PrefixAndSuffixKeepTheCaretOnTheValue) {
+  TProEdit edit;
+  edit.SetPrefix("<<");
+  edit.SetSuffix(">>");
+  edit.SetText("ab");
+  const struct {
+    int start;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    int caret;
+    QString selected;
+  } cases[] = {
+      {2, Qt::Key_Left, Qt::NoModifier, 2, ""},     {4, Qt::Key_Right, Qt::NoModifier, 4, ""},
+      {3, Qt::Key_End, Qt::NoModifier, 4, ""},      {3, Qt::Key_Home, Qt::NoModifier, 2, ""},
+      {3, Qt::Key_End, Qt::ShiftModifier, 4, "b"},  {3, Qt::Key_Home, Qt::ShiftModifier, 4, "ab"},
+      {4, Qt::Key_Delete, Qt::NoModifier, 4, ""},
+  };
+  for (const auto& c : cases) {
+    edit.setCursorPosition(c.start);
+    QTest::keyClick(&edit, c.key, c.mods);
+    EXPECT_EQ(edit.cursorPosition(), c.caret) << c.key;
+    EXPECT_EQ(edit.selectedText(), c.selected) << c.key;
+    EXPECT_EQ(edit.QLineEdit::text(), "<<ab>>") << c.key;
+  }
 }
 
 }  // namespace
