@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QPainter>
+#include <QLabel>
 #include <cmath>
 
 #include "controls/proeditdragdrop.h"
@@ -230,6 +230,9 @@ void TProEdit::ApplyColors() {
   using platform::ui::clNone;
   platform::ui::TColor background = color_;
   platform::ui::TColor font = fontColor_;
+  if (flat_ && flatParentColor_ && parentWidget())
+    background = platform::ui::FromQColor(parentWidget()->palette().color(QPalette::Window));
+  if (transparent_) background = clNone;
   if (focused_ && focusColor_ != clNone) background = focusColor_;
   if (focused_ && focusFontColor_ != clNone && !urlLook_) font = focusFontColor_;
   if (urlLook_) font = urlColor_;
@@ -252,6 +255,7 @@ void TProEdit::ApplyColors() {
 }
 
 void TProEdit::TextChanged() {
+  UpdateLargeTextHint();
   urlLook_ = showURL_ && IsURL();
   if (showError_) errorState_ = !Validate();
   else errorState_ = false;
@@ -273,7 +277,10 @@ void TProEdit::ValueValidate(const QString& value, bool& isValid) {
 
 void TProEdit::changeEvent(QEvent* e) {
   QLineEdit::changeEvent(e);
-  if (e->type() == QEvent::EnabledChange) ApplyColors();
+  if (e->type() == QEvent::EnabledChange) {
+    ApplyColors();
+    if (label_) label_->setEnabled(labelAlwaysEnabled_ || isEnabled());
+  }
 }
 
 // ---------------------------------------------------------------- focus
@@ -307,6 +314,7 @@ void TProEdit::focusInEvent(QFocusEvent* e) {
   }
   if (focusWidthInc_ >= 1) resize(width() + focusWidthInc_, height());
   if (focusAlign_ != TEditAlign::eaDefault) ApplyAlignment(focusAlign_);
+  SetLabelBold(focusLabel_);
   update();
 }
 
@@ -332,29 +340,11 @@ void TProEdit::FocusLeft() {
     }
   }
   ApplyColors();
+  SetLabelBold(false);
   Validate();
   if (focusWidthInc_ >= 1) resize(width() - focusWidthInc_, height());
   ApplyAlignment(editAlign_);
   update();
-}
-
-// ---------------------------------------------------------------- painting
-
-void TProEdit::paintEvent(QPaintEvent* e) {
-  QLineEdit::paintEvent(e);
-  QPainter painter(this);
-  if (!emptyText_.isEmpty() && QLineEdit::text().isEmpty() && !hasFocus()) {
-    painter.setPen(platform::ui::ToQColor(platform::ui::clGray));
-    const QFontMetrics metrics(font());
-    painter.drawText(QPoint(2, 2 + metrics.ascent()), emptyText_);
-  }
-  if (dropCaret_ >= 0) {
-    const QFontMetrics metrics(font());
-    const int x = CharX(dropCaret_);
-    const int top = (height() - metrics.height()) / 2;
-    painter.setPen(platform::ui::ToQColor(fontColor_));
-    painter.drawLine(x, top, x, top + metrics.height() - 1);
-  }
 }
 
 // ---------------------------------------------------------------- mouse

@@ -7,6 +7,7 @@
 // modified colours, clickable links, clipboard events and dragging of text.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
@@ -14,10 +15,12 @@
 #include <memory>
 
 #include "controls/proedittext.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
+#include "platform/ui/customcontrol.h"
 #include "platform/ui/formatsettings.h"
 
-class QLabel;
+
 
 namespace controls {
 
@@ -37,6 +40,18 @@ enum class TProEditType {
 };
 enum class TEditAlign { eaLeft, eaRight, eaDefault, eaCenter };
 enum class TPersistenceLocation { plInifile, plRegistry };
+enum class TLabelPosition {
+  lpLeftTop,
+  lpLeftCenter,
+  lpLeftBottom,
+  lpTopLeft,
+  lpBottomLeft,
+  lpLeftTopLeft,
+  lpLeftCenterLeft,
+  lpLeftBottomLeft,
+  lpTopCenter,
+  lpBottomCenter
+};
 
 class TListHintWindow;
 class TEditDropTarget;
@@ -182,6 +197,61 @@ class TProEdit : public QLineEdit {
   // answer true.
   bool Validate();
 
+  // ------------------------------------------------------------ borders and marks
+  // A flat edit draws a line under its text (a whole outline with
+  // SoftBorder) in FlatLineColor instead of the sunken frame.
+  bool Flat() const { return flat_; }
+  void SetFlat(bool value);
+  platform::ui::TColor FlatLineColor() const { return flatLineColor_; }
+  void SetFlatLineColor(platform::ui::TColor value);
+  bool FlatParentColor() const { return flatParentColor_; }
+  void SetFlatParentColor(bool value);
+  bool SoftBorder() const { return softBorder_; }
+  void SetSoftBorder(bool value);
+  // A border drawn while the edit has the focus or the mouse is over it.
+  bool FocusBorder() const { return focusBorder_; }
+  void SetFocusBorder(bool value);
+  // The parent shows through the edit's background.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value);
+  // A red zig-zag under ErrorMarkerLen characters of the value from
+  // ErrorMarkerPos, shown while the edit is not focused.
+  int ErrorMarkerPos() const { return errorMarkerPos_; }
+  void SetErrorMarkerPos(int value);
+  int ErrorMarkerLen() const { return errorMarkerLen_; }
+  void SetErrorMarkerLen(int value);
+  // The edit takes the focus when the mouse enters it.
+  bool AutoFocus() const { return autoFocus_; }
+  void SetAutoFocus(bool value) { autoFocus_ = value; }
+  // A text wider than the edit shows whole in the edit's tooltip.
+  bool HintShowLargeText() const { return hintShowLargeText_; }
+  void SetHintShowLargeText(bool value) { hintShowLargeText_ = value; }
+  // "2.6.2.1"; the packed number has one part per byte, most significant first.
+  QString Version() const;
+  int GetVersionNr() const;
+
+  // ------------------------------------------------------------ label
+  // The caption beside the edit; created with the first caption, in the
+  // edit's parent.
+  const QString& LabelCaption() const { return labelCaption_; }
+  void SetLabelCaption(const QString& value);
+  TLabelPosition LabelPosition() const { return labelPosition_; }
+  void SetLabelPosition(TLabelPosition value);
+  int LabelMargin() const { return labelMargin_; }
+  void SetLabelMargin(int value);
+  bool LabelTransparent() const { return labelTransparent_; }
+  void SetLabelTransparent(bool value);
+  const platform::ui::TFont& LabelFont() const { return labelFont_; }
+  void SetLabelFont(const platform::ui::TFont& value);
+  // The label stays enabled while the edit is disabled.
+  bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+  void SetLabelAlwaysEnabled(bool value);
+  // The label turns bold while the edit has the focus.
+  bool FocusLabel() const { return focusLabel_; }
+  void SetFocusLabel(bool value) { focusLabel_ = value; }
+  // The label, or null before the first caption.
+  QLabel* EditLabel() const { return label_; }
+
   // ------------------------------------------------------------ lookup
   TLookupSettings& Lookup() { return lookup_; }
   const TLookupSettings& Lookup() const { return lookup_; }
@@ -240,6 +310,8 @@ class TProEdit : public QLineEdit {
   TClipboardEvent OnClipboardCut;
   TClipboardEvent OnClipboardPaste;
   TValueValidateEvent OnValueValidate;
+  platform::ui::TNotifyEvent OnLabelClick;
+  platform::ui::TNotifyEvent OnLabelDblClick;
 
  protected:
   // Fires OnValueValidate with the text.
@@ -259,6 +331,12 @@ class TProEdit : public QLineEdit {
   void dragLeaveEvent(QDragLeaveEvent* e) override;
   void dropEvent(QDropEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
 
  private:
   // Key handling, in the order the keys are judged.
@@ -278,6 +356,11 @@ class TProEdit : public QLineEdit {
   int CharX(int position) const;
   void ApplyAlignment(TEditAlign align);
   void ApplyColors();
+  void ApplyFrame();
+  void PositionLabel();
+  void SetLabelBold(bool bold);
+  void PaintMarks(QPainter& painter);
+  void UpdateLargeTextHint();
   void TextChanged();
   void FocusLeft();
   void AddHistory();
@@ -318,6 +401,26 @@ class TProEdit : public QLineEdit {
   bool errorState_ = false;
   bool validating_ = false;
   QString emptyText_;
+  bool flat_ = false;
+  platform::ui::TColor flatLineColor_ = platform::ui::clBlack;
+  bool flatParentColor_ = true;
+  bool softBorder_ = false;
+  bool focusBorder_ = false;
+  bool transparent_ = false;
+  int errorMarkerPos_ = 0;
+  int errorMarkerLen_ = 0;
+  bool autoFocus_ = false;
+  bool hintShowLargeText_ = false;
+  bool hot_ = false;
+
+  QString labelCaption_;
+  TLabelPosition labelPosition_ = TLabelPosition::lpLeftTop;
+  int labelMargin_ = 4;
+  bool labelTransparent_ = false;
+  platform::ui::TFont labelFont_;
+  bool labelAlwaysEnabled_ = false;
+  bool focusLabel_ = false;
+  QPointer<QLabel> label_;  // a child of the edit's parent
 
   QString entryText_;
   bool isModified_ = false;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QToolTip>
 
 #include "controls/proedit.h"
 #include "controls/proeditlookup.h"
@@ -46,6 +47,11 @@ QChar CharOf(const QKeyEvent* e) {
 }  // namespace
 
 bool TProEdit::event(QEvent* e) {
+  // A text too wide for the edit shows whole over the edit's top-left corner.
+  if (e->type() == QEvent::ToolTip && hintShowLargeText_ && !toolTip().isEmpty()) {
+    QToolTip::showText(mapToGlobal(QPoint(0, 0)), toolTip(), this);
+    return true;
+  }
   // Esc belongs to the edit: it undoes the edit's changes and never closes
   // the dialog around it.
   if (e->type() == QEvent::ShortcutOverride) {
