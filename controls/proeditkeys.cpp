@@ -65,6 +65,10 @@ bool TProEdit::event(QEvent* e) {
 }
 
 void TProEdit::keyPressEvent(QKeyEvent* e) {
+  // Alt with a letter is a menu or label shortcut of the form, not a
+  // character (Ctrl+Alt is AltGr and types).
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier)) return e->ignore();
   e->accept();
   if (e->matches(QKeySequence::Copy)) return CopyToClipboard();
   if (e->matches(QKeySequence::Cut)) return CutToClipboard();

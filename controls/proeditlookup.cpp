@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QSizeGrip>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -14,11 +15,12 @@ namespace {
 
 constexpr int kItemHeight = 12;
 constexpr int kMinimumWidth = 50;
+constexpr int kGripSize = 10;
 
 }  // namespace
 
 TListHintWindow::TListHintWindow(TProEdit& edit)
-    : QFrame(&edit, Qt::ToolTip | Qt::FramelessWindowHint), list_(new QListWidget(this)) {
+    : QFrame(&edit, Qt::ToolTip | Qt::FramelessWindowHint), list_(new QListWidget(this)), grip_(new QSizeGrip(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
@@ -32,7 +34,14 @@ TListHintWindow::TListHintWindow(TProEdit& edit)
   font.setPointSize(8);
   list_->setFont(font);
   connect(list_, &QListWidget::itemClicked, &edit, [&edit] { edit.TakeLookupItem(); });
+  grip_->resize(kGripSize, kGripSize);
   hide();
+}
+
+void TListHintWindow::resizeEvent(QResizeEvent* e) {
+  QFrame::resizeEvent(e);
+  grip_->move(width() - kGripSize, height() - kGripSize);
+  grip_->raise();
 }
 
 int TListHintWindow::Count() const { return list_->count(); }

@@ -7,6 +7,7 @@
 #include <QFrame>
 
 class QListWidget;
+class QSizeGrip;
 
 namespace controls {
 
@@ -27,8 +28,13 @@ class TListHintWindow : public QFrame {
   QString CurrentText() const;
   void HideList();
 
+ protected:
+  // The bottom-right corner sizes the window.
+  void resizeEvent(QResizeEvent* e) override;
+
  private:
   QListWidget* list_;  // a child of the window
+  QSizeGrip* grip_;    // a child of the window
 };
 
 }  // namespace controls

@@ -73,7 +73,10 @@ std::string ValueName(int i) { return "LOOKUPVAL" + std::to_string(i); }
 
 }  // namespace
 
-void TProEdit::Loaded() { LoadPersist(); }
+void TProEdit::Loaded() {
+  PositionLabel();
+  LoadPersist();
+}
 
 void TProEdit::LoadPersist() {
   if (!persistence_.Enable) return;
