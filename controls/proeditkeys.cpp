@@ -90,7 +90,10 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
   const QChar typed = ch;
   if (!KeyPress(ch, keypad, ctrl)) return;
   if (ch == kEscape || ch == kTab) return;  // nothing to type
-  if (ch == typed && !ch.isNull()) {
+  // The handler sees every character the edit takes and may change it.
+  if (OnKeyPress) OnKeyPress(this, ch);
+  if (ch.isNull()) return;
+  if (ch == typed) {
     QLineEdit::keyPressEvent(e);
   } else if (!isReadOnly()) {
     insert(QString(ch));
@@ -102,7 +105,7 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
     setCursorPosition(caret);
   }
   if (editType_ == TProEditType::etMoney && !Text().isEmpty() && Text() != QLatin1String("-") &&
-      ch != format_.DecimalSeparator && !IsControlKey(ch)) {
+      ch != format_.DecimalSeparator) {
     SetModified(true);
     ThousandReformat();
   }

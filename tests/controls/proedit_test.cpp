@@ -110,6 +110,20 @@ TEST(ProEdit, TypedKeysPerEditType) {
          e.QLineEdit::setText("");
        },
        "1234.5x", "1,234.5"},
+      {"money backspace regroups",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etMoney);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "1234\b", "123"},
+      {"float backspace in a full decimal part",
+       [](TProEdit& e) {
+         e.SetEditType(TProEditType::etFloat);
+         e.SetPrecision(2);
+         e.QLineEdit::setText("");
+       },
+       "1.23\b", "1.2"},
       {"money drops letters and a second separator",
        [](TProEdit& e) {
          e.SetEditType(TProEditType::etMoney);
@@ -144,6 +158,23 @@ TEST(ProEdit, TypedKeysPerEditType) {
     Type(edit, c.keys);
     EXPECT_EQ(edit.Text(), c.value) << c.name;
   }
+}
+
+TEST(ProEdit, KeyPressSeesAndMayChangeEachTakenCharacter) {
+  TProEdit edit;
+  QString seen;
+  edit.OnKeyPress = [&](QObject*, QChar& key) {
+    seen += key;
+    if (key == QLatin1Char('x')) key = QLatin1Char('y');
+    if (key == QLatin1Char('q')) key = QChar();
+  };
+  QTest::keyClicks(&edit, "axq");
+  EXPECT_EQ(edit.Text(), "ay");
+  EXPECT_EQ(seen, "axq");
+  edit.SetEditType(TProEditType::etNumeric);
+  seen.clear();
+  QTest::keyClicks(&edit, "a");
+  EXPECT_EQ(seen, "") << "dropped keys do not reach it";
 }
 
 TEST(ProEdit, SignToggleKeepsThePrefixAndSuffix) {
