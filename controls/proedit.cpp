@@ -415,6 +415,12 @@ int TProEdit::CharX(int position) const {
          metrics.horizontalAdvance(text.left(cursorPosition()));
 }
 
+bool TProEdit::RoomFor(int added) const {
+  if (maxLength_ == 0) return true;
+  const int kept = static_cast<int>(QLineEdit::text().size() - selectedText().size());
+  return kept + added <= maxLength_;
+}
+
 int TProEdit::ValueCaret() const { return cursorPosition() - static_cast<int>(prefix_.size()); }
 
 }  // namespace controls

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -105,6 +106,16 @@ class TProEdit : public QLineEdit {
   // Writes a number in the form the edit's kind accepts; marks it modified.
   void SetFloatValue(double value);
   void SetIntValue(int value);
+
+  // Most characters the user can bring into the window text by typing,
+  // pasting or dropping; 0 = no limit. Unlike QLineEdit::setMaxLength it
+  // never cuts a text the program writes (a read-only field shows its whole
+  // value).
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int value) { maxLength_ = std::max(value, 0); }
+  // Whether `added` more characters, replacing the selection, stay within
+  // MaxLength.
+  bool RoomFor(int added) const;
 
   TProEditType EditType() const { return editType_; }
   // A value the new kind cannot hold becomes zero.
@@ -367,6 +378,7 @@ class TProEdit : public QLineEdit {
   void SelectValue();
   QString ValueSelection() const;
 
+  int maxLength_ = 0;
   TProEditType editType_ = TProEditType::etString;
   QString prefix_;
   QString suffix_;

@@ -90,8 +90,10 @@ void TProEdit::PasteFromClipboard() {
   }
   start = std::clamp(start, 0, static_cast<int>(value.size()));
   // What does not fit into MaxLength is cut from the pasted text.
-  const int room = maxLength() - static_cast<int>(prefix_.size() + suffix_.size() + value.size()) + length;
-  if (pasted.size() > room) pasted.truncate(std::max(room, 0));
+  if (maxLength_ > 0) {
+    const int room = maxLength_ - static_cast<int>(prefix_.size() + suffix_.size() + value.size()) + length;
+    if (pasted.size() > room) pasted.truncate(std::max(room, 0));
+  }
   value.replace(start, length, pasted);
   bool allow = true;
   if (OnClipboardPaste) OnClipboardPaste(this, value, allow);

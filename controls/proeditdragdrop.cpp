@@ -109,7 +109,8 @@ void TEditDropTarget::DropText(QPoint point, const QString& text) {
   }
   value.insert(at, line);
   // Dropped text meets the same rules as pasted text.
-  if (!edit_.AcceptsValue(value)) return;
+  const int windowLength = static_cast<int>(edit_.Prefix().size() + value.size() + edit_.Suffix().size());
+  if (!edit_.AcceptsValue(value) || (edit_.MaxLength() > 0 && windowLength > edit_.MaxLength())) return;
   edit_.SetText(value);
   edit_.setCursorPosition(prefixLength + at + static_cast<int>(line.size()));
   edit_.SetModified(true);

@@ -93,6 +93,7 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
   // The handler sees every character the edit takes and may change it.
   if (OnKeyPress) OnKeyPress(this, ch);
   if (ch.isNull()) return;
+  if (ch != kBackspace && ch.unicode() >= 32 && !RoomFor(1)) return;
   if (ch == typed) {
     QLineEdit::keyPressEvent(e);
   } else if (!isReadOnly()) {

@@ -117,7 +117,7 @@ void TProEdit::LoadPersist() {
       stored->size() < prefix_.size() + suffix_.size())
     return;
   QString value = stored->mid(prefix_.size(), stored->size() - prefix_.size() - suffix_.size());
-  if (!AcceptsValue(value) || (maxLength() > 0 && value.size() > maxLength())) return;
+  if (!AcceptsValue(value) || (maxLength_ > 0 && stored->size() > maxLength_)) return;
   QLineEdit::setText(prefix_ + value + suffix_);
 }
 

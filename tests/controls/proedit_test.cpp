@@ -355,9 +355,33 @@ TEST(ProEdit, EscUndoesTheChangesAndNeverClosesTheDialog) {
   EXPECT_TRUE(dialog.isVisible());
 }
 
+TEST(ProEdit, MaxLengthLimitsTypingOnly) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* pid = new TProEdit(&form.window);
+  pid->SetEditType(TProEditType::etNumeric);
+  pid->SetMaxLength(4);
+  pid->SetText("0");
+  pid->show();
+  pid->setFocus();
+  QTest::keyClicks(pid, "81925");
+  EXPECT_EQ(pid->Text(), "8192");
+  pid->setCursorPosition(2);
+  QApplication::clipboard()->setText("777");
+  pid->PasteFromClipboard();
+  EXPECT_EQ(pid->Text(), "8192") << "no room left";
+  pid->SetText("123");
+  pid->setCursorPosition(3);
+  pid->PasteFromClipboard();
+  EXPECT_EQ(pid->Text(), "1237") << "what fits goes in";
+  pid->SetText("65535");
+  EXPECT_EQ(pid->Text(), "65535") << "the program's own text is never cut";
+}
+
 TEST(ProEdit, ReadOnlyEditShowsWhatIsWrittenOnly) {
   TProEdit edit;
   edit.SetEditType(TProEditType::etNumeric);
+  edit.SetMaxLength(4);
   edit.setReadOnly(true);
   edit.SetText("11778");
   edit.setCursorPosition(5);
