@@ -356,6 +356,7 @@ class TProEdit : public QLineEdit {
   bool TypeRule(QChar& ch, bool ctrl);
   bool FloatRule(QChar& ch);
   void AfterKey();
+  void KeepCaretOnValue();
   void ToggleSign();
   void EscapeKey();
   void ThousandReformat();

@@ -85,6 +85,7 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
     if (cursorPosition() < prefix_.size() && !hasSelectedText()) setCursorPosition(static_cast<int>(prefix_.size()));
     return;
   }
+  KeepCaretOnValue();
   const bool keypad = e->modifiers().testFlag(Qt::KeypadModifier);
   const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
   const QChar typed = ch;
@@ -111,6 +112,23 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
     ThousandReformat();
   }
   AfterKey();
+}
+
+// A click can leave the caret or the selection in the prefix or suffix;
+// what is typed goes into the value only.
+void TProEdit::KeepCaretOnValue() {
+  const int valueStart = static_cast<int>(prefix_.size());
+  const int valueEnd = valueStart + static_cast<int>(Text().size());
+  if (hasSelectedText()) {
+    const int start = std::clamp(selectionStart(), valueStart, valueEnd);
+    const int end = std::clamp(selectionEnd(), valueStart, valueEnd);
+    if (start != selectionStart() || end != selectionEnd()) {
+      if (end > start) setSelection(start, end - start);
+      else setCursorPosition(start);
+    }
+  } else if (cursorPosition() < valueStart || cursorPosition() > valueEnd) {
+    setCursorPosition(std::clamp(cursorPosition(), valueStart, valueEnd));
+  }
 }
 
 // Key-down rules; true when the key is consumed here.

@@ -464,6 +464,17 @@ TEST(ProEdit, PrefixAndSuffixKeepTheCaretOnTheValue) {
     EXPECT_EQ(edit.selectedText(), c.selected) << c.key;
     EXPECT_EQ(edit.QLineEdit::text(), "<<ab>>") << c.key;
   }
+  // A caret or selection a click left in the prefix or suffix types into
+  // the value.
+  edit.setCursorPosition(1);
+  QTest::keyClick(&edit, 'x');
+  EXPECT_EQ(edit.QLineEdit::text(), "<<xab>>");
+  edit.setSelection(0, 7);
+  QTest::keyClick(&edit, 'y');
+  EXPECT_EQ(edit.QLineEdit::text(), "<<y>>");
+  edit.setCursorPosition(6);
+  QTest::keyClick(&edit, 'z');
+  EXPECT_EQ(edit.Text(), "yz");
 }
 
 }  // namespace
