@@ -3,6 +3,7 @@
 // runs the key-down rules and then the character rules, in that order.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QToolTip>
@@ -112,6 +113,19 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
     ThousandReformat();
   }
   AfterKey();
+}
+
+void TProEdit::inputMethodEvent(QInputMethodEvent* e) {
+  const bool unfiltered =
+      (editType_ == TProEditType::etString || editType_ == TProEditType::etPassword) && maxLength_ == 0;
+  if (unfiltered) return QLineEdit::inputMethodEvent(e);
+  // Composed characters take the road of typed ones, so the key rules hold
+  // for them too.
+  for (const QChar c : e->commitString()) {
+    QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    keyPressEvent(&key);
+  }
+  e->accept();
 }
 
 // A click can leave the caret or the selection in the prefix or suffix;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -158,6 +159,20 @@ TEST(ProEdit, TypedKeysPerEditType) {
     Type(edit, c.keys);
     EXPECT_EQ(edit.Text(), c.value) << c.name;
   }
+}
+
+TEST(ProEdit, ComposedTextMeetsTheKeyRules) {
+  TProEdit edit;
+  edit.SetEditType(TProEditType::etNumeric);
+  edit.QLineEdit::setText("");
+  QInputMethodEvent composed;
+  composed.setCommitString("1a\u00e92");
+  QApplication::sendEvent(&edit, &composed);
+  EXPECT_EQ(edit.Text(), "12");
+  TProEdit upper;
+  upper.SetEditType(TProEditType::etUppercase);
+  QApplication::sendEvent(&upper, &composed);
+  EXPECT_EQ(upper.Text(), "1A\u00c92");
 }
 
 TEST(ProEdit, KeyPressSeesAndMayChangeEachTakenCharacter) {
