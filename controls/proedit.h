@@ -107,6 +107,11 @@ class TProEdit : public QLineEdit {
   void SetFloatValue(double value);
   void SetIntValue(int value);
 
+  // The line edit's own writers would skip the rules above (and its length
+  // limit cuts written texts): SetText and SetMaxLength stand in for them.
+  void setText(const QString&) = delete;
+  void setMaxLength(int) = delete;
+
   // Most characters the user can bring into the window text by typing,
   // pasting or dropping; 0 = no limit. Unlike QLineEdit::setMaxLength it
   // never cuts a text the program writes (a read-only field shows its whole
