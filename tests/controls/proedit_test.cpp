@@ -494,3 +494,65 @@ TEST(ProEdit, PrefixAndSuffixKeepTheCaretOnTheValue) {
 
 }  // namespace
 }  // namespace controls
+
+namespace controls {
+namespace {
+
+TEST(ProEdit, FocusPlacesTheCaretWidensAndRealigns) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* edit = new TProEdit(&form.window);
+  auto* other = new TProEdit(&form.window);
+  other->move(0, 40);
+  edit->resize(100, 24);
+  edit->SetEditType(TProEditType::etFloat);
+  edit->SetPrecision(2);
+  edit->SetPrefix("$");
+  edit->SetText("12.5");
+  edit->SetAutoSelect(false);
+  edit->SetFocusWidthInc(10);
+  edit->SetFocusAlign(TEditAlign::eaRight);
+  edit->show();
+  other->show();
+  edit->setFocus();
+  EXPECT_EQ(edit->cursorPosition(), 3) << "just before the decimal separator";
+  EXPECT_EQ(edit->width(), 110);
+  EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignRight));
+  other->setFocus();
+  EXPECT_EQ(edit->width(), 100);
+  EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignLeft));
+}
+
+TEST(ProEdit, DeleteAndKeypadRules) {
+  const struct {
+    int limit;
+    QString after;
+  } deletes[] = {{3, "125"}, {2, "12.5"}};
+  for (const auto& d : deletes) {
+    TProEdit edit;
+    edit.SetEditType(TProEditType::etFloat);
+    edit.SetPrecision(1);
+    edit.SetLengthLimit(d.limit);
+    edit.SetText("12.5");
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    EXPECT_EQ(edit.Text(), d.after) << d.limit;
+  }
+
+  // The keypad's "." types the user's decimal separator on request.
+  for (const bool excel : {false, true}) {
+    TProEdit edit;
+    edit.SetFormatSettings({' ', ',', '/', "d/M/y"});
+    edit.SetEditType(TProEditType::etFloat);
+    edit.SetPrecision(2);
+    edit.SetExcelStyleDecimalSeparator(excel);
+    edit.QLineEdit::setText("");
+    QTest::keyClicks(&edit, "3");
+    QTest::keyClick(&edit, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClicks(&edit, "5");
+    EXPECT_EQ(edit.Text(), excel ? "3,5" : "35") << excel;
+  }
+}
+
+}  // namespace
+}  // namespace controls
