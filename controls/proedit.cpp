@@ -302,6 +302,8 @@ void TProEdit::SelectValue() {
 
 void TProEdit::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
+  // Back from the edit's own context menu: the focus never really left.
+  if (focused_) return;
   focused_ = true;
   entryText_ = Text();
   ApplyColors();

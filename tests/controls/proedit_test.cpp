@@ -518,6 +518,15 @@ TEST(ProEdit, FocusPlacesTheCaretWidensAndRealigns) {
   EXPECT_EQ(edit->cursorPosition(), 3) << "just before the decimal separator";
   EXPECT_EQ(edit->width(), 110);
   EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignRight));
+  // The edit's context menu takes the focus for a moment only.
+  QTest::keyClicks(edit, "7");
+  QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+  QApplication::sendEvent(edit, &out);
+  QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(edit, &in);
+  EXPECT_EQ(edit->width(), 110);
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(edit->Text(), "12.50") << "Esc still brings back the text from before the menu";
   other->setFocus();
   EXPECT_EQ(edit->width(), 100);
   EXPECT_TRUE(edit->alignment().testFlag(Qt::AlignLeft));
