@@ -299,6 +299,8 @@ class TProEdit : public QLineEdit {
   // Puts the clipboard text in place of the selection when the edit's kind
   // accepts the result (case kinds convert it); nothing while read-only.
   void PasteFromClipboard();
+  // Removes the selected part of the value (never the prefix or suffix).
+  void DeleteSelection();
   // Whether `value` is one the edit's kind accepts as a whole; case kinds
   // convert it in place.
   bool AcceptsValue(QString& value) const;

@@ -3,6 +3,7 @@
 // edit's kind accepts.
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -107,19 +108,34 @@ void TProEdit::PasteFromClipboard() {
 }
 
 void TProEdit::contextMenuEvent(QContextMenuEvent* e) {
-  // The menu's clipboard commands take the same road as their keys.
-  std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  for (QAction* action : menu->actions()) {
-    const QString name = action->objectName();
-    void (TProEdit::*route)() = nullptr;
-    if (name == QLatin1String("edit-paste")) route = &TProEdit::PasteFromClipboard;
-    else if (name == QLatin1String("edit-copy")) route = &TProEdit::CopyToClipboard;
-    else if (name == QLatin1String("edit-cut")) route = &TProEdit::CutToClipboard;
-    if (!route) continue;
-    action->disconnect(this);
-    connect(action, &QAction::triggered, this, route);
-  }
-  menu->exec(e->globalPos());
+  // The menu's clipboard commands take the same road as their keys, so a
+  // paste from the menu meets the edit's rules too. Qt's own texts (and
+  // their translations) name the commands.
+  auto text = [](const char* source) { return QCoreApplication::translate("QLineEdit", source); };
+  const bool editable = !isReadOnly();
+  const bool visible = echoMode() == QLineEdit::Normal;
+  QMenu menu(this);
+  menu.addAction(text("&Undo"), this, &QLineEdit::undo)->setEnabled(editable && isUndoAvailable());
+  menu.addAction(text("&Redo"), this, &QLineEdit::redo)->setEnabled(editable && isRedoAvailable());
+  menu.addSeparator();
+  menu.addAction(text("Cu&t"), this, &TProEdit::CutToClipboard)
+      ->setEnabled(editable && visible && hasSelectedText());
+  menu.addAction(text("&Copy"), this, &TProEdit::CopyToClipboard)->setEnabled(visible && hasSelectedText());
+  menu.addAction(text("&Paste"), this, &TProEdit::PasteFromClipboard)
+      ->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
+  menu.addAction(text("Delete"), this, &TProEdit::DeleteSelection)->setEnabled(editable && hasSelectedText());
+  menu.addSeparator();
+  menu.addAction(text("Select All"), this, &QLineEdit::selectAll)->setEnabled(!QLineEdit::text().isEmpty());
+  menu.exec(e->globalPos());
+}
+
+void TProEdit::DeleteSelection() {
+  if (isReadOnly()) return;
+  KeepCaretOnValue();
+  if (!hasSelectedText()) return;
+  del();
+  SetModified(true);
+  if (editType_ == TProEditType::etMoney) ThousandReformat();
 }
 
 }  // namespace controls

@@ -3,6 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 
 #include "controls/proedit.h"
@@ -221,6 +224,40 @@ TEST(ProEditLook, ClipboardEventsDecide) {
   password.selectAll();
   QTest::keyClick(&password, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), "X") << "a password never leaves the edit";
+}
+
+// Opens the edit's context menu and picks the command named `name`.
+void PickFromContextMenu(TProEdit& edit, const QString& name) {
+  QTimer::singleShot(0, [name] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* menu = qobject_cast<QMenu*>(top);
+      if (!menu || !menu->isVisible()) continue;
+      for (QAction* action : menu->actions())
+        if (action->text() == name && action->isEnabled()) action->trigger();
+      menu->close();
+    }
+  });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), edit.mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&edit, &event);
+}
+
+TEST(ProEditLook, ContextMenuPasteMeetsTheRules) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* edit = new TProEdit(&form.window);
+  edit->show();
+  edit->SetEditType(TProEditType::etNumeric);
+  edit->SetText("12");
+  edit->setCursorPosition(2);
+  QApplication::clipboard()->setText("3a");
+  PickFromContextMenu(*edit, "&Paste");
+  EXPECT_EQ(edit->Text(), "12");
+  QApplication::clipboard()->setText("3");
+  PickFromContextMenu(*edit, "&Paste");
+  EXPECT_EQ(edit->Text(), "123");
+  edit->selectAll();
+  PickFromContextMenu(*edit, "Cu&t");
+  EXPECT_EQ(QApplication::clipboard()->text(), "123");
 }
 
 TEST(ProEditLook, Version) {
