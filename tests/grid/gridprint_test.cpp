@@ -1,0 +1,216 @@
+// The grid on paper, read back from PDF files: pages, repeated header rows,
+// page numbers, fitting, refused and narrowed ranges, cancelling, and rows
+// taller than a page.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPageSize>
+#include <QTemporaryDir>
+
+#include "grid/prostringgrid.h"
+#include "platform/print/printer.h"
+#include "tests/grid/gridrows.h"
+#include "tests/support/pdfprobe.h"
+
+namespace grid {
+namespace {
+
+using testsupport::PdfProbe;
+using testsupport::ReadPdf;
+
+// On A4 without margins a row of this many screen pixels leaves room for
+// two of them on a page, not three.
+constexpr int kThirdPageRow = 450;
+
+class GridPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    printer_.Device().setPageSize(QPageSize(QPageSize::A4));
+    grid_.PrintSettings().NoAutoSize = true;
+    grid_.PrintSettings().NoAutoSizeRow = true;
+  }
+
+  // Rows "item1", "item2" ... under the header row "#", "name", "x".
+  void Fill(int count) {
+    QStringList names;
+    for (int i = 1; i <= count; ++i) names << QStringLiteral("item%1").arg(i);
+    gridtest::FillNamed(grid_, names);
+  }
+
+  PdfProbe PrintTo(const QString& name) {
+    const QString file = dir_.filePath(name);
+    printer_.SetOutputFile(file);
+    printer_.StartSeries();
+    grid_.Print(printer_);
+    return ReadPdf(file);
+  }
+
+  QTemporaryDir dir_;
+  platform::print::TPrinter printer_;
+  TProStringGrid grid_;
+};
+
+TEST_F(GridPrint, HeaderRowHeadsEveryPageOnlyWhenRepeated) {
+  Fill(5);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  for (const bool repeat : {false, true}) {
+    grid_.PrintSettings().RepeatFixedRows = repeat;
+    const PdfProbe pdf = PrintTo(QStringLiteral("repeat%1.pdf").arg(repeat));
+    // Page 1: the header and item1; then two items a page, or the header and one.
+    ASSERT_EQ(pdf.pages, repeat ? 5 : 3) << repeat;
+    for (int page = 0; page < pdf.pages; ++page)
+      EXPECT_EQ(pdf.pageTexts[page].contains("name"), repeat || page == 0) << repeat << " page " << page;
+    EXPECT_TRUE(pdf.pageTexts.last().contains("item5"));
+  }
+}
+
+TEST_F(GridPrint, PageNumbersCountTheJob) {
+  grid_.PrintSettings().PageNr = TPrintPosition::ppBottomCenter;
+  grid_.PrintSettings().PagePrefix = "p.";
+
+  Fill(5);  // six rows, two a page
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  const PdfProbe three = PrintTo("three.pdf");
+  ASSERT_EQ(three.pages, 3);
+  for (int page = 0; page < 3; ++page) EXPECT_TRUE(three.pageTexts[page].contains(QStringLiteral("p.%1/3").arg(page + 1)));
+
+  Fill(1);
+  const PdfProbe one = PrintTo("one.pdf");
+  ASSERT_EQ(one.pages, 1);
+  EXPECT_TRUE(one.pageTexts[0].contains("p.1"));
+  EXPECT_FALSE(one.pageTexts[0].contains("p.1/"));
+}
+
+TEST_F(GridPrint, OwnerNarrowsOrRefusesTheRange) {
+  Fill(5);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  grid_.PrintSettings().PageNr = TPrintPosition::ppTopRight;
+  const struct {
+    int from, to;
+    int pages;  // 0: no file at all
+    const char* firstPage;
+  } cases[] = {
+      {2, 3, 2, "2/3"},
+      {3, 3, 1, "3/3"},
+      {0, 3, 0, nullptr},
+      {1, 0, 0, nullptr},
+      {3, 2, 0, nullptr},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    int offered = 0;
+    grid_.OnPrintStart = [&](QObject*, int pages, int& from, int& to) {
+      offered = pages;
+      from = c.from;
+      to = c.to;
+    };
+    const QString name = QStringLiteral("range%1.pdf").arg(n++);
+    const PdfProbe pdf = PrintTo(name);
+    EXPECT_EQ(offered, 3);
+    EXPECT_EQ(QFile::exists(dir_.filePath(name)), c.pages > 0) << c.from << "-" << c.to;
+    ASSERT_EQ(pdf.pages, c.pages) << c.from << "-" << c.to;
+    if (c.firstPage) {
+      EXPECT_TRUE(pdf.pageTexts[0].contains(c.firstPage)) << pdf.pageTexts[0].toStdString();
+    }
+  }
+}
+
+TEST_F(GridPrint, CancelEndsTheJobAfterTheCurrentPage) {
+  Fill(5);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  int done = 0;
+  grid_.OnPrintPageDone = [&](QObject*) { ++done; };
+  grid_.OnPrintCancel = [&](QObject*, bool& cancel) { cancel = done == 2; };
+  const PdfProbe pdf = PrintTo("cancel.pdf");
+  EXPECT_EQ(pdf.pages, 2);
+  EXPECT_EQ(done, 2);
+}
+
+TEST_F(GridPrint, RowTallerThanThePagePrintsCutOnAPageOfItsOwn) {
+  Fill(3);
+  grid_.SetRowHeights(2, 3 * kThirdPageRow);  // item2: more than a page
+  grid_.PrintSettings().RepeatFixedRows = true;
+  const PdfProbe pdf = PrintTo("tall.pdf");
+  ASSERT_EQ(pdf.pages, 3);
+  EXPECT_TRUE(pdf.pageTexts[0].contains("item1"));
+  EXPECT_TRUE(pdf.pageTexts[1].contains("item2"));
+  EXPECT_TRUE(pdf.pageTexts[1].contains("name"));  // the repeated header still comes first
+  EXPECT_TRUE(pdf.pageTexts[2].contains("item3"));
+}
+
+TEST_F(GridPrint, SecondJobEqualsTheFirst) {
+  Fill(120);
+  grid_.PrintSettings().RepeatFixedRows = true;
+  const PdfProbe first = PrintTo("first.pdf");
+  const PdfProbe second = PrintTo("second.pdf");
+  ASSERT_GT(first.pages, 1);
+  EXPECT_EQ(second.pages, first.pages);
+  EXPECT_EQ(second.pageTexts, first.pageTexts);
+
+  // The job after a change shows the change: the last row now needs a page.
+  grid_.SetRowHeights(grid_.RowCount() - 1, 3 * kThirdPageRow);
+  EXPECT_EQ(PrintTo("third.pdf").pages, first.pages + 1);
+}
+
+TEST_F(GridPrint, FittingToThePageFollowsItsKind) {
+  struct Widths {
+    int natural = 0;
+    int printed = 0;
+    int pages = 0;
+  };
+  const auto measure = [this](int cols, TFitToPage fit) {
+    Fill(2);
+    grid_.SetColCount(cols);
+    grid_.SetDefaultColWidth(cols > 10 ? 200 : 50);
+    int width = 0;
+    grid_.OnPrintSetColumnWidth = [&](QObject*, int col, int& w) {
+      if (col == 1) width = w;
+    };
+    grid_.PrintSettings().FitToPage = fit;
+    const int pages = PrintTo("fit.pdf").pages;
+    return std::pair{width, pages};
+  };
+  const struct {
+    int cols;
+    TFitToPage fit;
+    int compare;  // -1 narrower than natural, 0 natural, 1 wider
+    bool oneBand;
+  } cases[] = {
+      {3, TFitToPage::fpShrink, 0, true},   // a narrow grid keeps its size
+      {3, TFitToPage::fpGrow, 1, true},
+      {3, TFitToPage::fpAlways, 1, true},
+      {20, TFitToPage::fpGrow, 0, false},  // a wide grid keeps its size over several bands
+      {20, TFitToPage::fpShrink, -1, true},
+      {20, TFitToPage::fpAlways, -1, true},
+  };
+  for (const auto& c : cases) {
+    const auto [natural, naturalPages] = measure(c.cols, TFitToPage::fpNever);
+    const auto [printed, pages] = measure(c.cols, c.fit);
+    EXPECT_EQ((printed > natural) - (printed < natural), c.compare) << c.cols << " " << int(c.fit);
+    EXPECT_EQ(pages == 1, c.oneBand) << c.cols << " " << int(c.fit) << " pages " << pages << " natural " << natural << " printed " << printed;
+    if (!c.oneBand) {
+      EXPECT_EQ(pages, naturalPages);
+    }
+  }
+}
+
+TEST_F(GridPrint, RefusedCustomFitKeepsTheNaturalSize) {
+  Fill(2);
+  grid_.SetColCount(20);
+  grid_.SetDefaultColWidth(200);
+  int width = 0;
+  grid_.OnPrintSetColumnWidth = [&](QObject*, int col, int& w) {
+    if (col == 1) width = w;
+  };
+  for (const bool allow : {false, true}) {
+    grid_.OnFitToPage = [&](QObject*, bool& allowed) { allowed = allow; };
+    grid_.PrintSettings().FitToPage = TFitToPage::fpCustom;
+    const int pages = PrintTo("custom.pdf").pages;
+    EXPECT_EQ(pages == 1, allow);
+    EXPECT_EQ(width == platform::print::PixelsToTenthsMm(196, platform::ui::kPixelsPerInch), !allow);
+  }
+}
+
+}  // namespace
+}  // namespace grid
