@@ -39,7 +39,10 @@ TPrinter::~TPrinter() {
 }
 
 void TPrinter::SetOutputFile(const QString& fileName) {
+  // Changing the output format resets the page; the page chosen stays.
+  const QPageLayout layout = printer_.pageLayout();
   printer_.setOutputFormat(QPrinter::PdfFormat);
+  printer_.setPageLayout(layout);
   printer_.setOutputFileName(fileName);
 }
 

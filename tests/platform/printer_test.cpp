@@ -24,6 +24,7 @@ void PrintPages(TPrinter& printer, const QString& title, int pages) {
 TEST(Printer, A4PageMeasuresInTenthsOfAMillimetre) {
   TPrinter printer;
   printer.Device().setPageSize(QPageSize(QPageSize::A4));
+  printer.SetOutputFile("unused.pdf");  // keeps the page chosen
   for (const auto orientation : {TPrinterOrientation::poPortrait, TPrinterOrientation::poLandscape}) {
     printer.SetOrientation(orientation);
     EXPECT_EQ(printer.Orientation(), orientation);
