@@ -20,10 +20,10 @@ namespace editor {
 // What the dialog reads of the main window: the four source grids and
 // three texts, asked for when needed.
 struct TPrintSources {
-  grid::TProStringGrid* kan = nullptr;   // TV channels of the satellite list
-  grid::TProStringGrid* rad = nullptr;   // radio channels of the satellite list
-  grid::TProStringGrid* sate = nullptr;  // satellites
-  grid::TProStringGrid* tp = nullptr;    // satellite transponders
+  grid::TProStringGrid* kan = nullptr;          // TV channels of the satellite list
+  grid::TProStringGrid* rad = nullptr;          // radio channels of the satellite list
+  grid::TProStringGrid* sate = nullptr;         // satellites
+  grid::TProStringGrid* tp = nullptr;           // satellite transponders
   std::function<QString()> SatelliteCaption;    // text of the satellite caption panel
   std::function<QString()> TransponderCaption;  // text of the transponder caption panel
   std::function<QString()> OpenFileName;        // the file the open dialog last chose

@@ -34,7 +34,8 @@ struct Entry {
 };
 
 constexpr Entry kTable[] = {
-    {PrintDialogText::FormCaption, {kFormCaption.View(), kFormCaption.View(), kFormCaption.View(), kFormCaption.View()}},
+    {PrintDialogText::FormCaption,
+     {kFormCaption.View(), kFormCaption.View(), kFormCaption.View(), kFormCaption.View()}},
     {PrintDialogText::TvChannels, {kTvChannels.View(), kTvChannels.View(), kTvChannels.View(), kTvChannels.View()}},
     {PrintDialogText::RadioChannels,
      {kRadioChannels.View(), kRadioChannels.View(), kRadioChannels.View(), kRadioChannels.View()}},

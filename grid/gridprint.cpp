@@ -7,6 +7,7 @@
 // drawing turns a y into the printer painter's downward coordinate.
 #include <QDateTime>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <algorithm>
 #include <array>
@@ -40,7 +41,8 @@ enum class Mode { Print = 1, CountPages = 2 };
 QFont PrintFont(const platform::ui::TFont& font, double fit) {
   QFont result(font.Name.isEmpty() ? QFont().family() : font.Name);
   // Pixels of the print painter are tenths of a millimetre.
-  result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Size * kTenthsMmPerInch / double(kPointsPerInch) * fit))));
+  result.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(font.Size * kTenthsMmPerInch / double(kPointsPerInch) * fit))));
   result.setBold(font.Style.Contains(platform::ui::TFontStyle::fsBold));
   result.setItalic(font.Style.Contains(platform::ui::TFontStyle::fsItalic));
   result.setUnderline(font.Style.Contains(platform::ui::TFontStyle::fsUnderline));
@@ -65,8 +67,7 @@ bool AtTop(TPrintPosition p) {
 }
 
 bool AtBottom(TPrintPosition p) {
-  return p == TPrintPosition::ppBottomLeft || p == TPrintPosition::ppBottomRight ||
-         p == TPrintPosition::ppBottomCenter;
+  return p == TPrintPosition::ppBottomLeft || p == TPrintPosition::ppBottomRight || p == TPrintPosition::ppBottomCenter;
 }
 
 }  // namespace
@@ -100,8 +101,9 @@ class TProStringGrid::PrintEngine {
   int PlaceBand(int col);
   void PrintBand();
   // Starts a page: counts it, ejects the previous one when this one is
-  // printed, draws the header and footer; returns the y below them.
-  int StartPage();
+  // printed, tells OnPrintPage about a band's first page, draws the header
+  // and footer; returns the y below them.
+  int StartPage(bool bandStart);
   void EndPage(int pageTop, int y);
   void PrintRow(int row, int y, int height);
   void PrintCell(int col, int row, int x, int y, int width, int height, bool cut);
@@ -113,13 +115,14 @@ class TProStringGrid::PrintEngine {
   QSize CellExtent(int realCol, int row);
   QString PrintedText(int realCol, int row);
   int ScreenToTenths(int pixels, bool vertical) const {
-    return static_cast<int>(
-        std::lround(pixels * double(kTenthsMmPerInch) / (vertical ? screenPpiY_ : screenPpiX_)));
+    return static_cast<int>(std::lround(pixels * double(kTenthsMmPerInch) / (vertical ? screenPpiY_ : screenPpiX_)));
   }
   int Spacing() const { return settings_.UseFixedWidth ? 0 : settings_.ColumnSpacing + kColumnGap; }
   bool Drawing() const { return mode_ == Mode::Print && pageNr_ >= fromPage_ && pageNr_ <= toPage_; }
   int FooterLine() const { return -pageHeight_ + footerHeight_; }
-  QRect ToPainter(int left, int top, int right, int bottom) const { return QRect(left, -top, right - left, top - bottom); }
+  QRect ToPainter(int left, int top, int right, int bottom) const {
+    return QRect(left, -top, right - left, top - bottom);
+  }
 
   TProStringGrid& grid_;
   TPrinter& printer_;
@@ -189,17 +192,16 @@ int TProStringGrid::PrintEngine::Run(Mode mode) {
   // 6. Column bands.
   for (int col = rect_.Left; col <= rect_.Right && !cancelled_;) {
     col = PlaceBand(col);
-    if (mode_ == Mode::Print && grid_.OnPrintPage) {
-      platform::ui::TCanvas canvas(printer_.Painter());
-      grid_.OnPrintPage(&grid_, canvas, platform::ui::Rect(0, 0, pageWidth_, pageHeight_), pageNr_ + 1);
-    }
     PrintBand();
   }
   return pageNr_;
 }
 
 void TProStringGrid::PrintEngine::MeasureColumns() {
-  for (int c = rect_.Left; c <= rect_.Right; ++c) {
+  // The fixed columns too: later bands repeat them.
+  const int repeatedFixed = settings_.RepeatFixedCols ? std::min(grid_.FixedCols(), rect_.Left) : 0;
+  for (int c = 0; c <= rect_.Right; ++c) {
+    if (c >= repeatedFixed && c < rect_.Left) continue;
     const int screenWidth = grid_.ColWidths(c);
     int width = 0;
     if (screenWidth <= 0) {
@@ -268,7 +270,7 @@ int TProStringGrid::PrintEngine::PlaceBand(int col) {
   if (settings_.RepeatFixedCols && col != rect_.Left && grid_.FixedCols() > 0) {
     for (int c = 0; c < grid_.FixedCols() && c < col; ++c) {
       bandCols_.push_back(c);
-      if (colWidths_[c] > 0 || grid_.ColWidths(c) > 0) width += colWidths_[c] + Spacing();
+      if (grid_.ColWidths(c) > 0) width += colWidths_[c] + Spacing();
     }
   }
   // b. Columns while they fit; every band takes at least one.
@@ -295,7 +297,7 @@ int TProStringGrid::PrintEngine::PlaceBand(int col) {
 void TProStringGrid::PrintEngine::PrintBand() {
   bool firstPage = true;
   for (int row = rect_.Top; row <= rect_.Bottom && !cancelled_;) {
-    int y = StartPage();
+    int y = StartPage(firstPage);
     const int pageTop = y;
     // The fixed rows head every page but the band's first, unless the rows
     // printed start below them.
@@ -329,11 +331,15 @@ void TProStringGrid::PrintEngine::PrintBand() {
   }
 }
 
-int TProStringGrid::PrintEngine::StartPage() {
+int TProStringGrid::PrintEngine::StartPage(bool bandStart) {
   ++pageNr_;
   if (Drawing()) {
     if (pageOnDevice_) printer_.NewPage();
     pageOnDevice_ = true;
+    if (bandStart && grid_.OnPrintPage) {
+      platform::ui::TCanvas canvas(printer_.Painter());
+      grid_.OnPrintPage(&grid_, canvas, platform::ui::Rect(0, 0, pageWidth_, pageHeight_), pageNr_);
+    }
     DrawHeaderAndFooter();
   }
   return -headerHeight_ - settings_.TitleSpacing;
@@ -381,25 +387,34 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
   bool textShown = true;
   TCellVAlign graphicVAlign = TCellVAlign::vaTop;
   TCellHAlign graphicHAlign = TCellHAlign::haLeft;
-  const TCellGraphic* graphic = settings_.PrintGraphics ? grid_.GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight, textShown, graphicVAlign, graphicHAlign) : nullptr;
+  const TCellGraphic* graphic =
+      settings_.PrintGraphics
+          ? grid_.GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight, textShown, graphicVAlign, graphicHAlign)
+          : nullptr;
   if (base && graphic && graphic->CellType == TCellType::ctBitmap && !graphic->Bitmap.isNull()) {
     const QSize size(ScreenToTenths(graphicWidth, false), ScreenToTenths(graphicHeight, true));
     int gx = inside.left(), gy = inside.top();
-    if (graphicHAlign == TCellHAlign::haCenter) gx = inside.left() + (inside.width() - size.width()) / 2;
-    else if (graphicHAlign == TCellHAlign::haRight) gx = inside.right() + 1 - size.width();
-    if (graphicVAlign == TCellVAlign::vaCenter) gy = inside.top() + (inside.height() - size.height()) / 2;
-    else if (graphicVAlign == TCellVAlign::vaBottom) gy = inside.bottom() + 1 - size.height();
+    if (graphicHAlign == TCellHAlign::haCenter)
+      gx = inside.left() + (inside.width() - size.width()) / 2;
+    else if (graphicHAlign == TCellHAlign::haRight)
+      gx = inside.right() + 1 - size.width();
+    if (graphicVAlign == TCellVAlign::vaCenter)
+      gy = inside.top() + (inside.height() - size.height()) / 2;
+    else if (graphicVAlign == TCellVAlign::vaBottom)
+      gy = inside.bottom() + 1 - size.height();
     painter.drawImage(QRect(QPoint(gx, gy), size), graphic->Bitmap);
-    if (graphicHAlign == TCellHAlign::haLeft) inside.setLeft(gx + size.width() + textSpacing_);
-    else if (graphicHAlign == TCellHAlign::haRight) inside.setRight(gx - textSpacing_);
+    if (graphicHAlign == TCellHAlign::haLeft)
+      inside.setLeft(gx + size.width() + textSpacing_);
+    else if (graphicHAlign == TCellHAlign::haRight)
+      inside.setRight(gx - textSpacing_);
   }
   if (base && textShown) {
-    const int flagsH = hAlign == TAlignment::taCenter ? Qt::AlignHCenter
+    const int flagsH = hAlign == TAlignment::taCenter         ? Qt::AlignHCenter
                        : hAlign == TAlignment::taRightJustify ? Qt::AlignRight
-                                                               : Qt::AlignLeft;
-    const int flagsV = vAlign == TVAlignment::vtaCenter ? Qt::AlignVCenter
+                                                              : Qt::AlignLeft;
+    const int flagsV = vAlign == TVAlignment::vtaCenter   ? Qt::AlignVCenter
                        : vAlign == TVAlignment::vtaBottom ? Qt::AlignBottom
-                                                           : Qt::AlignTop;
+                                                          : Qt::AlignTop;
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
     painter.setFont(cellFont_);
@@ -437,7 +452,8 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
   if (sides.Empty() || pen.Style == TPenStyle::psClear) return;
   painter.save();
   painter.setPen(QPen(platform::ui::ToQColor(pen.Color), std::max(pen.Width, 1), ToQtPenStyle(pen.Style)));
-  const int left = cell.left(), top = cell.top(), right = cell.left() + cell.width(), bottom = cell.top() + cell.height();
+  const int left = cell.left(), top = cell.top(), right = cell.left() + cell.width(),
+            bottom = cell.top() + cell.height();
   if (sides.Contains(TCellBorder::cbTop)) painter.drawLine(left, top, right, top);
   if (sides.Contains(TCellBorder::cbBottom)) painter.drawLine(left, bottom, right, bottom);
   if (sides.Contains(TCellBorder::cbLeft)) painter.drawLine(left, top, left, bottom);
@@ -488,17 +504,18 @@ void TProStringGrid::PrintEngine::DrawHeaderAndFooter() {
     if (first.isEmpty() && lines.size() <= 1) return;
     painter.setFont(font);
     painter.setPen(platform::ui::ToQColor(position == TPrintPosition::ppNone ? platform::ui::clBlack
-                                          : AtTop(position) ? settings_.HeaderFont.Color
-                                                            : settings_.FooterFont.Color));
-    const int align = (position == TPrintPosition::ppTopLeft || position == TPrintPosition::ppBottomLeft) ? Qt::AlignLeft
-                      : (position == TPrintPosition::ppTopRight || position == TPrintPosition::ppBottomRight)
-                          ? Qt::AlignRight
-                          : Qt::AlignHCenter;
+                                          : AtTop(position)                  ? settings_.HeaderFont.Color
+                                                                             : settings_.FooterFont.Color));
+    const int align =
+        (position == TPrintPosition::ppTopLeft || position == TPrintPosition::ppBottomLeft)     ? Qt::AlignLeft
+        : (position == TPrintPosition::ppTopRight || position == TPrintPosition::ppBottomRight) ? Qt::AlignRight
+                                                                                                : Qt::AlignHCenter;
     const int lineHeight = QFontMetrics(font).height();
     QStringList shown{first};
     for (int i = 1; i < lines.size(); ++i) shown << lines[i];
     for (const QString& line : shown) {
-      painter.drawText(QRect(left, top, std::max(right - left, 1), lineHeight), align | Qt::AlignTop | Qt::TextDontClip, line);
+      painter.drawText(QRect(left, top, std::max(right - left, 1), lineHeight), align | Qt::AlignTop | Qt::TextDontClip,
+                       line);
       top += lineHeight;
     }
   };
@@ -506,7 +523,8 @@ void TProStringGrid::PrintEngine::DrawHeaderAndFooter() {
   for (TPrintPosition p : {TPrintPosition::ppTopLeft, TPrintPosition::ppTopRight, TPrintPosition::ppTopCenter})
     draw(p, headerFont_, settings_.HeaderSize, p == settings_.Title ? extra : QStringList());
   const int footerLine = QFontMetrics(footerFont_).height();
-  for (TPrintPosition p : {TPrintPosition::ppBottomLeft, TPrintPosition::ppBottomRight, TPrintPosition::ppBottomCenter}) {
+  for (TPrintPosition p :
+       {TPrintPosition::ppBottomLeft, TPrintPosition::ppBottomRight, TPrintPosition::ppBottomCenter}) {
     const QStringList lines = p == settings_.Title ? extra : QStringList();
     const int count = std::max<int>(lines.size(), 1);
     draw(p, footerFont_, pageHeight_ - settings_.FooterSize - count * footerLine, lines);
@@ -571,14 +589,14 @@ QString TProStringGrid::PrintEngine::PrintedText(int realCol, int row) {
   }
   QString shown = text;
   grid_.FormatCellText(realCol, row, shown);
-  // Line breaks count only in a grid that shows several lines in a cell.
-  if (!grid_.multilineCells_ && !grid_.wordWrap_) shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  // Cell lines end with CR (LF); on paper they break only in a grid that
+  // shows several lines in a cell.
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n?|\n"));
+  shown.replace(lineBreak, grid_.multilineCells_ || grid_.wordWrap_ ? QStringLiteral("\n") : QStringLiteral(" "));
   return shown;
 }
 
-void TProStringGrid::Print(TPrinter& printer) {
-  PrintRect(printer, TGridRect{0, 0, ColCount() - 1, RowCount() - 1});
-}
+void TProStringGrid::Print(TPrinter& printer) { PrintRect(printer, TGridRect{0, 0, ColCount() - 1, RowCount() - 1}); }
 
 void TProStringGrid::PrintRect(TPrinter& printer, const TGridRect& rect) {
   // 1. The rectangle and the orientation; 2. the page in tenths of a millimetre.

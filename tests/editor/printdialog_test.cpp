@@ -1,5 +1,7 @@
 // The print dialog over grids filled as the main window fills its lists,
 // printed into PDF files and read back.
+#include "editor/printdialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -10,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "editor/printdialog.h"
 #include "editor/printdialogtext.h"
 #include "platform/print/printsetupdialog.h"
 #include "platform/ui/messagebox.h"
@@ -104,9 +105,8 @@ class PrintDialog : public ::testing::Test {
       printer.SetOutputFile(dir_.filePath("list.pdf"));
       return setupAnswer_;
     });
-    platform::ui::SetMessageBoxHook([this](platform::ui::MessageKind, const QString&, const QString& text) {
-      messages_ << text;
-    });
+    platform::ui::SetMessageBoxHook(
+        [this](platform::ui::MessageKind, const QString&, const QString& text) { messages_ << text; });
   }
 
   void TearDown() override {

@@ -73,7 +73,8 @@ TEST_F(GridPrint, PageNumbersCountTheJob) {
   grid_.SetDefaultRowHeight(kThirdPageRow);
   const PdfProbe three = PrintTo("three.pdf");
   ASSERT_EQ(three.pages, 3);
-  for (int page = 0; page < 3; ++page) EXPECT_TRUE(three.pageTexts[page].contains(QStringLiteral("p.%1/3").arg(page + 1)));
+  for (int page = 0; page < 3; ++page)
+    EXPECT_TRUE(three.pageTexts[page].contains(QStringLiteral("p.%1/3").arg(page + 1)));
 
   Fill(1);
   const PdfProbe one = PrintTo("one.pdf");
@@ -91,11 +92,7 @@ TEST_F(GridPrint, OwnerNarrowsOrRefusesTheRange) {
     int pages;  // 0: no file at all
     const char* firstPage;
   } cases[] = {
-      {2, 3, 2, "2/3"},
-      {3, 3, 1, "3/3"},
-      {0, 3, 0, nullptr},
-      {1, 0, 0, nullptr},
-      {3, 2, 0, nullptr},
+      {2, 3, 2, "2/3"}, {3, 3, 1, "3/3"}, {0, 3, 0, nullptr}, {1, 0, 0, nullptr}, {3, 2, 0, nullptr},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -177,18 +174,17 @@ TEST_F(GridPrint, FittingToThePageFollowsItsKind) {
     int compare;  // -1 narrower than natural, 0 natural, 1 wider
     bool oneBand;
   } cases[] = {
-      {3, TFitToPage::fpShrink, 0, true},   // a narrow grid keeps its size
-      {3, TFitToPage::fpGrow, 1, true},
-      {3, TFitToPage::fpAlways, 1, true},
+      {3, TFitToPage::fpShrink, 0, true},  // a narrow grid keeps its size
+      {3, TFitToPage::fpGrow, 1, true},     {3, TFitToPage::fpAlways, 1, true},
       {20, TFitToPage::fpGrow, 0, false},  // a wide grid keeps its size over several bands
-      {20, TFitToPage::fpShrink, -1, true},
-      {20, TFitToPage::fpAlways, -1, true},
+      {20, TFitToPage::fpShrink, -1, true}, {20, TFitToPage::fpAlways, -1, true},
   };
   for (const auto& c : cases) {
     const auto [natural, naturalPages] = measure(c.cols, TFitToPage::fpNever);
     const auto [printed, pages] = measure(c.cols, c.fit);
     EXPECT_EQ((printed > natural) - (printed < natural), c.compare) << c.cols << " " << int(c.fit);
-    EXPECT_EQ(pages == 1, c.oneBand) << c.cols << " " << int(c.fit) << " pages " << pages << " natural " << natural << " printed " << printed;
+    EXPECT_EQ(pages == 1, c.oneBand) << c.cols << " " << int(c.fit) << " pages " << pages << " natural " << natural
+                                     << " printed " << printed;
     if (!c.oneBand) {
       EXPECT_EQ(pages, naturalPages);
     }
@@ -209,6 +205,43 @@ TEST_F(GridPrint, RefusedCustomFitKeepsTheNaturalSize) {
     const int pages = PrintTo("custom.pdf").pages;
     EXPECT_EQ(pages == 1, allow);
     EXPECT_EQ(width == platform::print::PixelsToTenthsMm(196, platform::ui::kPixelsPerInch), !allow);
+  }
+}
+
+TEST_F(GridPrint, FixedColumnsHeadEveryBandOnlyWhenRepeated) {
+  Fill(2);
+  grid_.SetColCount(20);
+  grid_.SetDefaultColWidth(200);  // several bands
+  grid_.SetFixedCols(1);
+  grid_.SetCells(0, 0, "Fixedhead");
+  for (const bool repeat : {false, true}) {
+    grid_.PrintSettings().RepeatFixedCols = repeat;
+    const PdfProbe pdf = PrintTo(QStringLiteral("cols%1.pdf").arg(repeat));
+    ASSERT_GT(pdf.pages, 2);
+    for (int page = 0; page < pdf.pages; ++page)
+      EXPECT_EQ(pdf.pageTexts[page].contains("Fixedhead"), repeat || page == 0) << repeat << " page " << page;
+  }
+}
+
+TEST_F(GridPrint, CentredBandLeavesEqualRoomLeftAndRight) {
+  grid_.SetColCount(1);
+  grid_.SetRowCount(1);
+  grid_.SetColWidths(0, 150);
+  grid_.SetCells(0, 0, "Middle");
+  grid_.SetCellAlignments(0, 0, platform::ui::TAlignment::taCenter);
+  grid_.PrintSettings().LeftSize = 300;
+  for (const bool centred : {false, true}) {
+    grid_.PrintSettings().Centered = centred;
+    const PdfProbe pdf = PrintTo(QStringLiteral("centre%1.pdf").arg(centred));
+    ASSERT_EQ(pdf.pageWords.size(), 1);
+    ASSERT_EQ(pdf.pageWords[0].size(), 1);
+    const testsupport::PdfWord& word = pdf.pageWords[0][0];
+    const double left = word.left, right = pdf.pageWidth - word.right;
+    if (centred) {
+      EXPECT_NEAR(left, right, 1.0);
+    } else {
+      EXPECT_GT(right - left, 50.0);  // the left margin of 30 mm holds it to the left
+    }
   }
 }
 

@@ -1,12 +1,13 @@
 // The printer object: page metrics in tenths of a millimetre, numbered files
 // for a series of jobs, and a job that cannot start.
+#include "platform/print/printer.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPageSize>
 #include <QTemporaryDir>
 
-#include "platform/print/printer.h"
 #include "tests/support/pdfprobe.h"
 
 namespace platform::print {

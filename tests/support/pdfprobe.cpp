@@ -19,8 +19,8 @@ QString Run(const QString& program, const QStringList& arguments) {
 PdfProbe ReadPdf(const QString& fileName) {
   PdfProbe probe;
   const QString info = Run(QStringLiteral("pdfinfo"), {fileName});
-  const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
-                         .match(info);
+  const auto pages =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
   if (!pages.hasMatch()) return probe;
   probe.pages = pages.captured(1).toInt();
   const auto title =
@@ -30,6 +30,22 @@ PdfProbe ReadPdf(const QString& fileName) {
   probe.pageTexts = text.split(QLatin1Char('\f'));
   // pdftotext ends the last page with a form feed too.
   while (probe.pageTexts.size() > probe.pages) probe.pageTexts.removeLast();
+
+  const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+  static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
+  static const QRegularExpression word(
+      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  for (const QString& pageBoxes : boxes.split(QStringLiteral("</page>"))) {
+    const auto size = page.match(pageBoxes);
+    if (!size.hasMatch()) continue;
+    if (probe.pageWords.isEmpty()) probe.pageWidth = size.captured(1).toDouble();
+    QList<PdfWord>& words = probe.pageWords.emplaceBack();
+    for (auto it = word.globalMatch(pageBoxes); it.hasNext();) {
+      const auto m = it.next();
+      words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                    m.captured(4).toDouble()});
+    }
+  }
   return probe;
 }
 
