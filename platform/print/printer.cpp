@@ -80,13 +80,12 @@ void TPrinter::BeginDoc(const QString& title) {
   auto painter = std::make_unique<QPainter>();
   if (!painter->begin(&printer_)) {
     const QString file = printer_.outputFileName();
-    printer_.setOutputFileName(seriesFile_);
+    if (!chosen.isEmpty()) printer_.setOutputFileName(seriesFile_);
     throw EPrinter(chosen.isEmpty() ? "The printer cannot be opened"
                                     : "The file " + file.toStdString() + " cannot be written");
   }
   painter->scale(TenthsMmToPixels(1, PixelsPerInchX()), TenthsMmToPixels(1, PixelsPerInchY()));
   painter_ = std::move(painter);
-  lastOutputFile_ = printer_.outputFileName();
 }
 
 void TPrinter::NewPage() {
@@ -98,7 +97,7 @@ bool TPrinter::EndDoc() {
   const bool ended = painter_->end();
   painter_.reset();
   // The setup dialog shows the file the user chose, not the series' last.
-  printer_.setOutputFileName(seriesFile_);
+  if (!seriesFile_.isEmpty()) printer_.setOutputFileName(seriesFile_);
   return ended && printer_.printerState() != QPrinter::Error;
 }
 

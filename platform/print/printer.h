@@ -62,15 +62,12 @@ class TPrinter {
   bool Printing() const { return painter_ != nullptr; }
   // Only while printing.
   QPainter& Painter() { return *painter_; }
-  // The file the last job wrote; empty for a system printer.
-  const QString& LastOutputFile() const { return lastOutputFile_; }
 
  private:
   QPrinter printer_;
   std::unique_ptr<QPainter> painter_;
   QString seriesFile_;  // the file the user chose for the current series
   int seriesJobs_ = 0;
-  QString lastOutputFile_;
 };
 
 }  // namespace platform::print

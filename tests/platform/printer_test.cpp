@@ -46,7 +46,6 @@ TEST(Printer, SeriesOfJobsKeepsEveryJobInAFileOfItsOwn) {
   PrintPages(printer, "tv", 2);
   PrintPages(printer, "radio", 1);
   PrintPages(printer, "satellites", 1);
-  EXPECT_EQ(printer.LastOutputFile(), dir.filePath("list-3.pdf"));
   EXPECT_EQ(printer.Device().outputFileName(), chosen);  // the setup dialog shows the user's choice
 
   const struct {
