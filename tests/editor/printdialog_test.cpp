@@ -211,6 +211,55 @@ TEST_F(PrintDialog, PageShowsTitleDateTimeAndScrambledMarks) {
   EXPECT_EQ(dialog.sdd->CellAlignments(2, 3), platform::ui::TAlignment::taCenter);
 }
 
+// The colour of the page at (x, y) points.
+QColor ColourAt(const QImage& page, double x, double y, int dpi) {
+  return page.pixelColor(static_cast<int>(x * dpi / 72), static_cast<int>(y * dpi / 72));
+}
+
+const testsupport::PdfWord* FindWord(const QList<testsupport::PdfWord>& words, const QString& text) {
+  for (const auto& word : words)
+    if (word.text == text) return &word;
+  return nullptr;
+}
+
+TEST_F(PrintDialog, CellsPrintInTheirGridColours) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 6);
+  TDrukowanie dialog(model_, Sources());
+  dialog.uokClick();
+  const PdfProbe pdf = Job(1);
+  ASSERT_EQ(pdf.pageWords.size(), 1);
+  constexpr int kDpi = 100;
+  const QImage page = testsupport::RenderPdfPage(dir_.filePath("list.pdf"), 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  const auto* fta = FindWord(pdf.pageWords[0], "FTA");  // the first group's icon column
+  ASSERT_TRUE(fta);
+  const auto rowMiddle = [&](const char* name) {
+    const auto* word = FindWord(pdf.pageWords[0], name);
+    return word ? (word->top + word->bottom) / 2 : -1.0;
+  };
+  const auto* tv1 = FindWord(pdf.pageWords[0], "TV1");
+  ASSERT_TRUE(tv1);
+  const struct {
+    const char* what;
+    double x, y;
+    TColor colour;
+  } samples[] = {
+      {"free-to-air icon cell", fta->left - 1, rowMiddle("TV1"), kFreeColor},
+      {"scrambled icon cell", fta->left - 1, rowMiddle("TV3"), kScrambledColor},
+      {"name cell", tv1->right + 5, rowMiddle("TV1"), kDataColor},
+      {"number cell", tv1->left - 4, rowMiddle("TV1"), 0xFFF4EA},
+      {"header cell", fta->left - 1, (fta->top + fta->bottom) / 2, 0xFFF4EA},
+      {"group 1 past the list", fta->right + 60, rowMiddle("TV1"), kWhite},
+  };
+  for (const auto& s : samples) {
+    const QColor expected = platform::ui::ToQColor(s.colour);
+    const QColor actual = ColourAt(page, s.x, s.y, kDpi);
+    EXPECT_NEAR(actual.red(), expected.red(), 3) << s.what;
+    EXPECT_NEAR(actual.green(), expected.green(), 3) << s.what;
+    EXPECT_NEAR(actual.blue(), expected.blue(), 3) << s.what;
+  }
+}
+
 TEST_F(PrintDialog, TenRadioChannelsLeaveGroupsOneToThreeWhiteAndEmpty) {
   MainWindowGrids::FillChannels(grids_.rad, "Radio", 10);
   TDrukowanie dialog(model_, Sources());

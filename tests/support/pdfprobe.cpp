@@ -6,12 +6,16 @@
 namespace testsupport {
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
+QByteArray RunRaw(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     return {};
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return process.readAllStandardOutput();
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+  return QString::fromUtf8(RunRaw(program, arguments));
 }
 
 }  // namespace
@@ -47,6 +51,14 @@ PdfProbe ReadPdf(const QString& fileName) {
     }
   }
   return probe;
+}
+
+QImage RenderPdfPage(const QString& fileName, int page, int dpi) {
+  const QString number = QString::number(page);
+  const QByteArray png = RunRaw(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                             QString::number(dpi), QStringLiteral("-f"), number,
+                                                             QStringLiteral("-l"), number, fileName});
+  return QImage::fromData(png, "PNG");
 }
 
 }  // namespace testsupport

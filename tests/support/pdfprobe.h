@@ -2,6 +2,7 @@
 // title (pdfinfo) and the text of each page (pdftotext).
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,5 +25,8 @@ struct PdfProbe {
 
 // Fails (pages 0, nothing read) when the file is missing or not a PDF.
 PdfProbe ReadPdf(const QString& fileName);
+
+// Page `page` (1-based) rendered at `dpi` (pdftoppm); a null image on failure.
+QImage RenderPdfPage(const QString& fileName, int page, int dpi);
 
 }  // namespace testsupport
