@@ -106,7 +106,9 @@ class TProStringGrid::PrintEngine {
   int StartPage(bool bandStart);
   void EndPage(int pageTop, int y);
   void PrintRow(int row, int y, int height);
-  void PrintCell(int col, int row, int x, int y, int width, int height, bool cut);
+  // One cell; a cell `covered` by the merged block drawn left of it gets
+  // only its borders.
+  void PrintCell(int col, int row, int x, int y, int width, int height, bool cut, bool covered);
   void DrawHeaderAndFooter();
   void DrawAroundFrame(int top, int bottom);
   // The printed height of a row: its height, twice the text spacing and RowSpacing.
@@ -358,13 +360,31 @@ void TProStringGrid::PrintEngine::PrintRow(int row, int y, int height) {
   if (!Drawing()) return;
   const int bottom = std::max(y - height, FooterLine());
   const bool cut = y - height < FooterLine();
-  for (int c : bandCols_) {
+  for (std::size_t i = 0; i < bandCols_.size(); ++i) {
+    const int c = bandCols_[i];
     if (grid_.ColWidths(c) <= 0) continue;
-    PrintCell(c, row, colX_[c], y, colWidths_[c] + Spacing(), y - bottom, cut);
+    // A block merged across columns is drawn by its leftmost cell in the
+    // band, over the block's columns that follow it in the band.
+    int width = colWidths_[c] + Spacing();
+    bool covered = false;
+    const int realCol = grid_.RealColIndex(c);
+    if (grid_.IsMergedCell(realCol, row)) {
+      const platform::ui::TPoint base = grid_.BaseCell(realCol, row);
+      const int lastCol = base.X + grid_.CellSpan(realCol, row).X;
+      const auto inBlock = [&](int bandCol) {
+        const int r = grid_.RealColIndex(bandCol);
+        return r >= base.X && r <= lastCol && grid_.BaseCell(r, row) == base;
+      };
+      covered = realCol > base.X && i > 0 && inBlock(bandCols_[i - 1]);
+      for (std::size_t j = i + 1; !covered && j < bandCols_.size() && inBlock(bandCols_[j]); ++j)
+        if (grid_.ColWidths(bandCols_[j]) > 0) width += colWidths_[bandCols_[j]] + Spacing();
+    }
+    PrintCell(c, row, colX_[c], y, width, y - bottom, cut, covered);
   }
 }
 
-void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int width, int height, bool cut) {
+void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int width, int height, bool cut,
+                                            bool covered) {
   QPainter& painter = printer_.Painter();
   const int realCol = grid_.RealColIndex(col);
   TGridDrawState state;
@@ -376,12 +396,12 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
   const QRect cell = ToPainter(x, y, x + width, y - height);
 
   // Background.
-  if (brush.Style != platform::ui::TBrushStyle::bsClear && brush.Color != platform::ui::clNone)
+  if (!covered && brush.Style != platform::ui::TBrushStyle::bsClear && brush.Color != platform::ui::clNone)
     painter.fillRect(cell, platform::ui::ToQColor(brush.Color));
 
   // Content, inside the column gap and the text spacing. A merged block
   // shows its content once, in its base cell.
-  const bool base = grid_.IsBaseCellAt(realCol, row);
+  const bool base = !covered && grid_.IsBaseCellAt(realCol, row);
   QRect inside = cell.adjusted(Spacing() / 2, textSpacing_, -(Spacing() - Spacing() / 2), -textSpacing_);
   int graphicWidth = 0, graphicHeight = 0;
   bool textShown = true;
@@ -439,11 +459,11 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
   }
   if (grid_.IsMergedCell(realCol, row)) {
     const platform::ui::TPoint baseCell = grid_.BaseCell(realCol, row);
-    const platform::ui::TPoint span = grid_.CellSpan(realCol, row);
+    const platform::ui::TPoint span = grid_.CellSpan(realCol, row);  // the cells beyond the base
     if (realCol > baseCell.X) sides.Exclude(TCellBorder::cbLeft);
-    if (realCol < baseCell.X + span.X - 1) sides.Exclude(TCellBorder::cbRight);
+    if (realCol < baseCell.X + span.X) sides.Exclude(TCellBorder::cbRight);
     if (row > baseCell.Y) sides.Exclude(TCellBorder::cbTop);
-    if (row < baseCell.Y + span.Y - 1) sides.Exclude(TCellBorder::cbBottom);
+    if (row < baseCell.Y + span.Y) sides.Exclude(TCellBorder::cbBottom);
   }
   TPen pen;
   pen.Style = settings_.BorderStyle;

@@ -245,5 +245,55 @@ TEST_F(GridPrint, CentredBandLeavesEqualRoomLeftAndRight) {
   }
 }
 
+TEST_F(GridPrint, BordersFollowTheirKindAndMergedBlocks) {
+  // Two columns of 14.2 mm and two rows of 5 mm from the page's top-left corner.
+  Fill(1);
+  grid_.SetColCount(2);
+  constexpr int kDpi = 300;
+  const auto px = [](double mm) { return static_cast<int>(mm * kDpi / 25.4 + 0.5); };
+  // The darkest pixel within half a millimetre of (x, y) mm.
+  const auto dark = [&](const QImage& page, double x, double y) {
+    int darkest = 255;
+    for (int dx = -px(0.5); dx <= px(0.5); ++dx)
+      for (int dy = -px(0.5); dy <= px(0.5); ++dy)
+        darkest = std::min(darkest, qGray(page.pixel(px(x) + dx, px(y) + dy)));
+    return darkest < 128;
+  };
+  const struct {
+    TPrintBorders kind;
+    bool inner, across, frame;  // the line between the columns, between the rows, below the block
+  } cases[] = {
+      {TPrintBorders::pbNoborder, false, false, false}, {TPrintBorders::pbSingle, true, true, true},
+      {TPrintBorders::pbVertical, true, false, false},  {TPrintBorders::pbHorizontal, false, true, true},
+      {TPrintBorders::pbAround, false, false, true},
+  };
+  for (const auto& c : cases) {
+    grid_.PrintSettings().Borders = c.kind;
+    const QString name = QStringLiteral("borders%1.pdf").arg(int(c.kind));
+    ASSERT_EQ(PrintTo(name).pages, 1);
+    const QImage page = testsupport::RenderPdfPage(dir_.filePath(name), 1, kDpi, px(40), px(20));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(dark(page, 14.2, 2.5), c.inner) << int(c.kind);
+    EXPECT_EQ(dark(page, 10, 5), c.across) << int(c.kind);  // right of the text of row 1
+    EXPECT_EQ(dark(page, 20, 10), c.frame) << int(c.kind);
+  }
+
+  // A header text wider than its column is cut at the column's end; merged
+  // with the next column it runs on, and the block keeps only its outer sides.
+  grid_.SetCells(0, 0, "WWWWWWWWWWWWWW");
+  grid_.SetCells(1, 0, "");
+  grid_.PrintSettings().Borders = TPrintBorders::pbSingle;
+  for (const bool merged : {false, true}) {
+    if (merged) grid_.MergeCells(0, 0, 2, 1);
+    const QString name = QStringLiteral("merged%1.pdf").arg(merged);
+    ASSERT_EQ(PrintTo(name).pages, 1);
+    const QImage page = testsupport::RenderPdfPage(dir_.filePath(name), 1, kDpi, px(40), px(20));
+    EXPECT_EQ(dark(page, 20, 2.2), merged);   // the text in the second column
+    EXPECT_EQ(dark(page, 14.2, 4), !merged);  // the line between the columns, under the text
+    EXPECT_TRUE(dark(page, 14.2, 7.5));
+    EXPECT_TRUE(dark(page, 20, 5));
+  }
+}
+
 }  // namespace
 }  // namespace grid

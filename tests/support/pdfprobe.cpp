@@ -37,8 +37,8 @@ PdfProbe ReadPdf(const QString& fileName) {
 
   const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
   static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
-  static const QRegularExpression word(
-      QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
   for (const QString& pageBoxes : boxes.split(QStringLiteral("</page>"))) {
     const auto size = page.match(pageBoxes);
     if (!size.hasMatch()) continue;
@@ -53,12 +53,19 @@ PdfProbe ReadPdf(const QString& fileName) {
   return probe;
 }
 
-QImage RenderPdfPage(const QString& fileName, int page, int dpi) {
+QImage RenderPdfPage(const QString& fileName, int page, int dpi, int width, int height) {
   const QString number = QString::number(page);
-  const QByteArray png = RunRaw(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                             QString::number(dpi), QStringLiteral("-f"), number,
-                                                             QStringLiteral("-l"), number, fileName});
-  return QImage::fromData(png, "PNG");
+  QStringList arguments = {QStringLiteral("-png"),
+                           QStringLiteral("-r"),
+                           QString::number(dpi),
+                           QStringLiteral("-f"),
+                           number,
+                           QStringLiteral("-l"),
+                           number};
+  if (width > 0 && height > 0)
+    arguments << QStringLiteral("-W") << QString::number(width) << QStringLiteral("-H") << QString::number(height);
+  arguments << fileName;
+  return QImage::fromData(RunRaw(QStringLiteral("pdftoppm"), arguments), "PNG");
 }
 
 }  // namespace testsupport

@@ -26,7 +26,8 @@ struct PdfProbe {
 // Fails (pages 0, nothing read) when the file is missing or not a PDF.
 PdfProbe ReadPdf(const QString& fileName);
 
-// Page `page` (1-based) rendered at `dpi` (pdftoppm); a null image on failure.
-QImage RenderPdfPage(const QString& fileName, int page, int dpi);
+// Page `page` (1-based) rendered at `dpi` (pdftoppm), or only its top-left
+// `width` x `height` pixels when they are given; a null image on failure.
+QImage RenderPdfPage(const QString& fileName, int page, int dpi, int width = 0, int height = 0);
 
 }  // namespace testsupport
