@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "grid/prostringgrid.h"
 #include "platform/print/printer.h"
@@ -292,6 +295,75 @@ TEST_F(GridPrint, BordersFollowTheirKindAndMergedBlocks) {
     EXPECT_EQ(dark(page, 14.2, 4), !merged);  // the line between the columns, under the text
     EXPECT_TRUE(dark(page, 14.2, 7.5));
     EXPECT_TRUE(dark(page, 20, 5));
+  }
+}
+
+TEST_F(GridPrint, WidthsAndHeightsComeFromTheirSource) {
+  Fill(2);
+  grid_.SetCells(1, 1, "WWWWWWWWWWWWWWWWWWWW");  // far wider than its 50 pixels
+  grid_.SetCells(2, 1, "i");
+  grid_.SetCells(2, 0, "");
+  grid_.SetCells(2, 2, "");
+  std::map<int, int> widths;
+  grid_.OnPrintSetColumnWidth = [&](QObject*, int col, int& w) { widths[col] = w; };
+  const int screen = platform::print::PixelsToTenthsMm(46, platform::ui::kPixelsPerInch);
+
+  grid_.PrintSettings().NoAutoSize = true;
+  PrintTo("screen.pdf");
+  EXPECT_EQ(widths[1], screen);
+  EXPECT_EQ(widths[2], screen);
+
+  grid_.PrintSettings().NoAutoSize = false;
+  PrintTo("text.pdf");
+  EXPECT_GT(widths[1], 2 * screen);  // the long text
+  EXPECT_LT(widths[2], screen / 2);  // "i" alone
+
+  grid_.PrintSettings().UseFixedWidth = true;
+  grid_.PrintSettings().FixedWidth = 333;
+  PrintTo("fixed.pdf");
+  EXPECT_EQ(widths[1], 333);
+  EXPECT_EQ(widths[2], 333);
+
+  // Rows: the event starts from FixedHeight, and its answer lays the pages out.
+  grid_.PrintSettings().NoAutoSizeRow = false;
+  grid_.PrintSettings().FixedHeight = 77;
+  std::vector<int> offered;
+  grid_.OnPrintSetRowHeight = [&](QObject*, int, int& h) {
+    offered.push_back(h);
+    h = 1200;  // two rows to a page
+  };
+  EXPECT_EQ(PrintTo("rows.pdf").pages, 2);
+  ASSERT_FALSE(offered.empty());
+  EXPECT_TRUE(std::all_of(offered.begin(), offered.end(), [](int h) { return h == 77; }));
+}
+
+TEST_F(GridPrint, CellPicturesPrintOnlyWhenAskedFor) {
+  grid_.SetColCount(1);
+  grid_.SetRowCount(1);
+  grid_.SetColWidths(0, 100);
+  grid_.SetRowHeights(0, 60);
+  QImage red(16, 16, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  grid_.AddBitmap(0, 0, red, false, TCellHAlign::haCenter, TCellVAlign::vaCenter);
+  constexpr int kDpi = 100;
+  for (const bool graphics : {false, true}) {
+    grid_.PrintSettings().PrintGraphics = graphics;
+    const QString name = QStringLiteral("picture%1.pdf").arg(graphics);
+    ASSERT_EQ(PrintTo(name).pages, 1);
+    const QImage page = testsupport::RenderPdfPage(dir_.filePath(name), 1, kDpi, 160, 80);
+    ASSERT_FALSE(page.isNull());
+    int redPixels = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor c = page.pixelColor(x, y);
+        redPixels += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+      }
+    // 16 screen pixels are 4.2 mm, about 17 x 17 pixels at 100 dpi.
+    if (graphics) {
+      EXPECT_NEAR(redPixels, 17 * 17, 60);
+    } else {
+      EXPECT_EQ(redPixels, 0);
+    }
   }
 }
 
