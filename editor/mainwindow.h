@@ -33,6 +33,8 @@ class QPlainTextEdit;
 
 namespace editor {
 
+class TDrukowanie;
+
 class TForm1 : public QMainWindow {
  public:
   // Builds the window and runs FormCreate; the window works on `model`,
@@ -57,6 +59,8 @@ class TForm1 : public QMainWindow {
   // --- commands ---
   void Oprogramie1Click();
   void Koniec1Click();
+  // Shows the print dialog modally (nothing without one).
+  void Drukuj1Click();
 
   // --- open, save, import ---
   void Otworz1Click();
@@ -150,6 +154,8 @@ class TForm1 : public QMainWindow {
   // The open dialog's file name is the name of the list shown.
   platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
   platform::ui::TFileDialog SaveDialog1{platform::ui::TFileDialog::Kind::Save};
+  // The print dialog the program object made for this window.
+  TDrukowanie* Drukowanie = nullptr;
 
   // --- lookup tables of the grid views ---
   TRowMap KanRowMap{};

@@ -2,7 +2,9 @@
 #include <QStringList>
 
 #include "editor/mainwindow.h"
+#include "editor/printdialog.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/modalrun.h"
 
 namespace editor {
 
@@ -15,5 +17,9 @@ void TForm1::Oprogramie1Click() {
 }
 
 void TForm1::Koniec1Click() { close(); }
+
+void TForm1::Drukuj1Click() {
+  if (Drukowanie) platform::ui::ShowModal(*Drukowanie);
+}
 
 }  // namespace editor

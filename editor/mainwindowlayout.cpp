@@ -177,6 +177,7 @@ void TForm1::CreateMenus() {
   Grecki1->OnClick = [this](TMenuItem&) { Grecki1Click(); };
   Niemiecki1->OnClick = [this](TMenuItem&) { Niemiecki1Click(); };
   Oprogramie1->OnClick = [this](TMenuItem&) { Oprogramie1Click(); };
+  Drukuj1->OnClick = [this](TMenuItem&) { Drukuj1Click(); };
 }
 
 void TForm1::CreatePanels() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "editor/mainwindow.h"
+#include "editor/printdialog.h"
 #include "listcore/listmodel.h"
 
 namespace editor {
@@ -18,10 +19,12 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   TForm1& Form1() { return *form1_; }
+  TDrukowanie& Drukowanie() { return *drukowanie_; }
 
  private:
   listcore::ListModel model_;
   std::unique_ptr<TForm1> form1_;
+  TDrukowanie* drukowanie_ = nullptr;  // owned by the main window, its parent
 };
 
 }  // namespace editor

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/print/printer.h"
 #include "platform/ui/canvas.h"
 
 namespace grid {
@@ -23,7 +24,7 @@ enum class TPrintBorders {
   pbCustom,
 };
 enum class TFitToPage { fpNever, fpGrow, fpShrink, fpAlways, fpCustom };
-enum class TPrinterOrientation { poPortrait, poLandscape };
+using platform::print::TPrinterOrientation;
 
 struct TPrintSettings {
   TPrintPosition Time = TPrintPosition::ppNone;

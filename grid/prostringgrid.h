@@ -331,6 +331,14 @@ class TProStringGrid : public TBaseGrid {
   void Invalidate() override;
   void SetSuppressRepaint(bool value) { suppressRepaint_ = value; }
 
+  // --- printing ---
+  // PrintRect over every column and row.
+  void Print(platform::print::TPrinter& printer);
+  // One print job of the cells in `rect` (display columns) on `printer`,
+  // laid out by PrintSettings and steered by the print events. Raises
+  // platform::print::EPrinter when the job cannot start or fails.
+  void PrintRect(platform::print::TPrinter& printer, const TGridRect& rect);
+
   // --- option objects ---
   TPrintSettings& PrintSettings() { return printSettings_; }
   THTMLSettings& HTMLSettings() { return htmlSettings_; }
@@ -811,6 +819,8 @@ class TProStringGrid : public TBaseGrid {
 
  private:
   friend class TFloatingFooter;
+  // Lays one print job out in column bands and pages (gridprint.cpp).
+  class PrintEngine;
   friend class TFooterPanel;
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;

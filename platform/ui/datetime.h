@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QString>
 #include <optional>
 
 namespace platform::ui {
@@ -18,5 +20,12 @@ std::optional<TDateTime> TryEncodeDate(int year, int month, int day);
 // for a value far outside the calendar), and back.
 QDate ToQDate(TDateTime dateTime);
 TDateTime FromQDate(const QDate& date);
+
+// `value` written in the class library's date-time format: d, dd, m, mm, yy,
+// yyyy for the day, month and year, h, hh, n, nn, s, ss for the time (m
+// right after an hour is the minute), text in single or double quotes as it
+// stands, and every other character as itself ("  dd/mm/yyyy" keeps its
+// leading blanks).
+QString FormatDateTime(const QString& format, const QDateTime& value);
 
 }  // namespace platform::ui

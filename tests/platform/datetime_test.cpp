@@ -38,5 +38,23 @@ TEST(DateTime, OnlyDaysThatExistEncode) {
   EXPECT_TRUE(TryEncodeDate(9999, 12, 31));
 }
 
+TEST(DateTime, FormatsWithTheLibraryLetters) {
+  const QDateTime when(QDate(2024, 3, 5), QTime(7, 4, 9));
+  const struct {
+    const char* format;
+    const char* text;
+  } cases[] = {
+      {"  dd/mm/yyyy", "  05/03/2024"},  // leading blanks stay
+      {"d.m.yy", "5.3.24"},
+      {"hh:nn", "07:04"},
+      {"h:mm:ss", "7:04:09"},  // m after an hour is the minute
+      {"dd/mm hh:mm", "05/03 07:04"},
+      {"'dd' \"mm\" yyyy", "dd mm 2024"},
+      {"'open", "open"},  // an unclosed quote runs to the end
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatDateTime(c.format, when), QString(c.text)) << c.format;
+}
+
 }  // namespace
 }  // namespace platform::ui

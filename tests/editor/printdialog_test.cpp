@@ -1,0 +1,385 @@
+// The print dialog over grids filled as the main window fills its lists,
+// printed into PDF files and read back.
+#include "editor/printdialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "editor/printdialogtext.h"
+#include "platform/print/printsetupdialog.h"
+#include "platform/ui/messagebox.h"
+#include "tests/support/pdfprobe.h"
+
+namespace editor {
+namespace {
+
+using platform::ui::TColor;
+using testsupport::PdfProbe;
+using testsupport::ReadPdf;
+
+constexpr TColor kDataColor = 0xF4FFFF;
+constexpr TColor kFreeColor = 0xEAFFEF;
+constexpr TColor kScrambledColor = 0xFFEAF8;
+constexpr TColor kWhite = 0xFFFFFF;
+
+// The main window's grids as its fill routines leave them: the header row,
+// then one row per channel, transponder or satellite.
+struct MainWindowGrids {
+  grid::TProStringGrid kan, rad, sate, tp;
+
+  MainWindowGrids() {
+    Header(kan, {"Nr", "Nazwa kanalu", "FTA"}, {45, 150, 42}, 21);
+    Header(rad, {"Nr", "Nazwa kanalu", "FTA"}, {45, 150, 42}, 21);
+    Header(tp, {"Nr", "Czest.", "Pol.", "SR", "FEC", ""}, {40, 50, 33, 49, 39, 40}, 30);
+    tp.HideColumn(5);
+    Header(sate, {"Nr", "Nazwa satelity", "St."}, {35, 123, 44}, 30);
+    sate.SetRowCount(61);
+    for (int row = 1; row <= 60; ++row) {
+      sate.SetCells(0, row, QString::number(row));
+      sate.SetCells(1, row, QStringLiteral("Sat%1").arg(row));
+      sate.SetCells(2, row, QStringLiteral("%1.%2").arg(row * 10).arg(row % 10));
+      for (int c : {1, 2}) sate.SetCellColors(c, row, kDataColor);
+    }
+  }
+
+  static void Header(grid::TProStringGrid& grid, const QStringList& texts, const std::vector<int>& widths,
+                     int headerHeight) {
+    grid.SetColCount(static_cast<int>(texts.size()));
+    grid.SetRowCount(2);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetDefaultRowHeight(21);
+    grid.SetRowHeights(0, headerHeight);
+    for (int c = 0; c < texts.size(); ++c) {
+      grid.SetCells(c, 0, texts[c]);
+      grid.SetColWidths(c, widths[c]);
+    }
+  }
+
+  // Channels "<prefix>1" ...; every third one is scrambled.
+  static void FillChannels(grid::TProStringGrid& grid, const QString& prefix, int count) {
+    const QImage icon(16, 16, QImage::Format_RGB32);
+    grid.SetRowCount(std::max(count, 1) + 1);
+    if (count == 0) grid.ClearRect(0, 1, 2, 1);  // an empty list keeps one empty row
+    for (int r = 1; r <= count; ++r) {
+      const bool scrambled = r % 3 == 0;
+      grid.SetCells(0, r, QString::number(r));
+      grid.SetCells(1, r, prefix + QString::number(r));
+      grid.SetCellColors(1, r, kDataColor);
+      grid.ClearRect(2, r, 2, r);
+      grid.SetCellColors(2, r, scrambled ? kScrambledColor : kFreeColor);
+      grid.AddBitmap(2, r, icon, true, grid::TCellHAlign::haCenter, grid::TCellVAlign::vaCenter);
+    }
+  }
+
+  void FillTransponders(int count) {
+    tp.SetRowCount(std::max(count, 1) + 1);
+    for (int r = 1; r <= count; ++r) {
+      tp.SetCells(5, r, QString::number(r));
+      tp.SetCells(0, r, QString::number(r));
+      tp.SetCells(1, r, QString::number(10700 + r));
+      tp.SetCells(2, r, r % 2 ? " H" : " V");
+      tp.SetCells(3, r, "27500");
+      tp.SetCells(4, r, "3/4");
+      for (int c = 1; c <= 4; ++c) tp.SetCellColors(c, r, kDataColor);
+    }
+  }
+};
+
+class PrintDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    model_.VersionText = "0.7";
+    model_.UILanguage = listcore::LanguagePolish;
+    platform::print::SetPrinterSetupHook([this](platform::print::TPrinter& printer) {
+      ++setupShown_;
+      printer.Device().setPageSize(QPageSize(QPageSize::A4));
+      printer.SetOutputFile(dir_.filePath("list.pdf"));
+      return setupAnswer_;
+    });
+    platform::ui::SetMessageBoxHook(
+        [this](platform::ui::MessageKind, const QString&, const QString& text) { messages_ << text; });
+  }
+
+  void TearDown() override {
+    platform::print::SetPrinterSetupHook(nullptr);
+    platform::ui::SetMessageBoxHook(nullptr);
+  }
+
+  TPrintSources Sources() {
+    return {&grids_.kan,
+            &grids_.rad,
+            &grids_.sate,
+            &grids_.tp,
+            [] { return QStringLiteral("Satelity: 60"); },
+            [] { return QStringLiteral("Transpondery"); },
+            [] { return QStringLiteral("/home/user/lista.bin"); }};
+  }
+
+  // Only the named boxes checked.
+  static void Check(TDrukowanie& dialog, bool tv, bool radio, bool satellites, bool transponders) {
+    dialog.ztv->SetChecked(tv);
+    dialog.zrad->SetChecked(radio);
+    dialog.zsat->SetChecked(satellites);
+    dialog.ztra->SetChecked(transponders);
+  }
+
+  // The n-th job of the last print command (1-based).
+  PdfProbe Job(int n) {
+    return ReadPdf(dir_.filePath(n == 1 ? QStringLiteral("list.pdf") : QStringLiteral("list-%1.pdf").arg(n)));
+  }
+
+  QStringList JobFiles() { return QDir(dir_.path()).entryList({"*.pdf"}, QDir::Files, QDir::Name); }
+
+  QTemporaryDir dir_;
+  listcore::ListModel model_;
+  MainWindowGrids grids_;
+  int setupShown_ = 0;
+  bool setupAnswer_ = true;
+  QStringList messages_;
+};
+
+TEST_F(PrintDialog, TvPagesFollowTheLayoutOf63RowsInFourGroups) {
+  const struct {
+    int channels;
+    int sddRows;
+    int pages;
+  } cases[] = {{252, 64, 1}, {253, 65, 2}, {504, 127, 2}, {0, 2, 1}};
+  for (const auto& c : cases) {
+    MainWindowGrids::FillChannels(grids_.kan, "TV", c.channels);
+    TDrukowanie dialog(model_, Sources());
+    Check(dialog, true, false, false, false);
+    dialog.uokClick();
+    EXPECT_EQ(dialog.sdd->RowCount(), c.sddRows) << c.channels;
+    const PdfProbe pdf = Job(1);
+    ASSERT_EQ(pdf.pages, c.pages) << c.channels;
+    for (const QString& page : pdf.pageTexts)
+      EXPECT_EQ(page.count("Nazwa kanalu"), 4) << c.channels << page.toStdString();  // the header on every page
+    if (c.channels >= 252) {
+      // Page 1: row 1 holds channels 1, 64, 127, 190 and row 63 channels 63, 126, 189, 252.
+      const QStringList rows = pdf.pageTexts[0].split('\n');
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& line) {
+        return line.contains(QRegularExpression("TV1\\b.*TV64\\b.*TV127\\b.*TV190\\b"));
+      }));
+      EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& line) {
+        return line.contains(QRegularExpression("TV63\\b.*TV126\\b.*TV189\\b.*TV252\\b"));
+      }));
+      EXPECT_FALSE(pdf.pageTexts[0].contains(QRegularExpression("TV253\\b")));
+    }
+  }
+  // 253 channels: the second page's first row holds channel 253 in group 0 and nothing else.
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 253);
+  TDrukowanie dialog(model_, Sources());
+  dialog.uokClick();
+  EXPECT_EQ(dialog.sdd->Cells(0, 64), "253");
+  EXPECT_EQ(dialog.sdd->Cells(1, 64), "TV253");
+  EXPECT_EQ(dialog.sdd->CellColors(2, 64), kFreeColor);  // channel 253 is free to air
+  for (int c = 4; c < 15; ++c) EXPECT_EQ(dialog.sdd->Cells(c, 64), "") << c;
+  EXPECT_TRUE(Job(1).pageTexts.value(1).contains(QRegularExpression("TV253\\b")));
+}
+
+TEST_F(PrintDialog, PageShowsTitleDateTimeAndScrambledMarks) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 6);
+  const QDateTime before = QDateTime::currentDateTime();
+  TDrukowanie dialog(model_, Sources());
+  dialog.uokClick();
+  const QDateTime after = QDateTime::currentDateTime();
+  const PdfProbe pdf = Job(1);
+  ASSERT_EQ(pdf.pages, 1);
+  const QString& page = pdf.pageTexts[0];
+  EXPECT_TRUE(page.contains("Darevi - lista kanałów, wersja 0.7 - /home/user/lista.bin")) << page.toStdString();
+  EXPECT_TRUE(page.contains(before.toString("dd/MM/yyyy")) || page.contains(after.toString("dd/MM/yyyy")));
+  EXPECT_TRUE(page.contains(before.toString("HH:mm")) || page.contains(after.toString("HH:mm")));
+  // Channels 3 and 6 are scrambled: their icon column prints "$".
+  EXPECT_EQ(page.count("$"), 2) << page.toStdString();
+  EXPECT_TRUE(page.contains(QRegularExpression("TV3\\s+\\$")));
+  EXPECT_TRUE(page.contains(QRegularExpression("TV6\\s+\\$")));
+
+  // A free-to-air channel prints an empty cell in the free-to-air colour.
+  EXPECT_EQ(dialog.sdd->Cells(2, 1), "");
+  EXPECT_EQ(dialog.sdd->CellColors(2, 1), kFreeColor);
+  EXPECT_EQ(dialog.sdd->Cells(2, 3), "$");
+  EXPECT_EQ(dialog.sdd->CellColors(2, 3), kScrambledColor);
+  EXPECT_EQ(dialog.sdd->CellAlignments(2, 3), platform::ui::TAlignment::taCenter);
+}
+
+// The colour of the page at (x, y) points.
+QColor ColourAt(const QImage& page, double x, double y, int dpi) {
+  return page.pixelColor(static_cast<int>(x * dpi / 72), static_cast<int>(y * dpi / 72));
+}
+
+const testsupport::PdfWord* FindWord(const QList<testsupport::PdfWord>& words, const QString& text) {
+  for (const auto& word : words)
+    if (word.text == text) return &word;
+  return nullptr;
+}
+
+TEST_F(PrintDialog, CellsPrintInTheirGridColours) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 6);
+  TDrukowanie dialog(model_, Sources());
+  dialog.uokClick();
+  const PdfProbe pdf = Job(1);
+  ASSERT_EQ(pdf.pageWords.size(), 1);
+  constexpr int kDpi = 100;
+  const QImage page = testsupport::RenderPdfPage(dir_.filePath("list.pdf"), 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  const auto* fta = FindWord(pdf.pageWords[0], "FTA");  // the first group's icon column
+  ASSERT_TRUE(fta);
+  const auto rowMiddle = [&](const char* name) {
+    const auto* word = FindWord(pdf.pageWords[0], name);
+    return word ? (word->top + word->bottom) / 2 : -1.0;
+  };
+  const auto* tv1 = FindWord(pdf.pageWords[0], "TV1");
+  ASSERT_TRUE(tv1);
+  const struct {
+    const char* what;
+    double x, y;
+    TColor colour;
+  } samples[] = {
+      {"free-to-air icon cell", fta->left - 1, rowMiddle("TV1"), kFreeColor},
+      {"scrambled icon cell", fta->left - 1, rowMiddle("TV3"), kScrambledColor},
+      {"name cell", tv1->right + 5, rowMiddle("TV1"), kDataColor},
+      {"number cell", tv1->left - 4, rowMiddle("TV1"), 0xFFF4EA},
+      {"header cell", fta->left - 1, (fta->top + fta->bottom) / 2, 0xFFF4EA},
+      {"group 1 past the list", fta->right + 60, rowMiddle("TV1"), kWhite},
+  };
+  for (const auto& s : samples) {
+    const QColor expected = platform::ui::ToQColor(s.colour);
+    const QColor actual = ColourAt(page, s.x, s.y, kDpi);
+    EXPECT_NEAR(actual.red(), expected.red(), 3) << s.what;
+    EXPECT_NEAR(actual.green(), expected.green(), 3) << s.what;
+    EXPECT_NEAR(actual.blue(), expected.blue(), 3) << s.what;
+  }
+}
+
+TEST_F(PrintDialog, TenRadioChannelsLeaveGroupsOneToThreeWhiteAndEmpty) {
+  MainWindowGrids::FillChannels(grids_.rad, "Radio", 10);
+  TDrukowanie dialog(model_, Sources());
+  Check(dialog, false, true, false, false);
+  dialog.uokClick();
+  ASSERT_EQ(dialog.sdd->RowCount(), 11);
+  EXPECT_EQ(dialog.sdd->Cells(1, 10), "Radio10");
+  EXPECT_EQ(dialog.sdd->CellColors(0, 10), 0xFFF4EA);
+  for (int row = 1; row <= 10; ++row) {
+    for (int c = 3; c < 15; ++c) {
+      EXPECT_EQ(dialog.sdd->Cells(c, row), "") << c << "," << row;
+      EXPECT_EQ(dialog.sdd->CellColors(c, row), kWhite) << c << "," << row;
+    }
+  }
+  const PdfProbe pdf = Job(1);
+  ASSERT_EQ(pdf.pages, 1);
+  EXPECT_TRUE(pdf.pageTexts[0].contains("Radio10"));
+}
+
+TEST_F(PrintDialog, SatellitesPrintAllSixtyRows) {
+  TDrukowanie dialog(model_, Sources());
+  Check(dialog, false, false, true, false);
+  dialog.uokClick();
+  EXPECT_EQ(dialog.sdd->RowCount(), 61);
+  EXPECT_EQ(dialog.sdd->ColCount(), 3);
+  EXPECT_EQ(dialog.sdd->CellColors(1, 60), kDataColor);
+  const PdfProbe pdf = Job(1);
+  ASSERT_EQ(pdf.pages, 1);
+  for (const char* text : {"Nazwa satelity", "Sat1", "Sat60", "600.0"})
+    EXPECT_TRUE(pdf.pageTexts[0].contains(text)) << text;
+}
+
+TEST_F(PrintDialog, EachCheckedListIsAJobOfItsOwnInOrder) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+  MainWindowGrids::FillChannels(grids_.rad, "Radio", 2);
+  grids_.FillTransponders(300);
+  TDrukowanie dialog(model_, Sources());
+  dialog.show();
+  Check(dialog, true, true, true, true);
+  dialog.uokClick();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(JobFiles(), QStringList({"list-2.pdf", "list-3.pdf", "list-4.pdf", "list.pdf"}));
+  EXPECT_TRUE(Job(1).pageTexts.value(0).contains("TV3"));
+  EXPECT_TRUE(Job(2).pageTexts.value(0).contains("Radio2"));
+  EXPECT_TRUE(Job(3).pageTexts.value(0).contains("Sat60"));
+  // 300 transponders: 252 on the first page, the rest on the second.
+  const PdfProbe transponders = Job(4);
+  ASSERT_EQ(transponders.pages, 2);
+  EXPECT_EQ(dialog.sdd->ColCount(), 23);
+  EXPECT_TRUE(transponders.pageTexts[0].contains("10952"));
+  EXPECT_FALSE(transponders.pageTexts[0].contains("10953"));
+  EXPECT_TRUE(transponders.pageTexts[1].contains("11000"));
+  EXPECT_EQ(transponders.pageTexts[1].count("Czest."), 4);
+}
+
+TEST_F(PrintDialog, SetupAnswerDecidesWhetherAnythingPrints) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+  const struct {
+    bool answer;
+    bool anyChecked;
+    bool printed;
+    bool closes;
+  } cases[] = {
+      {false, true, false, false},  // cancelled: nothing printed, the dialog stays
+      {true, false, false, true},   // nothing checked: the dialog closes after the printer dialog
+      {true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(dir_.filePath("list.pdf"));
+    setupAnswer_ = c.answer;
+    setupShown_ = 0;
+    TDrukowanie dialog(model_, Sources());
+    dialog.show();
+    Check(dialog, c.anyChecked, false, false, false);
+    dialog.uokClick();
+    EXPECT_EQ(setupShown_, 1);
+    EXPECT_EQ(QFile::exists(dir_.filePath("list.pdf")), c.printed) << c.answer << c.anyChecked;
+    EXPECT_EQ(!dialog.isVisible(), c.closes) << c.answer << c.anyChecked;
+  }
+}
+
+TEST_F(PrintDialog, FailedJobIsReportedAndTheDialogStays) {
+  platform::print::SetPrinterSetupHook([this](platform::print::TPrinter& printer) {
+    printer.SetOutputFile(dir_.filePath("no/such/folder/list.pdf"));
+    return true;
+  });
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+  TDrukowanie dialog(model_, Sources());
+  dialog.show();
+  dialog.uokClick();
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(messages_.size(), 1);
+  EXPECT_TRUE(messages_[0].contains("no/such/folder/list.pdf")) << messages_[0].toStdString();
+}
+
+TEST_F(PrintDialog, CaptionsAndTitleFollowTheInterfaceLanguage) {
+  const struct {
+    int language;
+    const char* print;
+    const char* title;
+  } cases[] = {
+      {listcore::LanguagePolish, "Drukuj", "Darevi - lista kanałów, wersja 0.7 - /home/user/lista.bin"},
+      {listcore::LanguageEnglish, "Print", "Darevi channel list, version 0.7 - /home/user/lista.bin"},
+      {listcore::LanguageGreek, "Εκτύπωση", "Darevi - λίστα καναλιών - /home/user/lista.bin"},
+      {listcore::LanguageGerman, "Drucken", "Darevi Kanalliste, Version 0.7 - /home/user/lista.bin"},
+  };
+  for (const auto& c : cases) {
+    model_.UILanguage = c.language;
+    TDrukowanie dialog(model_, Sources());
+    dialog.show();  // FormShow
+    EXPECT_EQ(dialog.uok->Caption(), QString::fromUtf8(c.print));
+    EXPECT_EQ(dialog.zsat->Caption(), "Satelity: 60");
+    EXPECT_EQ(dialog.ztra->Caption(), "Transpondery");
+    EXPECT_TRUE(dialog.ztv->Checked());
+    ASSERT_TRUE(dialog.PreparePrintGrid("ssat"));
+    EXPECT_EQ(dialog.sdd->PrintSettings().TitleText, QString::fromUtf8(c.title));
+  }
+  TDrukowanie dialog(model_, Sources());
+  EXPECT_FALSE(dialog.PreparePrintGrid("sxyz"));
+}
+
+}  // namespace
+}  // namespace editor
