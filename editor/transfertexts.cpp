@@ -1,0 +1,43 @@
+#include "editor/transfertexts.h"
+
+namespace editor {
+
+constinit const LanguageTable<PortText, static_cast<std::size_t>(PortText::Count)> kPortTexts{{{
+    // NoPorts
+    {Line("Nie znaleziono portu szeregowego. Podłącz kabel odbiornika (adapter USB) i otwórz to okno ponownie."),
+     Line("No serial port found. Connect the receiver's cable (USB adapter) and open this window again."),
+     Line("Δεν βρέθηκε σειριακή θύρα. Συνδέστε το καλώδιο του δέκτη (προσαρμογέας USB) και ανοίξτε ξανά αυτό το παράθυρο."),
+     Line("Keine serielle Schnittstelle gefunden. Schließen Sie das Receiverkabel (USB-Adapter) an und öffnen Sie dieses Fenster erneut.")},
+    // AccessDenied
+    {Line("Nie masz prawa otworzyć %1. Poproś administratora o dodanie konta do grupy właściciela urządzenia (zwykle \"dialout\") i zaloguj się ponownie."),
+     Line("You may not open %1. Ask the administrator to add your account to the group that owns the device (usually \"dialout\"), then log in again."),
+     Line("Δεν επιτρέπεται να ανοίξετε τη θύρα %1. Ζητήστε από τον διαχειριστή να προσθέσει τον λογαριασμό σας στην ομάδα της συσκευής (συνήθως \"dialout\") και συνδεθείτε ξανά."),
+     Line("Sie dürfen %1 nicht öffnen. Bitten Sie den Administrator, Ihr Konto der Gruppe des Geräts (meist \"dialout\") hinzuzufügen, und melden Sie sich neu an.")},
+    // InUse
+    {Line("Port %1 jest zajęty przez inny program. Zamknij ten program i spróbuj ponownie."),
+     Line("%1 is in use by another program. Close that program and try again."),
+     Line("Η θύρα %1 χρησιμοποιείται από άλλο πρόγραμμα. Κλείστε το και δοκιμάστε ξανά."),
+     Line("%1 wird von einem anderen Programm benutzt. Beenden Sie es und versuchen Sie es erneut.")},
+    // Missing
+    {Line("Port %1 nie istnieje. Sprawdź, czy adapter jest podłączony."),
+     Line("%1 is not present. Check that the adapter is plugged in."),
+     Line("Η θύρα %1 δεν υπάρχει. Ελέγξτε ότι ο προσαρμογέας είναι συνδεδεμένος."),
+     Line("%1 ist nicht vorhanden. Prüfen Sie, ob der Adapter eingesteckt ist.")},
+    // NotSerial
+    {Line("%1 nie jest portem szeregowym."),
+     Line("%1 is not a serial port."),
+     Line("Η συσκευή %1 δεν είναι σειριακή θύρα."),
+     Line("%1 ist keine serielle Schnittstelle.")},
+    // Lost
+    {Line("Utracono połączenie z %1. Sprawdź kabel i adapter."),
+     Line("The connection to %1 was lost. Check the cable and the adapter."),
+     Line("Η σύνδεση με τη θύρα %1 χάθηκε. Ελέγξτε το καλώδιο και τον προσαρμογέα."),
+     Line("Die Verbindung zu %1 ist abgerissen. Prüfen Sie Kabel und Adapter.")},
+    // OtherError
+    {Line("Nie można użyć portu %1: %2"),
+     Line("%1 cannot be used: %2"),
+     Line("Η θύρα %1 δεν μπορεί να χρησιμοποιηθεί: %2"),
+     Line("%1 kann nicht benutzt werden: %2")},
+}}};
+
+}  // namespace editor
