@@ -2,7 +2,6 @@
 
 #include <QShowEvent>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "editor/transfertexts.h"
@@ -27,8 +26,6 @@ void StyleBar(controls::TQProgressBar& bar) {
   bar.SetAutoCaption(false);
   bar.setFixedHeight(kBarHeight);
 }
-
-bool Is(int error, std::errc condition) { return std::make_error_code(condition).value() == error; }
 
 }  // namespace
 
@@ -122,7 +119,7 @@ std::optional<receiverlink::TransferResult> TransferDialog::RunTransfer(
   try {
     result = transfer();
   } catch (const std::exception& error) {
-    problem = PortProblem(error, QString::fromStdString(Port().Port()));
+    problem = PortProblemText(error, QString::fromStdString(Port().Port()), model_.UILanguage, model_.UnscrambleKey);
   }
   running_ = false;
   if (!result || result->Outcome == receiverlink::TransferOutcome::Cancelled) ClosePort();
@@ -133,25 +130,6 @@ std::optional<receiverlink::TransferResult> TransferDialog::RunTransfer(
     platform::ui::ShowMessageBox(platform::ui::MessageKind::Error, windowTitle(), problem);
   }
   return result;
-}
-
-QString TransferDialog::PortProblem(const std::exception& error, const QString& port) const {
-  const auto text = [&](PortText key) {
-    return kPortTexts.Text(key, model_.UILanguage, model_.UnscrambleKey).arg(port);
-  };
-  const auto* serial = dynamic_cast<const serport::ESerialPort*>(&error);
-  if (!serial) return text(PortText::OtherError).arg(QString::fromUtf8(error.what()));
-  const int code = serial->WinCode();
-  const bool opening = serial->Code() == serport::kErrOpen;
-  if (Is(code, std::errc::permission_denied) || Is(code, std::errc::operation_not_permitted))
-    return text(PortText::AccessDenied);
-  if (Is(code, std::errc::device_or_resource_busy)) return text(PortText::InUse);
-  if (Is(code, std::errc::inappropriate_io_control_operation)) return text(PortText::NotSerial);
-  const bool gone = Is(code, std::errc::no_such_file_or_directory) || Is(code, std::errc::no_such_device) ||
-                    Is(code, std::errc::no_such_device_or_address);
-  if (opening && gone) return text(PortText::Missing);
-  if (gone || Is(code, std::errc::io_error)) return text(PortText::Lost);
-  return text(PortText::OtherError).arg(QString::fromUtf8(error.what()));
 }
 
 }  // namespace editor

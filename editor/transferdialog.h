@@ -73,8 +73,6 @@ class TransferDialog : public QDialog {
       const std::function<receiverlink::TransferResult()>& transfer);
   // Closes the port; nothing it raises leaves the caller.
   void ClosePort();
-  // The words for an error of the port named port.
-  QString PortProblem(const std::exception& error, const QString& port) const;
 
   listcore::ListModel& model_;
 

@@ -1,5 +1,9 @@
 #include "editor/transfertexts.h"
 
+#include <system_error>
+
+#include "link/serialerror.h"
+
 namespace editor {
 
 constinit const LanguageTable<PortText, static_cast<std::size_t>(PortText::Count)> kPortTexts{{{
@@ -39,5 +43,34 @@ constinit const LanguageTable<PortText, static_cast<std::size_t>(PortText::Count
      Line("Η θύρα %1 δεν μπορεί να χρησιμοποιηθεί: %2"),
      Line("%1 kann nicht benutzt werden: %2")},
 }}};
+
+namespace {
+
+bool Is(int error, std::errc condition) { return std::make_error_code(condition).value() == error; }
+
+}  // namespace
+
+QString PortProblemText(const std::exception& error, const QString& port, int language,
+                        std::string_view unscrambleKey) {
+  const auto text = [&](PortText key) {
+    return kPortTexts.Text(key, language, unscrambleKey).arg(port);
+  };
+  const auto other = [&] {
+    return kPortTexts.Text(PortText::OtherError, language, unscrambleKey).arg(port, QString::fromUtf8(error.what()));
+  };
+  const auto* serial = dynamic_cast<const serport::ESerialPort*>(&error);
+  if (!serial) return other();
+  const int code = serial->WinCode();
+  const bool opening = serial->Code() == serport::kErrOpen;
+  if (Is(code, std::errc::permission_denied) || Is(code, std::errc::operation_not_permitted))
+    return text(PortText::AccessDenied);
+  if (Is(code, std::errc::device_or_resource_busy)) return text(PortText::InUse);
+  if (Is(code, std::errc::inappropriate_io_control_operation)) return text(PortText::NotSerial);
+  const bool gone = Is(code, std::errc::no_such_file_or_directory) || Is(code, std::errc::no_such_device) ||
+                    Is(code, std::errc::no_such_device_or_address);
+  if (opening && gone) return text(PortText::Missing);
+  if (gone || Is(code, std::errc::io_error)) return text(PortText::Lost);
+  return other();
+}
 
 }  // namespace editor

@@ -2,6 +2,10 @@
 // present, and why the chosen one cannot be used.
 #pragma once
 
+#include <QString>
+#include <exception>
+#include <string_view>
+
 #include "editor/languagetable.h"
 
 namespace editor {
@@ -18,5 +22,12 @@ enum class PortText {
 };
 
 extern const LanguageTable<PortText, static_cast<std::size_t>(PortText::Count)> kPortTexts;
+
+// Why the port named port cannot be used, in words of language, from the
+// error its use raised: the serial library's errors are told by their cause
+// (no right to the device, in use, missing, not a serial port, gone during a
+// transfer); any other error by its own message.
+QString PortProblemText(const std::exception& error, const QString& port, int language,
+                        std::string_view unscrambleKey);
 
 }  // namespace editor
