@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QString>
-#include <exception>
 #include <functional>
 #include <optional>
 
