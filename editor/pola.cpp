@@ -68,12 +68,14 @@ void Tpolacz::FormShow() {
 void Tpolacz::uokClick() {
   status->setText(Text(PolaczText::Opening));
   ShowBusy(Text(PolaczText::BusyCaption));
-  SerialPort1.SetPort(ComboBox1->Text());
   model_.TransferFailed = false;
   lBar->SetPosition(0);
   lBar->show();
 
-  const auto result = RunTransfer([this] { return link_.Download(model_); });
+  const auto result = RunTransfer([this] {
+    SerialPort1.SetPort(ComboBox1->Text());
+    return link_.Download(model_);
+  });
   if (!result) return;
   switch (result->Outcome) {
     case TransferOutcome::Received:

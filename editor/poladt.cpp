@@ -67,12 +67,15 @@ void Tpolaczdt::BuildBlockChecksums() { checks_ = receiverlink::BuildBlockChecks
 void Tpolaczdt::uokClick() {
   status->setText(Text(PolaczdtText::Opening));
   ShowBusy(Text(PolaczdtText::BusyCaption));
-  SerialPort12.SetPort(ComboBox1->Text());
   lBar->SetPosition(0);
   lBar->show();
   ProgressBar1->SetMaximum(receiverlink::kLastBlock);
 
-  const auto result = RunTransfer([this] { return link_.Upload(model_, checks_.ChecksumStream); });
+  const auto result = RunTransfer([this] {
+    // An open port (after a verdict) reopens on the newly chosen device.
+    SerialPort12.SetPort(ComboBox1->Text());
+    return link_.Upload(model_, checks_.ChecksumStream);
+  });
   if (!result) return;
   switch (result->Outcome) {
     case TransferOutcome::Accepted:
