@@ -181,7 +181,7 @@ TEST_F(ReceiveDialog, ShowingAndClosingWithoutAStartChangesNothing) {
 
 struct OpenFailureCase {
   const char* name;
-  std::string dev, name_;  // where the listed port is found
+  std::string dev, device;  // the listed port: found in dev under its name
   PortText shown;
 };
 
@@ -191,9 +191,9 @@ class ReceivePortProblem : public ReceiveDialog, public ::testing::WithParamInte
 // the dialog stays ready for another port or another try.
 TEST_P(ReceivePortProblem, IsExplainedAndTheDialogStaysUsable) {
   const OpenFailureCase& c = GetParam();
-  Show(dialog, PortTree(c.dev, {c.name_}));
+  Show(dialog, PortTree(c.dev, {c.device}));
   const editortest::ModelState before = State();
-  const QString port = QString::fromStdString(c.dev + "/" + c.name_);
+  const QString port = QString::fromStdString(c.dev + "/" + c.device);
   const QString expected = kPortTexts.Text(c.shown, model.UILanguage, model.UnscrambleKey).arg(port);
 
   Start(dialog);
