@@ -5,23 +5,32 @@
 #include <memory>
 
 #include "editor/mainwindow.h"
+#include "editor/pola.h"
+#include "editor/poladt.h"
 #include "listcore/listmodel.h"
 
 namespace editor {
 
 class Program {
  public:
-  // Creates the windows; the first is the main window. Needs the application object.
+  // Creates the windows; the first is the main window, the dialogs follow
+  // as its children. Needs the application object.
   Program();
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  listcore::ListModel& Model() { return model_; }
   TForm1& Form1() { return *form1_; }
+  Tpolacz& polacz() { return *polacz_; }
+  Tpolaczdt& polaczdt() { return *polaczdt_; }
 
  private:
   listcore::ListModel model_;
+  // The dialogs are declared after the main window so that they go first.
   std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<Tpolacz> polacz_;
+  std::unique_ptr<Tpolaczdt> polaczdt_;
 };
 
 }  // namespace editor
