@@ -30,9 +30,8 @@ struct ScrambledTable {
   std::array<std::uint32_t, Rows * kLanguageCount + 1> offsets{};
   std::array<bool, Rows * kLanguageCount> aboutKey{};
 
-  // The text of `row` in `language` (1..4), unscrambled with `key` (or with
-  // the About key where the row says so).
-  // Any other language number gives English.
+  // The text of `row` in `language` (1..4; any other number gives English),
+  // unscrambled with `key` (or with the About key where the row says so).
   QString Text(std::size_t row, int language, std::string_view key) const {
     if (language < 1 || language > kLanguageCount) language = kEnglish;
     const std::size_t entry = row * kLanguageCount + static_cast<std::size_t>(language - 1);

@@ -151,6 +151,8 @@ struct FailedReceiveCase {
   std::optional<MainText> message;  // what the window says, if anything
 };
 
+void PrintTo(const FailedReceiveCase& c, std::ostream* os) { *os << c.name; }
+
 class FailedReceive : public TransferCommandTest, public ::testing::WithParamInterface<FailedReceiveCase> {};
 
 // Nothing of a failed receive reaches the shown list: not the grids, not the
