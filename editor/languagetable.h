@@ -14,6 +14,7 @@
 namespace editor {
 
 inline constexpr int kLanguageCount = 4;  // Polish, English, Greek, German
+inline constexpr int kEnglish = 2;
 
 // One text in the four languages, in UILanguage order (1 Polish .. 4 German).
 // `aboutKeyLanguage` names the one language whose text is scrambled with the
@@ -29,9 +30,10 @@ struct ScrambledTable {
   std::array<std::uint32_t, Rows * kLanguageCount + 1> offsets{};
   std::array<bool, Rows * kLanguageCount> aboutKey{};
 
-  // The text of `row` in `language` (1..4), unscrambled with `key` (or with
-  // the About key where the row says so).
+  // The text of `row` in `language` (1..4; any other number gives English),
+  // unscrambled with `key` (or with the About key where the row says so).
   QString Text(std::size_t row, int language, std::string_view key) const {
+    if (language < 1 || language > kLanguageCount) language = kEnglish;
     const std::size_t entry = row * kLanguageCount + static_cast<std::size_t>(language - 1);
     const std::string_view scrambled(blob.data() + offsets[entry], offsets[entry + 1] - offsets[entry]);
     return QString::fromStdString(listcore::Unscramble(scrambled, aboutKey[entry] ? listcore::kAboutKey : key));

@@ -2,8 +2,9 @@
 // list, the caption, version and search panels and the information memo.
 // Its source is split by concern: creation and language (mainwindow.cpp,
 // mainwindowlayout.cpp), the grid views and their maps (mainwindowfills.cpp),
-// the small commands (mainwindowcommands.cpp) and open, save and import
-// (mainwindowfiles.cpp).
+// the small commands (mainwindowcommands.cpp), open, save and import
+// (mainwindowfiles.cpp) and the transfers with the receiver
+// (mainwindowtransfer.cpp).
 #pragma once
 
 #include <QMainWindow>
@@ -33,6 +34,8 @@ class QPlainTextEdit;
 
 namespace editor {
 
+class Tpolacz;
+class Tpolaczdt;
 class TDrukowanie;
 
 class TForm1 : public QMainWindow {
@@ -41,7 +44,6 @@ class TForm1 : public QMainWindow {
   // which must outlive it.
   explicit TForm1(listcore::ListModel& model);
   ~TForm1() override;
-
 
   // --- creation and language ---
   void FormCreate();
@@ -53,6 +55,8 @@ class TForm1 : public QMainWindow {
   void Niemiecki1Click();
   // The no-list-open view: page control, version and search panels hidden, Print disabled.
   void HideListViews();
+  // The views of a loaded list: the undoing of HideListViews.
+  void ShowListViews();
   // The text of `key` in the current interface language.
   QString Text(MainText key) const;
 
@@ -74,6 +78,14 @@ class TForm1 : public QMainWindow {
   // was, when nothing was saved.
   bool SaveCurrentList();
   void Import1Click();
+
+  // --- transfers with the receiver ---
+  // Receives the receiver's list and, when the whole list came, shows it as
+  // an opened file would be shown.
+  void OdbiornikPC1Click();
+  // Saves the shown list into ListFileStream and sends it; a failed save
+  // says why and sends nothing.
+  void PCOdbiornik1Click();
 
   // --- grid views of the model ---
   void FillTransponderGrid();
@@ -154,6 +166,10 @@ class TForm1 : public QMainWindow {
   // The open dialog's file name is the name of the list shown.
   platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
   platform::ui::TFileDialog SaveDialog1{platform::ui::TFileDialog::Kind::Save};
+  // The receive and send dialogs; the program object creates them at start
+  // and hands them over before the window is shown.
+  Tpolacz* polacz = nullptr;
+  Tpolaczdt* polaczdt = nullptr;
   // The print dialog the program object made for this window.
   TDrukowanie* Drukowanie = nullptr;
 

@@ -79,13 +79,17 @@ bool TForm1::LoadListImage(const QString& fileName) {
   FillFavouriteGrids();
   FillChannelGrids();
 
+  ShowListViews();
+  return true;
+}
+
+void TForm1::ShowListViews() {
   wersja->show();
   psz->show();
   pagecontrol1->show();
   pagecontrol1->setEnabled(true);
   Drukuj1->SetEnabled(true);
   TabSheet1->SetTabVisible(true);
-  return true;
 }
 
 void TForm1::Zapisz1Click() { SaveCurrentList(); }

@@ -170,6 +170,8 @@ void TForm1::CreateMenus() {
 
   Otwrz2->OnClick = [this](TMenuItem&) { Otworz1Click(); };
   Zapisz1->OnClick = [this](TMenuItem&) { Zapisz1Click(); };
+  OdbiornikPC1->OnClick = [this](TMenuItem&) { OdbiornikPC1Click(); };
+  PCOdbiornik1->OnClick = [this](TMenuItem&) { PCOdbiornik1Click(); };
   Import1->OnClick = [this](TMenuItem&) { Import1Click(); };
   Koniec1->OnClick = [this](TMenuItem&) { Koniec1Click(); };
   Polski1->OnClick = [this](TMenuItem&) { Polski1Click(); };

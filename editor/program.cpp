@@ -17,10 +17,18 @@ TPrintSources PrintSourcesOf(TForm1& form) {
 
 }  // namespace
 
-Program::Program() : form1_(std::make_unique<TForm1>(model_)) {
-  // The print dialog is the last window made.
-  drukowanie_ = new TDrukowanie(model_, PrintSourcesOf(*form1_), form1_.get());
-  form1_->Drukowanie = drukowanie_;
+Program::Program()
+    : form1_(std::make_unique<TForm1>(model_)),
+      polacz_(std::make_unique<Tpolacz>(model_, form1_.get())),
+      polaczdt_(std::make_unique<Tpolaczdt>(model_, form1_.get())),
+      // The print dialog is the last window made.
+      drukowanie_(std::make_unique<TDrukowanie>(model_, PrintSourcesOf(*form1_), form1_.get())) {
+  // Each transfer dialog is titled after the menu item that opens it.
+  polacz_->MenuItemCaption = [form = form1_.get()] { return form->OdbiornikPC1->Caption(); };
+  polaczdt_->MenuItemCaption = [form = form1_.get()] { return form->PCOdbiornik1->Caption(); };
+  form1_->polacz = polacz_.get();
+  form1_->polaczdt = polaczdt_.get();
+  form1_->Drukowanie = drukowanie_.get();
 }
 
 Program::~Program() = default;

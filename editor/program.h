@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "editor/mainwindow.h"
+#include "editor/pola.h"
+#include "editor/poladt.h"
 #include "editor/printdialog.h"
 #include "listcore/listmodel.h"
 
@@ -12,19 +14,26 @@ namespace editor {
 
 class Program {
  public:
-  // Creates the windows; the first is the main window. Needs the application object.
+  // Creates the windows; the first is the main window, the dialogs follow
+  // as its children. Needs the application object.
   Program();
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
+  listcore::ListModel& Model() { return model_; }
   TForm1& Form1() { return *form1_; }
+  Tpolacz& polacz() { return *polacz_; }
+  Tpolaczdt& polaczdt() { return *polaczdt_; }
   TDrukowanie& Drukowanie() { return *drukowanie_; }
 
  private:
   listcore::ListModel model_;
+  // The dialogs are declared after the main window so that they go first.
   std::unique_ptr<TForm1> form1_;
-  TDrukowanie* drukowanie_ = nullptr;  // owned by the main window, its parent
+  std::unique_ptr<Tpolacz> polacz_;
+  std::unique_ptr<Tpolaczdt> polaczdt_;
+  std::unique_ptr<TDrukowanie> drukowanie_;
 };
 
 }  // namespace editor

@@ -1,0 +1,40 @@
+// The receive dialog: reads the receiver's list over a serial port. Only a
+// whole file reaches the model; the main window loads it when the dialog
+// closes with TransferSucceeded set.
+#pragma once
+
+#include <QLabel>
+
+#include "controls/mmjpanel.h"
+#include "editor/polatexts.h"
+#include "editor/transferdialog.h"
+#include "link/receiverlink.h"
+#include "link/serialport.h"
+
+namespace editor {
+
+class Tpolacz : public TransferDialog {
+ public:
+  // model must outlive the dialog.
+  explicit Tpolacz(listcore::ListModel& model, QWidget* parent = nullptr);
+
+  controls::TMMJPanel* MMJPanel1;
+  QLabel* Label1;
+  QLabel* Label2;
+  serport::TSerialPort SerialPort1;
+
+ protected:
+  serport::TCustomSerialPort& Port() override { return SerialPort1; }
+  receiverlink::ReceiverLink& Link() override { return link_; }
+  QString IdleCaption() const override;
+  void FormShow() override;
+  void FormClose() override;
+  void uokClick() override;
+
+ private:
+  QString Text(PolaczText key) const;
+
+  receiverlink::ReceiverLink link_{SerialPort1};
+};
+
+}  // namespace editor

@@ -1,0 +1,86 @@
+// What the receive and send dialogs share: the port list, the start button,
+// the status line and the two progress bars, and the rules of a transfer
+// that runs inside the start button's click while the window stays live.
+// Closing the dialog while a transfer runs cancels it; the port is closed as
+// the transfer unwinds.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "controls/qprogressbar.h"
+#include "controls/swarectl.h"
+#include "link/receiverlink.h"
+#include "link/serialcombobox.h"
+#include "link/serialport.h"
+#include "listcore/listmodel.h"
+#include "platform/ports/serialdevices.h"
+#include "platform/ui/modalrun.h"
+
+namespace editor {
+
+class TransferDialog : public QDialog {
+ public:
+  // Runs the dialog modally and returns its result.
+  int ShowModal() { return platform::ui::ShowModal(*this); }
+
+  // Where the list of serial ports is looked up; tests point it at a tree of
+  // their own.
+  platform::SerialDeviceDirs PortDirs;
+  // The caption of the main window's menu item that opens the dialog.
+  std::function<QString()> MenuItemCaption;
+
+  // Components, as the form lays them out.
+  QLabel* status;
+  controls::TSwareCtl* uok;
+  serport::TSerialComboBox* ComboBox1;
+  controls::TQProgressBar* ProgressBar1;
+  controls::TQProgressBar* lBar;
+
+  // True while the start button's transfer runs.
+  bool TransferRunning() const { return running_; }
+
+ protected:
+  // Makes the components; the dialog lays them out.
+  TransferDialog(listcore::ListModel& model, QWidget* parent);
+
+  virtual serport::TCustomSerialPort& Port() = 0;
+  virtual receiverlink::ReceiverLink& Link() = 0;
+  virtual QString IdleCaption() const = 0;
+  virtual void FormShow() = 0;
+  virtual void FormClose() = 0;
+  virtual void uokClick() = 0;
+  // Whether a transfer can start: the list offers a port.
+  virtual bool CanStart() const { return ComboBox1->count() > 0; }
+
+  // Dialog caption := the menu item's caption without its accelerator mark.
+  void TakeMenuItemCaption();
+  // Fills ComboBox1 with the serial ports present, selects the first and
+  // sets the port to it at 115,200 baud. Without a port the status says so
+  // instead.
+  void FillPortList();
+  // The start button's idle state (enabled when CanStart), or its busy state.
+  void ShowIdle();
+  void ShowBusy(const QString& caption);
+  // Runs transfer with the window kept responsive. An error of the port is
+  // shown in words, the port is closed and the dialog made ready for another
+  // start; nothing is returned then. A cancelled transfer also leaves the
+  // port closed.
+  std::optional<receiverlink::TransferResult> RunTransfer(
+      const std::function<receiverlink::TransferResult()>& transfer);
+  // Closes the port; nothing it raises leaves the caller.
+  void ClosePort();
+
+  listcore::ListModel& model_;
+
+ private:
+  void showEvent(QShowEvent* event) override;
+  void done(int result) override;
+
+  bool running_ = false;
+};
+
+}  // namespace editor

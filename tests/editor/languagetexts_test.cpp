@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <set>
+#include <stdexcept>
+
+#include "editor/languagetable.h"
+#include "editor/poladttexts.h"
+#include "editor/polatexts.h"
+#include "editor/transfertexts.h"
+#include "link/serialerror.h"
+#include "listcore/listmodel.h"
+#include "listcore/unscramble.h"
+
+namespace editor {
+namespace {
+
+constexpr std::string_view kKey = listcore::kUnscrambleKey;
+
+// Every text of a table is there in every language, is whole UTF-8, and no
+// two texts of one language are the same (a row pasted twice, or a language
+// column shifted, shows as a repeat).
+template <class Key>
+void ExpectWholeTable() {
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+    std::set<QString> seen;
+    for (std::size_t key = 0; key < static_cast<std::size_t>(Key::Count); ++key) {
+      SCOPED_TRACE(::testing::Message() << "language " << language << ", text " << key);
+      const QString text = Text(static_cast<Key>(key), language, kKey);
+      EXPECT_FALSE(text.isEmpty());
+      EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "not whole UTF-8";
+      EXPECT_TRUE(seen.insert(text).second) << "repeated: " << text.toStdString();
+    }
+  }
+}
+
+TEST(LanguageTexts, EveryTableHasEveryTextInTheFourLanguages) {
+  ExpectWholeTable<PolaczText>();
+  ExpectWholeTable<PolaczdtText>();
+  ExpectWholeTable<PortText>();
+}
+
+TEST(LanguageTexts, AreNotReadableInTheBinary) {
+  constexpr auto rows = std::to_array<LanguageRow>({{{"Odbiornik", "The receiver accepted", "Δέκτης", "Receiver"}}});
+  constexpr auto table = ScrambleTable<TableBytes(rows)>(rows);
+  const std::string_view blob(table.blob.data(), table.blob.size());
+  EXPECT_EQ(blob.find("receiver"), std::string_view::npos);
+  EXPECT_EQ(table.Text(0, listcore::LanguageEnglish, kKey), "The receiver accepted");
+}
+
+TEST(LanguageTexts, ALanguageNumberOutOfRangeGivesEnglish) {
+  for (int language : {0, 5, -1})
+    EXPECT_EQ(Text(PolaczText::IdleCaption, language, kKey),
+              Text(PolaczText::IdleCaption, listcore::LanguageEnglish, kKey));
+}
+
+TEST(LanguageTexts, EveryPortTextNamesThePort) {
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+    for (std::size_t key = 0; key < static_cast<std::size_t>(PortText::Count); ++key) {
+      if (static_cast<PortText>(key) == PortText::NoPorts) continue;
+      const QString text = Text(static_cast<PortText>(key), language, kKey);
+      EXPECT_TRUE(text.contains("%1")) << text.toStdString();
+    }
+    EXPECT_TRUE(Text(PortText::OtherError, language, kKey).contains("%2"));
+  }
+}
+
+struct ProblemCase {
+  const char* name;
+  int code;   // the serial library's code; 0: an error of another kind
+  int error;  // errno
+  PortText expected;
+};
+
+class PortProblem : public ::testing::TestWithParam<ProblemCase> {};
+
+// The user reads what went wrong and what to do, in the interface language.
+TEST_P(PortProblem, IsToldByItsCause) {
+  const ProblemCase& c = GetParam();
+  const QString port = "/dev/ttyUSB0";
+  const serport::ESerialPort serial(c.code, c.error);
+  const std::runtime_error other("out of memory");
+  const std::exception& error = c.code == 0 ? static_cast<const std::exception&>(other) : serial;
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+    QString expected = Text(c.expected, language, kKey);
+    expected = c.expected == PortText::OtherError ? expected.arg(port, QString::fromUtf8(error.what()))
+                                                   : expected.arg(port);
+    EXPECT_EQ(PortProblemText(error, port, language, kKey), expected) << "language " << language;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PortProblem,
+    ::testing::Values(ProblemCase{"NoRight", serport::kErrOpen, EACCES, PortText::AccessDenied},
+                      ProblemCase{"NotPermitted", serport::kErrOpen, EPERM, PortText::AccessDenied},
+                      ProblemCase{"InUse", serport::kErrOpen, EBUSY, PortText::InUse},
+                      ProblemCase{"Missing", serport::kErrOpen, ENOENT, PortText::Missing},
+                      ProblemCase{"NoDevice", serport::kErrOpen, ENXIO, PortText::Missing},
+                      ProblemCase{"NotATerminal", serport::kErrOpen, ENOTTY, PortText::NotSerial},
+                      ProblemCase{"UnpluggedWhileReading", serport::kErrRead, EIO, PortText::Lost},
+                      ProblemCase{"GoneWhileWriting", serport::kErrWrite, ENXIO, PortText::Lost},
+                      ProblemCase{"OtherOpenError", serport::kErrOpen, EINVAL, PortText::OtherError},
+                      ProblemCase{"NotTheSerialLibrary", 0, 0, PortText::OtherError}),
+    [](const ::testing::TestParamInfo<ProblemCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace editor

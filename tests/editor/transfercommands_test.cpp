@@ -1,0 +1,240 @@
+// Receiving and sending through the main window, with the simulated receiver
+// on a pseudo-terminal: what reaches the window after a receive, that a
+// failed one leaves the shown list and its file alone, and that a send
+// first saves the shown model and sends exactly that.
+#include <QDialog>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <optional>
+
+#include "editor/mainwindowtexts.h"
+#include "editor/program.h"
+#include "link/transfertokens.h"
+#include "listcore/listfile.h"
+#include "listcore/unscramble.h"
+#include "platform/ui/modalrun.h"
+#include "tests/editor/mainwindowfixture.h"
+#include "tests/editor/transferdialogtest.h"
+#include "tests/support/receiver.h"
+#include "tests/support/receiverlockstep.h"
+
+namespace editor::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using editortest::LoadedList;
+using editortest::PortTree;
+using editortest::ReceiverList;
+using testsupport::ReceiverLockstep;
+using testsupport::ReceiverScript;
+using testsupport::ReceiverSimulator;
+
+constexpr auto kTransferLimit = 120s;
+// The receiver gives its verdict well after the editor has left the wait of
+// the last check chunk.
+constexpr auto kVerdictDelay = 500ms;
+
+QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the user sees of a list: the grids and the commands.
+struct View {
+  std::vector<std::vector<QStringList>> grids;
+  QString title;
+  bool shown = false;
+  bool saveEnabled = false;
+  bool sendEnabled = false;
+  bool printEnabled = false;
+  bool operator==(const View&) const = default;
+};
+
+// The reference window (`form`, from the base fixture) shows lists as Open
+// does; the window under test is the program's, with its dialogs. Each
+// dialog the window shows modally is driven as a user would: started once,
+// then closed if it is still open.
+class TransferCommandTest : public MainWindowTest {
+ protected:
+  TransferCommandTest() {
+    platform::ui::SetShowModalHook([this](QDialog& dialog) { return Drive(dynamic_cast<TransferDialog&>(dialog)); });
+  }
+  ~TransferCommandTest() override { platform::ui::SetShowModalHook({}); }
+
+  TForm1& Window() { return program.Form1(); }
+  listcore::ListModel& Model() { return program.Model(); }
+
+  static View Seen(TForm1& window) {
+    View view;
+    for (grid::TProStringGrid* g : {window.kan, window.rad, window.kantt, window.radtt, window.sate, window.ulu})
+      view.grids.push_back(Cells(g, 3));
+    view.grids.push_back(Cells(window.tp, 6));
+    view.grids.push_back(Cells(window.tpt, 3));
+    view.title = window.windowTitle();
+    view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&
+                 window.wersja->isVisibleTo(&window) && window.TabSheet1->TabVisible();
+    view.saveEnabled = window.Zapisz1->Enabled();
+    view.sendEnabled = window.PCOdbiornik1->Enabled();
+    view.printEnabled = window.Drukuj1->Enabled();
+    return view;
+  }
+
+  // Opens `file` in the window under test.
+  void OpenInWindow(const QString& name, const listcore::ByteStream& file) {
+    answers.push_back(Write(name, file));
+    Window().Otworz1Click();
+  }
+
+  // Saves what the window under test shows to `name`; the file's bytes.
+  QByteArray SaveFromWindow(const QString& name) {
+    answers.push_back(PathOf(name));
+    Window().Zapisz1Click();
+    return ReadAll(PathOf(name));
+  }
+
+  int Drive(TransferDialog& dialog) {
+    ++dialogsShown;
+    if (!ports) return QDialog::Rejected;  // no receiver: the count tells the dialog was not wanted
+    dialog.PortDirs = ports->Dirs();
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialogTitle = dialog.windowTitle();
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
+      ADD_FAILURE() << "the transfer did not end";
+      dialog.close();
+    });
+    guard.start(kTransferLimit);
+    QTest::mouseClick(dialog.uok, Qt::LeftButton, {}, dialog.uok->rect().center());
+    if (dialog.isVisible()) dialog.close();
+    return dialog.result();
+  }
+
+  Program program;
+  std::optional<PortTree> ports;
+  int dialogsShown = 0;
+  QString dialogTitle;
+};
+
+// A whole list from the receiver is shown exactly as Open shows that file,
+// and can be saved.
+TEST_F(TransferCommandTest, AGoodReceiveShowsTheReceivedListAsOpenWould) {
+  ReceiverSimulator receiver(ReceiverScript{.file = ReceiverList()});
+  ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
+  ports = PortTree::Of({&receiver});
+  ASSERT_FALSE(Window().Zapisz1->Enabled());
+
+  Window().OdbiornikPC1->Click();
+
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_EQ(dialogTitle, Window().OdbiornikPC1->Caption());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(Model().ListFileStream == ReceiverList());
+  EXPECT_FALSE(Model().StreamHoldsImage);
+  Open(Write("received.bin", ReceiverList()));
+  View expected = Seen(*form);
+  expected.title = " - 0.7" + English(MainText::TitleText);  // a received list has no file name
+  EXPECT_EQ(Seen(Window()), expected);
+  EXPECT_TRUE(Window().Zapisz1->Enabled());
+}
+
+struct FailedReceiveCase {
+  const char* name;
+  ReceiverScript script;
+  bool lineFailed;                  // a block failed on the line (else the whole file came)
+  std::optional<MainText> message;  // what the window says, if anything
+};
+
+void PrintTo(const FailedReceiveCase& c, std::ostream* os) { *os << c.name; }
+
+class FailedReceive : public TransferCommandTest, public ::testing::WithParamInterface<FailedReceiveCase> {};
+
+// Nothing of a failed receive reaches the shown list: not the grids, not the
+// file behind them, so a later save writes the shown list whole.
+TEST_P(FailedReceive, LeavesTheShownListAndItsFileAsTheyWere) {
+  const FailedReceiveCase& c = GetParam();
+  OpenInWindow("shown.bin", LoadedList());
+  const View before = Seen(Window());
+  ReceiverSimulator receiver(c.script);
+  ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
+  ports = PortTree::Of({&receiver});
+
+  Window().OdbiornikPC1Click();
+
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_EQ(Model().TransferFailed, c.lineFailed);
+  if (c.message)
+    EXPECT_EQ(messages, std::vector<QString>{English(*c.message)});
+  else
+    EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Seen(Window()), before);
+  EXPECT_TRUE(Model().ListFileStream == LoadedList());
+  EXPECT_FALSE(Model().StreamHoldsImage);
+
+  Open(PathOf("shown.bin"));
+  answers.push_back(PathOf("reference.bin"));
+  form->Zapisz1Click();
+  const QByteArray saved = SaveFromWindow("saved.bin");
+  EXPECT_EQ(saved.size(), static_cast<qsizetype>(listcore::kListFileSize));
+  EXPECT_EQ(saved, ReadAll(PathOf("reference.bin")));
+}
+
+listcore::ByteStream DamagedReceiverList() {
+  listcore::ByteStream file = ReceiverList();
+  listbuilder::FlipByte(file, listcore::kBankALayout.areaOffset + 100);
+  return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailedReceive,
+    ::testing::Values(FailedReceiveCase{"ABlockBreaksOnTheLine", ReceiverScript{.file = ReceiverList(), .shortBlock = 3}, true,
+                                        std::nullopt},
+                      FailedReceiveCase{"TheReceivedListIsDamaged", ReceiverScript{.file = DamagedReceiverList()}, false,
+                                        MainText::DamagedList}),
+    [](const ::testing::TestParamInfo<FailedReceiveCase>& info) { return std::string(info.param.name); });
+
+// The send saves the model as it stands (here with a group renamed that no
+// file holds yet) and the receiver gets exactly the file that save made.
+TEST_F(TransferCommandTest, ASendSavesTheShownModelAndSendsThatFile) {
+  OpenInWindow("shown.bin", LoadedList());
+  const listcore::FavouriteName renamed{'N', 'e', 'w', 's'};
+  Model().FavouriteNames[0] = renamed;
+  ReceiverSimulator receiver(ReceiverScript{.verdict = {{kVerdictDelay, std::string(receiverlink::TokenUploadOk)}}});
+  ReceiverLockstep lockstep(program.polaczdt().SerialPort12, receiver);
+  ports = PortTree::Of({&receiver});
+
+  Window().PCOdbiornik1->Click();
+
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_EQ(dialogTitle, Window().PCOdbiornik1->Caption());
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(Model().SaveForTransfer);
+  EXPECT_FALSE(Model().StreamHoldsImage);
+  EXPECT_EQ(dialogFilters.size(), 1u);  // the Open only: a send asks for no file
+  const listcore::ByteStream sent = receiver.ReceivedFile();
+  EXPECT_TRUE(sent == Model().ListFileStream);
+  EXPECT_TRUE(receiver.ChecksMatch());
+  Open(Write("sent.bin", sent));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(form->ulu->Cells(1, 1), "News");
+  EXPECT_EQ(Window().ulu->Cells(1, 1), "News");
+}
+
+// A save that cannot be made sends nothing: the old stream must not go out.
+TEST_F(TransferCommandTest, ASendWhoseSaveFailsSaysWhyAndShowsNoDialog) {
+  Window().PCOdbiornik1Click();
+
+  EXPECT_EQ(dialogsShown, 0);
+  EXPECT_EQ(messages, std::vector<QString>{English(MainText::NothingLoaded)});
+  EXPECT_FALSE(Model().SaveForTransfer);
+  EXPECT_FALSE(Model().StreamHoldsImage);
+}
+
+}  // namespace
+}  // namespace editor::testing

@@ -1,0 +1,116 @@
+#include "tests/editor/transferdialogtest.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+
+#include "listcore/unscramble.h"
+#include "platform/ui/messagebox.h"
+#include "tests/support/listbuilder.h"
+
+namespace editortest {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kTransferLimit = 120s;
+constexpr auto kWatchInterval = 2ms;
+
+}  // namespace
+
+const listcore::ByteStream& ReceiverList() {
+  static const listcore::ByteStream file = listbuilder::Build(listbuilder::SampleList(300)).file;
+  return file;
+}
+
+const listcore::ByteStream& OtherReceiverList() {
+  static const listcore::ByteStream file = listbuilder::Build(listbuilder::SampleList(45)).file;
+  return file;
+}
+
+const listcore::ByteStream& LoadedList() {
+  static const listcore::ByteStream file = [] {
+    auto described = listbuilder::SampleList(12);
+    described.seed = 7;
+    return listbuilder::Build(described).file;
+  }();
+  return file;
+}
+
+PortTree::PortTree(const std::string& dev, const std::vector<std::string>& names)
+    : sysfs_(std::make_shared<QTemporaryDir>()), dev_(dev) {
+  for (const std::string& name : names) QDir(sysfs_->path()).mkpath(QString::fromStdString(name + "/device"));
+}
+
+PortTree PortTree::Of(const std::vector<const testsupport::ReceiverSimulator*>& receivers) {
+  std::string dev;
+  std::vector<std::string> names;
+  for (const auto* receiver : receivers) {
+    const std::filesystem::path path = receiver->PortPath();
+    dev = path.parent_path().string();
+    names.push_back(path.filename().string());
+  }
+  return PortTree(dev, names);
+}
+
+platform::SerialDeviceDirs PortTree::Dirs() const { return {sysfs_->path().toStdString(), dev_}; }
+
+struct TransferDialogTest::Watcher {
+  QTimer timer;
+};
+
+TransferDialogTest::TransferDialogTest() : watcher_(std::make_unique<Watcher>()) {
+  model.ListFileStream = LoadedList();
+  model.UnscrambleKey = std::string(listcore::kUnscrambleKey);  // as the main window sets it
+  model.UILanguage = listcore::LanguageEnglish;
+  platform::ui::SetMessageBoxHook(
+      [this](platform::ui::MessageKind, const QString&, const QString& text) { messages.push_back(text); });
+}
+
+TransferDialogTest::~TransferDialogTest() { platform::ui::SetMessageBoxHook({}); }
+
+ModelState TransferDialogTest::State() const {
+  return {model.ListFileStream, model.StreamHoldsImage, model.TransferSucceeded, model.TransferFailed};
+}
+
+void TransferDialogTest::Show(editor::TransferDialog& dialog, const PortTree& tree) {
+  dialog.PortDirs = tree.Dirs();
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+}
+
+void TransferDialogTest::Start(editor::TransferDialog& dialog) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
+    ADD_FAILURE() << "the transfer did not end";
+    dialog.close();
+  });
+  guard.start(kTransferLimit);
+  QTest::mouseClick(dialog.uok, Qt::LeftButton, {}, dialog.uok->rect().center());
+}
+
+void TransferDialogTest::When(std::function<bool()> condition, std::function<void()> action) {
+  QTimer& timer = watcher_->timer;
+  timer.disconnect();
+  QObject::connect(&timer, &QTimer::timeout, [&timer, condition = std::move(condition), action = std::move(action)] {
+    if (!condition()) return;
+    timer.stop();
+    action();
+  });
+  timer.start(kWatchInterval);
+}
+
+void TransferDialogTest::ChoosePort(editor::TransferDialog& dialog, const std::string& text) {
+  const int wanted = dialog.ComboBox1->findText(QString::fromStdString(text));
+  ASSERT_GE(wanted, 0);
+  dialog.ComboBox1->setFocus();
+  while (dialog.ComboBox1->currentIndex() < wanted) QTest::keyClick(dialog.ComboBox1, Qt::Key_Down);
+  while (dialog.ComboBox1->currentIndex() > wanted) QTest::keyClick(dialog.ComboBox1, Qt::Key_Up);
+}
+
+}  // namespace editortest

@@ -1,0 +1,76 @@
+// Fixture of the transfer dialog tests: a model with a list loaded, a port
+// list made of the simulated receivers' terminals, message boxes caught, and
+// a start click that cannot hang the run.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/transferdialog.h"
+#include "listcore/listmodel.h"
+#include "platform/ports/serialdevices.h"
+#include "tests/support/receiver.h"
+#include "tests/support/receiverlockstep.h"
+
+namespace editortest {
+
+// The list the receiver holds, another one it may hold, and the list the
+// editor has loaded.
+const listcore::ByteStream& ReceiverList();
+const listcore::ByteStream& OtherReceiverList();
+const listcore::ByteStream& LoadedList();
+
+// A port list as the kernel's class directory shows it: one entry with a
+// device behind it for each name, all found in the directory dev.
+class PortTree {
+ public:
+  PortTree(const std::string& dev, const std::vector<std::string>& names);
+  // The terminals of receivers, found where they are.
+  static PortTree Of(const std::vector<const testsupport::ReceiverSimulator*>& receivers);
+  platform::SerialDeviceDirs Dirs() const;
+
+ private:
+  std::shared_ptr<QTemporaryDir> sysfs_;
+  std::string dev_;
+};
+
+// What a transfer may change in the model.
+struct ModelState {
+  listcore::ByteStream stream;
+  bool streamHoldsImage, transferSucceeded, transferFailed;
+  bool operator==(const ModelState&) const = default;
+};
+
+class TransferDialogTest : public ::testing::Test {
+ protected:
+  TransferDialogTest();
+  ~TransferDialogTest() override;
+
+  ModelState State() const;
+
+  // Shows dialog over the ports of tree, active so its button takes a click.
+  void Show(editor::TransferDialog& dialog, const PortTree& tree);
+  // Clicks the start button; the click returns when the transfer has ended.
+  // A transfer still running after two minutes is cancelled by closing.
+  void Start(editor::TransferDialog& dialog);
+  // Calls action once, as soon as condition holds while a transfer runs.
+  void When(std::function<bool()> condition, std::function<void()> action);
+  // Selects the item text in ComboBox1 with the keyboard.
+  void ChoosePort(editor::TransferDialog& dialog, const std::string& text);
+
+  listcore::ListModel model;
+  QStringList messages;  // the message boxes shown
+
+ private:
+  struct Watcher;
+  std::unique_ptr<Watcher> watcher_;
+};
+
+}  // namespace editortest
