@@ -47,10 +47,14 @@ constexpr int kDownloadWriteConstantMs = 20;
 constexpr int kUploadWritePerByteMs = 50;
 constexpr int kUploadWriteConstantMs = 50;
 
-// A block takes this long on the line at 115,200 baud, 11 bits a byte. What
-// follows a wrong answer is drained for no longer than that and a margin:
-// a receiver that sends no block after it must not hold the attempt up.
-constexpr auto kBlockLineTime = std::chrono::microseconds(kTransferBlockSize * 11 * 1'000'000 / 115'200);
+// The line: 115,200 baud, and a byte of 8E1 takes 11 bits with its start bit.
+constexpr std::int64_t kLineBaud = 115'200;
+constexpr std::int64_t kLineBitsPerByte = 11;
+// What follows a wrong answer is drained for no longer than a block takes on
+// the line and a margin: a receiver that sends no block after it must not
+// hold the attempt up.
+constexpr auto kBlockLineTime =
+    std::chrono::microseconds(std::int64_t{kTransferBlockSize} * kLineBitsPerByte * 1'000'000 / kLineBaud);
 constexpr auto kDrainMargin = std::chrono::milliseconds(10);
 
 const std::string kReceiveReady(TokenReceiveReady);
@@ -165,10 +169,15 @@ bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
   // The port reports only bytes that arrive while it waits. A reply that came
   // in between two waits (during a pause, while the window worked) is queued
   // already and counts as received, or it would lie unseen.
-  if (events.Contains(TSerialEvent::evRxChar) && port_.InputCount() > 0)
+  const bool forCharacters = events.Contains(TSerialEvent::evRxChar);
+  if (forCharacters && port_.InputCount() > 0) {
     events = TSerialEvents{TSerialEvent::evRxChar};
-  else
+  } else {
     port_.WaitForEvent(events, &stop_, limitMs);
+    // Bytes that landed as the wait was being set up are queued but were no
+    // news to it; they came within the wait all the same.
+    if (forCharacters && events.Empty() && port_.InputCount() > 0) events = TSerialEvents{TSerialEvent::evRxChar};
+  }
   ProcessMessages();
   return !Cancelled();
 }

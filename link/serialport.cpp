@@ -372,7 +372,7 @@ int TCustomSerialPort::WaitForAsync(TSerialAsync* AsyncPtr) {
 void TCustomSerialPort::WaitForEvent(TSerialEvents& Events, const platform::WaitEvent* StopEvent, int Timeout) {
   if (thread_) throw ESerialPort(kErrThreadCreated);
   platform::CommDevice& device = Device(kErrWaitFailed);
-  device.SetCommMask(EventMask(Events));
+  if (const int error = device.SetCommMask(EventMask(Events))) throw ESerialPort(kErrWaitFailed, error);
   const platform::CommDevice::WaitResult r = device.WaitCommEvent(StopEvent, Timeout);
   device.SetCommMask(0);
   if (r.error != 0) throw ESerialPort(kErrWaitFailed, r.error);
