@@ -47,11 +47,27 @@ constexpr int kDownloadWriteConstantMs = 20;
 constexpr int kUploadWritePerByteMs = 50;
 constexpr int kUploadWriteConstantMs = 50;
 
+// The line: 115,200 baud, and a byte of 8E1 takes 11 bits with its start bit.
+constexpr std::int64_t kLineBaud = 115'200;
+constexpr std::int64_t kLineBitsPerByte = 11;
+// What follows a wrong answer is drained for no longer than a block takes on
+// the line and a margin: a receiver that sends no block after it must not
+// hold the attempt up.
+constexpr auto kBlockLineTime =
+    std::chrono::microseconds(std::int64_t{kTransferBlockSize} * kLineBitsPerByte * 1'000'000 / kLineBaud);
+constexpr auto kDrainMargin = std::chrono::milliseconds(10);
+
 const std::string kReceiveReady(TokenReceiveReady);
 const std::string kSendStart(TokenSendStart);
 const std::string kNextBlock(TokenNextBlock);
 
 int Percent(int done, int total) { return done * 100 / total; }
+
+// The receiver's words once it holds the check values.
+bool IsVerdictToken(std::string_view token) {
+  return token == TokenUploadOk || token == TokenUploadFailed || token == TokenUploadStatus1 ||
+         token == TokenUploadStatus2;
+}
 
 bool ClosesPort(TransferOutcome outcome) {
   switch (outcome) {
@@ -153,10 +169,15 @@ bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
   // The port reports only bytes that arrive while it waits. A reply that came
   // in between two waits (during a pause, while the window worked) is queued
   // already and counts as received, or it would lie unseen.
-  if (events.Contains(TSerialEvent::evRxChar) && port_.InputCount() > 0)
+  const bool forCharacters = events.Contains(TSerialEvent::evRxChar);
+  if (forCharacters && port_.InputCount() > 0) {
     events = TSerialEvents{TSerialEvent::evRxChar};
-  else
+  } else {
     port_.WaitForEvent(events, &stop_, limitMs);
+    // Bytes that landed as the wait was being set up are queued but were no
+    // news to it; they came within the wait all the same.
+    if (forCharacters && events.Empty() && port_.InputCount() > 0) events = TSerialEvents{TSerialEvent::evRxChar};
+  }
   ProcessMessages();
   return !Cancelled();
 }
@@ -164,6 +185,32 @@ bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
 bool ReceiverLink::Pause() {
   std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
   return !Cancelled();
+}
+
+int ReceiverLink::ReadReply(std::string& reply) { return port_.ReadStr(reply, static_cast<int>(kTokenSize), &stop_); }
+
+int ReceiverLink::ReadBlock(TransferBlock& block) {
+  return port_.Read(block.data(), static_cast<int>(kTransferBlockSize), &stop_);
+}
+
+void ReceiverLink::DropBlock() {
+  const auto end = Clock::now() + kBlockLineTime + kDrainMargin;
+  TransferBlock junk;
+  std::size_t dropped = 0;
+  while (dropped < kTransferBlockSize && !Cancelled()) {
+    // Only what has come is read, so no read waits.
+    const auto queued = static_cast<std::size_t>(port_.InputCount());
+    if (queued > 0) {
+      dropped += static_cast<std::size_t>(
+          port_.Read(junk.data(), static_cast<int>(std::min(queued, kTransferBlockSize - dropped)), &stop_));
+      continue;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+    if (left.count() <= 0) return;
+    TSerialEvents events{TSerialEvent::evRxChar};
+    port_.WaitForEvent(events, &stop_, static_cast<int>(left.count()));
+    ProcessMessages();
+  }
 }
 
 LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received) {
@@ -179,21 +226,31 @@ LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::func
       }
     }
     if (events.Empty()) return LoopEnd::Quiet;
-    if (events.Contains(TSerialEvent::evRxChar) && !received()) return LoopEnd::Stopped;
+    if (events.Contains(TSerialEvent::evRxChar) && !received()) {
+      // A read cut short by a cancel is no fault of the receiver.
+      return Cancelled() ? LoopEnd::Cancelled : LoopEnd::Stopped;
+    }
   }
 }
 
 std::optional<TransferOutcome> ReceiverLink::Handshake(const std::string& request, const WaitingLoopRules& rules,
-                                                       const std::function<bool()>& connects, TransferResult& result) {
+                                                       const std::function<bool()>& connects,
+                                                       const std::function<void()>& dropAnswer,
+                                                       TransferResult& result) {
   bool connected = false;
   const auto reply = [&] {
-    connected = connects() || connected;
+    // A receiver that answered late may answer the request that crossed its
+    // answer as well; the transfer has begun, and that answer is no part of it.
+    if (connected)
+      dropAnswer();
+    else
+      connected = connects();
     return true;
   };
   while (!connected && result.Attempts < MaxAttempts) {
     ++result.Attempts;
     if (OnAttempt) OnAttempt(result.Attempts);
-    port_.WriteStr(request);
+    port_.WriteStr(request, &stop_);
     if (WaitingLoop(rules, reply) == LoopEnd::Cancelled) return TransferOutcome::Cancelled;
   }
   if (!connected) return TransferOutcome::NoConnection;
@@ -203,16 +260,21 @@ std::optional<TransferOutcome> ReceiverLink::Handshake(const std::string& reques
 
 std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const std::uint8_t> blocks, int count,
                                                               const WaitingLoopRules& rules, int& reached, int& acks,
-                                                              const std::function<void(int, int)>& progress) {
+                                                              const std::function<void(int, int)>& progress,
+                                                              const std::function<void(const std::string&)>& afterLast) {
   std::string reply;
   acks = 0;
   for (int k = 1; k <= count; ++k) {
     reached = k;
     const auto block = BlockOf(blocks, static_cast<std::size_t>(k - 1));
-    port_.Write(block.data(), static_cast<int>(block.size()));
+    port_.Write(block.data(), static_cast<int>(block.size()), &stop_);
+    const bool last = k == count;
     const auto counted = [&] {
-      port_.ReadStr(reply, static_cast<int>(kTokenSize));
-      if (reply == TokenNextBlock) ++acks;
+      ReadReply(reply);
+      if (reply == TokenNextBlock)
+        ++acks;
+      else if (last && afterLast)
+        afterLast(reply);
       return acks == k;
     };
     if (const auto end = OutcomeOf(WaitingLoop(rules, counted))) return end;
@@ -244,30 +306,36 @@ TransferResult ReceiverLink::Download(listcore::ListModel& model) {
   // Handshake: ask until the receiver answers with the start token and
   // block 0; what follows any other answer is dropped.
   const auto startsTransfer = [&] {
-    port_.ReadStr(reply, static_cast<int>(kTokenSize));
-    const int count = port_.Read(block.data(), static_cast<int>(kTransferBlockSize));
-    if (!reply.starts_with(TokenSendStart)) return false;
-    take(count);
+    ReadReply(reply);
+    if (!reply.starts_with(TokenSendStart)) {
+      DropBlock();
+      return false;
+    }
+    take(ReadBlock(block));
     return true;
   };
-  if (const auto end = Handshake(kReceiveReady, kDownloadHandshake, startsTransfer, result))
+  const auto dropAnswer = [&] {
+    ReadReply(reply);
+    DropBlock();
+  };
+  if (const auto end = Handshake(kReceiveReady, kDownloadHandshake, startsTransfer, dropAnswer, result))
     return Finish(model, result, *end);
 
-  // Data phase: request every further block; each must have come whole.
+  // Data phase: request every further block; each must come whole, and
+  // nothing besides it.
   for (int i = 1; i <= kLastBlock; ++i) {
     result.Block = i;
-    port_.WriteStr(kNextBlock);
+    port_.WriteStr(kNextBlock, &stop_);
     const auto blockCame = [&] {
-      take(port_.Read(block.data(), static_cast<int>(kTransferBlockSize)));
-      return received.size() >= static_cast<std::size_t>(i + 1) * kTransferBlockSize;
+      take(ReadBlock(block));
+      return received.size() == static_cast<std::size_t>(i + 1) * kTransferBlockSize;
     };
     if (const auto end = OutcomeOf(WaitingLoop(kDownloadBlock, blockCame))) return Finish(model, result, *end);
     if (OnBlock) OnBlock(i, Percent(i, kLastBlock));
   }
   // A last block that never came shows only here.
-  if (received.size() < listcore::kListFileSize) return Finish(model, result, TransferOutcome::Failed);
+  if (received.size() != listcore::kListFileSize) return Finish(model, result, TransferOutcome::Failed);
 
-  received.resize(listcore::kListFileSize);
   model.ListFileStream = std::move(received);
   return Finish(model, result, TransferOutcome::Received);
 }
@@ -285,49 +353,69 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
 
   // Handshake: announce until the receiver is ready, then send block 0.
   const auto ready = [&] {
-    port_.ReadStr(reply, static_cast<int>(kTokenSize));
+    ReadReply(reply);
     if (reply != TokenReceiveReady) return false;
     const auto first = BlockOf(file, 0);
-    port_.Write(first.data(), static_cast<int>(first.size()));
-    port_.ReadStr(reply, static_cast<int>(kTokenSize));  // the receiver's word on block 0 is not examined
+    port_.Write(first.data(), static_cast<int>(first.size()), &stop_);
+    ReadReply(reply);  // the receiver's word on block 0 is not examined
     return true;
   };
-  if (const auto end = Handshake(kSendStart, kUploadHandshake, ready, result)) return Finish(model, result, *end);
+  // Block 0 went out once; a second ready token does not send it again.
+  const auto dropAnswer = [&] { ReadReply(reply); };
+  if (const auto end = Handshake(kSendStart, kUploadHandshake, ready, dropAnswer, result))
+    return Finish(model, result, *end);
+
+  // What the receiver says once it has every check value: its status reports
+  // and, at last, its verdict. A prompt one comes while the last check chunk
+  // is still being waited on, and counts there as well.
+  const auto status = [this](TransferStatus s) {
+    if (OnStatus) OnStatus(s);
+  };
+  bool verdictAwaited = false;
+  const auto awaitVerdict = [&] {
+    if (!verdictAwaited) status(TransferStatus::WaitingForVerdict);
+    verdictAwaited = true;
+  };
+  std::optional<TransferOutcome> verdict;
+  const auto hear = [&](const std::string& token) {
+    if (verdict) return;  // nothing after the verdict counts
+    awaitVerdict();
+    if (token == TokenUploadOk) {
+      verdict = TransferOutcome::Accepted;
+      status(TransferStatus::Accepted);
+    } else if (token == TokenUploadFailed) {
+      verdict = TransferOutcome::Rejected;
+      status(TransferStatus::Rejected);
+    } else if (token == TokenUploadStatus1) {
+      status(TransferStatus::ReceiverStatus1);
+    } else if (token == TokenUploadStatus2) {
+      status(TransferStatus::ReceiverStatus2);
+    }
+  };
+  const auto hearVerdictToken = [&](const std::string& token) {
+    if (IsVerdictToken(token)) hear(token);
+  };
 
   // Data phase, then check phase: the further blocks of the file, then the
   // check values as blocks. Each reply is read as it comes, and after each
   // the acknowledgements must number the blocks sent.
   int acks = 0;
-  if (const auto end = SendAcknowledged(BlocksFrom(file, 1), kLastBlock, kUploadBlock, result.Block, acks, OnBlock))
+  if (const auto end = SendAcknowledged(BlocksFrom(file, 1), kLastBlock, kUploadBlock, result.Block, acks, OnBlock, {}))
     return Finish(model, result, *end);
-  if (const auto end = SendAcknowledged(checks, kChecksumChunkCount, kCheckChunk, result.Chunk, acks, OnChunk))
+  if (const auto end = SendAcknowledged(checks, kChecksumChunkCount, kCheckChunk, result.Chunk, acks, OnChunk,
+                                        hearVerdictToken))
     return Finish(model, result, *end);
   // A receiver that took none of the check values will give no verdict.
   if (acks == 0) return Finish(model, result, TransferOutcome::Failed);
 
   // Verdict wait: passes until the receiver decides; its status reports keep
   // the wait going, but silence for too long ends it.
-  const auto status = [this](TransferStatus s) {
-    if (OnStatus) OnStatus(s);
-  };
-  status(TransferStatus::WaitingForVerdict);
+  awaitVerdict();
   auto lastByte = Clock::now();
-  std::optional<TransferOutcome> verdict;
   const auto token = [&] {
-    if (port_.ReadStr(reply, static_cast<int>(kTokenSize)) > 0) lastByte = Clock::now();
-    if (verdict) return true;  // the pass runs out; nothing after the verdict counts
-    if (reply == TokenUploadOk) {
-      verdict = TransferOutcome::Accepted;
-      status(TransferStatus::Accepted);
-    } else if (reply == TokenUploadFailed) {
-      verdict = TransferOutcome::Rejected;
-      status(TransferStatus::Rejected);
-    } else if (reply == TokenUploadStatus1) {
-      status(TransferStatus::ReceiverStatus1);
-    } else if (reply == TokenUploadStatus2) {
-      status(TransferStatus::ReceiverStatus2);
-    }
-    return true;
+    if (ReadReply(reply) > 0) lastByte = Clock::now();
+    hear(reply);
+    return true;  // the pass runs out
   };
   while (!verdict) {
     if (Clock::now() - lastByte >= verdictSilenceLimit_) return Finish(model, result, TransferOutcome::VerdictTimedOut);

@@ -91,8 +91,9 @@ class ReceiverLink {
   // nothing. Errors of the port raise ESerialPort as for Download.
   TransferResult Upload(listcore::ListModel& model, std::span<const std::uint8_t> checksumStream);
 
-  // Makes the running transfer stop at its next wait; callable from the
-  // callbacks or from another thread. The next transfer starts afresh.
+  // Makes the running transfer stop within its current read, write or wait;
+  // callable from the callbacks or from another thread. The next transfer
+  // starts afresh.
   void Cancel() { stop_.Set(); }
 
   // How long the verdict wait goes on without a byte from the receiver.
@@ -115,18 +116,28 @@ class ReceiverLink {
   // Waits by the rules until a wait brings nothing; each wait that saw a
   // character calls received, which reads and returns false to stop there.
   LoopEnd WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received);
+  // The protocol's reads; each ends early on Cancel.
+  int ReadReply(std::string& reply);
+  int ReadBlock(TransferBlock& block);
+  // Reads and drops the block that may follow an answer, for no longer than
+  // such a block takes on the line.
+  void DropBlock();
   // Sends request and runs a waiting loop, attempt after attempt, until a
-  // reply connects (connects reads it and tells) or the attempts run out.
+  // reply connects (connects reads it and tells) or the attempts run out;
+  // a further answer in the loop that connected goes to dropAnswer.
   // Nothing when connected, else NoConnection or Cancelled.
   std::optional<TransferOutcome> Handshake(const std::string& request, const WaitingLoopRules& rules,
-                                           const std::function<bool()>& connects, TransferResult& result);
+                                           const std::function<bool()>& connects,
+                                           const std::function<void()>& dropAnswer, TransferResult& result);
   // Sends count blocks of blocks, each with a waiting loop after it, in
   // which every reply is read and the acknowledgements must then number the
-  // blocks sent. reached follows the block, progress is told each one done.
+  // blocks sent. reached follows the block, progress is told each one done;
+  // afterLast (optional) hears every other reply after the last block.
   // Nothing when all went through, else Failed or Cancelled.
   std::optional<TransferOutcome> SendAcknowledged(std::span<const std::uint8_t> blocks, int count,
                                                   const WaitingLoopRules& rules, int& reached, int& acks,
-                                                  const std::function<void(int, int)>& progress);
+                                                  const std::function<void(int, int)>& progress,
+                                                  const std::function<void(const std::string&)>& afterLast);
   TransferResult Finish(listcore::ListModel& model, TransferResult result, TransferOutcome outcome);
 
   serport::TCustomSerialPort& port_;

@@ -6,6 +6,7 @@
 #include "link/serialthread.h"
 #include "platform/comm/commdevice.h"
 #include "platform/comm/commtransfer.h"
+#include "platform/comm/waitevent.h"
 
 namespace serport {
 
@@ -43,6 +44,12 @@ void Fire(const TNotifyEvent& handler, TCustomSerialPort* sender) {
   if (handler) handler(sender);
 }
 
+// A transfer its caller cancelled ends short, like one that ran out of time;
+// one ended by a purge is still a failure.
+bool CancelledByCaller(int error, const platform::WaitEvent* cancel) {
+  return error == ECANCELED && cancel && cancel->IsSet();
+}
+
 }  // namespace
 
 std::uint32_t EventMask(TSerialEvents events) {
@@ -71,9 +78,10 @@ TCustomSerialPort::TCustomSerialPort(QObject* Owner) : QObject(Owner) {
 TCustomSerialPort::~TCustomSerialPort() {
   try {
     Close();
-  } catch (const platform::Exception&) {
-    // The device is released whatever the close reported.
+  } catch (...) {
+    // The device is released whatever the close or its handlers reported.
   }
+  ReleaseDevice();
 }
 
 template <typename Handler>
@@ -251,13 +259,20 @@ void TCustomSerialPort::Close() {
     if (*handler) (*handler)(this, false);
   Fire(OnBeforeClose, this);
   AbortAllAsync();
-  // The thread must be gone before the device it waits on.
-  thread_.reset();
-  window_.reset();
-  device_.reset();
+  ReleaseDevice();
   connected_ = false;
   TellLinks(&TSerialLink::OnConn, false);
   Fire(OnAfterClose, this);
+}
+
+void TCustomSerialPort::ReleaseDevice() {
+  // The thread must be gone before the device it waits on.
+  if (thread_ && thread_->IsCurrent())
+    TSerialThread::EndAfterDispatch(std::move(thread_));
+  else
+    thread_.reset();
+  window_.reset();
+  device_.reset();
 }
 
 platform::CommDevice& TCustomSerialPort::Device(int code) {
@@ -276,30 +291,32 @@ int TCustomSerialPort::FinishTransfer(std::uint8_t kind, int error, int count, c
   return count;
 }
 
-int TCustomSerialPort::Write(const void* Buffer, int Count) {
+int TCustomSerialPort::Write(const void* Buffer, int Count, const platform::WaitEvent* CancelEvent) {
   platform::CommDevice& device = Device(kErrWrite);
   if (Count < 0) throw ESerialPort(kErrWrite, EINVAL);
   TellLinks(&TSerialLink::OnTxLed, true);
-  const platform::TransferResult r = device.Write(Buffer, static_cast<std::uint32_t>(Count));
-  return FinishTransfer(kWriteKind, r.error, static_cast<int>(r.count), Buffer);
+  const platform::TransferResult r = device.Write(Buffer, static_cast<std::uint32_t>(Count), CancelEvent);
+  return FinishTransfer(kWriteKind, CancelledByCaller(r.error, CancelEvent) ? 0 : r.error, static_cast<int>(r.count),
+                        Buffer);
 }
 
-int TCustomSerialPort::WriteStr(const std::string& Str) {
+int TCustomSerialPort::WriteStr(const std::string& Str, const platform::WaitEvent* CancelEvent) {
   if (Str.empty()) return 0;
-  return Write(Str.data(), static_cast<int>(Str.size()));
+  return Write(Str.data(), static_cast<int>(Str.size()), CancelEvent);
 }
 
-int TCustomSerialPort::Read(void* Buffer, int Count) {
+int TCustomSerialPort::Read(void* Buffer, int Count, const platform::WaitEvent* CancelEvent) {
   platform::CommDevice& device = Device(kErrRead);
   if (Count < 0) throw ESerialPort(kErrRead, EINVAL);
-  const platform::TransferResult r = device.Read(Buffer, static_cast<std::uint32_t>(Count));
-  return FinishTransfer(kReadKind, r.error, static_cast<int>(r.count), nullptr);
+  const platform::TransferResult r = device.Read(Buffer, static_cast<std::uint32_t>(Count), CancelEvent);
+  return FinishTransfer(kReadKind, CancelledByCaller(r.error, CancelEvent) ? 0 : r.error, static_cast<int>(r.count),
+                        nullptr);
 }
 
-int TCustomSerialPort::ReadStr(std::string& Str, int Count) {
+int TCustomSerialPort::ReadStr(std::string& Str, int Count, const platform::WaitEvent* CancelEvent) {
   Str.resize(Count > 0 ? static_cast<std::size_t>(Count) : 0);
   if (Count < 1) return 0;
-  const int got = Read(Str.data(), Count);
+  const int got = Read(Str.data(), Count, CancelEvent);
   Str.resize(static_cast<std::size_t>(got));
   return got;
 }
@@ -355,7 +372,7 @@ int TCustomSerialPort::WaitForAsync(TSerialAsync* AsyncPtr) {
 void TCustomSerialPort::WaitForEvent(TSerialEvents& Events, const platform::WaitEvent* StopEvent, int Timeout) {
   if (thread_) throw ESerialPort(kErrThreadCreated);
   platform::CommDevice& device = Device(kErrWaitFailed);
-  device.SetCommMask(EventMask(Events));
+  if (const int error = device.SetCommMask(EventMask(Events))) throw ESerialPort(kErrWaitFailed, error);
   const platform::CommDevice::WaitResult r = device.WaitCommEvent(StopEvent, Timeout);
   device.SetCommMask(0);
   if (r.error != 0) throw ESerialPort(kErrWaitFailed, r.error);
@@ -415,7 +432,10 @@ std::vector<std::uint32_t> DispatchFlags(TSerialEvents events) {
 }
 
 void TCustomSerialPort::DispatchEvents(TSerialEvents events) {
-  for (std::uint32_t flag : DispatchFlags(events)) DispatchFlag(flag);
+  for (std::uint32_t flag : DispatchFlags(events)) {
+    if (!connected_) return;  // a handler closed the port
+    DispatchFlag(flag);
+  }
 }
 
 void TCustomSerialPort::DispatchFlag(std::uint32_t flag) {

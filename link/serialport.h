@@ -134,12 +134,15 @@ class TCustomSerialPort : public QObject {
   // Nothing when closed.
   void Close();
 
-  // Blocking transfers: each returns when every byte has moved or the
-  // time-outs ran out, with the count moved.
-  int Write(const void* Buffer, int Count);
-  int WriteStr(const std::string& Str);  // 0 for an empty text, without a write
-  int Read(void* Buffer, int Count);
-  int ReadStr(std::string& Str, int Count);  // Str is cut to the count read
+  // Blocking transfers: each returns when every byte has moved (a write:
+  // has left the line) or the time-outs ran out, with the count moved. A
+  // transfer given a cancel event also returns, with the count moved so far,
+  // once that event is set.
+  int Write(const void* Buffer, int Count, const platform::WaitEvent* CancelEvent = nullptr);
+  int WriteStr(const std::string& Str, const platform::WaitEvent* CancelEvent = nullptr);  // 0 for an empty text
+  int Read(void* Buffer, int Count, const platform::WaitEvent* CancelEvent = nullptr);
+  // Str is cut to the count read.
+  int ReadStr(std::string& Str, int Count, const platform::WaitEvent* CancelEvent = nullptr);
 
   // Asynchronous transfers: start, and return the bytes done at once (0
   // while pending). A read's buffer or string must live until WaitForAsync.
@@ -206,6 +209,10 @@ class TCustomSerialPort : public QObject {
 
   platform::CommDevice& Device(int code);
   int FinishTransfer(std::uint8_t kind, int error, int count, const void* written);
+  // Stops the event thread and lets the device and the window go, in that
+  // order. On the event thread itself the thread ends once its handler has
+  // returned.
+  void ReleaseDevice();
   template <typename Handler>
   void TellLinks(Handler TSerialLink::*handler, bool on);
 
@@ -226,9 +233,10 @@ class TCustomSerialPort : public QObject {
   void CallRing();
   void CallRx80Full();
 
-  std::unique_ptr<TSerialThread> thread_;
+  // Declared after what it uses, so that it goes first on every path.
   std::unique_ptr<platform::CommDevice> device_;
   std::unique_ptr<SerialNotifyWindow> window_;
+  std::unique_ptr<TSerialThread> thread_;
   std::vector<TSerialLink*> links_;
   bool connected_ = false;
   TBaudRate baudRate_ = TBaudRate::br9600;

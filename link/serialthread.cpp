@@ -25,12 +25,30 @@ void SerialNotifyWindow::WindowMethod(std::uint32_t flag) {
 
 TSerialThread::TSerialThread(TCustomSerialPort& port, platform::CommDevice& device) : port_(port), device_(device) {
   device_.SetCommMask(EventMask(port_.Events()));
-  thread_ = std::thread([this] { Execute(); });
+  thread_ = std::thread([this] {
+    Execute();
+    // Released by a handler: the last act is to free itself.
+    const std::unique_ptr<TSerialThread> last = std::move(self_);
+  });
 }
 
 TSerialThread::~TSerialThread() {
   Stop();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
+}
+
+void TSerialThread::EndAfterDispatch(std::unique_ptr<TSerialThread> self) {
+  TSerialThread* thread = self.get();
+  thread->LeaveDevice();
+  thread->Stop();
+  thread->released_ = true;
+  thread->thread_.detach();
+  thread->self_ = std::move(self);
+}
+
+void TSerialThread::LeaveDevice() {
+  device_.SetCommMask(0);
+  device_.PurgeComm(platform::kPurgeTxClear | platform::kPurgeRxClear);
 }
 
 void TSerialThread::Stop() {
@@ -45,10 +63,11 @@ void TSerialThread::Execute() {
     const platform::CommDevice::WaitResult r = device_.WaitCommEvent(&stopEvent_, -1);
     if (r.error != 0 || r.events == 0) break;  // a failed wait, or the stop event
     events_ = EventsOfMask(r.events);
-    if (!Dispatch(events_)) break;
+    const bool goOn = Dispatch(events_);
+    if (released_) return;  // the port and its device may be gone already
+    if (!goOn) break;
   }
-  device_.SetCommMask(0);
-  device_.PurgeComm(platform::kPurgeTxClear | platform::kPurgeRxClear);
+  LeaveDevice();
 }
 
 bool TSerialThread::Dispatch(TSerialEvents events) {

@@ -45,6 +45,14 @@ class TSerialThread {
   TSerialThread(const TSerialThread&) = delete;
   TSerialThread& operator=(const TSerialThread&) = delete;
 
+  // True on the event thread itself, where a handler with smNone runs.
+  bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
+  // For a close asked for by a handler on the event thread, which cannot
+  // wait for itself: leaves the device as a stopped thread leaves it, and
+  // the thread, owning itself from here on, ends as soon as the handler has
+  // returned, without touching the port or the device again.
+  static void EndAfterDispatch(std::unique_ptr<TSerialThread> self);
+
  private:
   // What the event thread and the GUI thread share for smThreadSync; a
   // queued dispatch may outlive the thread, so it is held by both.
@@ -58,12 +66,16 @@ class TSerialThread {
   bool Dispatch(TSerialEvents events);  // false ends the loop
   bool Synchronize(TSerialEvents events);
   void Stop();
+  void LeaveDevice();  // what the thread does to the device as it ends
 
   TCustomSerialPort& port_;
   platform::CommDevice& device_;
   platform::WaitEvent stopEvent_;
   std::shared_ptr<SyncChannel> channel_ = std::make_shared<SyncChannel>();
   TSerialEvents events_;  // of the last wake-up
+  // Set on the event thread alone (EndAfterDispatch), read there.
+  bool released_ = false;
+  std::unique_ptr<TSerialThread> self_;
   std::thread thread_;
 };
 

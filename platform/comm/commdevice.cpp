@@ -28,6 +28,20 @@ using Deadline = std::optional<Clock::time_point>;
 // descriptor to wait on for them, so a wait that watches them looks this often.
 constexpr auto kLinePollPeriod = std::chrono::milliseconds(10);
 
+// How often a write that waits for its bytes to leave looks at the line at
+// the most.
+constexpr auto kShortestDrainStep = std::chrono::microseconds(100);
+
+// Bits on the line for one byte of the frame: start, data, parity, stop.
+Clock::duration ByteTimeOf(const DeviceControlBlock& dcb) {
+  if (dcb.BaudRate == 0) return Clock::duration::zero();
+  constexpr int kHalfBitsOfStop[] = {2, 3, 4};  // one, one and a half, two
+  const int halfBits = 2 * (1 + dcb.ByteSize + (dcb.Parity != kParityNone ? 1 : 0)) +
+                       kHalfBitsOfStop[std::min<std::size_t>(dcb.StopBits, 2)];
+  return std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(
+      std::int64_t{halfBits} * 1'000'000'000 / (2 * std::int64_t{dcb.BaudRate})));
+}
+
 // Device numbers of the terminal side of pseudo-terminals.
 constexpr unsigned kFirstPtySlaveMajor = 136;
 constexpr unsigned kLastPtySlaveMajor = 143;
@@ -150,6 +164,10 @@ int CommDevice::SetCommState(const DeviceControlBlock& dcb) {
   if ((taken.c_cflag & frame) != (t.c_cflag & frame) || (taken.c_iflag & kInput) != (t.c_iflag & kInput))
     return EINVAL;
 
+  {
+    std::lock_guard lock(mutex_);
+    byteTime_ = ByteTimeOf(dcb);
+  }
   if (hasModemLines_) {
     auto hold = [this](int line, bool on) {
       return ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &line) == 0 ? 0 : errno;
@@ -183,10 +201,18 @@ int CommDevice::SetupComm(std::uint32_t inputSize, std::uint32_t outputSize) {
 
 int CommDevice::SetCommMask(std::uint32_t events) {
   std::lock_guard lock(mutex_);
+  // The running wait polls the watch this would close.
+  if (waiting_) return EBUSY;
   if (watch_ >= 0) close(watch_);
   watch_ = -1;
   mask_ = events;
   if (events == 0) return 0;
+  // The baseline comes first: a byte that lands while the watch is being set
+  // up is then counted as new by the queue count, whereas a baseline taken
+  // after the watch would hold it as old and no wait would ever report it.
+  base_ = Snapshot();
+  arrived_ = false;
+  outputSeen_ = base_.outQueue > 0;
   // Edge-triggered: the kernel reports each arrival of bytes, not the mere
   // presence of bytes that were queued already, and keeps the report until
   // a wait takes it.
@@ -198,9 +224,6 @@ int CommDevice::SetCommMask(std::uint32_t events) {
   // Registering reports the state the descriptor is in already: no event.
   epoll_event ready;
   epoll_wait(watch_, &ready, 1, 0);
-  base_ = Snapshot();
-  arrived_ = false;
-  outputSeen_ = base_.outQueue > 0;
   return 0;
 }
 
@@ -227,9 +250,21 @@ CommDevice::WaitResult CommDevice::WaitCommEvent(const WaitEvent* stop, int time
   const std::uint32_t mask = mask_;
   const std::uint32_t inputSize = inputSize_;
   const int watch = watch_;
-  lock.unlock();
   if (mask == 0) return {EINVAL, 0};
   if (watch < 0) return {EBADF, 0};
+  // One waiter at a time: the events are measured against one baseline,
+  // which a wait moves on when it reports.
+  if (waiting_) return {EBUSY, 0};
+  waiting_ = true;
+  lock.unlock();
+  const WaitResult result = WaitForEvents(stop, timeoutMs, mask, inputSize, watch);
+  lock.lock();
+  waiting_ = false;
+  return result;
+}
+
+CommDevice::WaitResult CommDevice::WaitForEvents(const WaitEvent* stop, int timeoutMs, std::uint32_t mask,
+                                                 std::uint32_t inputSize, int watch) {
   const Deadline deadline =
       timeoutMs >= 0 ? Deadline(Clock::now() + std::chrono::milliseconds(timeoutMs)) : std::nullopt;
   const auto eightyPercent = [inputSize](std::uint32_t queued) {
@@ -352,7 +387,9 @@ TransferResult CommDevice::Write(const Pending& pending, const void* data, std::
     const ssize_t n = ::write(fd_, bytes + done, count - done);
     if (n > 0) {
       done += static_cast<std::uint32_t>(n);
-      if (done == count) return {0, done};
+      // The kernel holds the bytes now, the line does not have them yet; the
+      // caller times the answer to them from the moment this returns.
+      if (done == count) return {DrainOutput(pending, cancel, deadline), done};
       continue;
     }
     if (n < 0 && errno != EAGAIN && errno != EINTR) return {errno, done};
@@ -363,6 +400,34 @@ TransferResult CommDevice::Write(const Pending& pending, const void* data, std::
     if (aborted) return {ECANCELED, done};
     if (revents & (POLLHUP | POLLERR)) return {EIO, done};
   }
+}
+
+int CommDevice::DrainOutput(const Pending& pending, const WaitEvent* cancel, Deadline deadline) const {
+  const Clock::duration byteTime = ByteTime();
+  const ReadyWait sleep{-1, 0, &pending.abort(), cancel};
+  for (;;) {
+    int queued = 0;
+    if (ioctl(fd_, TIOCOUTQ, &queued) != 0) return 0;  // a device that cannot tell holds nothing back
+    if (queued <= 0) {
+      // The queue is empty once the last byte has entered the transmitter,
+      // which a UART can tell apart from the moment it has left it.
+      unsigned int lineStatus = 0;
+      if (ioctl(fd_, TIOCSERGETLSR, &lineStatus) != 0 || (lineStatus & TIOCSER_TEMT)) return 0;
+      queued = 1;
+    }
+    const Clock::time_point now = Clock::now();
+    if (deadline && now >= *deadline) return 0;  // the write time-out ends the wait, not the write
+    const Deadline until = Earliest(deadline, now + std::max<Clock::duration>(kShortestDrainStep, byteTime * queued));
+    bool aborted;
+    short revents;
+    if (const int error = sleep.Run(until, aborted, revents)) return error;
+    if (aborted) return ECANCELED;
+  }
+}
+
+Clock::duration CommDevice::ByteTime() const {
+  std::lock_guard lock(mutex_);
+  return byteTime_;
 }
 
 int CommDevice::PurgeComm(std::uint32_t flags) {

@@ -7,13 +7,18 @@
 // A device without modem lines or interrupt counters (a pseudo-terminal)
 // reports every line off, no line errors and no line events, instead of
 // failing. A pseudo-terminal has no wire either: it takes any character
-// size and parity and keeps 8 bits without parity. Operations may be called from several threads at once.
+// size and parity and keeps 8 bits without parity. Operations may be called
+// from several threads at once, except that only one event wait may run at a
+// time and the event mask cannot change while it runs (both refused with
+// EBUSY).
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +53,7 @@ class CommDevice {
   int SetupComm(std::uint32_t inputSize, std::uint32_t outputSize);
   // Starts watching for the events (0: stops watching). Events are recorded
   // from here on, whether or not a wait runs; bytes queued already are no
-  // new character. Not to be called while another thread waits.
+  // new character. EBUSY while a wait runs.
   int SetCommMask(std::uint32_t events);
 
   struct WaitResult {
@@ -57,7 +62,7 @@ class CommDevice {
   };
   // Waits for events of the mask that occurred since SetCommMask or since
   // the last wait that reported some, for timeoutMs (negative: no limit) or
-  // until stop (optional) is set.
+  // until stop (optional) is set. EBUSY while another wait runs.
   WaitResult WaitCommEvent(const WaitEvent* stop, int timeoutMs);
 
   // A transfer known to the device from here on: a purge can end it, and
@@ -79,7 +84,8 @@ class CommDevice {
 
   // Timed transfers with the meaning of CommTimeouts; a transfer ended by a
   // time-out returns the shorter count with error 0. A transfer ended by a
-  // purge or by cancel (optional) gives ECANCELED.
+  // purge or by cancel (optional) gives ECANCELED. A write returns once its
+  // bytes have left the line, or when its time-out runs out while they leave.
   TransferResult Read(void* buffer, std::uint32_t count, const WaitEvent* cancel = nullptr);
   TransferResult Write(const void* data, std::uint32_t count, const WaitEvent* cancel = nullptr);
   // The same for a transfer registered beforehand (one started on another thread).
@@ -106,8 +112,16 @@ class CommDevice {
 
   explicit CommDevice(int fd);
   CommTimeouts CurrentTimeouts() const;
+  std::chrono::steady_clock::duration ByteTime() const;
+  // Waits until the output queue is empty, up to deadline; errno of a failed
+  // or cancelled wait, else 0.
+  int DrainOutput(const Pending& pending, const WaitEvent* cancel,
+                  std::optional<std::chrono::steady_clock::time_point> deadline) const;
   bool ReadCounters(LineCounters& counters) const;
   LineSnapshot Snapshot() const;
+  // The wait itself, run by the one waiter without the lock.
+  WaitResult WaitForEvents(const WaitEvent* stop, int timeoutMs, std::uint32_t mask, std::uint32_t inputSize,
+                           int watch);
 
   const int fd_;
   bool isPseudoTerminal_ = false;
@@ -120,10 +134,12 @@ class CommDevice {
   CommTimeouts timeouts_;
   std::uint32_t mask_ = 0;
   int watch_ = -1;             // edge-triggered epoll on the device while a mask is set
+  bool waiting_ = false;       // a wait runs; it alone touches the three below until it ends
   LineSnapshot base_;          // the state the next events are measured against
   bool arrived_ = false;       // bytes came in since base_
   bool outputSeen_ = false;    // the output queue held bytes since base_
   std::uint32_t inputSize_ = 0;
+  std::chrono::steady_clock::duration byteTime_{};  // one byte on the line at the current settings
   LineCounters reported_;  // counters at the last ClearCommError
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -233,16 +234,24 @@ struct HandshakeCase {
   int answerOnAttempt;
   int wrongReplies;
   int attempts;
+  bool bareWrongReplies = false;
+  bool crossedAnswer = false;
   friend void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DownloadHandshake : public ReceiverLinkTest, public ::testing::WithParamInterface<HandshakeCase> {};
 
 // A late answer or a wrong one costs attempts but no byte of the file: what
-// came after a wrong token is thrown away.
+// came after a wrong token is thrown away, and so is a second answer to a
+// request that crossed the first one. A wrong token without a block after it
+// costs no more than a block would take: the watchdog ends forty such
+// attempts if each waits for a whole block under the read time-outs.
 TEST_P(DownloadHandshake, ConnectsOnTheAttemptAnswered) {
   const HandshakeCase& c = GetParam();
-  StartReceiver({.answerOnAttempt = c.answerOnAttempt, .wrongReplies = c.wrongReplies});
+  StartReceiver({.answerOnAttempt = c.answerOnAttempt,
+                 .wrongReplies = c.wrongReplies,
+                 .bareWrongReplies = c.bareWrongReplies,
+                 .crossedAnswer = c.crossedAnswer});
   const TransferResult result = Download();
   EXPECT_EQ(result.Outcome, TransferOutcome::Received);
   EXPECT_EQ(result.Attempts, c.attempts);
@@ -253,7 +262,9 @@ TEST_P(DownloadHandshake, ConnectsOnTheAttemptAnswered) {
 INSTANTIATE_TEST_SUITE_P(Cases, DownloadHandshake,
                          ::testing::Values(HandshakeCase{"ThirdAttempt", 3, 0, 3},
                                            HandshakeCase{"AfterTwoWrongReplies", 1, 2, 3},
-                                           HandshakeCase{"LastAttempt", 300, 0, 300}),
+                                           HandshakeCase{"LastAttempt", 300, 0, 300},
+                                           HandshakeCase{"AfterFortyBareWrongReplies", 1, 40, 41, true},
+                                           HandshakeCase{"CrossedAnswers", 1, 0, 2, false, true}),
                          NameOf<HandshakeCase>);
 
 TEST_F(ReceiverLinkTest, DownloadWithoutAnswerGivesUpAfterTheLastAttempt) {
@@ -302,13 +313,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DownloadFault{"ShortFirstBlock", {.shortBlock = 0}, 1},
                       DownloadFault{"ShortLastBlock", {.shortBlock = 1023}, 1023},
                       DownloadFault{"UnansweredBlock", {.unansweredBlock = 5}, 6},
-                      DownloadFault{"UnansweredLastBlock", {.unansweredBlock = 1023}, 1023}),
+                      DownloadFault{"UnansweredLastBlock", {.unansweredBlock = 1023}, 1023},
+                      // More than was asked for is no more a whole file than less.
+                      DownloadFault{"RepeatedBlock", {.repeatedBlock = 5}, 5}),
     NameOf<DownloadFault>);
 
 // --- upload ---
 
 // Well after the editor has left its last check chunk (some 70 ms after the
-// acknowledgement): anything sooner would be taken as a reply to that chunk.
+// acknowledgement), so that the verdict wait itself hears it.
 constexpr auto kFirstVerdictDelay = 1s;
 constexpr auto kVerdictSilenceLimit = 1500ms;
 constexpr auto kStatusReportGap = 250ms;
@@ -375,6 +388,11 @@ std::vector<VerdictCase> VerdictCases() {
   accepted.statuses.push_back(Accepted);
   return {
       accepted,
+      // Said at once, while the last check chunk is still being waited on.
+      {"PromptStatusThenAccepted",
+       {step(TokenUploadStatus1, 0ms), step(TokenUploadOk, 0ms)},
+       TransferOutcome::Accepted,
+       {WaitingForVerdict, ReceiverStatus1, Accepted}},
       {"RejectedAfterStatusReport",
        {step(TokenUploadStatus2, kFirstVerdictDelay), step(TokenUploadFailed)},
        TransferOutcome::Rejected,
@@ -429,6 +447,23 @@ INSTANTIATE_TEST_SUITE_P(
         UploadFault{"LateChunkAck", {.ackFaults = {{ChunkFrame(3), AckFault::Late}}}, 1, 1023, 4},
         UploadFault{"NoChunkAcknowledged", {.ackFaults = NoChunkAcknowledged()}, 1, 1023, 16}),
     NameOf<UploadFault>);
+
+// A receiver that answers the request that crossed its late answer says it
+// is ready twice; block 0 still goes out once, and the blocks follow it.
+TEST_F(ReceiverLinkTest, UploadReadyTwiceSendsBlockZeroOnce) {
+  StartReceiver({.crossedAnswer = true});
+  constexpr int kLastShown = 3;
+  link.OnBlock = [&](int block, int) {
+    if (block == kLastShown) link.Cancel();
+  };
+  const TransferResult result = Upload();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_EQ(result.Attempts, 2);
+  const ByteStream stored = receiver->ReceivedFile();
+  const auto sent = static_cast<std::ptrdiff_t>((kLastShown + 1) * kTransferBlockSize);
+  EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + sent, LoadedList().begin()));
+  EXPECT_TRUE(receiver->Complaints().empty());
+}
 
 TEST_F(ReceiverLinkTest, UploadWithoutAnswerGivesUpAfterTheLastAttempt) {
   StartReceiver({.answerOnAttempt = 0});

@@ -8,6 +8,7 @@
 
 #include "link/serialport.h"
 #include "platform/comm/commtypes.h"
+#include "platform/comm/waitevent.h"
 #include "tests/support/ptypair.h"
 
 namespace {
@@ -279,6 +280,25 @@ TEST_F(SerialPortTest, ShortReadIsATimeoutNotAnError) {
   EXPECT_EQ(port.Read(block, 256), 256);
   std::string rest;
   EXPECT_EQ(port.ReadStr(rest, 256), 44);
+}
+
+// A transfer given a cancel event ends once it is set, short but without an
+// error, however long its time-outs would let it wait.
+TEST_F(SerialPortTest, CancelEventEndsABlockingReadWithWhatCame) {
+  port.Timeouts().SetReadInterval(0);
+  port.Timeouts().SetReadTotalMultiplier(0);
+  port.Timeouts().SetReadTotalConstant(0);  // a read would wait for every byte
+  port.Open();
+  platform::WaitEvent cancel;
+  pty.Send("@RWU");
+  std::thread canceller([&cancel] {
+    std::this_thread::sleep_for(20ms);
+    cancel.Set();
+  });
+  std::string reply;
+  EXPECT_EQ(CodeOf([&] { EXPECT_EQ(port.ReadStr(reply, 9, &cancel), 4); }), 0);
+  canceller.join();
+  EXPECT_EQ(reply, "@RWU");
 }
 
 TEST_F(SerialPortTest, WritesReachTheFarEnd) {

@@ -4,6 +4,9 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 
 #include "link/serialport.h"
 #include "tests/support/ptypair.h"
@@ -53,6 +56,38 @@ TEST_P(SerialThreadTest, ClosingWhileTheThreadWaitsEndsIt) {
   EXPECT_FALSE(port.Connected());
 }
 
+// A close asked for by a handler ends the thread once the handler has
+// returned, also when the handler runs on the event thread itself.
+TEST_P(SerialThreadTest, AHandlerMayCloseThePortWhileDispatching) {
+  std::atomic<bool> closed{false};
+  port.OnRxChar = [&](TCustomSerialPort* sender, int) {
+    sender->Close();
+    closed = true;
+  };
+  port.Open();
+  pty.Send("x");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed.load(); }, 2000));
+  EXPECT_FALSE(port.Connected());
+  port.Open();  // the device was let go
+  port.Close();
+}
+
+// A handler that throws as the port goes must not leave the thread running
+// on a device that is already gone.
+TEST_P(SerialThreadTest, DestroyingThePortStopsTheThreadDespiteAThrowingHandler) {
+  const std::function<void()> throwers[] = {[] { throw ESerialPort(kErrPurge); },
+                                           [] { throw std::runtime_error("handler failed"); }};
+  for (const auto& thrower : throwers) {
+    auto doomed = std::make_unique<TSerialPort>();
+    doomed->SetPort(pty.TerminalPath());
+    doomed->SetEvents({TSerialEvent::evRxChar});
+    doomed->SetSyncMethod(GetParam());
+    doomed->OnBeforeClose = [&thrower](TCustomSerialPort*) { thrower(); };
+    doomed->Open();
+    doomed.reset();
+  }
+}
+
 std::string SyncMethodName(const ::testing::TestParamInfo<TSyncMethod>& info) {
   constexpr const char* kNames[] = {"ThreadSync", "WindowSync", "None"};
   return kNames[static_cast<int>(info.param)];
@@ -73,20 +108,5 @@ TEST(SerialThread, OpeningWithoutEventsStartsNoThread) {
   EXPECT_TRUE(events.Empty());
 }
 
-TEST(SerialThread, AHandlerMayCloseThePortWhileDispatching) {
-  testsupport::PtyPair pty;
-  TSerialPort port;
-  port.SetPort(pty.TerminalPath());
-  port.SetEvents({TSerialEvent::evRxChar});
-  bool closed = false;
-  port.OnRxChar = [&](TCustomSerialPort* sender, int) {
-    sender->Close();
-    closed = true;
-  };
-  port.Open();
-  pty.Send("x");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return closed; }, 2000));
-  EXPECT_FALSE(port.Connected());
-}
 
 }  // namespace

@@ -265,6 +265,30 @@ TEST_F(CommDeviceTest, StopEventEndsAWaitWithoutEvents) {
   EXPECT_EQ(r.events, 0u);
 }
 
+// The events are measured against one baseline, which only one waiter may
+// move on; the mask under a running wait stays as it is.
+TEST_F(CommDeviceTest, OneEventWaitAtATime) {
+  device->SetCommMask(platform::kEvRxChar);
+  CommDevice::WaitResult first;
+  std::thread waiter([&] {
+    do first = device->WaitCommEvent(nullptr, 5000);
+    while (first.error == EBUSY);  // the other side's wait ran
+  });
+  // The second wait and the mask change are refused only while the first runs.
+  CommDevice::WaitResult second;
+  do {
+    std::this_thread::sleep_for(1ms);
+    second = device->WaitCommEvent(nullptr, 0);
+  } while (second.error == 0);
+  EXPECT_EQ(second.error, EBUSY);
+  EXPECT_EQ(device->SetCommMask(0), EBUSY);
+  pty.Send("a");
+  waiter.join();
+  EXPECT_EQ(first.error, 0);
+  EXPECT_EQ(first.events, platform::kEvRxChar);
+  EXPECT_EQ(device->SetCommMask(0), 0);
+}
+
 TEST_F(CommDeviceTest, PurgeAbortsARunningRead) {
   SetTimeouts(0, 0, 0);
   char buffer[9];

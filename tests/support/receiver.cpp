@@ -161,15 +161,21 @@ void ReceiverSimulator::HandleStartRequest(const std::string& token) {
   if (wrongSent_ < script_.wrongReplies) {
     ++wrongSent_;
     // A download answer carries a block after the token, which the editor must throw away.
-    Send(std::string(kWrongToken) + (download ? std::string(kTransferBlockSize, kJunkByte) : std::string()));
+    const bool withBlock = download && !script_.bareWrongReplies;
+    Send(std::string(kWrongToken) + (withBlock ? std::string(kTransferBlockSize, kJunkByte) : std::string()));
     return;
   }
+  if (script_.crossedAnswer && !answerHeld_) {
+    answerHeld_ = true;
+    return;
+  }
+  const std::string answer =
+      download ? std::string(receiverlink::TokenSendStart) + Block(0) : std::string(receiverlink::TokenReceiveReady);
+  Send(answerHeld_ ? answer + answer : answer);
   if (download) {
-    Send(std::string(receiverlink::TokenSendStart) + Block(0));
     nextBlock_ = 1;
     state_ = State::Serving;
   } else {
-    Send(std::string(receiverlink::TokenReceiveReady));
     frame_ = 0;
     state_ = State::Storing;
   }
@@ -191,7 +197,7 @@ void ReceiverSimulator::HandleBlockRequest(const std::string& token) {
     skipped_ = true;
     return;
   }
-  Send(Block(nextBlock_));
+  Send(nextBlock_ == script_.repeatedBlock ? Block(nextBlock_) + Block(nextBlock_) : Block(nextBlock_));
   if (++nextBlock_ == receiverlink::kBlockCount) {
     state_ = State::Done;
     verdictGiven_ = true;  // a download ends without one

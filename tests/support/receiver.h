@@ -50,9 +50,14 @@ struct ReceiverScript {
   listcore::ByteStream file{};        // served on a download
   int answerOnAttempt = 1;            // the first start request answered; 0: none is
   int wrongReplies = 0;               // answers, from then on, that begin with a wrong token
+  bool bareWrongReplies = false;      // download: no block follows a wrong token
+  // The first right answer comes only once the next start request has
+  // crossed it, and that request is answered as well: two answers in a row.
+  bool crossedAnswer = false;
   int shortBlock = -1;                // download: this block goes out shortBlockLength bytes long
   std::size_t shortBlockLength = 100;
   int unansweredBlock = -1;           // download: the first request for this block gets no answer
+  int repeatedBlock = -1;             // download: this block goes out twice in answer to its request
   std::map<int, AckFault> ackFaults{};  // upload: by frame
   std::vector<VerdictStep> verdict{};   // upload: after the last check chunk's acknowledgement
   bool paced = false;
@@ -126,6 +131,7 @@ class ReceiverSimulator {
   std::chrono::steady_clock::time_point sendLineFree_{};
   std::chrono::steady_clock::time_point replyFrom_{};  // when the receiver could answer, on the line's clock
   int wrongSent_ = 0;
+  bool answerHeld_ = false;
   int nextBlock_ = 0;
   bool skipped_ = false;
   int frame_ = 0;
