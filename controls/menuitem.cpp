@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "platform/ui/eventexception.h"
+
 namespace controls::promenus {
 
 namespace {
@@ -50,7 +52,8 @@ QString ShortCutToText(TShortCut shortCut) {
 // ---------------------------------------------------------------------------
 
 TMenuItem::TMenuItem() : action_(std::make_unique<QAction>()) {
-  QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] { Click(); });
+  QObject::connect(action_.get(), &QAction::triggered, action_.get(),
+                   [this] { platform::ui::GuardEventHandler([this] { Click(); }); });
 }
 
 TMenuItem::TMenuItem(const QString& caption) : TMenuItem() { SetCaption(caption); }

@@ -4,10 +4,15 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/menuanimation.h"
 #include "controls/menupainter.h"
 #include "controls/promenus.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
 #include "platform/ui/menusystem.h"
 
 namespace controls::promenus {
@@ -101,6 +106,20 @@ TEST_F(OpenPopup, ChoosingAnItemFiresItsClickAndWritersFireNone) {
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[2]).center());
   EXPECT_EQ(menu.Items().Count(), 2);
   EXPECT_EQ(menu.actions().size(), 2);
+}
+
+TEST_F(OpenPopup, AClickHandlerThatFailsIsReportedAndTheMenuGoesOn) {
+  auto& app = *dynamic_cast<Application*>(QCoreApplication::instance());
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  open->OnClick = [](TMenuItem&) { throw platform::Exception("cannot open"); };
+  menu.Popup(100, 100);
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[0]).center());
+  EXPECT_NO_THROW(open->Action().trigger());
+  app.OnException = failTest;
+  EXPECT_EQ(heard, (std::vector<std::string>{"cannot open", "cannot open"}));
+  EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(OpenPopup, TheWindowFollowsTheItemTree) {
