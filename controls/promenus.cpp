@@ -123,6 +123,7 @@ void TCustomProMenu::SyncWindows(QWidget& window, TMenuItem& parent) {
   }
   for (int i = 0; i < parent.Count(); ++i) {
     TMenuItem& item = *parent.Items(i);
+    item.BindShortCut(ShortCutOwner());
     if (item.Count() > 0) {
       if (!item.Window()) item.SetWindow(std::make_unique<MenuWindow>(&item, style_));
       if (item.Action().menu() != item.Window()) item.Action().setMenu(item.Window());

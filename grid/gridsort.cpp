@@ -13,7 +13,6 @@
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
 #include "grid/sortkeys.h"
-#include "platform/exception/exception.h"
 #include "platform/ui/textconvert.h"
 
 namespace grid {
@@ -51,17 +50,6 @@ bool CellNumber(QString text, const QString& prefix, const QString& suffix, bool
   if (ReadSortNumber(text, value)) return true;
   value = 0;
   return false;
-}
-
-// A date that does not read counts as no date (0), like an empty cell,
-// rather than stopping the sort halfway.
-TDateTime CellDate(const QString& text) {
-  if (text.isEmpty()) return 0;
-  try {
-    return platform::ui::StrToDateTime(text);
-  } catch (const platform::Exception&) {
-    return 0;
-  }
 }
 
 int CompareNoCase(const QString& a, const QString& b) {
@@ -163,7 +151,8 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
       result = ok1 || ok2 ? Sign(n1, n2) : 0;
       break;
     }
-    case ssDate: result = Sign(CellDate(t1), CellDate(t2)); break;
+    // A date that does not read counts as no date (0), like an empty cell.
+    case ssDate: result = Sign(k1.Date(), k2.Date()); break;
     case ssShortDateEU: result = Sign(ParseDateDMY(t1), ParseDateDMY(t2)); break;
     case ssShortDateUS: result = Sign(ParseDateMDY(t1), ParseDateMDY(t2)); break;
     case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grid/celltext.h"
+#include "platform/ui/textconvert.h"
 
 namespace grid {
 
@@ -41,6 +42,11 @@ void SortKey::ReadNumber() {
   number = 0;
   numberOk_ = text.isEmpty() || ReadSortNumber(text, number);
   if (!numberOk_) number = 0;
+}
+
+void SortKey::ReadDate() {
+  dateRead_ = true;
+  date_ = text.isEmpty() ? 0 : platform::ui::TryStrToDateTime(text).value_or(0);
 }
 
 void SortKeyCache::Start(int rows) {

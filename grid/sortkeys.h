@@ -36,12 +36,22 @@ struct SortKey {
     ok = numberOk_;
     return number;
   }
+  // The date and time the text shows in the user's format, read once: 0
+  // (no date) for an empty text and for one that is no date, such as "3/4"
+  // or "Auto" in a column the automatic style took for dates.
+  double Date() {
+    if (!dateRead_) ReadDate();
+    return date_;
+  }
 
  private:
   void ReadNumber();
+  void ReadDate();
 
+  double date_ = 0;
   bool numberRead_ = false;
   bool numberOk_ = false;
+  bool dateRead_ = false;
 };
 
 // The keys of one sort, by row and column; each key follows its row when
