@@ -6,6 +6,8 @@
 #include <QCollator>
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "grid/celltext.h"
 #include "grid/griddates.h"
@@ -97,8 +99,8 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
     // The pivot is a copy of a row and reads that row's keys: the two are
     // equal by every style but those an event decides.
     if (&k1 == &k2 && format.style != ssCustom && format.style != ssRaw) return 0;
-    if (!k1.made) MakeSortKey(col, row1, k1);
-    if (!k2.made) MakeSortKey(col, row2, k2);
+    if (!k1.made) MakeSortKey(col, sortByPlaces_ ? sortKeys_.Origin(row1) : row1, k1);
+    if (!k2.made) MakeSortKey(col, sortByPlaces_ ? sortKeys_.Origin(row2) : row2, k2);
     return CompareSortKeys(col, row1, row2, format, k1, k2);
   }
   if (!sorting_) sortFormat_ = platform::ui::LocaleFormatSettings();
@@ -203,13 +205,16 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
   // The pivot is a copy, so exchanges never move it.
   const int pivot = RowCount() - 2;
   const int middle = (lo + hi) / 2;
-  if (OnGetDisplText) {
-    for (int c = 0; c < RealColCount(); ++c) {
-      SetCellsRaw(c, pivot, Cells(c, middle));
-      SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
+  // Sorting on the keys alone, the pivot's keys are all a compare reads.
+  if (!sortByPlaces_) {
+    if (OnGetDisplText) {
+      for (int c = 0; c < RealColCount(); ++c) {
+        SetCellsRaw(c, pivot, Cells(c, middle));
+        SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
+      }
+    } else {
+      CopyRowCells(middle, pivot);
     }
-  } else {
-    CopyRowCells(middle, pivot);
   }
   sortKeys_.CopyRow(middle, pivot);
   int i = lo, j = hi;
@@ -217,7 +222,10 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
     while (compare(pivot, i) == s && i < hi) ++i;
     while (compare(j, pivot) == s && j > lo) --j;
     if (i <= j) {
-      if (i != j && compare(i, j) != 0) SwapRows(i, j);
+      if (i != j && compare(i, j) != 0) {
+        if (sortByPlaces_) sortKeys_.SwapRows(i, j);
+        else SwapRows(i, j);
+      }
       ++i;
       --j;
     }
@@ -237,6 +245,7 @@ void TProStringGrid::SortStarted() {
 
 void TProStringGrid::SortEnded() {
   sorting_ = false;
+  sortByPlaces_ = false;
   sortKeys_.Stop();
   sortColumnFormats_.clear();
 }
@@ -272,13 +281,41 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
     }
     EndUpdate();
   };
+  // A sort that stops halfway on the keys alone leaves every row where it was.
+  sortByPlaces_ = CanSortByPlaces();
   try {
     sortProper(FixedRows(), rowCount - 1 - FixedFooters());
+    if (sortByPlaces_) MoveRowsToSortedPlaces(FixedRows(), rowCount - 1 - FixedFooters());
   } catch (...) {
     restore();
     throw;
   }
   restore();
+}
+
+bool TProStringGrid::CanSortByPlaces() const {
+  // A raw compare is handed row numbers and reads the rows; display texts
+  // may depend on where a row stands; a single-column sort keeps no keys.
+  return !sortSettings_.SingleColumn && !OnRawCompare && !OnGetDisplText;
+}
+
+void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
+  if (first >= last) return;
+  // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
+  std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
+  std::iota(whereIs.begin(), whereIs.end(), 0);
+  std::iota(holds.begin(), holds.end(), 0);
+  for (int row = first; row < last; ++row) {
+    const int wanted = sortKeys_.Origin(row);
+    const int from = whereIs[static_cast<std::size_t>(wanted)];
+    if (from == row) continue;
+    SwapRows(row, from);  // the keys stay: they are in their places already
+    const int displaced = holds[static_cast<std::size_t>(row)];
+    whereIs[static_cast<std::size_t>(displaced)] = from;
+    holds[static_cast<std::size_t>(from)] = displaced;
+    whereIs[static_cast<std::size_t>(wanted)] = row;
+    holds[static_cast<std::size_t>(row)] = wanted;
+  }
 }
 
 void TProStringGrid::QSort() {
@@ -355,7 +392,7 @@ void TProStringGrid::SwapRows(int row1, int row2) {
       SetRowHeights(row2, height1);
     }
     ExchangeRowCells(row1, row2);
-    sortKeys_.SwapRows(row1, row2);
+    if (!sortByPlaces_) sortKeys_.SwapRows(row1, row2);
     if (navigation_.MoveRowOnSort) {
       if (sortRememberedRow_ == row1) sortRememberedRow_ = row2;
       else if (sortRememberedRow_ == row2) sortRememberedRow_ = row1;

@@ -900,6 +900,9 @@ class TProStringGrid : public TBaseGrid {
   };
   SortKeyCache sortKeys_;
   std::vector<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+  // While a quicksort runs on the keys alone, the rows stay where they are
+  // and only their keys' places change; the rows take their places at the end.
+  bool sortByPlaces_ = false;
 
   // Real columns, hidden ones included.
   int RealColCount();
@@ -934,6 +937,12 @@ class TProStringGrid : public TBaseGrid {
   // Scratch rows, locked updates and the current row around `sortProper`,
   // which gets the first and last row to sort.
   void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);
+  // Whether a quicksort may run on the keys alone: only when no compare
+  // looks at the grid's rows themselves.
+  bool CanSortByPlaces() const;
+  // Moves the rows from `first` to `last` to the places their keys took,
+  // with at most one exchange a row.
+  void MoveRowsToSortedPlaces(int first, int last);
   // False when nothing may be removed; otherwise `count` cut to the rows there are.
   bool ClampRemoval(int row, int& count);
   void DeleteOneRow(int row);

@@ -74,6 +74,9 @@ class SortKeyCache {
     return byCol_[static_cast<std::size_t>(col)][static_cast<std::size_t>(place_[static_cast<std::size_t>(row)])];
   }
   void SwapRows(int row1, int row2);
+  // The row, as the rows stood when the sort started, whose keys `row`
+  // reads now; `row` must be held.
+  int Origin(int row) const { return place_[static_cast<std::size_t>(row)]; }
   // Row `toRow` now holds a copy of row `fromRow`: from here on both read
   // the same keys, which stay with the copied contents wherever they move.
   void CopyRow(int fromRow, int toRow);
