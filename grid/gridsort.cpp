@@ -318,10 +318,20 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   }
 }
 
+void TProStringGrid::MakeSortKeys(int col, int first, int last) {
+  if (!sortByPlaces_ || col < 0) return;
+  for (int row = first; row <= last; ++row) {
+    SortKey& key = sortKeys_.Slot(col, row);
+    if (!key.made) MakeSortKey(col, sortKeys_.Origin(row), key);
+  }
+}
+
 void TProStringGrid::QSort() {
   const int col = sortSettings_.Column;
   RunSortFrame([&](int first, int last) {
-    if (first < last) QuickSort(col, first, last, false);
+    if (first >= last) return;
+    MakeSortKeys(col, first, last);
+    QuickSort(col, first, last, false);
   });
 }
 
