@@ -811,6 +811,8 @@ class TProStringGrid : public TBaseGrid {
 
  private:
   friend class TFloatingFooter;
+  // What event does, inside the edge at which exceptions stop.
+  bool HandleEvent(QEvent* e);
   friend class TFooterPanel;
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
