@@ -109,7 +109,10 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
   SortKey k1, k2;
   MakeSortKey(col, row1, k1);
   MakeSortKey(col, row2, k2);
-  return CompareSortKeys(col, row1, row2, format, k1, k2);
+  const int result = CompareSortKeys(col, row1, row2, format, k1, k2);
+  // Dates are read afresh for a compare outside a sort.
+  if (!sorting_) sortDates_.clear();
+  return result;
 }
 
 void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
@@ -154,7 +157,7 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
       break;
     }
     // A date that does not read counts as no date (0), like an empty cell.
-    case ssDate: result = Sign(k1.Date(), k2.Date()); break;
+    case ssDate: result = Sign(k1.Date(sortDates_), k2.Date(sortDates_)); break;
     case ssShortDateEU: result = Sign(ParseDateDMY(t1), ParseDateDMY(t2)); break;
     case ssShortDateUS: result = Sign(ParseDateMDY(t1), ParseDateMDY(t2)); break;
     case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;
@@ -248,6 +251,7 @@ void TProStringGrid::SortEnded() {
   sortByPlaces_ = false;
   sortKeys_.Stop();
   sortColumnFormats_.clear();
+  sortDates_.clear();
 }
 
 void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {

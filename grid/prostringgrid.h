@@ -9,6 +9,7 @@
 // Rows and columns are real indexes unless a name says display.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -902,6 +903,7 @@ class TProStringGrid : public TBaseGrid {
   };
   SortKeyCache sortKeys_;
   std::vector<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+  QHash<QString, double> sortDates_;                 // each text read as a date once per sort
   // While a quicksort runs on the keys alone, the rows stay where they are
   // and only their keys' places change; the rows take their places at the end.
   bool sortByPlaces_ = false;

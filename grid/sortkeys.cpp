@@ -44,9 +44,14 @@ void SortKey::ReadNumber() {
   if (!numberOk_) number = 0;
 }
 
-void SortKey::ReadDate() {
+void SortKey::ReadDate(QHash<QString, double>& known) {
   dateRead_ = true;
-  date_ = text.isEmpty() ? 0 : platform::ui::TryStrToDateTime(text).value_or(0);
+  if (text.isEmpty()) {
+    date_ = 0;
+    return;
+  }
+  const auto found = known.constFind(text);
+  date_ = found != known.constEnd() ? *found : known.insert(text, platform::ui::TryStrToDateTime(text).value_or(0)).value();
 }
 
 void SortKeyCache::Start(int rows) {

@@ -5,6 +5,7 @@
 // so comparing two rows costs two look-ups instead of two cell reads.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -38,15 +39,17 @@ struct SortKey {
   }
   // The date and time the text shows in the user's format, read once: 0
   // (no date) for an empty text and for one that is no date, such as "3/4"
-  // or "Auto" in a column the automatic style took for dates.
-  double Date() {
-    if (!dateRead_) ReadDate();
+  // or "Auto" in a column the automatic style took for dates. Reading a
+  // date is slow and a column repeats its texts, so each text is read once
+  // into `known`, which the caller keeps for the sort.
+  double Date(QHash<QString, double>& known) {
+    if (!dateRead_) ReadDate(known);
     return date_;
   }
 
  private:
   void ReadNumber();
-  void ReadDate();
+  void ReadDate(QHash<QString, double>& known);
 
   double date_ = 0;
   bool numberRead_ = false;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -186,6 +187,23 @@ TEST(GridSort, SortingOnTheKeysEndsAsExchangingRowsDoes) {
   EXPECT_EQ(sorted(false), exchanged);
   EXPECT_TRUE(exchanged.front().startsWith("0|"));
   EXPECT_TRUE(exchanged.back().startsWith("10|"));
+}
+
+// The automatic style takes a column of FEC texts for dates; a text read as
+// a date once in a sort keeps its value for every row that holds it, and
+// one that is no date sorts as no date.
+TEST(GridSort, ADateColumnWithRepeatedAndNonDateTexts) {
+  const UsDates dates;
+  TProStringGrid grid;
+  FillNamed(grid, {"3/4/05", "Auto", "1/2/03", "3/4/05", "7/8", "1/2/03"});
+  grid.OnGetFormat = [](QObject*, int, TSortStyle& style, QString&, QString&) { style = ssDate; };
+  grid.SortSettings().Column = 1;
+  for (const bool again : {false, true}) {
+    grid.QSort();
+    QStringList column = Column(grid, 1);
+    std::sort(column.begin(), column.begin() + 2);  // the two no-dates tie
+    EXPECT_EQ(column, QStringList({"7/8", "Auto", "1/2/03", "1/2/03", "3/4/05", "3/4/05"})) << again;
+  }
 }
 
 TEST(GridSort, ScratchRowsNeverPassThroughDisplayText) {
