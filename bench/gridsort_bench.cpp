@@ -1,6 +1,7 @@
-// Sorting a 4,000-row grid by a text column and by a number column (goal:
-// at most 5 ms each), each measured in turn with a plain std::sort of the
-// same keys, so that the printed ratio holds on a busy machine too.
+// Sorting a 4,000-row grid by a text column, by a number column and by a
+// column of FEC texts ("3/4", "Auto"), which the automatic style takes for
+// dates; each measured in turn with a plain std::sort of the same keys, so
+// that the printed ratio holds on a busy machine too.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,10 +23,12 @@ constexpr int kRows = 4000;
 constexpr int kCols = 6;
 constexpr int kTextColumn = 1;
 constexpr int kNumberColumn = 2;
+constexpr int kFecColumn = 3;
 
 // The rows in a fixed shuffled order: a name, a number and a few more cells,
 // as in a channel list.
 std::vector<QStringList> MakeRows() {
+  static const char* const kFecs[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "Auto"};
   static const char* const kWords[] = {"Sport", "News", "Kino", "Music", "Polsat", "TVN", "Eurosport", "Discovery",
                                        "HBO",   "Canal", "Radio", "Info", "Kids",  "Travel", "History", "Planete"};
   std::mt19937 random(4000);
@@ -35,7 +38,7 @@ std::vector<QStringList> MakeRows() {
                              .arg(kWords[random() % std::size(kWords)])
                              .arg(kWords[random() % std::size(kWords)])
                              .arg(random() % 1000);
-    rows.push_back({QString::number(i + 1), name, QString::number(random() % 100000), "FTA",
+    rows.push_back({QString::number(i + 1), name, QString::number(random() % 100000), kFecs[random() % std::size(kFecs)],
                     QString::number(random() % 8192), QString::number(random() % 4000)});
   }
   return rows;
@@ -95,8 +98,10 @@ void SortAgainstStdSort(benchmark::State& state, int column) {
 
 void BM_SortByText(benchmark::State& state) { SortAgainstStdSort(state, kTextColumn); }
 void BM_SortByNumber(benchmark::State& state) { SortAgainstStdSort(state, kNumberColumn); }
+void BM_SortByFec(benchmark::State& state) { SortAgainstStdSort(state, kFecColumn); }
 BENCHMARK(BM_SortByText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SortByNumber)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_SortByFec)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Keeps each benchmark's counters so that they can be printed after the table.
 class SortReporter : public benchmark::ConsoleReporter {

@@ -7,6 +7,7 @@
 
 #include "controls/themessupport.h"
 #include "platform/theme/theme.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/frames.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/textconvert.h"
@@ -173,8 +174,10 @@ void TCellEditor::paintEvent(QPaintEvent* event) {
 }
 
 void TCellEditor::resizeEvent(QResizeEvent* event) {
-  QLineEdit::resizeEvent(event);
-  ApplyEditRect();
+  GuardEventHandler([&] {
+    QLineEdit::resizeEvent(event);
+    ApplyEditRect();
+  });
 }
 
 // ------------------------------------------------------------- textual editor
@@ -216,32 +219,40 @@ void TTextualEditor::paintEvent(QPaintEvent* event) {
 }
 
 void TTextualEditor::mouseMoveEvent(QMouseEvent* event) {
-  if (ClientPoint(event->position()).x() < kSelectAllEdge) setCursor(ScreenCursor(crReversedArrow));
-  else setCursor(Qt::IBeamCursor);
-  TCellEditor::mouseMoveEvent(event);
+  GuardEventHandler([&] {
+    if (ClientPoint(event->position()).x() < kSelectAllEdge) setCursor(ScreenCursor(crReversedArrow));
+    else setCursor(Qt::IBeamCursor);
+    TCellEditor::mouseMoveEvent(event);
+  });
 }
 
 void TTextualEditor::mousePressEvent(QMouseEvent* event) {
-  if (ClientPoint(event->position()).x() < kSelectAllEdge) {
-    SelectAll();
-    return;
-  }
-  TCellEditor::mousePressEvent(event);
+  GuardEventHandler([&] {
+    if (ClientPoint(event->position()).x() < kSelectAllEdge) {
+      SelectAll();
+      return;
+    }
+    TCellEditor::mousePressEvent(event);
+  });
 }
 
 void TTextualEditor::keyPressEvent(QKeyEvent* event) {
-  // Enter belongs to no line of a field: it is swallowed, as is all typing
-  // into an editor whose text is not for typing.
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || !TextEditable()) {
-    event->accept();
-    return;
-  }
-  TCellEditor::keyPressEvent(event);
+  GuardEventHandler([&] {
+    // Enter belongs to no line of a field: it is swallowed, as is all typing
+    // into an editor whose text is not for typing.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || !TextEditable()) {
+      event->accept();
+      return;
+    }
+    TCellEditor::keyPressEvent(event);
+  });
 }
 
 void TTextualEditor::focusInEvent(QFocusEvent* event) {
-  TCellEditor::focusInEvent(event);
-  if (autoSelect_) SelectAll();
+  GuardEventHandler([&] {
+    TCellEditor::focusInEvent(event);
+    if (autoSelect_) SelectAll();
+  });
 }
 
 }  // namespace controls

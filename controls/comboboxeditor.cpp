@@ -4,6 +4,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "platform/ui/eventexception.h"
+
 namespace controls {
 
 using namespace platform::ui;
@@ -40,18 +42,22 @@ void TComboBoxEditor::DrawPreview(TCanvas& canvas, const TRect& previewRect) {
 }
 
 void TComboBoxEditor::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-    SetItemIndex(itemIndex_ + (event->key() == Qt::Key_Up ? -1 : 1));
-    event->accept();
-    return;
-  }
-  TPopupEditor::keyPressEvent(event);
+  GuardEventHandler([&] {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+      SetItemIndex(itemIndex_ + (event->key() == Qt::Key_Up ? -1 : 1));
+      event->accept();
+      return;
+    }
+    TPopupEditor::keyPressEvent(event);
+  });
 }
 
 void TComboBoxEditor::wheelEvent(QWheelEvent* event) {
-  const int turn = event->angleDelta().y();
-  if (turn != 0) SetItemIndex(itemIndex_ + (turn > 0 ? -1 : 1));
-  event->accept();
+  GuardEventHandler([&] {
+    const int turn = event->angleDelta().y();
+    if (turn != 0) SetItemIndex(itemIndex_ + (turn > 0 ? -1 : 1));
+    event->accept();
+  });
 }
 
 }  // namespace controls

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "platform/ui/drawtext.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/frames.h"
 #include "platform/ui/resources.h"
 
@@ -112,9 +113,11 @@ bool TEwCheckBox::event(QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
     if (!isEnabled() || !isVisible()) return false;
     // The accelerator clicks first, then turns the box over through the writer.
-    Click();
-    setFocus(Qt::ShortcutFocusReason);
-    SetChecked(!checked_);
+    GuardEventHandler([&] {
+      Click();
+      setFocus(Qt::ShortcutFocusReason);
+      SetChecked(!checked_);
+    });
     return true;
   }
   return TCustomControl::event(event);
@@ -130,14 +133,18 @@ void TEwCheckBox::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift,
 }
 
 void TEwCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press turns the box over once more and counts as a click.
-  TCustomControl::mouseDoubleClickEvent(event);
-  if (event->button() == Qt::LeftButton) Click();
+  GuardEventHandler([&] {
+    // The second press turns the box over once more and counts as a click.
+    TCustomControl::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) Click();
+  });
 }
 
 void TEwCheckBox::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Click();
-  TCustomControl::keyPressEvent(event);
+  GuardEventHandler([&] {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Click();
+    TCustomControl::keyPressEvent(event);
+  });
 }
 
 void TEwCheckBox::enterEvent(QEnterEvent* event) {
@@ -161,8 +168,10 @@ void TEwCheckBox::leaveEvent(QEvent* event) {
 }
 
 void TEwCheckBox::focusInEvent(QFocusEvent* event) {
-  TCustomControl::focusInEvent(event);
-  update();
+  GuardEventHandler([&] {
+    TCustomControl::focusInEvent(event);
+    update();
+  });
 }
 
 void TEwCheckBox::focusOutEvent(QFocusEvent* event) {

@@ -2,7 +2,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 #include <algorithm>
+
+#include "platform/ui/eventexception.h"
+#include "platform/ui/input.h"
 
 namespace controls::promenus {
 
@@ -47,15 +51,29 @@ QString ShortCutToText(TShortCut shortCut) {
   return text + name;
 }
 
+QKeySequence ShortCutToKeySequence(TShortCut shortCut) {
+  if (KeyName(shortCut & 0xFF).isEmpty()) return {};
+  const auto key = platform::ui::QtKeyOfVirtualKey(shortCut & 0xFF);
+  if (!key) return {};
+  Qt::KeyboardModifiers modifiers = key->keyboardModifiers();
+  if (shortCut & scShift) modifiers |= Qt::ShiftModifier;
+  if (shortCut & scCtrl) modifiers |= Qt::ControlModifier;
+  if (shortCut & scAlt) modifiers |= Qt::AltModifier;
+  if (shortCut & scWin) modifiers |= Qt::MetaModifier;
+  return QKeySequence(QKeyCombination(modifiers, key->key()));
+}
+
 // ---------------------------------------------------------------------------
 
 TMenuItem::TMenuItem() : action_(std::make_unique<QAction>()) {
-  QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] { Click(); });
+  QObject::connect(action_.get(), &QAction::triggered, action_.get(),
+                   [this] { platform::ui::GuardEventHandler([this] { Click(); }); });
 }
 
 TMenuItem::TMenuItem(const QString& caption) : TMenuItem() { SetCaption(caption); }
 
 TMenuItem::~TMenuItem() {
+  delete shortCutKey_;
   // The window goes first, so no window measures sub-items that are half gone.
   window_.reset();
   std::vector<std::unique_ptr<TMenuItem>> gone;
@@ -111,6 +129,21 @@ void TMenuItem::Click() {
   // A handler may delete this very item; it runs from a copy that outlives it.
   const auto handler = OnClick;
   handler(*this);
+}
+
+void TMenuItem::BindShortCut(QWidget* owner) {
+  const QKeySequence keys = IsLine() ? QKeySequence() : ShortCutToKeySequence(shortCut_);
+  if (shortCutKey_ && (!owner || keys.isEmpty() || shortCutKey_->parent() != owner)) delete shortCutKey_;
+  if (!owner || keys.isEmpty()) return;
+  if (!shortCutKey_) {
+    shortCutKey_ = new QShortcut(owner);
+    QObject::connect(shortCutKey_, &QShortcut::activated, shortCutKey_, [this] {
+      platform::ui::GuardEventHandler([this] {
+        if (enabled_) Click();
+      });
+    });
+  }
+  shortCutKey_->setKey(keys);
 }
 
 TMenuItem* TMenuItem::Add(std::unique_ptr<TMenuItem> item) { return Insert(Count(), std::move(item)); }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -12,6 +14,8 @@
 
 class QAction;
 class QMenu;
+class QShortcut;
+class QWidget;
 
 namespace controls::promenus {
 
@@ -23,10 +27,13 @@ using TShortCut = std::uint16_t;
 inline constexpr TShortCut scShift = 0x2000;
 inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
+inline constexpr TShortCut scWin = 0x0200;  // shown as "Win+" before the rest
 
 // The shortcut as menus show it ("Ctrl+O", "Shift+Del", "F5"); empty for a
 // key without a name.
 QString ShortCutToText(TShortCut shortCut);
+// The same keys as Qt knows them; empty for a key without a name.
+QKeySequence ShortCutToKeySequence(TShortCut shortCut);
 
 enum class TPopupAlignment { paLeft, paRight, paCenter };
 
@@ -61,6 +68,10 @@ class TMenuItem {
   std::function<void(TMenuItem& sender)> OnClick;
   // What choosing the item does: OnClick when it is set.
   void Click();
+  // Makes the shortcut work: while the window of `owner` is active, the key
+  // chooses the item (when it is enabled). Null, a separator or no shortcut
+  // with a name leaves the key unbound.
+  void BindShortCut(QWidget* owner);
 
   int Count() const { return static_cast<int>(items_.size()); }
   TMenuItem* Items(int index) const { return items_.at(static_cast<std::size_t>(index)).get(); }
@@ -102,6 +113,7 @@ class TMenuItem {
   std::vector<std::unique_ptr<TMenuItem>> items_;
   std::unique_ptr<QAction> action_;
   std::unique_ptr<QMenu> window_;
+  QPointer<QShortcut> shortCutKey_;  // owned by its window, which may go first
 };
 
 // A menu: the root of an item tree, drawn by the styled menu painter.

@@ -18,7 +18,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr TShortCut kWinKeyFlag = 0x200;
 const QString kWinKeyPrefix = "Win+";
 constexpr int kGlyphSize = 16;            // the square an item picture or a mark is drawn in
 constexpr int kBarGlyphLeft = 6;          // distance of a bar item's picture from its left edge
@@ -273,7 +272,7 @@ bool ShowSideBar(const TMenuItem& item) {
 
 QString ShortCutText(TShortCut shortCut) {
   const QString text = ShortCutToText(shortCut);
-  return (shortCut & kWinKeyFlag) ? kWinKeyPrefix + text : text;
+  return (shortCut & scWin) ? kWinKeyPrefix + text : text;
 }
 
 void MeasureMenuItem(const TMenuItem& item, TCanvas& canvas, int& width, int& height, bool sideBarShown) {
@@ -316,7 +315,7 @@ void MeasureMenuItem(const TMenuItem& item, TCanvas& canvas, int& width, int& he
   if (!styler.UseSystemFont()) height = extent.Height() + 6;
   // 6. Popup items: the "Win+" prefix, the side bar, an even height and the hidden strip.
   if (!bar) {
-    if (item.ShortCut() & kWinKeyFlag) width += canvas.TextWidth(kWinKeyPrefix);
+    if (item.ShortCut() & scWin) width += canvas.TextWidth(kWinKeyPrefix);
     if (sideBarShown) width += styler.SideBar().Size() + styler.SideBar().SplitterWidth();
     height += height & 1;
     width += kHiddenItemStrip;

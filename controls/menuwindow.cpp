@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "controls/menustyler.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/menusystem.h"
 
 namespace controls::promenus {
@@ -40,54 +41,56 @@ QSize MenuWindow::StyledItemSize() const {
 bool MenuWindow::IsBarDropDown() const { return parentItem_ && IsBarItem(*parentItem_); }
 
 void MenuWindow::paintEvent(QPaintEvent*) {
-  if (!parentItem_ || !parentItem_->GetParentMenu()) return;
-  const TMenu& menu = *parentItem_->GetParentMenu();
-  const TCustomProMenuStyler& styler = *menu.MenuStyler();
-  QPainter painter(this);
-  TCanvas canvas(painter);
+  GuardEventHandler([&] {
+    if (!parentItem_ || !parentItem_->GetParentMenu()) return;
+    const TMenu& menu = *parentItem_->GetParentMenu();
+    const TCustomProMenuStyler& styler = *menu.MenuStyler();
+    QPainter painter(this);
+    TCanvas canvas(painter);
 
-  // The border: the styler's border colour outside, the background colour inside.
-  const TRect whole = TRect::FromQRect(rect());
-  canvas.Brush.Color = styler.MenuBorderColor();
-  canvas.FrameRect(whole);
-  const TColor background = styler.Background().Color();
-  if (IsBarDropDown()) {
-    // Open under its bar item, the drop-down has no border where the two meet.
-    const auto* bar = dynamic_cast<const QMenuBar*>(&menu);
-    const QRect barItem = bar->actionGeometry(&parentItem_->Action());
-    const int left = bar->mapToGlobal(barItem.topLeft()).x() - mapToGlobal(QPoint(0, 0)).x();
-    canvas.Pen.Color = background;
-    canvas.MoveTo(left + 1, 0);
-    canvas.LineTo(left + barItem.width() - 1, 0);
-  }
-  TRect inside = whole;
-  InflateRect(inside, -1, -1);
-  canvas.Brush.Color = background;
-  canvas.FrameRect(inside);
-  InflateRect(inside, -1, -1);
-  canvas.FillRect(inside);
+    // The border: the styler's border colour outside, the background colour inside.
+    const TRect whole = TRect::FromQRect(rect());
+    canvas.Brush.Color = styler.MenuBorderColor();
+    canvas.FrameRect(whole);
+    const TColor background = styler.Background().Color();
+    if (IsBarDropDown()) {
+      // Open under its bar item, the drop-down has no border where the two meet.
+      const auto* bar = dynamic_cast<const QMenuBar*>(&menu);
+      const QRect barItem = bar->actionGeometry(&parentItem_->Action());
+      const int left = bar->mapToGlobal(barItem.topLeft()).x() - mapToGlobal(QPoint(0, 0)).x();
+      canvas.Pen.Color = background;
+      canvas.MoveTo(left + 1, 0);
+      canvas.LineTo(left + barItem.width() - 1, 0);
+    }
+    TRect inside = whole;
+    InflateRect(inside, -1, -1);
+    canvas.Brush.Color = background;
+    canvas.FrameRect(inside);
+    InflateRect(inside, -1, -1);
+    canvas.FillRect(inside);
 
-  // The items, in coordinates whose origin is the first item's top-left corner.
-  painter.translate(kMenuFrameWidth, kMenuFrameWidth);
-  auto placeOf = [](const QRect& geometry) {
-    return TRect::FromQRect(geometry.translated(-kMenuFrameWidth, -kMenuFrameWidth));
-  };
-  TMenuItemPlace place;
-  for (QAction* action : actions())
-    if (action->isVisible()) place.Menu = UnionRect(place.Menu, placeOf(actionGeometry(action)));
-  const bool noAccelerators = !style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
-  for (QAction* action : actions()) {
-    const TMenuItem* item = ItemOf(action);
-    const TRect r = placeOf(actionGeometry(action));
-    if (!item || !item->Visible() || r.IsEmpty()) continue;
-    TOwnerDrawState state;
-    if (action == activeAction()) state.Include(TOwnerDrawFlag::odSelected);
-    if (!item->Enabled()) state.Include(TOwnerDrawFlag::odDisabled).Include(TOwnerDrawFlag::odGrayed);
-    if (item->Checked()) state.Include(TOwnerDrawFlag::odChecked);
-    if (item->Default()) state.Include(TOwnerDrawFlag::odDefault);
-    if (noAccelerators) state.Include(TOwnerDrawFlag::odNoAccel);
-    DrawMenuItem(*item, canvas, r, ShowSideBar(*item), state, place);
-  }
+    // The items, in coordinates whose origin is the first item's top-left corner.
+    painter.translate(kMenuFrameWidth, kMenuFrameWidth);
+    auto placeOf = [](const QRect& geometry) {
+      return TRect::FromQRect(geometry.translated(-kMenuFrameWidth, -kMenuFrameWidth));
+    };
+    TMenuItemPlace place;
+    for (QAction* action : actions())
+      if (action->isVisible()) place.Menu = UnionRect(place.Menu, placeOf(actionGeometry(action)));
+    const bool noAccelerators = !style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
+    for (QAction* action : actions()) {
+      const TMenuItem* item = ItemOf(action);
+      const TRect r = placeOf(actionGeometry(action));
+      if (!item || !item->Visible() || r.IsEmpty()) continue;
+      TOwnerDrawState state;
+      if (action == activeAction()) state.Include(TOwnerDrawFlag::odSelected);
+      if (!item->Enabled()) state.Include(TOwnerDrawFlag::odDisabled).Include(TOwnerDrawFlag::odGrayed);
+      if (item->Checked()) state.Include(TOwnerDrawFlag::odChecked);
+      if (item->Default()) state.Include(TOwnerDrawFlag::odDefault);
+      if (noAccelerators) state.Include(TOwnerDrawFlag::odNoAccel);
+      DrawMenuItem(*item, canvas, r, ShowSideBar(*item), state, place);
+    }
+  });
 }
 
 void MenuWindow::showEvent(QShowEvent* event) {

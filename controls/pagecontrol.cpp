@@ -295,11 +295,9 @@ void TProPageControl::mouseReleaseEvent(QMouseEvent* event) {
   }
   const QPoint p = event->position().toPoint();
   if (event->button() != Qt::LeftButton || !CloseButtonRect().Contains({p.x(), p.y()})) return;
-  try {
+  GuardEventHandler([&] {
     CloseActivePage();
-  } catch (const std::exception& error) {
-    HandleEventException(error);
-  }
+  });
 }
 
 void TProPageControl::mouseMoveEvent(QMouseEvent* event) {
@@ -474,11 +472,9 @@ void TProPageControl::CloseActivePage() {
 }
 
 void TProPageControl::HandleCtrlTab(bool goForward) {
-  try {
+  GuardEventHandler([&] {
     SelectNextPage(goForward);
-  } catch (const std::exception& error) {
-    HandleEventException(error);
-  }
+  });
 }
 
 void TProPageControl::DockClientLeft(TProTabSheet* sheet) {

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/ui/eventexception.h"
+
 namespace controls {
 
 using namespace platform::ui;
@@ -51,11 +53,13 @@ void TCustomButtonCellEditor::ItemAccepted(const QString& text) {
 }
 
 void TCustomButtonCellEditor::resizeEvent(QResizeEvent* event) {
-  const int border = BorderWidth();
-  const TRect client = ClientRect();
-  button_->setGeometry(border + client.Right - button_->width(), border, button_->width(), client.Bottom);
-  button_->show();
-  TTextualEditor::resizeEvent(event);
+  GuardEventHandler([&] {
+    const int border = BorderWidth();
+    const TRect client = ClientRect();
+    button_->setGeometry(border + client.Right - button_->width(), border, button_->width(), client.Bottom);
+    button_->show();
+    TTextualEditor::resizeEvent(event);
+  });
 }
 
 void TCustomButtonCellEditor::enterEvent(QEnterEvent* event) {
@@ -131,28 +135,34 @@ void TPopupEditor::PaintFace(TCanvas& canvas) {
 }
 
 void TPopupEditor::mouseMoveEvent(QMouseEvent* event) {
-  if (style_ == TDropDownStyle::dsDropDownList) {
-    setCursor(Qt::ArrowCursor);
-    return;
-  }
-  TCustomButtonCellEditor::mouseMoveEvent(event);
+  GuardEventHandler([&] {
+    if (style_ == TDropDownStyle::dsDropDownList) {
+      setCursor(Qt::ArrowCursor);
+      return;
+    }
+    TCustomButtonCellEditor::mouseMoveEvent(event);
+  });
 }
 
 void TPopupEditor::mousePressEvent(QMouseEvent* event) {
-  if (style_ == TDropDownStyle::dsDropDownList) {
-    setFocus(Qt::MouseFocusReason);
-    Button().Press();
-    return;
-  }
-  TCustomButtonCellEditor::mousePressEvent(event);
+  GuardEventHandler([&] {
+    if (style_ == TDropDownStyle::dsDropDownList) {
+      setFocus(Qt::MouseFocusReason);
+      Button().Press();
+      return;
+    }
+    TCustomButtonCellEditor::mousePressEvent(event);
+  });
 }
 
 void TPopupEditor::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && !PopupWindow().Closed()) {
-    PopupWindow().Close();
-    return;
-  }
-  TCustomButtonCellEditor::keyPressEvent(event);
+  GuardEventHandler([&] {
+    if (event->key() == Qt::Key_Escape && !PopupWindow().Closed()) {
+      PopupWindow().Close();
+      return;
+    }
+    TCustomButtonCellEditor::keyPressEvent(event);
+  });
 }
 
 }  // namespace controls

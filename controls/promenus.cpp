@@ -8,6 +8,7 @@
 
 #include "controls/menuanimation.h"
 #include "controls/menupainter.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/menusystem.h"
 
 namespace controls::promenus {
@@ -122,6 +123,7 @@ void TCustomProMenu::SyncWindows(QWidget& window, TMenuItem& parent) {
   }
   for (int i = 0; i < parent.Count(); ++i) {
     TMenuItem& item = *parent.Items(i);
+    item.BindShortCut(ShortCutOwner());
     if (item.Count() > 0) {
       if (!item.Window()) item.SetWindow(std::make_unique<MenuWindow>(&item, style_));
       if (item.Action().menu() != item.Window()) item.Action().setMenu(item.Window());
@@ -170,27 +172,29 @@ QSize TProMainMenu::StyledItemSize() const {
 }
 
 void TProMainMenu::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  TCanvas canvas(painter);
-  const TRect bar = TRect::FromQRect(rect());
-  // The bar itself, where no item reaches.
-  canvas.Brush.Color = clMenu;
-  canvas.FillRect(bar);
+  GuardEventHandler([&] {
+    QPainter painter(this);
+    TCanvas canvas(painter);
+    const TRect bar = TRect::FromQRect(rect());
+    // The bar itself, where no item reaches.
+    canvas.Brush.Color = clMenu;
+    canvas.FillRect(bar);
 
-  const QAction* last = nullptr;
-  for (QAction* action : actions())
-    if (action->isVisible() && !actionGeometry(action).isEmpty()) last = action;
-  for (QAction* action : actions()) {
-    const TMenuItem* item = Items().ItemOfAction(action);
-    const TRect r = TRect::FromQRect(actionGeometry(action));
-    if (!item || !item->Visible() || r.IsEmpty()) continue;
-    TOwnerDrawState state = CommonState(*item, *style(), *this);
-    if (action == activeAction()) {
-      const bool open = action->menu() && action->menu()->isVisible();
-      state.Include(open ? TOwnerDrawFlag::odSelected : TOwnerDrawFlag::odHotLight);
+    const QAction* last = nullptr;
+    for (QAction* action : actions())
+      if (action->isVisible() && !actionGeometry(action).isEmpty()) last = action;
+    for (QAction* action : actions()) {
+      const TMenuItem* item = Items().ItemOfAction(action);
+      const TRect r = TRect::FromQRect(actionGeometry(action));
+      if (!item || !item->Visible() || r.IsEmpty()) continue;
+      TOwnerDrawState state = CommonState(*item, *style(), *this);
+      if (action == activeAction()) {
+        const bool open = action->menu() && action->menu()->isVisible();
+        state.Include(open ? TOwnerDrawFlag::odSelected : TOwnerDrawFlag::odHotLight);
+      }
+      DrawMenuItem(*item, canvas, r, false, state, {bar, action == last});
     }
-    DrawMenuItem(*item, canvas, r, false, state, {bar, action == last});
-  }
+  });
 }
 
 // ---------------------------------------------------------------------------

@@ -44,6 +44,8 @@ class TCustomProMenu : public TMenu {
 
   // The window showing the top-level items.
   virtual QWidget& RootWindow() = 0;
+  // The widget in whose window the items' shortcuts work; null for none.
+  virtual QWidget* ShortCutOwner() = 0;
   virtual std::unique_ptr<TCustomProMenuStyler> NewInternalStyler() const = 0;
 
  private:
@@ -73,6 +75,7 @@ class TProMainMenu : public QMenuBar, public TCustomProMenu, public StyledItemSi
   void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override;
   void paintEvent(QPaintEvent* event) override;
   QWidget& RootWindow() override { return *this; }
+  QWidget* ShortCutOwner() override { return this; }
   std::unique_ptr<TCustomProMenuStyler> NewInternalStyler() const override;
 
  private:
@@ -96,6 +99,8 @@ class TProPopupMenu : public MenuWindow, public TCustomProMenu {
 
  protected:
   QWidget& RootWindow() override { return *this; }
+  // The popup's shortcuts work in the window of the widget it belongs to.
+  QWidget* ShortCutOwner() override { return parentWidget(); }
   std::unique_ptr<TCustomProMenuStyler> NewInternalStyler() const override;
 
  private:

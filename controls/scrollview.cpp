@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/ui/eventexception.h"
 #include "platform/ui/resources.h"
 
 namespace controls {
@@ -158,23 +159,31 @@ QMouseEvent TCustomScrollView::ToClient(const QMouseEvent& event) const {
 }
 
 void TCustomScrollView::mousePressEvent(QMouseEvent* event) {
-  QMouseEvent client = ToClient(*event);
-  TCustomControl::mousePressEvent(&client);
+  GuardEventHandler([&] {
+    QMouseEvent client = ToClient(*event);
+    TCustomControl::mousePressEvent(&client);
+  });
 }
 
 void TCustomScrollView::mouseDoubleClickEvent(QMouseEvent* event) {
-  QMouseEvent client = ToClient(*event);
-  TCustomControl::mouseDoubleClickEvent(&client);
+  GuardEventHandler([&] {
+    QMouseEvent client = ToClient(*event);
+    TCustomControl::mouseDoubleClickEvent(&client);
+  });
 }
 
 void TCustomScrollView::mouseMoveEvent(QMouseEvent* event) {
-  QMouseEvent client = ToClient(*event);
-  TCustomControl::mouseMoveEvent(&client);
+  GuardEventHandler([&] {
+    QMouseEvent client = ToClient(*event);
+    TCustomControl::mouseMoveEvent(&client);
+  });
 }
 
 void TCustomScrollView::mouseReleaseEvent(QMouseEvent* event) {
-  QMouseEvent client = ToClient(*event);
-  TCustomControl::mouseReleaseEvent(&client);
+  GuardEventHandler([&] {
+    QMouseEvent client = ToClient(*event);
+    TCustomControl::mouseReleaseEvent(&client);
+  });
 }
 
 // ------------------------------------------------------------------ scroll view
@@ -235,8 +244,10 @@ void TScrollView::ScrollBarsChanged() {
 }
 
 void TScrollView::resizeEvent(QResizeEvent* event) {
-  TCustomScrollView::resizeEvent(event);
-  ScrollBarsChanged();
+  GuardEventHandler([&] {
+    TCustomScrollView::resizeEvent(event);
+    ScrollBarsChanged();
+  });
 }
 
 void TScrollView::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {

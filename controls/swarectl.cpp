@@ -8,6 +8,7 @@
 
 #include "controls/gradientrect.h"
 #include "platform/ui/drawtext.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/frames.h"
 
 namespace controls {
@@ -168,15 +169,19 @@ bool TSwareCtl::TakeFocusForClick() {
 }
 
 void TSwareCtl::mousePressEvent(QMouseEvent* event) {
-  // A button that cannot take the focus ignores the press.
-  const bool guarded = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
-  if (guarded && !TakeFocusForClick()) return;
-  TCustomControl::mousePressEvent(event);
+  GuardEventHandler([&] {
+    // A button that cannot take the focus ignores the press.
+    const bool guarded = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (guarded && !TakeFocusForClick()) return;
+    TCustomControl::mousePressEvent(event);
+  });
 }
 
 void TSwareCtl::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && !TakeFocusForClick()) return;
-  TCustomControl::mouseDoubleClickEvent(event);
+  GuardEventHandler([&] {
+    if (event->button() == Qt::LeftButton && !TakeFocusForClick()) return;
+    TCustomControl::mouseDoubleClickEvent(event);
+  });
 }
 
 void TSwareCtl::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {

@@ -164,12 +164,10 @@ void TProTabSheet::Repaint(bool sheetToo) {
 }
 
 void TProTabSheet::FireShowing(bool showing) {
-  try {
+  GuardEventHandler([&] {
     if (showing && OnShow) OnShow(this);
     if (!showing && OnHide) OnHide(this);
-  } catch (const std::exception& error) {
-    HandleEventException(error);
-  }
+  });
 }
 
 void TProTabSheet::paintEvent(QPaintEvent*) {

@@ -50,11 +50,7 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
     // working; a second click must not start another inside it, and nothing
     // raised may leave the mouse event.
     if (running_) return;
-    try {
-      uokClick();
-    } catch (const std::exception& error) {
-      platform::ui::HandleEventException(error);
-    }
+    platform::ui::GuardEventHandler([this] { uokClick(); });
   };
 }
 
@@ -109,11 +105,7 @@ void TransferDialog::ShowBusy(const QString& caption) {
 }
 
 void TransferDialog::ClosePort() {
-  try {
-    Port().Close();
-  } catch (const std::exception& error) {
-    platform::ui::HandleEventException(error);
-  }
+  platform::ui::GuardEventHandler([this] { Port().Close(); });
 }
 
 std::optional<receiverlink::TransferResult> TransferDialog::RunTransfer(

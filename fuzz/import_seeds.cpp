@@ -13,11 +13,11 @@ int main(int argc, char** argv) {
   }
   const std::string folder = argv[1];
 
-  listbuilder::ForeignListSpec importable;
+  listbuilder::DescribedForeignList importable;
   importable.transponders = {{1950000000, 2, 2, true, false, 0},
                              {1200000000, 14, 5, false, true, 3},
                              {999999, 15, 6, true, true, 1}};
-  listbuilder::ForeignListSpec second;
+  listbuilder::DescribedForeignList second;
   second.layoutMark = 0;
   second.secondLayoutMark = 32;
 

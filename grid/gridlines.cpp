@@ -47,6 +47,9 @@ void TildeToCRLF(QString& text) { text.replace(QLatin1Char('~'), kCRLF); }
 
 void CSVQuote(QString& text) {
   text.replace(kCRLF, QString(kLF));
+  // An inner quote is doubled, or a reader would take it for the closing
+  // one and split the cell at the next comma or line break.
+  text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
   text = QLatin1Char('"') + text + QLatin1Char('"');
 }
 

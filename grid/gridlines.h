@@ -20,8 +20,8 @@ QString EscapedLFToCR(const QString& text);
 void LFToCRLF(QString& text);
 // Each "~" becomes CR LF.
 void TildeToCRLF(QString& text);
-// Drops the CR of each CR LF pair and encloses the text in double quotes;
-// double quotes inside are left as they are.
+// Drops the CR of each CR LF pair, doubles each double quote inside and
+// encloses the text in double quotes, so that a CSV reader gets the text back.
 void CSVQuote(QString& text);
 // Cell texts are Unicode already, whatever code page their file used, so
 // there is nothing left to convert.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "grid/prostringgrid.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 #include "platform/ui/inplaceedit.h"
 
@@ -130,12 +131,14 @@ void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
 }
 
 void TProStringGrid::focusInEvent(QFocusEvent* e) {
-  const bool fromEditor = FocusFromEditor();
-  TBaseGrid::focusInEvent(e);
-  const TPoint base = BaseCell(RealColIndex(Col()), Row());
-  if (IsCheckBoxKind(GetCellType(base.X, base.Y))) return;
-  if (navigation_.AlwaysEdit && !fromEditor && !EditorMode()) ShowEditor();
-  if ((RowCount() == 1 && fixedRowAlways_) || (ColCount() == 1 && fixedColAlways_)) ParkSelection();
+  platform::ui::GuardEventHandler([&] {
+    const bool fromEditor = FocusFromEditor();
+    TBaseGrid::focusInEvent(e);
+    const TPoint base = BaseCell(RealColIndex(Col()), Row());
+    if (IsCheckBoxKind(GetCellType(base.X, base.Y))) return;
+    if (navigation_.AlwaysEdit && !fromEditor && !EditorMode()) ShowEditor();
+    if ((RowCount() == 1 && fixedRowAlways_) || (ColCount() == 1 && fixedColAlways_)) ParkSelection();
+  });
 }
 
 void TProStringGrid::ParkSelection() {
@@ -146,26 +149,34 @@ void TProStringGrid::ParkSelection() {
 // ---------------------------------------------------------------- characters
 
 void TProStringGrid::keyPressEvent(QKeyEvent* e) {
-  QString text = e->text();
-  const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) &&
-                             (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
-  if (excelStyleDecimalSeparator_ && keypadDecimal) text = QString(platform::ui::LocaleFormatSettings().DecimalSeparator);
-  // Check boxes and radio buttons take no typing; Enter still advances.
-  const TPoint base = BaseCell(RealColIndex(Col()), Row());
-  const TCellType kind = GetCellType(base.X, base.Y);
-  if ((IsCheckBoxKind(kind) || kind == TCellType::ctRadio) && text != QLatin1String("\r")) text.clear();
-  if (text == e->text()) {
-    TBaseGrid::keyPressEvent(e);
-    return;
-  }
-  QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
-  TBaseGrid::keyPressEvent(&changed);
-  e->setAccepted(changed.isAccepted());
+  platform::ui::GuardEventHandler([&] {
+    QString text = e->text();
+    const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) &&
+                               (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
+    if (excelStyleDecimalSeparator_ && keypadDecimal) text = QString(platform::ui::LocaleFormatSettings().DecimalSeparator);
+    // Check boxes and radio buttons take no typing; Enter still advances.
+    const TPoint base = BaseCell(RealColIndex(Col()), Row());
+    const TCellType kind = GetCellType(base.X, base.Y);
+    if ((IsCheckBoxKind(kind) || kind == TCellType::ctRadio) && text != QLatin1String("\r")) text.clear();
+    if (text == e->text()) {
+      TBaseGrid::keyPressEvent(e);
+      return;
+    }
+    QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
+    TBaseGrid::keyPressEvent(&changed);
+    e->setAccepted(changed.isAccepted());
+  });
 }
 
 // ---------------------------------------------------------------- hints
 
 bool TProStringGrid::event(QEvent* e) {
+  bool result = false;
+  platform::ui::GuardEventHandler([&] { result = HandleEvent(e); });
+  return result;
+}
+
+bool TProStringGrid::HandleEvent(QEvent* e) {
   if (e->type() == QEvent::Paint) {
     // The frame around the client area is the grid's own part of the window.
     const bool result = TBaseGrid::event(e);

@@ -6,6 +6,8 @@
 #include <QCollator>
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "grid/celltext.h"
 #include "grid/griddates.h"
@@ -13,7 +15,6 @@
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
 #include "grid/sortkeys.h"
-#include "platform/exception/exception.h"
 #include "platform/ui/textconvert.h"
 
 namespace grid {
@@ -51,17 +52,6 @@ bool CellNumber(QString text, const QString& prefix, const QString& suffix, bool
   if (ReadSortNumber(text, value)) return true;
   value = 0;
   return false;
-}
-
-// A date that does not read counts as no date (0), like an empty cell,
-// rather than stopping the sort halfway.
-TDateTime CellDate(const QString& text) {
-  if (text.isEmpty()) return 0;
-  try {
-    return platform::ui::StrToDateTime(text);
-  } catch (const platform::Exception&) {
-    return 0;
-  }
 }
 
 int CompareNoCase(const QString& a, const QString& b) {
@@ -109,8 +99,8 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
     // The pivot is a copy of a row and reads that row's keys: the two are
     // equal by every style but those an event decides.
     if (&k1 == &k2 && format.style != ssCustom && format.style != ssRaw) return 0;
-    if (!k1.made) MakeSortKey(col, row1, k1);
-    if (!k2.made) MakeSortKey(col, row2, k2);
+    if (!k1.made) MakeSortKey(col, sortByPlaces_ ? sortKeys_.Origin(row1) : row1, k1);
+    if (!k2.made) MakeSortKey(col, sortByPlaces_ ? sortKeys_.Origin(row2) : row2, k2);
     return CompareSortKeys(col, row1, row2, format, k1, k2);
   }
   if (!sorting_) sortFormat_ = platform::ui::LocaleFormatSettings();
@@ -119,7 +109,10 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
   SortKey k1, k2;
   MakeSortKey(col, row1, k1);
   MakeSortKey(col, row2, k2);
-  return CompareSortKeys(col, row1, row2, format, k1, k2);
+  const int result = CompareSortKeys(col, row1, row2, format, k1, k2);
+  // Dates are read afresh for a compare outside a sort.
+  if (!sorting_) sortDates_.clear();
+  return result;
 }
 
 void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
@@ -163,7 +156,8 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
       result = ok1 || ok2 ? Sign(n1, n2) : 0;
       break;
     }
-    case ssDate: result = Sign(CellDate(t1), CellDate(t2)); break;
+    // A date that does not read counts as no date (0), like an empty cell.
+    case ssDate: result = Sign(k1.Date(sortDates_), k2.Date(sortDates_)); break;
     case ssShortDateEU: result = Sign(ParseDateDMY(t1), ParseDateDMY(t2)); break;
     case ssShortDateUS: result = Sign(ParseDateMDY(t1), ParseDateMDY(t2)); break;
     case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;
@@ -214,13 +208,16 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
   // The pivot is a copy, so exchanges never move it.
   const int pivot = RowCount() - 2;
   const int middle = (lo + hi) / 2;
-  if (OnGetDisplText) {
-    for (int c = 0; c < RealColCount(); ++c) {
-      SetCellsRaw(c, pivot, Cells(c, middle));
-      SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
+  // Sorting on the keys alone, the pivot's keys are all a compare reads.
+  if (!sortByPlaces_) {
+    if (OnGetDisplText) {
+      for (int c = 0; c < RealColCount(); ++c) {
+        SetCellsRaw(c, pivot, Cells(c, middle));
+        SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
+      }
+    } else {
+      CopyRowCells(middle, pivot);
     }
-  } else {
-    CopyRowCells(middle, pivot);
   }
   sortKeys_.CopyRow(middle, pivot);
   int i = lo, j = hi;
@@ -228,7 +225,10 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
     while (compare(pivot, i) == s && i < hi) ++i;
     while (compare(j, pivot) == s && j > lo) --j;
     if (i <= j) {
-      if (i != j && compare(i, j) != 0) SwapRows(i, j);
+      if (i != j && compare(i, j) != 0) {
+        if (sortByPlaces_) sortKeys_.SwapRows(i, j);
+        else SwapRows(i, j);
+      }
       ++i;
       --j;
     }
@@ -248,8 +248,10 @@ void TProStringGrid::SortStarted() {
 
 void TProStringGrid::SortEnded() {
   sorting_ = false;
+  sortByPlaces_ = false;
   sortKeys_.Stop();
   sortColumnFormats_.clear();
+  sortDates_.clear();
 }
 
 void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
@@ -283,8 +285,11 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
     }
     EndUpdate();
   };
+  // A sort that stops halfway on the keys alone leaves every row where it was.
+  sortByPlaces_ = CanSortByPlaces();
   try {
     sortProper(FixedRows(), rowCount - 1 - FixedFooters());
+    if (sortByPlaces_) MoveRowsToSortedPlaces(FixedRows(), rowCount - 1 - FixedFooters());
   } catch (...) {
     restore();
     throw;
@@ -292,10 +297,45 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   restore();
 }
 
+bool TProStringGrid::CanSortByPlaces() const {
+  // A raw compare is handed row numbers and reads the rows; display texts
+  // may depend on where a row stands; a single-column sort keeps no keys.
+  return !sortSettings_.SingleColumn && !OnRawCompare && !OnGetDisplText;
+}
+
+void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
+  if (first >= last) return;
+  // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
+  std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
+  std::iota(whereIs.begin(), whereIs.end(), 0);
+  std::iota(holds.begin(), holds.end(), 0);
+  for (int row = first; row < last; ++row) {
+    const int wanted = sortKeys_.Origin(row);
+    const int from = whereIs[static_cast<std::size_t>(wanted)];
+    if (from == row) continue;
+    SwapRows(row, from);  // the keys stay: they are in their places already
+    const int displaced = holds[static_cast<std::size_t>(row)];
+    whereIs[static_cast<std::size_t>(displaced)] = from;
+    holds[static_cast<std::size_t>(from)] = displaced;
+    whereIs[static_cast<std::size_t>(wanted)] = row;
+    holds[static_cast<std::size_t>(row)] = wanted;
+  }
+}
+
+void TProStringGrid::MakeSortKeys(int col, int first, int last) {
+  if (!sortByPlaces_ || col < 0) return;
+  for (int row = first; row <= last; ++row) {
+    SortKey& key = sortKeys_.Slot(col, row);
+    if (!key.made) MakeSortKey(col, sortKeys_.Origin(row), key);
+  }
+}
+
 void TProStringGrid::QSort() {
   const int col = sortSettings_.Column;
   RunSortFrame([&](int first, int last) {
-    if (first < last) QuickSort(col, first, last, false);
+    if (first >= last) return;
+    MakeSortKeys(col, first, last);
+    QuickSort(col, first, last, false);
   });
 }
 
@@ -366,7 +406,7 @@ void TProStringGrid::SwapRows(int row1, int row2) {
       SetRowHeights(row2, height1);
     }
     ExchangeRowCells(row1, row2);
-    sortKeys_.SwapRows(row1, row2);
+    if (!sortByPlaces_) sortKeys_.SwapRows(row1, row2);
     if (navigation_.MoveRowOnSort) {
       if (sortRememberedRow_ == row1) sortRememberedRow_ = row2;
       else if (sortRememberedRow_ == row2) sortRememberedRow_ = row1;

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 #include "grid/themebinding.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/inplaceedit.h"
 
 namespace grid {
@@ -110,9 +111,11 @@ bool TProStringGrid::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TProStringGrid::resizeEvent(QResizeEvent* e) {
-  TBaseGrid::resizeEvent(e);
-  PlaceFooterPanel();
-  FollowWidthChange();
+  platform::ui::GuardEventHandler([&] {
+    TBaseGrid::resizeEvent(e);
+    PlaceFooterPanel();
+    FollowWidthChange();
+  });
 }
 
 void TProStringGrid::PlaceFooterPanel() {

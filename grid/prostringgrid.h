@@ -9,6 +9,7 @@
 // Rows and columns are real indexes unless a name says display.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QString>
@@ -821,6 +822,8 @@ class TProStringGrid : public TBaseGrid {
   friend class TFloatingFooter;
   // Lays one print job out in column bands and pages (gridprint.cpp).
   class PrintEngine;
+  // What event does, inside the edge at which exceptions stop.
+  bool HandleEvent(QEvent* e);
   friend class TFooterPanel;
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
@@ -910,6 +913,10 @@ class TProStringGrid : public TBaseGrid {
   };
   SortKeyCache sortKeys_;
   std::vector<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+  QHash<QString, double> sortDates_;                 // each text read as a date once per sort
+  // While a quicksort runs on the keys alone, the rows stay where they are
+  // and only their keys' places change; the rows take their places at the end.
+  bool sortByPlaces_ = false;
 
   // Real columns, hidden ones included.
   int RealColCount();
@@ -933,6 +940,10 @@ class TProStringGrid : public TBaseGrid {
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
   void MakeSortKey(int col, int row, SortKey& key);
+  // Sorting on the keys alone, reads the column's keys of rows first..last
+  // in row order (every one of them is compared), so the cells are read
+  // one after the other rather than in the order the sort meets them.
+  void MakeSortKeys(int col, int first, int last);
   int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
   int CompareRows(int col, int row1, int row2);
   int CompareRowsIndexed(int row1, int row2);
@@ -944,6 +955,12 @@ class TProStringGrid : public TBaseGrid {
   // Scratch rows, locked updates and the current row around `sortProper`,
   // which gets the first and last row to sort.
   void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);
+  // Whether a quicksort may run on the keys alone: only when no compare
+  // looks at the grid's rows themselves.
+  bool CanSortByPlaces() const;
+  // Moves the rows from `first` to `last` to the places their keys took,
+  // with at most one exchange a row.
+  void MoveRowsToSortedPlaces(int first, int last);
   // False when nothing may be removed; otherwise `count` cut to the rows there are.
   bool ClampRemoval(int row, int& count);
   void DeleteOneRow(int row);

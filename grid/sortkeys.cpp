@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "grid/celltext.h"
+#include "platform/ui/textconvert.h"
 
 namespace grid {
 
@@ -41,6 +42,16 @@ void SortKey::ReadNumber() {
   number = 0;
   numberOk_ = text.isEmpty() || ReadSortNumber(text, number);
   if (!numberOk_) number = 0;
+}
+
+void SortKey::ReadDate(QHash<QString, double>& known) {
+  dateRead_ = true;
+  if (text.isEmpty()) {
+    date_ = 0;
+    return;
+  }
+  const auto found = known.constFind(text);
+  date_ = found != known.constEnd() ? *found : known.insert(text, platform::ui::TryStrToDateTime(text).value_or(0)).value();
 }
 
 void SortKeyCache::Start(int rows) {

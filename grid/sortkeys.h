@@ -5,6 +5,7 @@
 // so comparing two rows costs two look-ups instead of two cell reads.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -36,12 +37,24 @@ struct SortKey {
     ok = numberOk_;
     return number;
   }
+  // The date and time the text shows in the user's format, read once: 0
+  // (no date) for an empty text and for one that is no date, such as "3/4"
+  // or "Auto" in a column the automatic style took for dates. Reading a
+  // date is slow and a column repeats its texts, so each text is read once
+  // into `known`, which the caller keeps for the sort.
+  double Date(QHash<QString, double>& known) {
+    if (!dateRead_) ReadDate(known);
+    return date_;
+  }
 
  private:
   void ReadNumber();
+  void ReadDate(QHash<QString, double>& known);
 
+  double date_ = 0;
   bool numberRead_ = false;
   bool numberOk_ = false;
+  bool dateRead_ = false;
 };
 
 // The keys of one sort, by row and column; each key follows its row when
@@ -64,6 +77,9 @@ class SortKeyCache {
     return byCol_[static_cast<std::size_t>(col)][static_cast<std::size_t>(place_[static_cast<std::size_t>(row)])];
   }
   void SwapRows(int row1, int row2);
+  // The row, as the rows stood when the sort started, whose keys `row`
+  // reads now; `row` must be held.
+  int Origin(int row) const { return place_[static_cast<std::size_t>(row)]; }
   // Row `toRow` now holds a copy of row `fromRow`: from here on both read
   // the same keys, which stay with the copied contents wherever they move.
   void CopyRow(int fromRow, int toRow);

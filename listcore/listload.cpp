@@ -18,8 +18,9 @@ LoadResult Refused(LoadResult result, LoadStatus status) {
 
 // Fills the staged model's tables from its image in the order the views are
 // built: satellites, transponders, terrestrial transponders, group names,
-// channels, audio tracks. False when the image counts more channels than fit.
-bool ReadSections(const ListModel& model, ListModel& staged) {
+// channels, audio tracks. A count above its table's records marks the list
+// as damaged: the grids are sized from the counts.
+LoadStatus ReadSections(const ListModel& model, ListModel& staged) {
   if (model.ImportMode) {
     LoadDefaultSatellites(staged);
     staged.ForeignListStream = model.ForeignListStream;
@@ -28,12 +29,15 @@ bool ReadSections(const ListModel& model, ListModel& staged) {
   } else {
     ReadSatellites(staged);
     ReadTransponders(staged);
+    if (staged.TransponderCount > TListImage::TransponderCapacity) return LoadStatus::TransponderCountOutOfRange;
   }
   ReadTerrTransponders(staged);
+  if (TerrTransponderCountOf(staged) > TListImage::TerrTransponderCapacity)
+    return LoadStatus::TerrTransponderCountOutOfRange;
   ReadFavouriteNames(staged);
-  if (!ReadChannels(staged)) return false;
+  if (!ReadChannels(staged)) return LoadStatus::ChannelCountOutOfRange;
   ReadAudioTracks(staged);
-  return true;
+  return LoadStatus::Loaded;
 }
 
 }  // namespace
@@ -79,7 +83,8 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
   if (!DecompressImage(std::span(fileCopy).first(static_cast<std::size_t>(length)), staged.ImageStream))
     return Refused(std::move(result), LoadStatus::StreamNotDecodable);
 
-  if (!ReadSections(model, staged)) return Refused(std::move(result), LoadStatus::ChannelCountOutOfRange);
+  if (const LoadStatus read = ReadSections(model, staged); read != LoadStatus::Loaded)
+    return Refused(std::move(result), read);
 
   // Everything passed: the model takes the new list.
   model.ListFileStream = std::move(file);

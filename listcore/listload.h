@@ -21,12 +21,15 @@ enum class LoadStatus {
   LengthOutOfRange,           // the compressed length is negative or larger than the large area
   StreamNotDecodable,         // the stream does not decompress into exactly one list image
   ChannelCountOutOfRange,     // the image counts more channels than it has records for
+  TransponderCountOutOfRange,      // ... more transponders than it has records for
+  TerrTransponderCountOutOfRange,  // ... more terrestrial transponders than it has records for
 };
 
 // The refusals the user is told of as a damaged list.
 constexpr bool IsDamagedList(LoadStatus status) {
   return status == LoadStatus::BlockMismatch || status == LoadStatus::LengthOutOfRange ||
-         status == LoadStatus::StreamNotDecodable || status == LoadStatus::ChannelCountOutOfRange;
+         status == LoadStatus::StreamNotDecodable || status == LoadStatus::ChannelCountOutOfRange ||
+         status == LoadStatus::TransponderCountOutOfRange || status == LoadStatus::TerrTransponderCountOutOfRange;
 }
 
 struct LoadResult {

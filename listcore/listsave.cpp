@@ -49,9 +49,12 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   ByteStream image = model.ImageStream;
   WriteSections(model, image);
 
-  // The new stream; its length L must fit the large area.
+  // The new stream; its length L must fit the large area. The receiver may
+  // have packed the list more tightly than LZO1X-1 can, so a list that
+  // opened is not refused before the tight compressor has tried too.
   ByteStream workMemory(ListModel::CompressWorkMemorySize);
   ByteStream packed = CompressImage(image, workMemory);
+  if (!IsStorableLength(static_cast<std::int64_t>(packed.size()))) packed = CompressImageTightly(image);
   result.compressedLength = static_cast<std::int64_t>(packed.size());
   if (!IsStorableLength(result.compressedLength)) {
     result.status = SaveStatus::TooLarge;

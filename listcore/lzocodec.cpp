@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace listcore {
 namespace {
@@ -20,7 +21,7 @@ void EnsureInitialised() {
   if (!initialised) LibraryBroken("lzo_init failed");
 }
 
-// The LZO1X-1 worst case: incompressible input grows by a sixteenth plus a little.
+// The LZO1X worst case: incompressible input grows by a sixteenth plus a little.
 constexpr std::size_t CompressBound(std::size_t size) { return size + size / 16 + 64 + 3; }
 
 }  // namespace
@@ -44,6 +45,17 @@ ByteStream CompressImage(std::span<const std::uint8_t> image, std::span<std::uin
   lzo_uint length = 0;
   if (lzo1x_1_compress(image.data(), image.size(), stream.data(), &length, workMemory.data()) != LZO_E_OK)
     LibraryBroken("lzo1x_1_compress failed");
+  stream.resize(length);
+  return stream;
+}
+
+ByteStream CompressImageTightly(std::span<const std::uint8_t> image) {
+  EnsureInitialised();
+  std::vector<std::uint8_t> workMemory(LZO1X_999_MEM_COMPRESS);
+  ByteStream stream(CompressBound(image.size()));
+  lzo_uint length = 0;
+  if (lzo1x_999_compress(image.data(), image.size(), stream.data(), &length, workMemory.data()) != LZO_E_OK)
+    LibraryBroken("lzo1x_999_compress failed");
   stream.resize(length);
   return stream;
 }

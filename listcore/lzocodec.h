@@ -1,6 +1,7 @@
 // The LZO1X codec of the list image: the bounds-checking decompressor for
-// streams that come from a file or the receiver, and the LZO1X-1 compressor
-// for what a save writes.
+// streams that come from a file or the receiver, and the compressors for what
+// a save writes: the fast LZO1X-1 and the tighter LZO1X-999, whose streams
+// have the same format and are read by the same decompressor.
 #pragma once
 
 #include <cstddef>
@@ -21,5 +22,9 @@ bool DecompressImage(std::span<const std::uint8_t> stream, std::span<std::uint8_
 // Compresses `image` with LZO1X-1, using `workMemory` (at least
 // CompressWorkMemoryNeeded() bytes). Returns the stream, sized to its length.
 ByteStream CompressImage(std::span<const std::uint8_t> image, std::span<std::uint8_t> workMemory);
+
+// Compresses `image` with LZO1X-999 (much slower, noticeably shorter), with
+// work memory of its own. Returns the stream, sized to its length.
+ByteStream CompressImageTightly(std::span<const std::uint8_t> image);
 
 }  // namespace listcore

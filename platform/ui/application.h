@@ -1,11 +1,14 @@
-// The application object. Like the class library's, it catches an exception
-// that escapes an event handler and shows its message instead of ending the
-// program, so a component error leaves the editor running.
+// The application object. Like the class library's, it shows the message of
+// an exception that a component raised in an event handler instead of ending
+// the program, so a component error leaves the editor running. The handlers
+// stop the exception at their own edge (GuardEventHandler) and hand it here.
 #pragma once
 
 #include <QApplication>
 #include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace platform::ui {
 
@@ -13,13 +16,23 @@ class Application : public QApplication {
  public:
   Application(int& argc, char** argv);
 
-  bool notify(QObject* receiver, QEvent* event) override;
+  // Takes an exception stopped at a handler's edge. With OnException set,
+  // that is called at once; otherwise the message is shown in a message box
+  // from a queued call, outside the handler (and outside any painting). A
+  // message already waiting to be shown, or on the screen, is not shown a
+  // second time, so a paint that keeps failing opens one box, not a stream.
+  void ReportException(std::exception_ptr error);
 
-  // Shows the exception's message in a message box, or hands it to
-  // OnException when that is set.
-  void HandleException(const std::exception& error);
+  // The text shown for `error`: its what() for a std::exception.
+  static std::string MessageOf(const std::exception_ptr& error);
 
+  // Replaces the message box; it must not open a window of its own.
   std::function<void(const std::exception&)> OnException;
+
+ private:
+  void ShowReport(const std::string& message);
+
+  std::vector<std::string> pendingReports_;
 };
 
 }  // namespace platform::ui

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "platform/ui/eventexception.h"
+
 namespace platform::ui {
 namespace {
 
@@ -32,23 +34,31 @@ void TCustomControl::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift
 }
 
 void TCustomControl::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) clicked_ = true;
-  MouseDown(event->button(), event->modifiers(), At(event).x(), At(event).y());
+  GuardEventHandler([&] {
+    if (event->button() == Qt::LeftButton) clicked_ = true;
+    MouseDown(event->button(), event->modifiers(), At(event).x(), At(event).y());
+  });
 }
 
 void TCustomControl::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) DblClick();
-  MouseDown(event->button(), event->modifiers(), At(event).x(), At(event).y());
+  GuardEventHandler([&] {
+    if (event->button() == Qt::LeftButton) DblClick();
+    MouseDown(event->button(), event->modifiers(), At(event).x(), At(event).y());
+  });
 }
 
-void TCustomControl::mouseMoveEvent(QMouseEvent* event) { MouseMove(event->modifiers(), At(event).x(), At(event).y()); }
+void TCustomControl::mouseMoveEvent(QMouseEvent* event) {
+  GuardEventHandler([&] { MouseMove(event->modifiers(), At(event).x(), At(event).y()); });
+}
 
 void TCustomControl::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && clicked_) {
-    clicked_ = false;
-    if (rect().contains(At(event))) Click();
-  }
-  MouseUp(event->button(), event->modifiers(), At(event).x(), At(event).y());
+  GuardEventHandler([&] {
+    if (event->button() == Qt::LeftButton && clicked_) {
+      clicked_ = false;
+      if (rect().contains(At(event))) Click();
+    }
+    MouseUp(event->button(), event->modifiers(), At(event).x(), At(event).y());
+  });
 }
 
 }  // namespace platform::ui

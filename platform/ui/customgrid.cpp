@@ -12,6 +12,7 @@
 
 #include "platform/exception/exception.h"
 #include "platform/ui/cursors.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/inplaceedit.h"
 
 namespace platform::ui {
@@ -569,10 +570,12 @@ void TCustomGrid::DrawMarks(TCanvas& canvas) {
 void TCustomGrid::InvalidateMarks() { viewport()->update(); }
 
 void TCustomGrid::paintEvent(QPaintEvent* e) {
-  QPainter painter(viewport());
-  TCanvas canvas(painter);
-  paintRect_ = TRect::FromQRect(e->rect());
-  Paint(canvas);
+  GuardEventHandler([&] {
+    QPainter painter(viewport());
+    TCanvas canvas(painter);
+    paintRect_ = TRect::FromQRect(e->rect());
+    Paint(canvas);
+  });
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -668,26 +671,30 @@ void TCustomGrid::KeyPress(QChar& key) {
 }
 
 void TCustomGrid::keyPressEvent(QKeyEvent* e) {
-  int key = 0;
-  TShiftState shift;
-  KeyOf(e, key, shift);
-  KeyDown(key, shift);
-  // As on the platform, the character of a key arrives even when the key
-  // itself was consumed.
-  const QString text = e->text();
-  if (text.isEmpty()) return;
-  QChar ch = text.front();
-  KeyPress(ch);
-  const bool editable = ch == QChar('\b') || (ch.unicode() >= 0x20 && ch.unicode() != 0x7F);
-  if (!ch.isNull() && editable && options_.Contains(goEditing)) ShowEditorChar(ch);
+  GuardEventHandler([&] {
+    int key = 0;
+    TShiftState shift;
+    KeyOf(e, key, shift);
+    KeyDown(key, shift);
+    // As on the platform, the character of a key arrives even when the key
+    // itself was consumed.
+    const QString text = e->text();
+    if (text.isEmpty()) return;
+    QChar ch = text.front();
+    KeyPress(ch);
+    const bool editable = ch == QChar('\b') || (ch.unicode() >= 0x20 && ch.unicode() != 0x7F);
+    if (!ch.isNull() && editable && options_.Contains(goEditing)) ShowEditorChar(ch);
+  });
 }
 
 void TCustomGrid::keyReleaseEvent(QKeyEvent* e) {
-  int key = 0;
-  TShiftState shift;
-  KeyOf(e, key, shift);
-  KeyUp(key, shift);
-  QAbstractScrollArea::keyReleaseEvent(e);
+  GuardEventHandler([&] {
+    int key = 0;
+    TShiftState shift;
+    KeyOf(e, key, shift);
+    KeyUp(key, shift);
+    QAbstractScrollArea::keyReleaseEvent(e);
+  });
 }
 
 void TCustomGrid::KeyUp(int&, TShiftState) {}
@@ -921,25 +928,33 @@ void TCustomGrid::UpdateSizingCursor(int x, int y) {
 }
 
 void TCustomGrid::mousePressEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  MouseDown(MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  GuardEventHandler([&] {
+    const QPoint p = e->position().toPoint();
+    MouseDown(MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  });
 }
 
 void TCustomGrid::mouseDoubleClickEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  MouseDown(MouseButtonOf(e->button()),
-            ShiftStateOf(e->modifiers(), e->buttons()).Include(TShiftStateItem::ssDouble), p.x(), p.y());
+  GuardEventHandler([&] {
+    const QPoint p = e->position().toPoint();
+    MouseDown(MouseButtonOf(e->button()),
+              ShiftStateOf(e->modifiers(), e->buttons()).Include(TShiftStateItem::ssDouble), p.x(), p.y());
+  });
 }
 
 void TCustomGrid::mouseMoveEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  if (gridState_ == gsNormal && e->buttons() == Qt::NoButton) UpdateSizingCursor(p.x(), p.y());
-  MouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  GuardEventHandler([&] {
+    const QPoint p = e->position().toPoint();
+    if (gridState_ == gsNormal && e->buttons() == Qt::NoButton) UpdateSizingCursor(p.x(), p.y());
+    MouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  });
 }
 
 void TCustomGrid::mouseReleaseEvent(QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  MouseUp(MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  GuardEventHandler([&] {
+    const QPoint p = e->position().toPoint();
+    MouseUp(MouseButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+  });
 }
 
 bool TCustomGrid::DoMouseWheelDown(TShiftState, TPoint) {
@@ -953,19 +968,21 @@ bool TCustomGrid::DoMouseWheelUp(TShiftState, TPoint) {
 }
 
 void TCustomGrid::wheelEvent(QWheelEvent* e) {
-  const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
-  const QPoint p = e->position().toPoint();
-  wheelAccumulator_ += e->angleDelta().y();
-  while (std::abs(wheelAccumulator_) >= kWheelDelta) {
-    if (wheelAccumulator_ > 0) {
-      wheelAccumulator_ -= kWheelDelta;
-      DoMouseWheelUp(shift, {p.x(), p.y()});
-    } else {
-      wheelAccumulator_ += kWheelDelta;
-      DoMouseWheelDown(shift, {p.x(), p.y()});
+  GuardEventHandler([&] {
+    const TShiftState shift = ShiftStateOf(e->modifiers(), e->buttons());
+    const QPoint p = e->position().toPoint();
+    wheelAccumulator_ += e->angleDelta().y();
+    while (std::abs(wheelAccumulator_) >= kWheelDelta) {
+      if (wheelAccumulator_ > 0) {
+        wheelAccumulator_ -= kWheelDelta;
+        DoMouseWheelUp(shift, {p.x(), p.y()});
+      } else {
+        wheelAccumulator_ += kWheelDelta;
+        DoMouseWheelDown(shift, {p.x(), p.y()});
+      }
     }
-  }
-  e->accept();
+    e->accept();
+  });
 }
 
 // ---------------------------------------------------------------- focus, size, creation
@@ -988,21 +1005,25 @@ void TCustomGrid::FocusChanged() {
 }
 
 void TCustomGrid::focusInEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusInEvent(e);
-  const bool fromEditor = focusFromEditor_;
-  focusFromEditor_ = false;
-  if (!fromEditor) {
-    InvalidateGridRect(Selection());
-    UpdateEdit();
-  }
-  FocusChanged();
+  GuardEventHandler([&] {
+    QAbstractScrollArea::focusInEvent(e);
+    const bool fromEditor = focusFromEditor_;
+    focusFromEditor_ = false;
+    if (!fromEditor) {
+      InvalidateGridRect(Selection());
+      UpdateEdit();
+    }
+    FocusChanged();
+  });
 }
 
 void TCustomGrid::focusOutEvent(QFocusEvent* e) {
-  QAbstractScrollArea::focusOutEvent(e);
-  InvalidateGridRect(Selection());
-  if (inplaceEdit_ && QApplication::focusWidget() != inplaceEdit_) inplaceEdit_->Hide();
-  FocusChanged();
+  GuardEventHandler([&] {
+    QAbstractScrollArea::focusOutEvent(e);
+    InvalidateGridRect(Selection());
+    if (inplaceEdit_ && QApplication::focusWidget() != inplaceEdit_) inplaceEdit_->Hide();
+    FocusChanged();
+  });
 }
 
 // QAbstractScrollArea hands this the client area's resizes.

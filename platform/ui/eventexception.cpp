@@ -7,12 +7,12 @@
 
 namespace platform::ui {
 
-void HandleEventException(const std::exception& error) {
+void HandleEventException(std::exception_ptr error) {
   if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance())) {
-    app->HandleException(error);
+    app->ReportException(std::move(error));
     return;
   }
-  qWarning("%s", error.what());
+  qWarning("%s", Application::MessageOf(error).c_str());
 }
 
 }  // namespace platform::ui

@@ -5,14 +5,14 @@
 namespace platform::ui {
 
 void GridAxis::SetCount(int count) {
+  Stale(std::min(Count(), count) + 1);
   extents_.resize(static_cast<std::size_t>(std::max(0, count)), default_);
-  dirty_ = true;
 }
 
 void GridAxis::SetDefaultExtent(int extent) {
   default_ = std::max(0, extent);
   std::fill(extents_.begin(), extents_.end(), default_);
-  dirty_ = true;
+  Stale(0);
 }
 
 int GridAxis::Extent(int index) const {
@@ -21,7 +21,7 @@ int GridAxis::Extent(int index) const {
 
 void GridAxis::SetExtent(int index, int extent) {
   extents_.at(static_cast<std::size_t>(index)) = std::max(0, extent);
-  dirty_ = true;
+  Stale(index + 1);
 }
 
 void GridAxis::Move(int from, int to) {
@@ -29,15 +29,17 @@ void GridAxis::Move(int from, int to) {
   const auto begin = extents_.begin();
   if (from < to) std::rotate(begin + from, begin + from + 1, begin + to + 1);
   else std::rotate(begin + to, begin + from, begin + from + 1);
-  dirty_ = true;
+  Stale(std::min(from, to) + 1);
 }
 
 void GridAxis::Rebuild() const {
-  if (!dirty_) return;
-  starts_.resize(extents_.size() + 1);
+  const std::size_t needed = extents_.size() + 1;
+  if (validStarts_ >= needed && starts_.size() == needed) return;
+  starts_.resize(needed);
   starts_[0] = 0;
-  for (std::size_t i = 0; i < extents_.size(); ++i) starts_[i + 1] = starts_[i] + extents_[i];
-  dirty_ = false;
+  for (std::size_t i = std::max<std::size_t>(validStarts_, 1); i < needed; ++i)
+    starts_[i] = starts_[i - 1] + extents_[i - 1];
+  validStarts_ = needed;
 }
 
 int GridAxis::Start(int index) const {

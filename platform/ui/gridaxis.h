@@ -3,6 +3,7 @@
 // scroll limits cost the same at 4,000 cells as at 40.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::ui {
@@ -42,11 +43,15 @@ class GridAxis {
 
  private:
   void Rebuild() const;
+  // Where cell `index` and the cells behind it start needs counting again.
+  void Stale(int index) { validStarts_ = std::min(validStarts_, static_cast<std::size_t>(std::max(0, index))); }
 
   int default_ = 0;
   std::vector<int> extents_;
   mutable std::vector<long long> starts_;  // Count + 1 running sums
-  mutable bool dirty_ = true;
+  // How many of starts_ still hold the right sums: a change near the end
+  // (a row deleted, one added) recounts only what lies behind it.
+  mutable std::size_t validStarts_ = 0;
 };
 
 }  // namespace platform::ui

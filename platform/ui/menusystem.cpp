@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -16,7 +17,19 @@ TFont ScreenMenuFont() {
   return result;
 }
 
-int MenuItemProposedHeight() { return QFontMetrics(QApplication::font()).height(); }
+namespace {
+
+// A desktop menu item holds a 16-pixel check or radio glyph, or a line of
+// the menu font, with two pixels above and below: 20 pixels at 96 dpi.
+constexpr int kMenuGlyphSize = 16;
+constexpr int kMenuItemMargin = 2;
+
+}  // namespace
+
+int MenuItemProposedHeight() {
+  const int line = QFontMetrics(ScreenMenuFont().ToQFont()).height();
+  return std::max(kMenuGlyphSize, line) + 2 * kMenuItemMargin;
+}
 
 QSize MenuBarButtonSize() {
   // A bar button is the menu font's line with three pixels above and below.

@@ -15,7 +15,8 @@ namespace platform::ui {
 TFont ScreenMenuFont();
 
 // The height the system proposes to an owner-drawn popup item before the
-// item measures itself.
+// item measures itself: a desktop menu item's, room for a check glyph or a
+// line of the menu font with a margin above and below.
 int MenuItemProposedHeight();
 
 // The size of one button of a menu bar.

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "platform/ui/cursors.h"
+#include "platform/ui/eventexception.h"
 
 namespace platform::ui {
 
@@ -51,24 +52,28 @@ int TSplitter::MaxSize() const {
 }
 
 void TSplitter::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
-  control_ = FindControl();
-  downPos_ = Horizontal() ? event->position().toPoint().y() : event->position().toPoint().x();
+  GuardEventHandler([&] {
+    if (event->button() != Qt::LeftButton) return;
+    control_ = FindControl();
+    downPos_ = Horizontal() ? event->position().toPoint().y() : event->position().toPoint().x();
+  });
 }
 
 void TSplitter::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !control_) return;
-  const int pos = Horizontal() ? event->position().toPoint().y() : event->position().toPoint().x();
-  // A left or top splitter grows its neighbour when dragged right or down,
-  // a right or bottom one when dragged left or up.
-  const bool nearSide = Align() == TAlign::alLeft || Align() == TAlign::alTop;
-  int size = ControlSize() + (nearSide ? pos - downPos_ : downPos_ - pos);
-  if (size < minSize_) size = minSize_;
-  else if (size > MaxSize()) size = MaxSize();
-  if (Horizontal()) control_->resize(control_->width(), size);
-  else control_->resize(size, control_->height());
-  control_ = nullptr;
-  if (auto* layout = dynamic_cast<TAlignLayout*>(parentWidget()->layout())) layout->Realign();
+  GuardEventHandler([&] {
+    if (event->button() != Qt::LeftButton || !control_) return;
+    const int pos = Horizontal() ? event->position().toPoint().y() : event->position().toPoint().x();
+    // A left or top splitter grows its neighbour when dragged right or down,
+    // a right or bottom one when dragged left or up.
+    const bool nearSide = Align() == TAlign::alLeft || Align() == TAlign::alTop;
+    int size = ControlSize() + (nearSide ? pos - downPos_ : downPos_ - pos);
+    if (size < minSize_) size = minSize_;
+    else if (size > MaxSize()) size = MaxSize();
+    if (Horizontal()) control_->resize(control_->width(), size);
+    else control_->resize(size, control_->height());
+    control_ = nullptr;
+    if (auto* layout = dynamic_cast<TAlignLayout*>(parentWidget()->layout())) layout->Realign();
+  });
 }
 
 }  // namespace platform::ui

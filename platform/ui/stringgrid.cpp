@@ -8,11 +8,15 @@ namespace {
 constexpr int kTextMargin = 2;
 
 // Moves the element at `from` to `to`, shifting those between by one.
+// One move per element shifted: std::rotate would swap rows of cells,
+// three moves each, and deleting many rows one by one shifts a lot of them.
 template <class Vector>
 void MoveElement(Vector& v, int from, int to) {
   const auto begin = v.begin();
-  if (from < to) std::rotate(begin + from, begin + from + 1, begin + to + 1);
-  else std::rotate(begin + to, begin + from, begin + from + 1);
+  auto moving = std::move(v[static_cast<std::size_t>(from)]);
+  if (from < to) std::move(begin + from + 1, begin + to + 1, begin + from);
+  else std::move_backward(begin + to, begin + from, begin + from + 1);
+  v[static_cast<std::size_t>(to)] = std::move(moving);
 }
 
 }  // namespace

@@ -410,21 +410,17 @@ void TCustomTabControl::PaintTab(TCanvas& canvas, int index) {
 void TCustomTabControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   TCanvas canvas(painter);
-  try {
+  GuardEventHandler([&] {
     PaintControl(canvas);
-  } catch (const std::exception& error) {
-    HandleEventException(error);
-  }
+  });
 }
 
 void TCustomTabControl::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint p = event->position().toPoint();
-  try {
+  GuardEventHandler([&] {
     SelectByUser(IndexOfTabAt(p.x(), p.y()));
-  } catch (const std::exception& error) {
-    HandleEventException(error);
-  }
+  });
 }
 
 void TCustomTabControl::keyPressEvent(QKeyEvent* event) {
@@ -440,11 +436,9 @@ void TCustomTabControl::keyPressEvent(QKeyEvent* event) {
     event->ignore();
     return;
   }
-  try {
+  GuardEventHandler([&] {
     if (tabIndex_ >= 0) SelectByUser(tabIndex_ + step);
-  } catch (const std::exception& error) {
-    HandleEventException(error);
-  }
+  });
 }
 
 void TCustomTabControl::resizeEvent(QResizeEvent*) { Relayout(); }

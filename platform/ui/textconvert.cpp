@@ -61,7 +61,7 @@ QString FloatToStr(double value) {
   return text;
 }
 
-TDateTime StrToDateTime(const QString& text) {
+std::optional<TDateTime> TryStrToDateTime(const QString& text) {
   const QLocale locale;
   const QString dateFormat = LocaleFormatSettings(locale).ShortDateFormat;
   const QString trimmed = text.trimmed();
@@ -70,7 +70,13 @@ TDateTime StrToDateTime(const QString& text) {
     if (read.isValid())
       return FromQDate(read.date()) + read.time().msecsSinceStartOfDay() / static_cast<double>(kMillisecondsPerDay);
   }
-  Refuse(text, "date and time");
+  return std::nullopt;
+}
+
+TDateTime StrToDateTime(const QString& text) {
+  const std::optional<TDateTime> read = TryStrToDateTime(text);
+  if (!read) Refuse(text, "date and time");
+  return *read;
 }
 
 QString DateTimeToStr(TDateTime value) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/ui/datetime.h"
 
@@ -24,6 +25,8 @@ QString FloatToStr(double value);
 // A date in the user's short date format, optionally followed by a time
 // "hours:minutes" or "hours:minutes:seconds".
 TDateTime StrToDateTime(const QString& text);
+// The same without raising: nothing for a text that does not read.
+std::optional<TDateTime> TryStrToDateTime(const QString& text);
 // The date in the user's short date format, followed by the time of day
 // unless it is midnight.
 QString DateTimeToStr(TDateTime value);

@@ -3,10 +3,14 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "controls/ewcheckbox.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
 #include "platform/ui/resources.h"
 #include "tests/controls/widgettest.h"
 
@@ -231,6 +235,34 @@ TEST(EwCheckBox, EnterClicksWithoutTurningSpaceDoesNothingAndTheAcceleratorDoesB
   f.box->SetCaption("Other");
   QTest::keyClick(&f.form.window, Qt::Key_L, Qt::AltModifier);
   EXPECT_TRUE(f.log.empty());
+}
+
+TEST(EwCheckBox, AFailingClickHandlerIsReportedOnceWhicheverWayItWasClicked) {
+  const struct {
+    const char* how;
+    std::function<void(BoxFixture&)> click;
+  } cases[] = {
+      {"mouse", [](BoxFixture& f) { QTest::mouseClick(f.box, Qt::LeftButton, {}, QPoint(5, 5)); }},
+      {"Enter",
+       [](BoxFixture& f) {
+         f.box->setFocus();
+         QTest::keyClick(f.box, Qt::Key_Return);
+       }},
+      {"accelerator", [](BoxFixture& f) { QTest::keyClick(&f.form.window, Qt::Key_L, Qt::AltModifier); }},
+  };
+  auto& app = *dynamic_cast<Application*>(QCoreApplication::instance());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    BoxFixture f;
+    ASSERT_TRUE(f.form.active);
+    f.box->OnClick = [](QObject*) { throw platform::Exception("cannot lock"); };
+    std::vector<std::string> heard;
+    const auto failTest =
+        std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+    EXPECT_NO_THROW(c.click(f));
+    app.OnException = failTest;
+    EXPECT_EQ(heard, std::vector<std::string>{"cannot lock"});
+  }
 }
 
 TEST(EwCheckBox, WritingCheckedFiresNoClickButAlwaysRepaints) {

@@ -360,9 +360,9 @@ TEST_F(PageControlTest, ShowAndHideEventsFireAndSurviveAThrowingHandler) {
   auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
   ASSERT_NE(app, nullptr);
   std::string reported;
-  app->OnException = [&](const std::exception& error) { reported = error.what(); };
+  const auto failTest = std::exchange(app->OnException, [&](const std::exception& error) { reported = error.what(); });
   pc->SetActivePageIndex(1);
-  app->OnException = nullptr;
+  app->OnException = failTest;
   EXPECT_EQ(events, (std::vector<std::string>{"show 1", "hide 0"}));
   EXPECT_EQ(reported, "handler failed");
   EXPECT_EQ(pc->ActivePage(), sheets[1]);

@@ -4,10 +4,15 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/menuanimation.h"
 #include "controls/menupainter.h"
 #include "controls/promenus.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
 #include "platform/ui/menusystem.h"
 
 namespace controls::promenus {
@@ -58,6 +63,17 @@ TEST_F(OpenPopup, ItemsAreLaidOutAsMeasuredInsideATwoPixelBorder) {
   EXPECT_EQ(menu.height(), menu.actionGeometry(actions[2]).bottom() + 1 + 2);
 }
 
+TEST_F(OpenPopup, PlainItemsAreAsTallAsADesktopMenuItem) {
+  // A check or radio glyph of 16 pixels with two above and below.
+  constexpr int kGlyphWithMargins = 16 + 2 * 2;
+  EXPECT_GE(MenuItemProposedHeight(), kGlyphWithMargins);
+  open->SetChecked(true);
+  longest->SetRadioItem(true);
+  longest->SetChecked(true);
+  menu.Popup(100, 100);
+  for (int i : {0, 2}) EXPECT_GE(menu.actionGeometry(menu.actions()[i]).height(), kGlyphWithMargins) << i;
+}
+
 TEST_F(OpenPopup, GrabbedWindowShowsBorderColumnSelectionAndSeparator) {
   menu.Popup(100, 100);
   menu.setActiveAction(menu.actions()[2]);
@@ -101,6 +117,20 @@ TEST_F(OpenPopup, ChoosingAnItemFiresItsClickAndWritersFireNone) {
   QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[2]).center());
   EXPECT_EQ(menu.Items().Count(), 2);
   EXPECT_EQ(menu.actions().size(), 2);
+}
+
+TEST_F(OpenPopup, AClickHandlerThatFailsIsReportedAndTheMenuGoesOn) {
+  auto& app = *dynamic_cast<Application*>(QCoreApplication::instance());
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  open->OnClick = [](TMenuItem&) { throw platform::Exception("cannot open"); };
+  menu.Popup(100, 100);
+  QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(menu.actions()[0]).center());
+  EXPECT_NO_THROW(open->Action().trigger());
+  app.OnException = failTest;
+  EXPECT_EQ(heard, (std::vector<std::string>{"cannot open", "cannot open"}));
+  EXPECT_FALSE(menu.isVisible());
 }
 
 TEST_F(OpenPopup, TheWindowFollowsTheItemTree) {
@@ -243,6 +273,39 @@ TEST_F(MainWindowMenu, BarItemsAreMeasuredAndTheBarIsFilledToItsEnd) {
   EXPECT_EQ(PixelAt(image, image.width() - 2, 1), clSilver);  // the last item's gradient runs to the end
 }
 
+TEST_F(MainWindowMenu, AShownShortCutChoosesItsItemWhileTheWindowIsActive) {
+  TMenuItem* open = file->Items(0);
+  TMenuItem* search = edit->Items(0);
+  int opened = 0, searched = 0;
+  open->OnClick = [&](TMenuItem&) { ++opened; };
+  search->OnClick = [&](TMenuItem&) { ++searched; };
+  open->SetShortCut(scCtrl | 'O');
+  search->SetShortCut(0x72);  // F3
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  QTest::keyClick(&window, Qt::Key_F3);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(searched, 1);
+  QTest::keyClick(&window, Qt::Key_O);  // the key without its modifier
+  EXPECT_EQ(opened, 1);
+
+  open->SetEnabled(false);
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+  open->SetEnabled(true);
+  open->SetShortCut(0);
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(opened, 1);
+
+  // Gone with its item.
+  search->SetShortCut(scCtrl | 'O');
+  edit->Delete(0);
+  QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(searched, 1);
+}
+
 TEST_F(MainWindowMenu, AnOpenDropDownJoinsItsBarItem) {
   bar->setActiveAction(&file->Action());
   QMenu* dropDown = file->Window();
@@ -357,6 +420,24 @@ TEST(ProMenus, ShortCutTexts) {
       {0x200 | scCtrl | 'K', "Win+Ctrl+K"}, {0xBA, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ShortCutText(c.shortCut), c.text) << c.shortCut;
+}
+
+TEST(ProMenus, ShortCutsAsQtKnowsThem) {
+  const struct {
+    TShortCut shortCut;
+    QKeySequence keys;
+  } cases[] = {
+      {scCtrl | 'O', QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {scShift | scCtrl | scAlt | 'A', QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_A)},
+      {0x2E, QKeySequence(Qt::Key_Delete)},
+      {scShift | 0x2D, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+      {0x74, QKeySequence(Qt::Key_F5)},
+      {0x63, QKeySequence(Qt::KeypadModifier | Qt::Key_3)},
+      {scWin | scCtrl | 'K', QKeySequence(Qt::META | Qt::CTRL | Qt::Key_K)},
+      {0x0D, QKeySequence(Qt::Key_Return)},
+      {0xBA, QKeySequence()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShortCutToKeySequence(c.shortCut), c.keys) << c.shortCut;
 }
 
 TEST(MenuAnimation, IsOffWhileTheProgramRunsAndRestoredAtExit) {

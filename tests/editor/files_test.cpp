@@ -239,7 +239,7 @@ TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
   const QString shownPath = OpenSample();
   const View before = Seen();
   auto foreign = [&](const char* name, std::size_t size, std::uint16_t mark, std::uint16_t secondMark) {
-    listbuilder::ForeignListSpec spec;
+    listbuilder::DescribedForeignList spec;
     spec.size = size;
     spec.layoutMark = mark;
     spec.secondLayoutMark = secondMark;
@@ -274,7 +274,7 @@ TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
   }
 
   messages.clear();
-  listbuilder::ForeignListSpec good;
+  listbuilder::DescribedForeignList good;
   good.transponders.push_back({.frequencyHz = 1950000000, .highBand = true, .satelliteSelector = 3});
   answers.push_back(Write("good.rcu", listbuilder::BuildForeignList(good)));
   form->Import1Click();

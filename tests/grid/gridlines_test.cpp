@@ -61,14 +61,16 @@ TEST(GridLines, OtherBreakConventionsBecomeCrLf) {
   EXPECT_EQ(tildes, QString("a\r\nb\r\n\r\n"));
 }
 
-TEST(GridLines, CsvQuoteKeepsLineFeedsAndInnerQuotes) {
+TEST(GridLines, CsvQuoteKeepsLineFeedsAndDoublesInnerQuotes) {
   const struct {
     const char* text;
     const char* result;
   } cases[] = {
       {"a\r\nb", "\"a\nb\""},
       {"a\rb\nc", "\"a\rb\nc\""},   // only CR LF pairs lose their CR
-      {"say \"hi\"", "\"say \"hi\"\""},
+      {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"5\" dish\r\nLNB", "\"5\"\" dish\nLNB\""},  // one cell when read back
+      {"\"", "\"\"\"\""},
       {"", "\"\""},
   };
   for (const auto& c : cases) {

@@ -2,13 +2,18 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/prostringgrid.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
 #include "platform/ui/inplaceedit.h"
 #include "progridprobe.h"
 
@@ -253,6 +258,22 @@ TEST(ProGridCharacters, CheckBoxCellsTakeNoTypingAndTheKeypadTypesTheSeparator) 
   QTest::keyClick(&grid, Qt::Key_Comma, Qt::KeypadModifier);
   ASSERT_NE(grid.InplaceEditor(), nullptr);
   EXPECT_EQ(grid.InplaceEditor()->text(), ".") << "the locale's decimal separator";
+}
+
+TEST(ProGridHints, AFailingHintHandlerIsReportedOnce) {
+  ProbeGrid grid;
+  Fill(grid, 4, 4);
+  ASSERT_TRUE(gridtest::ShowFocused(grid));
+  grid.OnGridHint = [](QObject*, int, int, QString&) { throw platform::Exception("no hint today"); };
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  const QRect cell = grid.CellRect(1, 1).ToQRect();
+  QHelpEvent hint(QEvent::ToolTip, grid.viewport()->mapTo(&grid, cell.center()), grid.mapToGlobal(cell.center()));
+  EXPECT_NO_THROW(QCoreApplication::sendEvent(&grid, &hint));
+  app.OnException = failTest;
+  EXPECT_EQ(heard, std::vector<std::string>{"no hint today"});
 }
 
 }  // namespace

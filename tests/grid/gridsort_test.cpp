@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLocale>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -155,6 +156,53 @@ TEST(GridSort, OtherColumnsMoveUnlessSingleColumnHiddenOnesToo) {
     grid.QSort();
     EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c"})) << c.name;
     EXPECT_EQ(Column(grid, 2), c.column2) << c.name;
+  }
+}
+
+// A sort no compare of which looks at the rows runs on the keys and moves
+// the rows at the end; a raw compare handler makes it exchange rows as it
+// goes. Both must leave every row, its height and its flag in one order,
+// ties included.
+TEST(GridSort, SortingOnTheKeysEndsAsExchangingRowsDoes) {
+  QStringList names;
+  for (int i = 0; i < 60; ++i) names << QString::number((i * 37) % 11);  // many ties
+  auto sorted = [&](bool rawHandler) {
+    TProStringGrid grid;
+    FillNamed(grid, names);
+    grid.MouseActions().DisjunctRowSelect = true;
+    for (int row = 1; row <= names.size(); ++row) {
+      grid.SetRowHeights(row, 20 + row % 7);
+      grid.SetRowSelect(row, row % 3 == 0);
+      grid.SetCells(2, row, QString("row %1").arg(row));
+    }
+    if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
+    grid.SortSettings().Column = 1;
+    grid.QSort();
+    QStringList rows;
+    for (int row = 1; row <= names.size(); ++row)
+      rows << QString("%1|%2|%3|%4").arg(grid.Cells(1, row), grid.Cells(2, row)).arg(grid.RowHeights(row)).arg(grid.RowSelect(row));
+    return rows;
+  };
+  const QStringList exchanged = sorted(true);
+  EXPECT_EQ(sorted(false), exchanged);
+  EXPECT_TRUE(exchanged.front().startsWith("0|"));
+  EXPECT_TRUE(exchanged.back().startsWith("10|"));
+}
+
+// The automatic style takes a column of FEC texts for dates; a text read as
+// a date once in a sort keeps its value for every row that holds it, and
+// one that is no date sorts as no date.
+TEST(GridSort, ADateColumnWithRepeatedAndNonDateTexts) {
+  const UsDates dates;
+  TProStringGrid grid;
+  FillNamed(grid, {"3/4/05", "Auto", "1/2/03", "3/4/05", "7/8", "1/2/03"});
+  grid.OnGetFormat = [](QObject*, int, TSortStyle& style, QString&, QString&) { style = ssDate; };
+  grid.SortSettings().Column = 1;
+  for (const bool again : {false, true}) {
+    grid.QSort();
+    QStringList column = Column(grid, 1);
+    std::sort(column.begin(), column.begin() + 2);  // the two no-dates tie
+    EXPECT_EQ(column, QStringList({"7/8", "Auto", "1/2/03", "1/2/03", "3/4/05", "3/4/05"})) << again;
   }
 }
 

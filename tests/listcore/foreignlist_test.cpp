@@ -9,8 +9,8 @@
 namespace listcore {
 namespace {
 
-using listbuilder::ForeignListSpec;
-using listbuilder::ForeignTransponderSpec;
+using listbuilder::DescribedForeignList;
+using listbuilder::DescribedForeignTransponder;
 using listtesting::ExpectSameModel;
 
 TEST(ForeignList, OnlyTheFirstLayoutOfTheFullSizeIsImported) {
@@ -32,7 +32,7 @@ TEST(ForeignList, OnlyTheFirstLayoutOfTheFullSizeIsImported) {
   listtesting::TempFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size << " " << c.mark << " " << c.secondMark);
-    ForeignListSpec described;
+    DescribedForeignList described;
     described.size = c.size;
     described.layoutMark = c.mark;
     described.secondLayoutMark = c.secondMark;
@@ -59,7 +59,7 @@ TEST(ForeignList, OnlyTheFirstLayoutOfTheFullSizeIsImported) {
 
 TEST(ForeignList, RecordsBecomeTransponders) {
   const struct {
-    ForeignTransponderSpec record;
+    DescribedForeignTransponder record;
     std::uint8_t satelliteCode;
     std::uint32_t polarisation, fec, frequency, symbolRate;
   } cases[] = {
@@ -71,7 +71,7 @@ TEST(ForeignList, RecordsBecomeTransponders) {
       {{1200000000, 4, 6, false, false, 0}, 11, 1, 0, 10950, 30000},   // unknown FEC: "Auto"
       {{1200000000, 4, 255, false, false, 0}, 11, 1, 0, 10950, 30000},
   };
-  ForeignListSpec described;
+  DescribedForeignList described;
   for (const auto& c : cases) described.transponders.push_back(c.record);
   ListModel model;
   ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(described)), ImportStatus::Imported);
@@ -92,7 +92,7 @@ TEST(ForeignList, RecordsBecomeTransponders) {
 }
 
 TEST(ForeignList, KeepsTheBytesOfARecordItDoesNotSet) {
-  ForeignListSpec described;
+  DescribedForeignList described;
   described.transponders = {{1950000000, 2, 2, true, false, 0}, {1950000000, 15, 2, true, false, 0},
                        {1950000000, 200, 2, true, false, 0}};
   ListModel model;
@@ -123,7 +123,7 @@ TEST(ForeignList, TheRecordCountIsTheTableLengthInWholeRecordsAtMost2000) {
   } cases[] = {{3, 25, 2}, {3, 11, 0}, {2001, 2001 * 12, 2000}, {2001, 0xFFFF, 2000}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tableLength);
-    ForeignListSpec described;
+    DescribedForeignList described;
     for (std::size_t i = 0; i < c.records; ++i)
       described.transponders.push_back({static_cast<std::uint32_t>(1000000 * (i % 3000)), 0, 0, false, false, 0});
     described.tableLength = c.tableLength;
@@ -137,7 +137,7 @@ TEST(ForeignList, TheRecordCountIsTheTableLengthInWholeRecordsAtMost2000) {
 }
 
 TEST(ForeignList, LaterLoadsKeepTakingTheImport) {
-  ForeignListSpec foreign;
+  DescribedForeignList foreign;
   foreign.transponders = {{1950000000, 2, 2, true, false, 3}};
   ListModel model;
   ASSERT_EQ(TakeForeignList(model, listbuilder::BuildForeignList(foreign)), ImportStatus::Imported);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 
 #include "listcore/bytes.h"
 #include "listcore/listload.h"
@@ -232,17 +233,39 @@ TEST_F(ListLoad, RefusesAStreamThatDoesNotGiveExactlyOneImage) {
   }
 }
 
-TEST_F(ListLoad, RefusesAChannelCountAboveTheImagesRecords) {
-  for (std::uint16_t count : {4001, 0xFFFF}) {
+TEST_F(ListLoad, RefusesACountAboveItsTablesRecords) {
+  using Count = std::optional<std::uint16_t> listbuilder::ListSpec::*;
+  const struct {
+    const char* what;
+    Count count;
+    std::uint16_t capacity;
+    LoadStatus refusal;
+  } tables[] = {
+      {"channels", &listbuilder::ListSpec::channelCount, 4000, LoadStatus::ChannelCountOutOfRange},
+      {"transponders", &listbuilder::ListSpec::transponderCount, 2000, LoadStatus::TransponderCountOutOfRange},
+      {"terrestrial transponders", &listbuilder::ListSpec::terrTransponderCount, 1000,
+       LoadStatus::TerrTransponderCountOutOfRange},
+  };
+  for (const auto& table : tables) {
+    SCOPED_TRACE(table.what);
+    for (std::uint16_t count : {static_cast<std::uint16_t>(table.capacity + 1), std::uint16_t{0xFFFF}}) {
+      auto described = listbuilder::SampleList(5);
+      described.*table.count = count;
+      ExpectRefused(listbuilder::Build(described).file, table.refusal);
+      EXPECT_TRUE(IsDamagedList(table.refusal));
+    }
     auto described = listbuilder::SampleList(5);
-    described.channelCount = count;
-    ExpectRefused(listbuilder::Build(described).file, LoadStatus::ChannelCountOutOfRange);
+    described.*table.count = table.capacity;
+    ListModel model;
+    ASSERT_TRUE(LoadListImage(model, Write(listbuilder::Build(described).file)).Loaded());
   }
   auto described = listbuilder::SampleList(5);
   described.channelCount = 4000;
+  described.transponderCount = 2000;
   ListModel model;
   ASSERT_TRUE(LoadListImage(model, Write(listbuilder::Build(described).file)).Loaded());
   EXPECT_EQ(model.ChannelCount, 4000);
+  EXPECT_EQ(model.TransponderCount, 2000);
 }
 
 TEST_F(ListLoad, TakesTheStreamWhenItHoldsTheImage) {

@@ -7,6 +7,7 @@
 #include "listcore/bytes.h"
 #include "listcore/listload.h"
 #include "listcore/listsave.h"
+#include "listcore/lzocodec.h"
 #include "tests/listcore/listtesting.h"
 #include "tests/support/listbuilder.h"
 
@@ -190,6 +191,33 @@ TEST_F(ListSave, ForATransferTheFileStaysInTheStream) {
   model.StreamHoldsImage = true;
   ASSERT_TRUE(LoadListImage(model, "").Loaded());
   EXPECT_EQ(model.ChannelSlots[1].Name(), "Do odbiornika");
+}
+
+// A list the receiver packed more tightly than LZO1X-1 can: its image is
+// text over four letters, which LZO1X-1 cannot squeeze into the large area
+// and LZO1X-999 can.
+TEST_F(ListSave, SavesAListOnlyATightStreamFitsUnchanged) {
+  const BuiltList sample = listbuilder::Build(listbuilder::SampleList(3));
+  ByteStream image = sample.image;
+  std::mt19937 random(4);
+  for (auto& byte : image) byte = static_cast<std::uint8_t>("ACGT"[random() % 4]);
+  for (std::size_t count : {TListImage::TransponderCountOffset, TListImage::TerrTransponderCountOffset,
+                            TListImage::ChannelCountOffset})
+    WriteU16(image, count, 0);
+  ByteStream work(CompressWorkMemoryNeeded());
+  ASSERT_FALSE(IsStorableLength(static_cast<std::int64_t>(CompressImage(image, work).size())));
+  const ByteStream tight = CompressImageTightly(image);
+  ASSERT_TRUE(IsStorableLength(static_cast<std::int64_t>(tight.size())));
+
+  ByteStream file = sample.file;
+  listbuilder::PutStream(file, Bank::A, tight);
+  listbuilder::WriteFile(folder / "tight.bin", file);
+  ListModel model;
+  ASSERT_TRUE(LoadListImage(model, folder / "tight.bin").Loaded());
+  ASSERT_EQ(model.ImageStream, image);
+
+  SaveAndReload(model);
+  EXPECT_EQ(model.ImageStream, image);
 }
 
 TEST_F(ListSave, RefusesAListTooBigForTheLargeArea) {

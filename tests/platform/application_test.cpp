@@ -1,23 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QWidget>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/messagebox.h"
 
 namespace platform::ui {
 namespace {
 
-// A widget whose event handler raises a component error.
+// A widget whose event handler raises a component error, guarded at its
+// edge as every handler of ours is.
 class FailingWidget : public QWidget {
+ public:
+  bool inHandler = false;
+
  protected:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw Exception("Invalid row accessed");
-    return QWidget::event(e);
+    if (e->type() != QEvent::User) return QWidget::event(e);
+    GuardEventHandler([&] {
+      inHandler = true;
+      const auto leave = qScopeGuard([&] { inHandler = false; });
+      throw Exception("Invalid row accessed");
+    });
+    return true;
   }
 };
+
+Application& App() { return *dynamic_cast<Application*>(QCoreApplication::instance()); }
 
 TEST(MessageBox, TheHookReceivesWhatTheBoxWouldShow) {
   MessageKind kind{};
@@ -34,15 +50,45 @@ TEST(MessageBox, TheHookReceivesWhatTheBoxWouldShow) {
   EXPECT_EQ(text, "Nie znaleziono");
 }
 
-TEST(Application, AnExceptionFromAnEventHandlerIsShownNotFatal) {
-  ASSERT_NE(dynamic_cast<Application*>(QCoreApplication::instance()), nullptr);
-  QString shown;
-  SetMessageBoxHook([&](MessageKind, const QString&, const QString& t) { shown = t; });
+// The user's path: no OnException, so the message box shows the error, but
+// only once the handler has finished, and once for a fault raised again
+// before its box came up.
+TEST(Application, AnExceptionFromAnEventHandlerIsShownOnceAfterTheHandler) {
+  const auto failTest = std::exchange(App().OnException, nullptr);
   FailingWidget widget;
+  QStringList shown;
+  bool shownInHandler = false;
+  SetMessageBoxHook([&](MessageKind kind, const QString&, const QString& text) {
+    EXPECT_EQ(kind, MessageKind::Error);
+    shown << text;
+    shownInHandler = shownInHandler || widget.inHandler;
+  });
   QEvent event(QEvent::User);
   EXPECT_TRUE(QCoreApplication::sendEvent(&widget, &event));
+  EXPECT_TRUE(QCoreApplication::sendEvent(&widget, &event));
+  EXPECT_TRUE(shown.isEmpty());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown, QStringList{"Invalid row accessed"});
+  EXPECT_FALSE(shownInHandler);
+
+  // Once shown, the same fault is reported again when it happens again.
+  EXPECT_TRUE(QCoreApplication::sendEvent(&widget, &event));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shown.size(), 2);
   SetMessageBoxHook({});
-  EXPECT_EQ(shown, "Invalid row accessed");
+  App().OnException = failTest;
+}
+
+TEST(Application, OnExceptionHearsOfEveryExceptionAtOnce) {
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(App().OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  GuardEventHandler([] { throw Exception("Invalid row accessed"); });
+  GuardEventHandler([] { throw std::out_of_range("index 7"); });
+  GuardEventHandler([] { throw 42; });
+  GuardEventHandler([] {});
+  App().OnException = failTest;
+  EXPECT_EQ(heard, (std::vector<std::string>{"Invalid row accessed", "index 7", "Unknown error"}));
 }
 
 }  // namespace

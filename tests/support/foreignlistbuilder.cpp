@@ -8,7 +8,7 @@
 
 namespace listbuilder {
 
-listcore::ByteStream BuildForeignList(const ForeignListSpec& described) {
+listcore::ByteStream BuildForeignList(const DescribedForeignList& described) {
   listcore::ByteStream file(described.size);
   std::mt19937 junk(described.seed);
   for (auto& b : file) b = static_cast<std::uint8_t>(junk());
@@ -20,7 +20,7 @@ listcore::ByteStream BuildForeignList(const ForeignListSpec& described) {
   listcore::WriteU16(file, listcore::kForeignTableLengthOffset,
                      described.tableLength.value_or(static_cast<std::uint16_t>(described.transponders.size() * recordSize)));
   for (std::size_t i = 0; i < described.transponders.size(); ++i) {
-    const ForeignTransponderSpec& t = described.transponders[i];
+    const DescribedForeignTransponder& t = described.transponders[i];
     const std::size_t offset = listcore::kForeignTableOffset + i * recordSize;
     if (offset + recordSize > file.size()) throw BuildError("foreign table longer than the file");
     for (std::size_t k = 0; k < 4; ++k) file[offset + k] = static_cast<std::uint8_t>(t.frequencyHz >> (24 - 8 * k));

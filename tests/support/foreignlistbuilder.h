@@ -12,7 +12,7 @@
 
 namespace listbuilder {
 
-struct ForeignTransponderSpec {
+struct DescribedForeignTransponder {
   std::uint32_t frequencyHz = 1950000000;
   std::uint8_t symbolRateCode = 2;  // 27500
   std::uint8_t fecCode = 2;
@@ -21,8 +21,8 @@ struct ForeignTransponderSpec {
   std::uint8_t satelliteSelector = 0;  // 0..3
 };
 
-struct ForeignListSpec {
-  std::vector<ForeignTransponderSpec> transponders;
+struct DescribedForeignList {
+  std::vector<DescribedForeignTransponder> transponders;
   // The table's byte length; by default 12 bytes per record given.
   std::optional<std::uint16_t> tableLength;
   std::uint16_t layoutMark = 32;        // u16 at 0
@@ -31,6 +31,6 @@ struct ForeignListSpec {
   std::uint32_t seed = 1;
 };
 
-listcore::ByteStream BuildForeignList(const ForeignListSpec& described);
+listcore::ByteStream BuildForeignList(const DescribedForeignList& described);
 
 }  // namespace listbuilder

@@ -1,0 +1,2 @@
+// Qt in the code page conversion.
+#include <QByteArray>

@@ -1,0 +1,6 @@
+// Qt in the list core, indented inside a conditional.
+#pragma once
+
+#if defined(DEBUG_NAMES)
+  #include <QString>
+#endif

@@ -1,0 +1,2 @@
+// Program code using a test helper.
+#include "tests/support/listbuilder.h"
