@@ -153,6 +153,17 @@ int IniFile::WriteInteger(std::string_view section, std::string_view key, int va
   return WriteString(section, key, std::to_string(value));
 }
 
+int IniFile::DeleteKey(std::string_view section, std::string_view key) {
+  const Found found = Find(section, key);
+  if (!found.keyFound) return 0;
+  if (loadError_ != 0) return loadError_;
+  const std::vector<std::string> before = lines_;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(found.keyLine));
+  const int error = Save();
+  if (error != 0) lines_ = before;
+  return error;
+}
+
 int IniFile::Save() const {
   std::error_code error;
   if (path_.has_parent_path()) {

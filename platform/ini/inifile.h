@@ -29,6 +29,9 @@ class IniFile {
   // the write error otherwise. A failed write leaves the values as before.
   int WriteString(std::string_view section, std::string_view key, std::string_view value);
   int WriteInteger(std::string_view section, std::string_view key, int value);
+  // Removes the value and rewrites the file; a missing value is no error.
+  // Returns errno as WriteString.
+  int DeleteKey(std::string_view section, std::string_view key);
 
  private:
   struct Found {

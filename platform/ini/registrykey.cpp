@@ -14,6 +14,11 @@ std::filesystem::path UserRegistryFile() {
 RegistryKey::RegistryKey(std::string keyPath, std::filesystem::path file)
     : keyPath_(std::move(keyPath)), file_(std::move(file)) {}
 
+bool RegistryKey::ValueExists(std::string_view name) const {
+  // No value reads back both defaults.
+  return file_.ReadString(keyPath_, name, "\x01") != "\x01" || file_.ReadString(keyPath_, name, "") != "";
+}
+
 std::string RegistryKey::ReadString(std::string_view name) const { return file_.ReadString(keyPath_, name, ""); }
 
 int RegistryKey::ReadInteger(std::string_view name) const {
@@ -30,5 +35,7 @@ int RegistryKey::WriteString(std::string_view name, std::string_view value) {
 }
 
 int RegistryKey::WriteInteger(std::string_view name, int value) { return file_.WriteInteger(keyPath_, name, value); }
+
+int RegistryKey::DeleteValue(std::string_view name) { return file_.DeleteKey(keyPath_, name); }
 
 }  // namespace platform

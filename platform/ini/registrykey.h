@@ -28,6 +28,8 @@ class RegistryKey {
 
   const std::string& KeyPath() const { return keyPath_; }
 
+  // Whether the key holds a value of that name.
+  bool ValueExists(std::string_view name) const;
   // The value, or an empty text when the key holds none of that name.
   std::string ReadString(std::string_view name) const;
   // The value as an integer; a missing value or one that is no integer
@@ -36,6 +38,8 @@ class RegistryKey {
   // errno, as IniFile::WriteString.
   int WriteString(std::string_view name, std::string_view value);
   int WriteInteger(std::string_view name, int value);
+  // Removes the value; a missing one is no error. errno as above.
+  int DeleteValue(std::string_view name);
 
  private:
   std::string keyPath_;

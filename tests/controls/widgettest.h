@@ -6,9 +6,13 @@
 #include <QImage>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
+
+// Readable texts in failed expectations.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace controlstest {
 

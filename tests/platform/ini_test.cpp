@@ -101,4 +101,20 @@ TEST_F(IniFileTest, RegistryKeyStoresLikeAnIniSectionAndReadsWithoutDefaults) {
   EXPECT_THROW(key.ReadInteger("Port"), platform::ERegistryException);
 }
 
+TEST_F(IniFileTest, DeletingAValueKeepsEveryOtherLine) {
+  const fs::path path = dir / "f.ini";
+  Put(path, "[A]\nx=1\ny=2\n[B]\nx=3\n");
+  platform::IniFile ini(path);
+  EXPECT_EQ(ini.DeleteKey("a", "X"), 0);
+  EXPECT_EQ(ini.DeleteKey("A", "missing"), 0);
+  EXPECT_EQ(Content(path), "[A]\ny=2\n[B]\nx=3\n");
+
+  platform::RegistryKey key("Software\\Edit", dir / "registry.ini");
+  EXPECT_FALSE(key.ValueExists("v"));
+  ASSERT_EQ(key.WriteString("v", ""), 0);
+  EXPECT_TRUE(key.ValueExists("v")) << "an empty value is still a value";
+  EXPECT_EQ(key.DeleteValue("v"), 0);
+  EXPECT_FALSE(key.ValueExists("v"));
+}
+
 }  // namespace
