@@ -4,7 +4,11 @@
 
 #include <memory>
 
+#include "editor/edysat.h"
+#include "editor/kanalyrs.h"
+#include "editor/kanalyts.h"
 #include "editor/mainwindow.h"
+#include "editor/ulubione.h"
 #include "listcore/listmodel.h"
 
 namespace editor {
@@ -18,10 +22,18 @@ class Program {
   Program& operator=(const Program&) = delete;
 
   TForm1& Form1() { return *form1_; }
+  TFulubione& Fulubione() { return *fulubione_; }
+  Tfkanalyts& fkanalyts() { return *fkanalyts_; }
+  Tfkanalyrs& fkanalyrs() { return *fkanalyrs_; }
+  Tesat& esat() { return *esat_; }
 
  private:
   listcore::ListModel model_;
   std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TFulubione> fulubione_;
+  std::unique_ptr<Tfkanalyts> fkanalyts_;
+  std::unique_ptr<Tfkanalyrs> fkanalyrs_;
+  std::unique_ptr<Tesat> esat_;
 };
 
 }  // namespace editor
