@@ -202,6 +202,10 @@ QString ChannelDialog::Text(ChannelText key) const {
   return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
 }
 
+QString ChannelDialog::Message(ChannelText key) const {
+  return editor::Text(key, listcore::LanguagePolish, model_.UnscrambleKey);
+}
+
 void ChannelDialog::ApplyLanguage() {
   Label1->setText(Text(ChannelText::NameLabel));
   Label11->setText(Text(ChannelText::FavouritesLabel));
@@ -271,7 +275,7 @@ void ChannelDialog::FormShow() {
   const std::optional<int> index = FindChannel();
   channelFound_ = index.has_value();
   if (!channelFound_) {
-    platform::ui::ShowMessage(Text(ChannelText::ChannelNotFound));
+    platform::ui::ShowMessage(Message(ChannelText::ChannelNotFound));
     return;
   }
   EditedChannelIndex = *index;
@@ -299,7 +303,9 @@ void ChannelDialog::FormShow() {
   polar->SetItemIndex((tb[6] & 0x02) != 0 ? 0 : 1);
   const std::uint32_t fecCode = (tb[6] & 0x38) >> 3;
   feced->SetText(QString::fromLatin1(kFecNames[fecCode]));
-  symsr->SetText(QString::number((((tb[10] << 16) | (tb[9] << 8) | tb[8]) >> 2) & 0xFFFF));
+  // 15 bits, as the transponder grid shows it: the bit above belongs to
+  // the frequency's byte and is no part of the rate.
+  symsr->SetText(QString::number(transponder.SymbolRate()));
 
   // 7. Conditional-access names, without gaps for unnamed codes.
   for (QLabel* label : rk) label->clear();
@@ -309,9 +315,7 @@ void ChannelDialog::FormShow() {
     if (code < 1 || code > kCaUnknownCode) continue;
     QString name;
     if (code == kCaUnknownCode)
-      name = kind_.caUnknownByLanguage ? Text(ChannelText::CaUnknown)
-                                       : editor::Text(ChannelText::CaUnknown, listcore::LanguagePolish,
-                                                      model_.UnscrambleKey);
+      name = kind_.caUnknownByLanguage ? Text(ChannelText::CaUnknown) : Message(ChannelText::CaUnknown);
     else
       name = QString::fromUtf8(CaSystemName(code));
     rk[shown++]->setText(name);
@@ -401,7 +405,7 @@ void ChannelDialog::uokClick() {
   const QString name = knEdit->text();
   const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
   if (!encoded.ok()) {
-    Reject(knEdit, Text(ChannelText::NameNotStorable) + QStringLiteral(" ") +
+    Reject(knEdit, Message(ChannelText::NameNotStorable) + QStringLiteral(" ") +
                        QString::fromUcs4(&*encoded.unencodable, 1));
   } else {
     (form_.*kind_.grid)->SetCells(1, form_.*kind_.clickRow, name);
@@ -421,7 +425,7 @@ void ChannelDialog::uokClick() {
   auto valueOf = [this](TProEdit* field, long long max, ChannelText message) -> std::optional<std::uint32_t> {
     const std::optional<long long> v = FieldValue(field);
     if (!v || *v > max) {
-      Reject(field, editor::Text(message, listcore::LanguagePolish, model_.UnscrambleKey));
+      Reject(field, Message(message));
       return std::nullopt;
     }
     return static_cast<std::uint32_t>(*v);
@@ -448,7 +452,7 @@ void ChannelDialog::uokClick() {
     const std::optional<long long> v = FieldValue(apid);
     listcore::TAudioTrackRec* entry = ExtraTrack(track);
     if (!v) {
-      Reject(apid, editor::Text(ChannelText::BadAudioPid, listcore::LanguagePolish, model_.UnscrambleKey));
+      Reject(apid, Message(ChannelText::BadAudioPid));
     } else if (entry) {
       entry->bytes[3] = static_cast<std::uint8_t>((*v >> 7) & 0xFF);
       entry->bytes[2] = static_cast<std::uint8_t>(((*v & 127) << 1) | (entry->bytes[2] & 1));

@@ -106,7 +106,10 @@ class ChannelDialog : public QDialog {
 
  private:
   void CreateComponents();
+  // A text in the interface language, and one in Polish, as every field
+  // message is.
   QString Text(ChannelText key) const;
+  QString Message(ChannelText key) const;
   void ApplyLanguage();
   // The 0-based slot of the clicked row, or none when the row map has no
   // entry for it.
