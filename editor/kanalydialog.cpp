@@ -109,6 +109,8 @@ ChannelDialog::ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel&
   setObjectName(QLatin1String(kind.formName));
   setWindowTitle(QString::fromUtf8(kind.caption));
   setModal(true);
+  // A fixed dialog frame: a caption and a close box, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   CreateComponents();
   FormCreate();
@@ -123,12 +125,12 @@ void ChannelDialog::CreateComponents() {
   knEdit = new QLineEdit(p);
   knEdit->setObjectName(QStringLiteral("knEdit"));
   knEdit->setMaxLength(kNameMaxLength);
-  knEdit->setGeometry(130, 14, 160, 21);
+  knEdit->setGeometry(126, 14, 180, 21);
 
   int y = 46;
   auto pidRow = [&](const char* caption, const char* name, int maxLength) {
     NewLabel(p, QString::fromUtf8(caption), 16, y + 2);
-    TProEdit* edit = NewNumberEdit(p, name, maxLength, 130, y);
+    TProEdit* edit = NewNumberEdit(p, name, maxLength, 126, y);
     y += 28;
     return edit;
   };
@@ -143,56 +145,57 @@ void ChannelDialog::CreateComponents() {
   stau = new controls::TComboBoxEditor(p);
   stau->setObjectName(QLatin1String(kind_.audioComboName));
   stau->SetStyle(controls::TDropDownStyle::dsDropDown);
-  stau->setGeometry(130, y, 90, 21);
+  stau->setGeometry(126, y, 80, 21);
   stau->OnChange = [this](QObject*) { stauChange(); };
 
   zab = new controls::TEwCheckBox(p);
   zab->setObjectName(QLatin1String(kind_.lockBoxName));
   zab->SetCaption(QStringLiteral("Zablokowany"));
-  zab->setGeometry(16, 262, 150, 20);
+  zab->setGeometry(16, 252, 180, 20);
   zab->OnClick = [this](QObject*) { zabClick(); };
   pom = new controls::TEwCheckBox(p);
   pom->setObjectName(QLatin1String(kind_.skipBoxName));
   pom->SetCaption(QStringLiteral("Pominiety"));
-  pom->setGeometry(16, 286, 150, 20);
+  pom->setGeometry(16, 276, 180, 20);
   pom->OnClick = [this](QObject*) { pomClick(); };
 
-  Label11 = NewLabel(p, QStringLiteral("Ulubione :"), 310, 14);
+  Label11 = NewLabel(p, QStringLiteral("Ulubione :"), 220, 44);
   for (int g = 0; g < kFavouriteGroups; ++g) {
     auto* box = new controls::TEwCheckBox(p);
     box->setObjectName(QStringLiteral("fav%1").arg(g + 1));
-    box->setGeometry(310 + (g % 4) * 62, 34 + (g / 4) * 22, 60, 20);
+    box->setGeometry(220 + (g % 3) * 114, 64 + (g / 3) * 21, 112, 20);
     fav[static_cast<std::size_t>(g)] = box;
   }
 
-  Label13 = NewLabel(p, QStringLiteral("Rodzaj kodowania :"), 310, 128, 200);
+  Label13 = NewLabel(p, QStringLiteral("Rodzaj kodowania :"), 220, 196, 200);
   for (std::size_t k = 0; k < rk.size(); ++k) {
-    rk[k] = NewLabel(p, QString(), 320, 148 + static_cast<int>(k) * 18, 240);
+    rk[k] = NewLabel(p, QString(), 230, 214 + static_cast<int>(k) * 16, 330);
     rk[k]->setObjectName(QStringLiteral("rk%1").arg(k + 1));
   }
 
-  Label8 = NewLabel(p, QStringLiteral("Czestotliwosc :"), 310, 226);
-  czes = NewNumberEdit(p, "czes", 4, 430, 224, true);
-  Label9 = NewLabel(p, QStringLiteral("Polaryzacja :"), 310, 252);
+  Label8 = NewLabel(p, QStringLiteral("Czestotliwosc :"), 220, 286, 100);
+  czes = NewNumberEdit(p, "czes", 4, 320, 284, true);
+  Label9 = NewLabel(p, QStringLiteral("Polaryzacja :"), 400, 286, 90);
   polar = new controls::TComboBoxEditor(p);
   polar->setObjectName(QStringLiteral("polar"));
   polar->Items() = {QStringLiteral("V"), QStringLiteral("H")};
   polar->SetItemIndex(0);
   polar->setEnabled(false);
-  polar->setGeometry(430, 250, 70, 21);
-  NewLabel(p, QStringLiteral("FEC :"), 310, 278);
+  polar->setGeometry(490, 284, 60, 21);
+  NewLabel(p, QStringLiteral("FEC :"), 220, 312, 100);
   feced = new TProEdit(p);
   feced->setObjectName(QStringLiteral("feced"));
   feced->SetEditType(TProEditType::etMixedCase);
   feced->SetMaxLength(4);
   feced->setReadOnly(true);
-  feced->setGeometry(430, 276, 70, 21);
-  NewLabel(p, QStringLiteral("SR :"), 310, 304);
-  symsr = NewNumberEdit(p, "symsr", 4, 430, 302, true);
+  feced->setGeometry(320, 310, 70, 21);
+  NewLabel(p, QStringLiteral("SR :"), 400, 312, 90);
+  symsr = NewNumberEdit(p, "symsr", 4, 490, 310, true);
+  symsr->resize(60, 21);
 
-  uok = NewButton(p, "uok", "Akceptuj", 150, 332);
+  uok = NewButton(p, "uok", "Akceptuj", 150, 336);
   uok->OnClick = [this](QObject*) { uokClick(); };
-  ucl = NewButton(p, "ucl", "Wyjdz", 310, 332);
+  ucl = NewButton(p, "ucl", "Wyjdz", 310, 336);
   ucl->OnClick = [this](QObject*) { uclClick(); };
 }
 
