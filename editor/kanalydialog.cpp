@@ -255,20 +255,22 @@ std::uint32_t ChannelDialog::OwnAudioPid() const {
   return (((Byte(15) << 16) | (Byte(14) << 8) | Byte(13)) >> 5) & 0x1FFF;
 }
 
-listcore::TAudioTrackRec* ChannelDialog::ExtraTrack(int n) {
-  if (n < 1) return nullptr;
+std::optional<std::size_t> ChannelDialog::ExtraTrack(int n) const {
+  if (n < 1) return std::nullopt;
   int counted = 0;
-  for (listcore::TAudioTrackRec& track : model_.AudioTracks) {
+  for (std::size_t entry = 0; entry < model_.AudioTracks.size(); ++entry) {
+    const listcore::TAudioTrackRec& track = model_.AudioTracks[entry];
     if (!track.IsUsed() || track.ChannelIndex() != static_cast<std::uint32_t>(EditedChannelIndex)) continue;
-    if (++counted == n) return &track;
+    if (++counted == n) return entry;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::optional<std::uint32_t> ChannelDialog::ExtraTrackPid(int n) const {
-  const listcore::TAudioTrackRec* track = const_cast<ChannelDialog*>(this)->ExtraTrack(n);
-  if (!track) return std::nullopt;
-  return (((track->bytes[3] << 8) | track->bytes[2]) >> 1) & 0x1FFF;
+  const std::optional<std::size_t> entry = ExtraTrack(n);
+  if (!entry) return std::nullopt;
+  const auto& e = model_.AudioTracks[*entry].bytes;
+  return (((e[3] << 8) | e[2]) >> 1) & 0x1FFF;
 }
 
 void ChannelDialog::FormShow() {
@@ -453,12 +455,13 @@ void ChannelDialog::uokClick() {
     }
   } else if (track > 0) {
     const std::optional<long long> v = FieldValue(apid);
-    listcore::TAudioTrackRec* entry = ExtraTrack(track);
+    const std::optional<std::size_t> entry = ExtraTrack(track);
     if (!v) {
       Reject(apid, Message(ChannelText::BadAudioPid));
     } else if (entry) {
-      entry->bytes[3] = static_cast<std::uint8_t>((*v >> 7) & 0xFF);
-      entry->bytes[2] = static_cast<std::uint8_t>(((*v & 127) << 1) | (entry->bytes[2] & 1));
+      auto& e = model_.AudioTracks[*entry].bytes;
+      e[3] = static_cast<std::uint8_t>((*v >> 7) & 0xFF);
+      e[2] = static_cast<std::uint8_t>(((*v & 127) << 1) | (e[2] & 1));
       ShowTrackPid(track);
     }
   }

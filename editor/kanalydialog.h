@@ -114,11 +114,12 @@ class ChannelDialog : public QDialog {
   // The 0-based slot of the clicked row, or none when the row map has no
   // entry for it.
   std::optional<int> FindChannel() const;
-  // The own audio PID of the edited record, and the PID of extra track n
-  // (1-based) of the edited channel when it has one.
+  // The own audio PID of the edited record; the entry in AudioTracks of
+  // extra track n (1-based) of the edited channel, and its PID, when the
+  // channel has that track.
   std::uint32_t OwnAudioPid() const;
+  std::optional<std::size_t> ExtraTrack(int n) const;
   std::optional<std::uint32_t> ExtraTrackPid(int n) const;
-  listcore::TAudioTrackRec* ExtraTrack(int n);
   // Audio PID := the PID of `track` (0: the channel's own).
   void ShowTrackPid(int track);
   // A rejected field: its message, the focus, and no accepted OK.
