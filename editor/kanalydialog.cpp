@@ -414,8 +414,9 @@ void ChannelDialog::uokClick() {
                        QString::fromUcs4(&*encoded.unencodable, 1));
   } else {
     (form_.*kind_.grid)->SetCells(1, form_.*kind_.clickRow, name);
+    const std::string& bytes = encoded.bytes;
     for (int i = 0; i < kNameMaxLength; ++i)
-      SetByte(kNameByte + i, i < static_cast<int>(encoded.bytes.size()) ? static_cast<std::uint8_t>(encoded.bytes[i]) : 0);
+      SetByte(kNameByte + i, i < static_cast<int>(bytes.size()) ? static_cast<std::uint8_t>(bytes[i]) : 0);
   }
 
   // 3. Favourite groups.

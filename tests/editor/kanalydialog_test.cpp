@@ -398,7 +398,9 @@ class AudioTrackTest : public ChannelDialogTest {
                         {.channelIndex = 1, .pid = 0x202, .language = sameLanguage ? "eng" : "fra"}};
     OpenList(list);
   }
-  const listcore::TAudioTrackRec& Track(int entry) const { return model.AudioTracks[static_cast<std::size_t>(entry - 1)]; }
+  const listcore::TAudioTrackRec& Track(int entry) const {
+    return model.AudioTracks[static_cast<std::size_t>(entry - 1)];
+  }
   bool sameLanguage = false;
 };
 

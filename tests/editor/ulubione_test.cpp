@@ -30,8 +30,8 @@ TEST_F(FavouriteDialogTest, ShowsTheClickedGroupSelectedInBothGrids) {
     int language;
     const char* label;
   };
-  for (const Case& k : {Case{1, "Ulubione - nazwa:"}, Case{2, "Favourite - name:"}, Case{3, "Αγαπημένα - όνομα:"},
-                        Case{4, "Favoriten - Name:"}}) {
+  for (const Case& k : {Case{1, "Ulubione - nazwa:"}, Case{2, "Favourite - name:"},
+                        Case{3, "Αγαπημένα - όνομα:"}, Case{4, "Favoriten - Name:"}}) {
     model.UILanguage = k.language;
     form->ulu1DblClickCell(form->ulu1, 2, 1);
     EXPECT_EQ(fulubione.Label1->text(), QString::fromUtf8(k.label));
