@@ -24,6 +24,7 @@ int LanguageOfLocale() {
 
 TForm1::TForm1(listcore::ListModel& model) : model_(model) {
   CreateComponents();
+  BindDialogCommands();
   FormCreate();
 }
 

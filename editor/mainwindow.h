@@ -34,6 +34,10 @@ class QPlainTextEdit;
 
 namespace editor {
 
+class TFulubione;
+class Tfkanalyts;
+class Tfkanalyrs;
+class Tesat;
 class Tpolacz;
 class Tpolaczdt;
 class TDrukowanie;
@@ -65,6 +69,19 @@ class TForm1 : public QMainWindow {
   void Koniec1Click();
   // Shows the print dialog modally (nothing without one).
   void Drukuj1Click();
+
+  // --- opening the edit dialogs (mainwindowdialogs.cpp) ---
+  // A data row of a grid that holds channels opens the channel dialog.
+  void kanDblClickCell(QObject* Sender, int ARow, int ACol);
+  void radDblClickCell(QObject* Sender, int ARow, int ACol);
+  // The current row, wherever the mouse is.
+  void Edytujkana1Click();
+  void Edytujkana2Click();
+  // A group row opens the group name dialog.
+  void uluDblClickCell(QObject* Sender, int ARow, int ACol);
+  void ulu1DblClickCell(QObject* Sender, int ARow, int ACol);
+  // The satellite dialog is not opened from the window.
+  void sateDblClickCell(QObject* Sender, int ARow, int ACol);
 
   // --- open, save, import ---
   void Otworz1Click();
@@ -163,6 +180,17 @@ class TForm1 : public QMainWindow {
   std::array<controls::TViewSplit*, 8> ViewSplits{};
 
   // --- dialogs ---
+  // The edit dialogs, made by the program object after the window.
+  TFulubione* Fulubione = nullptr;
+  Tfkanalyts* fkanalyts = nullptr;
+  Tfkanalyrs* fkanalyrs = nullptr;
+  Tesat* esat = nullptr;
+  // The cells last double-clicked in kan, rad and the favourites grids.
+  int KanClickRow = 0;
+  int KanClickCol = 0;
+  int RadClickRow = 0;
+  int RadClickCol = 0;
+  std::uint8_t UluClickRow = 0;
   // The open dialog's file name is the name of the list shown.
   platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
   platform::ui::TFileDialog SaveDialog1{platform::ui::TFileDialog::Kind::Save};
@@ -184,6 +212,9 @@ class TForm1 : public QMainWindow {
   std::uint16_t RadttNextRow = 1;
   TTransponderMap TransponderMap{};
   TChannelSatelliteMap ChannelSatelliteMap{};
+  // Set while a filter shows a subset of the channel grids: column 0 then
+  // holds each row's number in the full grid.
+  bool ViewFiltered = false;
 
   static constexpr int kSearchPanelHeight = 35;
 
@@ -196,6 +227,8 @@ class TForm1 : public QMainWindow {
   void CreateMenus();
   void CreatePages();
   void CreatePanels();
+  // Binds the grids' double clicks and the popup edit items to their handlers.
+  void BindDialogCommands();
   // The window caption: the shown list's file name, the version and the title text.
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.

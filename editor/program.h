@@ -4,10 +4,14 @@
 
 #include <memory>
 
+#include "editor/edysat.h"
+#include "editor/kanalyrs.h"
+#include "editor/kanalyts.h"
 #include "editor/mainwindow.h"
 #include "editor/pola.h"
 #include "editor/poladt.h"
 #include "editor/printdialog.h"
+#include "editor/ulubione.h"
 #include "listcore/listmodel.h"
 
 namespace editor {
@@ -23,6 +27,10 @@ class Program {
 
   listcore::ListModel& Model() { return model_; }
   TForm1& Form1() { return *form1_; }
+  TFulubione& Fulubione() { return *fulubione_; }
+  Tfkanalyts& fkanalyts() { return *fkanalyts_; }
+  Tfkanalyrs& fkanalyrs() { return *fkanalyrs_; }
+  Tesat& esat() { return *esat_; }
   Tpolacz& polacz() { return *polacz_; }
   Tpolaczdt& polaczdt() { return *polaczdt_; }
   TDrukowanie& Drukowanie() { return *drukowanie_; }
@@ -31,6 +39,10 @@ class Program {
   listcore::ListModel model_;
   // The dialogs are declared after the main window so that they go first.
   std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TFulubione> fulubione_;
+  std::unique_ptr<Tfkanalyts> fkanalyts_;
+  std::unique_ptr<Tfkanalyrs> fkanalyrs_;
+  std::unique_ptr<Tesat> esat_;
   std::unique_ptr<Tpolacz> polacz_;
   std::unique_ptr<Tpolaczdt> polaczdt_;
   std::unique_ptr<TDrukowanie> drukowanie_;

@@ -1,0 +1,51 @@
+// The satellite dialog: the DiSEqC input and the 12 V output of one
+// satellite of the list. No command of the main window opens it yet; the
+// caller sets SateClickRow (1..60) and shows it.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+
+#include "controls/comboboxeditor.h"
+#include "controls/ewcheckbox.h"
+#include "controls/mmjpanel.h"
+#include "controls/swarectl.h"
+#include "listcore/listmodel.h"
+
+namespace editor {
+
+class TForm1;
+
+class Tesat : public QDialog {
+ public:
+  // Created once with the other windows; works on `model` and on the
+  // satellite grid of `form`, both of which must outlive it.
+  Tesat(listcore::ListModel& model, TForm1& form);
+
+  void FormShow();
+  void uokClick();
+  void uclClick();
+
+  // The satellite edited: row of grid sate, satellite number 1..60. Any
+  // other row shows and changes nothing.
+  int SateClickRow = 0;
+
+  controls::TMMJPanel* background = nullptr;
+  QLabel* Label1 = nullptr;
+  controls::TComboBoxEditor* dise = nullptr;
+  controls::TEwCheckBox* nap12 = nullptr;
+  controls::TSwareCtl* uok = nullptr;
+  controls::TSwareCtl* ucl = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // The record of SateClickRow, or null when it names no satellite.
+  listcore::TSatelliteRec* Satellite();
+
+  listcore::ListModel& model_;
+  TForm1& form_;
+};
+
+}  // namespace editor

@@ -1,0 +1,143 @@
+// The channel edit dialog: one channel's name, PIDs, service ID, favourite
+// groups, lock and skip flags, audio track and conditional-access systems,
+// with its transponder's frequency, polarisation, FEC and symbol rate shown
+// read-only. OK writes the edited fields back into the channel's slot (and
+// an extra audio track's PID into its track entry). The TV and the radio
+// dialog are this one design; ChannelDialogKind holds what differs.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "controls/comboboxeditor.h"
+#include "controls/ewcheckbox.h"
+#include "controls/mmjpanel.h"
+#include "controls/proedit.h"
+#include "controls/swarectl.h"
+#include "editor/kanalytexts.h"
+#include "editor/viewmaps.h"
+#include "listcore/listmodel.h"
+
+namespace grid {
+class TProStringGrid;
+}
+
+namespace editor {
+
+class TForm1;
+
+// What the TV and the radio dialog do differently.
+struct ChannelDialogKind {
+  const char* formName;
+  const char* caption;  // of the form as designed
+  // The grid the dialog edits a row of, its clicked row and its row map.
+  grid::TProStringGrid* TForm1::*grid;
+  int TForm1::*clickRow;
+  TRowMap TForm1::*rowMap;
+  // Object names of the lock and skip boxes and the audio combo.
+  const char* lockBoxName;
+  const char* skipBoxName;
+  const char* audioComboName;
+  ChannelText skipBoxText;
+  // Whether CA code 74 is named in the interface language (else always Polish).
+  bool caUnknownByLanguage;
+};
+
+class ChannelDialog : public QDialog {
+ public:
+  // Created once with the other windows; works on `model` and on the
+  // grids and Save command of `form`, both of which must outlive it.
+  ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel& model, TForm1& form);
+
+  void FormCreate();
+  // Finds the clicked row's channel and fills every control from it.
+  void FormShow();
+  void uokClick();
+  void uclClick();
+  // The answer to every close request: DialogAccepted.
+  bool FormCloseQuery() const { return DialogAccepted == 1; }
+  void FormClose();
+  void zabClick();
+  void pomClick();
+  void stauChange();
+
+  // Unit state: the edited slot (0-based), the working copy of the flags
+  // byte, and whether the last OK passed every check.
+  int EditedChannelIndex = 0;
+  std::uint8_t EditedFlags = 0;
+  std::uint8_t DialogAccepted = 0;
+
+  controls::TMMJPanel* background = nullptr;
+  QLineEdit* knEdit = nullptr;
+  controls::TProEdit* vpid = nullptr;
+  controls::TProEdit* apid = nullptr;
+  controls::TProEdit* pcpid = nullptr;
+  controls::TProEdit* tpid = nullptr;
+  controls::TProEdit* pmpid = nullptr;
+  controls::TProEdit* side = nullptr;
+  // The radio dialog names these zabr, pomr and staur.
+  controls::TEwCheckBox* zab = nullptr;
+  controls::TEwCheckBox* pom = nullptr;
+  controls::TComboBoxEditor* stau = nullptr;
+  std::array<controls::TEwCheckBox*, 16> fav{};  // fav1 .. fav16
+  controls::TProEdit* czes = nullptr;
+  controls::TComboBoxEditor* polar = nullptr;
+  controls::TProEdit* feced = nullptr;
+  controls::TProEdit* symsr = nullptr;
+  std::array<QLabel*, 4> rk{};  // rk1 .. rk4
+  controls::TSwareCtl* uok = nullptr;
+  controls::TSwareCtl* ucl = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label11 = nullptr;
+  QLabel* Label13 = nullptr;
+  QLabel* Label8 = nullptr;
+  QLabel* Label9 = nullptr;
+
+  // Every close (OK's own, Cancel's, Esc) asks FormCloseQuery first.
+  void done(int result) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateComponents();
+  // A text in the interface language, and one in Polish, as every field
+  // message is.
+  QString Text(ChannelText key) const;
+  QString Message(ChannelText key) const;
+  void ApplyLanguage();
+  // The 0-based slot of the clicked row, or none when the row map has no
+  // entry for it.
+  std::optional<int> FindChannel() const;
+  // The own audio PID of the edited record; the entry in AudioTracks of
+  // extra track n (1-based) of the edited channel, and its PID, when the
+  // channel has that track.
+  std::uint32_t OwnAudioPid() const;
+  std::optional<std::size_t> ExtraTrack(int n) const;
+  std::optional<std::uint32_t> ExtraTrackPid(int n) const;
+  // Audio PID := the PID of `track` (0: the channel's own).
+  void ShowTrackPid(int track);
+  // A rejected field: its message, the focus, and no accepted OK.
+  void Reject(QWidget* field, const QString& message);
+  // The value of a numeric field, or none when its text is not a number.
+  static std::optional<long long> FieldValue(const controls::TProEdit* field);
+  std::uint8_t Byte(int n) const;
+  void SetByte(int n, int value);
+  listcore::TChannelSlot& Edited() const;
+
+  const ChannelDialogKind& kind_;
+  listcore::ListModel& model_;
+  TForm1& form_;
+  // Whether the shown row named a channel; OK writes nothing otherwise.
+  bool channelFound_ = false;
+  // The track whose PID Audio PID was last given, and the text it was given.
+  int apidTrack_ = 0;
+  QString apidShown_;
+};
+
+}  // namespace editor

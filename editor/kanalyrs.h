@@ -1,0 +1,15 @@
+// The radio channel dialog: edits the channel of the clicked row of grid
+// rad. Its lock and skip boxes and audio combo are named zabr, pomr and
+// staur, and it names CA code 74 in Polish whatever the language.
+#pragma once
+
+#include "editor/kanalydialog.h"
+
+namespace editor {
+
+class Tfkanalyrs : public ChannelDialog {
+ public:
+  Tfkanalyrs(listcore::ListModel& model, TForm1& form);
+};
+
+}  // namespace editor

@@ -1,0 +1,23 @@
+// Texts of the channel dialogs in the four interface languages, looked up
+// by name, and the field messages, which are Polish in every language.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace editor {
+
+enum class ChannelText {
+  // captions by language
+  NameLabel, FavouritesLabel, LockBox, SkipBoxTv, SkipBoxRadio, CaLabel, FrequencyLabel, PolarityLabel, OkButton,
+  CancelButton,
+  // the name of conditional-access code 74
+  CaUnknown,
+  // field messages
+  BadAudioPid, BadVideoPid, BadPcrPid, BadTeletextPid, BadPmtPid, BadServiceId, NameNotStorable, ChannelNotFound,
+};
+
+// The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.
+QString Text(ChannelText key, int language, std::string_view unscrambleKey);
+
+}  // namespace editor

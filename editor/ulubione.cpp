@@ -1,0 +1,104 @@
+#include "editor/ulubione.h"
+
+#include <QShowEvent>
+
+#include "editor/languagetable.h"
+#include "editor/mainwindow.h"
+#include "platform/codepage/codepage.h"
+#include "platform/ui/messagebox.h"
+
+namespace editor {
+namespace {
+
+constexpr int kNameMaxLength = 15;
+
+enum class FavouriteText { NameLabel, NameNotStorable };
+
+// Polish, English, Greek, German. The message is Polish in every language,
+// as the other dialogs' field messages are.
+consteval auto ReadableRows() {
+  return std::to_array<LanguageRow>({
+    {{"Ulubione - nazwa:", "Favourite - name:", "Αγαπημένα - όνομα:", "Favoriten - Name:"}},
+    // Followed by the character the list cannot hold.
+    {{"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać:", "", "", ""}},
+  });
+}
+static_assert(ReadableRows().size() == static_cast<std::size_t>(FavouriteText::NameNotStorable) + 1,
+              "one row per text");
+
+constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
+
+}  // namespace
+
+TFulubione::TFulubione(listcore::ListModel& model, TForm1& form) : model_(model), form_(form) {
+  setObjectName(QStringLiteral("Fulubione"));
+  setWindowTitle(QStringLiteral("Ulubione"));
+  setModal(true);
+  setFixedSize(300, 120);
+  background = new controls::TMMJPanel(this);
+  background->setGeometry(0, 0, width(), height());
+  Label1 = new QLabel(QStringLiteral("Ulubione - nazwa:"), background);
+  Label1->setGeometry(16, 14, 268, 18);
+  uEdit = new QLineEdit(background);
+  uEdit->setObjectName(QStringLiteral("uEdit"));
+  uEdit->setMaxLength(kNameMaxLength);
+  uEdit->setGeometry(16, 36, 268, 21);
+  uok = new controls::TSwareCtl(background);
+  uok->setObjectName(QStringLiteral("uok"));
+  uok->SetCaption(QStringLiteral("Akceptuj"));
+  uok->setGeometry(36, 74, 100, 30);
+  uok->OnClick = [this](QObject*) { uokClick(); };
+  ucl = new controls::TSwareCtl(background);
+  ucl->setObjectName(QStringLiteral("ucl"));
+  ucl->SetCaption(QStringLiteral("Wyjdz"));
+  ucl->setGeometry(164, 74, 100, 30);
+  ucl->OnClick = [this](QObject*) { uclClick(); };
+}
+
+void TFulubione::FormShow() {
+  // 1. The label by language.
+  Label1->setText(kTable.Text(static_cast<std::size_t>(FavouriteText::NameLabel), model_.UILanguage,
+                              model_.UnscrambleKey));
+  // 2. The clicked group's row selected and made current in both grids.
+  const int row = form_.UluClickRow;
+  form_.ulu->SelectRows(row, 1);
+  form_.ulu1->SelectRows(row, 1);
+  // 3. Its name.
+  uEdit->setText(form_.ulu->Cells(1, row));
+}
+
+void TFulubione::uokClick() {
+  const QString name = uEdit->text();
+  const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
+  if (!encoded.ok()) {
+    platform::ui::ShowMessage(kTable.Text(static_cast<std::size_t>(FavouriteText::NameNotStorable),
+                                          listcore::LanguagePolish, model_.UnscrambleKey) +
+                              QStringLiteral(" ") + QString::fromUcs4(&*encoded.unencodable, 1));
+    uEdit->setFocus();
+    return;
+  }
+  // 1. Both grids.
+  const int row = form_.UluClickRow;
+  form_.ulu->SetCells(1, row, name);
+  form_.ulu1->SetCells(1, row, name);
+  // 2.
+  done(QDialog::Accepted);
+  // 3. The group's name in the list, zero after its last character.
+  const int group = form_.ulu->CurrentRealRow();
+  if (group >= 1 && group <= static_cast<int>(model_.FavouriteNames.size())) {
+    listcore::FavouriteName& entry = model_.FavouriteNames[static_cast<std::size_t>(group - 1)];
+    for (std::size_t i = 0; i < entry.size(); ++i)
+      entry[i] = i < encoded.bytes.size() ? static_cast<std::uint8_t>(encoded.bytes[i]) : 0;
+  }
+  // 4.
+  form_.Zapisz1->SetEnabled(true);
+}
+
+void TFulubione::uclClick() { done(QDialog::Rejected); }
+
+void TFulubione::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) FormShow();
+}
+
+}  // namespace editor

@@ -1,0 +1,91 @@
+// The main window's commands that open the edit dialogs, and the program
+// object that makes the dialogs and hands them to the window.
+#include "editor/program.h"
+#include "tests/editor/dialogfixture.h"
+
+namespace editor::testing {
+namespace {
+
+class DialogCommandTest : public DialogTest {
+ protected:
+  void OpenChannels(std::vector<listbuilder::ChannelSpec> channels) {
+    listbuilder::ListSpec list;
+    list.transponders = {{}};
+    list.channels = std::move(channels);
+    OpenList(list);
+  }
+};
+
+TEST_F(DialogCommandTest, TheHeaderRowOrAnEmptyGridOpensNoChannelDialog) {
+  OpenChannels({{.name = "TV"}});  // no radio channel: rad keeps one empty row
+  form->kanDblClickCell(form->kan, 0, 1);
+  form->radDblClickCell(form->rad, 1, 1);
+  form->radDblClickCell(form->rad, 0, 1);
+  form->Edytujkana2Click();
+  EXPECT_TRUE(shown.empty());
+
+  form->kanDblClickCell(form->kan, 1, 2);
+  EXPECT_EQ(shown, std::vector<QDialog*>({&fkanalyts}));
+  EXPECT_EQ(form->KanClickRow, 1);
+  EXPECT_EQ(form->KanClickCol, 2);
+}
+
+TEST_F(DialogCommandTest, TheEditItemsOpenTheDialogForTheCurrentRow) {
+  OpenChannels({{.name = "T1"}, {.name = "R1", .radio = true}, {.name = "T2"}, {.name = "R2", .radio = true}});
+  form->kan->SetRow(2);
+  form->rad->SetRow(2);
+  form->Edytujkana1->Click();
+  ASSERT_EQ(shown, std::vector<QDialog*>({&fkanalyts}));
+  EXPECT_EQ(form->KanClickRow, 2);
+  EXPECT_EQ(form->KanClickCol, 1);
+  EXPECT_EQ(fkanalyts.knEdit->text(), "T2");
+
+  form->Edytujkana2->Click();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1], &fkanalyrs);
+  EXPECT_EQ(form->RadClickRow, 2);
+  EXPECT_EQ(fkanalyrs.knEdit->text(), "R2");
+}
+
+TEST_F(DialogCommandTest, GroupRowsOpenTheNameDialogAndTheSatelliteGridOpensNothing) {
+  OpenChannels({{.name = "TV"}});
+  form->uluDblClickCell(form->ulu, 0, 1);
+  form->ulu1DblClickCell(form->ulu1, 0, 0);
+  form->sateDblClickCell(form->sate, 3, 1);
+  EXPECT_TRUE(shown.empty());
+
+  form->uluDblClickCell(form->ulu, 4, 0);
+  form->ulu1DblClickCell(form->ulu1, 16, 1);
+  EXPECT_EQ(shown, std::vector<QDialog*>({&fulubione, &fulubione}));
+  EXPECT_EQ(form->UluClickRow, 16);
+}
+
+TEST_F(DialogCommandTest, TheGridsDoubleClicksAreBoundToTheHandlers) {
+  OpenChannels({{.name = "TV"}, {.name = "Radio", .radio = true}});
+  for (grid::TProStringGrid* g : {form->kan, form->rad, form->ulu, form->ulu1}) {
+    ASSERT_TRUE(g->OnDblClickCell);
+    g->OnDblClickCell(g, 1, 1);
+  }
+  ASSERT_TRUE(form->sate->OnDblClickCell);
+  form->sate->OnDblClickCell(form->sate, 1, 1);
+  EXPECT_EQ(shown, std::vector<QDialog*>({&fkanalyts, &fkanalyrs, &fulubione, &fulubione}));
+}
+
+TEST(ProgramTest, CreatesTheDialogsHiddenAndHandsThemToTheWindow) {
+  Program program;
+  TForm1& form = program.Form1();
+  EXPECT_EQ(form.Fulubione, &program.Fulubione());
+  EXPECT_EQ(form.fkanalyts, &program.fkanalyts());
+  EXPECT_EQ(form.fkanalyrs, &program.fkanalyrs());
+  EXPECT_EQ(form.esat, &program.esat());
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&program.Fulubione(), &program.fkanalyts(),
+                                                         &program.fkanalyrs(), &program.esat()}) {
+    EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
+    EXPECT_TRUE(dialog->isModal());
+  }
+  EXPECT_EQ(program.fkanalyts().DialogAccepted, 1);
+  EXPECT_EQ(program.fkanalyrs().DialogAccepted, 1);
+}
+
+}  // namespace
+}  // namespace editor::testing

@@ -1,0 +1,520 @@
+// The channel dialogs driven as a user does: what they show of a channel,
+// what OK writes into its record and audio tracks, the refused fields and
+// the close they hold back.
+#include <QCloseEvent>
+
+#include "platform/codepage/codepage.h"
+#include "tests/editor/dialogfixture.h"
+
+namespace editor::testing {
+namespace {
+
+using listcore::TChannelSlot;
+
+listbuilder::ChannelSpec Tv(std::string name, std::uint32_t transponder = 0) {
+  listbuilder::ChannelSpec c;
+  c.name = std::move(name);
+  c.transponderIndex = transponder;
+  return c;
+}
+
+listbuilder::ChannelSpec Radio(std::string name) {
+  listbuilder::ChannelSpec c = Tv(std::move(name));
+  c.radio = true;
+  return c;
+}
+
+class ChannelDialogTest : public DialogTest {
+ protected:
+  // Opens the TV dialog on row `row` of kan, as a double click does.
+  void EditTv(int row) {
+    form->kanDblClickCell(form->kan, row, 1);
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown.back(), &fkanalyts);
+    Activate(fkanalyts);
+  }
+  std::uint8_t B(int slot, int n) const { return static_cast<std::uint8_t>(model.ChannelSlots[slot - 1].words[n]); }
+  const TChannelSlot& Slot(int slot) const { return model.ChannelSlots[static_cast<std::size_t>(slot - 1)]; }
+};
+
+TEST_F(ChannelDialogTest, ShowsTheChannelAndItsTransponder) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 1, .polarisation = 1, .fec = 7, .symbolRate = 27500,
+                                         .frequency = 11778}};
+  list.groupNames[0] = "Sport";
+  list.groupNames[2] = "Filmy";
+  listbuilder::ChannelSpec c = Tv("Jedynka", 1);
+  c.videoPid = 8191;
+  c.audioPid = 4097;
+  c.pcrPid = 300;
+  c.teletextPid = 7777;
+  c.pmtPid = 32;
+  c.serviceId = 65535;
+  c.favouriteMask = 0x8005;
+  c.locked = true;
+  list.channels = {Tv("Pierwszy"), c};
+  OpenList(list);
+  model.Transponders[1].bytes[10] |= 0x02;  // the bit above the symbol rate's 15
+
+  EditTv(2);
+  EXPECT_EQ(fkanalyts.EditedChannelIndex, 1);
+  EXPECT_EQ(fkanalyts.knEdit->text(), "Jedynka");
+  EXPECT_EQ(fkanalyts.vpid->Text(), "8191");
+  EXPECT_EQ(fkanalyts.apid->Text(), "4097");
+  EXPECT_EQ(fkanalyts.pcpid->Text(), "300");
+  EXPECT_EQ(fkanalyts.tpid->Text(), "7777");
+  EXPECT_EQ(fkanalyts.pmpid->Text(), "32");
+  EXPECT_EQ(fkanalyts.side->Text(), "65535");
+  EXPECT_EQ(fkanalyts.czes->Text(), "11778");
+  EXPECT_EQ(fkanalyts.polar->Text(), "V");
+  EXPECT_EQ(fkanalyts.feced->Text(), "8/9");
+  EXPECT_EQ(fkanalyts.symsr->Text(), "27500");
+  EXPECT_TRUE(fkanalyts.zab->Checked());
+  EXPECT_FALSE(fkanalyts.pom->Checked());
+  EXPECT_EQ(fkanalyts.fav[0]->Caption(), "Sport");
+  EXPECT_EQ(fkanalyts.fav[2]->Caption(), "Filmy");
+  std::vector<bool> favourites;
+  for (auto* box : fkanalyts.fav) favourites.push_back(box->Checked());
+  EXPECT_EQ(favourites, std::vector<bool>({true, false, true, false, false, false, false, false, false, false, false,
+                                           false, false, false, false, true}));
+  EXPECT_EQ(fkanalyts.stau->Items(), QStringList({"pol"}));
+}
+
+TEST_F(ChannelDialogTest, NamesTheConditionalAccessSystemsWithoutGaps) {
+  struct Case {
+    std::array<std::uint8_t, 4> codes;
+    int language;
+    std::array<const char*, 4> tv;
+    const char* radio74;
+  };
+  const Case cases[] = {
+      {{0, 5, 0, 1}, 1, {"Viaccess", "Seca", "", ""}, ""},
+      {{26, 73, 75, 0}, 1, {"Sky", "Sky", "", ""}, ""},
+      {{33, 71, 72, 38}, 2,
+       {"STENTOR (France Telecom, CNES \u2026)", "General Instruments", "Teleman", "European"}, ""},
+      {{74, 0, 0, 0}, 1, {"Nieznane", "", "", ""}, "Nieznane"},
+      {{74, 0, 0, 0}, 2, {"Unknow", "", "", ""}, "Nieznane"},
+      {{74, 0, 0, 0}, 3, {"Άγνωστο", "", "", ""}, "Nieznane"},
+      {{255, 11, 74, 19}, 4, {"Conax", "Unbekannt", "HPT-Croatian Post and Telecommunication", ""}, "Nieznane"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << "codes " << int(k.codes[0]) << "," << int(k.codes[1]) << ","
+                                      << int(k.codes[2]) << "," << int(k.codes[3]) << " language " << k.language);
+    listbuilder::ListSpec list;
+    list.transponders = {{}};
+    listbuilder::ChannelSpec tv = Tv("TV"), radio = Radio("Radio");
+    tv.caSystems = radio.caSystems = k.codes;
+    list.channels = {tv, radio};
+    OpenList(list);
+    model.UILanguage = k.language;
+
+    form->kanDblClickCell(form->kan, 1, 1);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(fkanalyts.rk[i]->text(), QString::fromUtf8(k.tv[i])) << i;
+    fkanalyts.uclClick();
+    EXPECT_EQ(fkanalyts.rk[0]->text(), "") << "closing empties the names";
+
+    form->radDblClickCell(form->rad, 1, 1);
+    if (k.codes[0] == 74) EXPECT_EQ(fkanalyrs.rk[0]->text(), QString::fromUtf8(k.radio74));
+    fkanalyrs.uclClick();
+  }
+}
+
+TEST_F(ChannelDialogTest, CaptionsFollowTheLanguageWithTheSkipBoxsGreekTextPerDialog) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("TV"), Radio("Radio")};
+  OpenList(list);
+  struct Case {
+    int language;
+    const char* name;
+    const char* lock;
+    const char* tvSkip;
+    const char* radioSkip;
+    const char* ok;
+  };
+  const Case cases[] = {
+      {1, "Nazwa kanału :", "Zablokowany", "Pominięty", "Pominięty", "Akceptuj"},
+      {2, "Name :", "Locked", "Skipped", "Skipped", "OK"},
+      {3, "Όνομα :", "Κλειδωμένο", " Παραβλέφθηκε", "Παραβλέφθηκε", "Εντάξει"},
+      {4, "Name :", "Gesperrt", "Übersprungen", "Übersprungen", "OK"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.language);
+    model.UILanguage = k.language;
+    form->kanDblClickCell(form->kan, 1, 1);
+    form->radDblClickCell(form->rad, 1, 1);
+    EXPECT_EQ(fkanalyts.Label1->text(), QString::fromUtf8(k.name));
+    EXPECT_EQ(fkanalyts.zab->Caption(), QString::fromUtf8(k.lock));
+    EXPECT_EQ(fkanalyts.pom->Caption(), QString::fromUtf8(k.tvSkip));
+    EXPECT_EQ(fkanalyrs.pom->Caption(), QString::fromUtf8(k.radioSkip));
+    EXPECT_EQ(fkanalyrs.uok->Caption(), QString::fromUtf8(k.ok));
+    fkanalyts.uclClick();
+    fkanalyrs.uclClick();
+  }
+  EXPECT_EQ(fkanalyrs.objectName(), "fkanalyrs");
+  EXPECT_EQ(fkanalyrs.zab->objectName(), "zabr");
+  EXPECT_EQ(fkanalyrs.windowTitle(), "Kanal radiowy");
+  EXPECT_EQ(fkanalyts.windowTitle(), "Kanal satelitarny");
+}
+
+TEST_F(ChannelDialogTest, OkWritesEveryFieldIntoTheRecordAndEnablesSave) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Stary")};
+  OpenList(list);
+  model.ChannelSlots[0].words[35] = 0x5A;
+  const TChannelSlot before = Slot(1);
+  form->Zapisz1->SetEnabled(false);
+
+  EditTv(1);
+  Type(fkanalyts.knEdit, QStringLiteral("Nowy"));
+  Type(fkanalyts.vpid, QStringLiteral("1234"));
+  Type(fkanalyts.apid, QStringLiteral("8191"));
+  Type(fkanalyts.pcpid, QStringLiteral("4095"));
+  Type(fkanalyts.tpid, QStringLiteral("5555"));
+  Type(fkanalyts.pmpid, QStringLiteral("100"));
+  Type(fkanalyts.side, QStringLiteral("65535"));
+  Click(fkanalyts.fav[1]);
+  Click(fkanalyts.fav[15]);
+  Click(fkanalyts.pom);
+  Click(fkanalyts.uok);
+
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(fkanalyts.isVisible());
+  EXPECT_TRUE(form->Zapisz1->Enabled());
+  const TChannelSlot& after = Slot(1);
+  EXPECT_EQ(after.Name(), "Nowy");
+  for (int n = 24; n <= 34; ++n) EXPECT_EQ(after.words[n], 0) << n;
+  EXPECT_EQ(after.words[35], 0x5A);
+  EXPECT_EQ(form->kan->Cells(1, 1), "Nowy");
+  EXPECT_EQ(after.VideoPid(), 1234u);
+  EXPECT_EQ(after.AudioPid(), 8191u);
+  EXPECT_EQ(after.PcrPid(), 4095u);
+  EXPECT_EQ(after.TeletextPid(), 5555u);
+  EXPECT_EQ(after.PmtPid(), 100u);
+  EXPECT_EQ(after.ServiceId(), 65535u);
+  EXPECT_EQ(after.FavouriteMask(), 0x8002u);
+  EXPECT_TRUE(after.IsSkipped());
+  EXPECT_EQ(after.IsLocked(), before.IsLocked());
+  EXPECT_EQ(after.AudioTrackSelection(), 0u);
+  // Bytes the dialog does not own are as they were.
+  EXPECT_EQ(after.words[0] & 0x3F, before.words[0] & 0x3F);
+  for (int n = 1; n <= 5; ++n) EXPECT_EQ(after.words[n], before.words[n]) << n;
+  for (int n = 36; n <= 40; ++n) EXPECT_EQ(after.words[n], before.words[n]) << n;
+}
+
+TEST_F(ChannelDialogTest, AFifteenCharacterNameFillsTheNameBytesAndPolishLettersKeepTheirCodePage) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Stary")};
+  OpenList(list);
+  model.ChannelSlots[0].words[35] = 0x77;
+
+  EditTv(1);
+  Type(fkanalyts.knEdit, QStringLiteral("ABCDEFGHIJKLMNOPQ"));  // the edit takes 15
+  fkanalyts.uokClick();
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(B(1, 20 + i), 'A' + i) << i;
+  EXPECT_EQ(B(1, 35), 0x77);
+
+  form->kanDblClickCell(form->kan, 1, 1);
+  Type(fkanalyts.knEdit, QStringLiteral("Żółć TV"));
+  fkanalyts.uokClick();
+  EXPECT_EQ(Slot(1).Name(), platform::EncodeCentralEuropean("Żółć TV").bytes);
+  EXPECT_EQ(B(1, 20), 0xAF);  // Ż in the Central European code page
+  form->FillChannelGrids();
+  EXPECT_EQ(form->kan->Cells(1, 1), "Żółć TV");
+  form->kanDblClickCell(form->kan, 1, 1);
+  EXPECT_EQ(fkanalyts.knEdit->text(), "Żółć TV");
+  EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ChannelDialogTest, ANameTheCodePageCannotHoldIsRefusedAndTheOtherFieldsAreWritten) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Stary")};
+  OpenList(list);
+
+  for (const QString& name : {QStringLiteral("Первый"), QStringLiteral("中央台")}) {
+    SCOPED_TRACE(name.toStdString());
+    messages.clear();
+    EditTv(1);
+    Type(fkanalyts.knEdit, name);
+    Type(fkanalyts.vpid, QStringLiteral("77"));
+    fkanalyts.uokClick();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith("Nazwa kanału")) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(name.front()));
+    EXPECT_EQ(Slot(1).Name(), "Stary");
+    EXPECT_EQ(form->kan->Cells(1, 1), "Stary");
+    EXPECT_EQ(Slot(1).VideoPid(), 77u);
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_TRUE(fkanalyts.knEdit->hasFocus());
+    Type(fkanalyts.knEdit, QStringLiteral("Pierwszy"));
+    fkanalyts.uokClick();
+    EXPECT_FALSE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).Name(), "Pierwszy");
+    form->kan->SetCells(1, 1, QStringLiteral("Stary"));
+    model.ChannelSlots[0].SetName("Stary");
+    shown.clear();
+  }
+}
+
+TEST_F(ChannelDialogTest, ARejectedFieldHoldsTheDialogOpenUntilAnOkPassesEveryCheck) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.videoPid = 500;
+  list.channels = {c};
+  OpenList(list);
+  form->Zapisz1->SetEnabled(false);
+
+  EditTv(1);
+  Type(fkanalyts.vpid, QStringLiteral("8192"));
+  Type(fkanalyts.pmpid, QStringLiteral("99"));
+  Click(fkanalyts.uok);
+  EXPECT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Video PID"}));
+  EXPECT_TRUE(fkanalyts.vpid->hasFocus());
+  EXPECT_EQ(Slot(1).VideoPid(), 500u);
+  EXPECT_EQ(Slot(1).PmtPid(), 99u);
+  EXPECT_TRUE(form->Zapisz1->Enabled());
+  EXPECT_EQ(fkanalyts.DialogAccepted, 0);
+
+  Click(fkanalyts.ucl);
+  EXPECT_TRUE(fkanalyts.isVisible());
+  EXPECT_FALSE(fkanalyts.close());
+  EXPECT_TRUE(fkanalyts.isVisible());
+  QTest::keyClick(&fkanalyts, Qt::Key_Escape);
+  EXPECT_TRUE(fkanalyts.isVisible());
+
+  Type(fkanalyts.vpid, QStringLiteral("8191"));
+  Click(fkanalyts.uok);
+  EXPECT_FALSE(fkanalyts.isVisible());
+  EXPECT_EQ(Slot(1).VideoPid(), 8191u);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ChannelDialogTest, EveryNumericFieldRefusesAnEmptyOrOutOfRangeValueByName) {
+  struct Case {
+    controls::TProEdit* ChannelDialog::*field;
+    const char* tooLarge;
+    const char* message;
+    std::uint32_t (TChannelSlot::*read)() const;
+  };
+  const Case cases[] = {
+      {&ChannelDialog::vpid, "8192", "Niepoprawna wartość Video PID", &TChannelSlot::VideoPid},
+      {&ChannelDialog::apid, "9000", "Niepoprawna wartość Audio PID", &TChannelSlot::AudioPid},
+      {&ChannelDialog::pcpid, "8192", "Niepoprawna wartość PCR PID", &TChannelSlot::PcrPid},
+      {&ChannelDialog::tpid, "9999", "Niepoprawna wartość TXT PID", &TChannelSlot::TeletextPid},
+      {&ChannelDialog::pmpid, "8192", "Niepoprawna wartość PMT PID", &TChannelSlot::PmtPid},
+      {&ChannelDialog::side, "65536", "Niepoprawna wartość SID", &TChannelSlot::ServiceId},
+  };
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  OpenList(list);
+
+  for (const Case& k : cases) {
+    for (const QString& typed : {QString(), QString::fromLatin1(k.tooLarge)}) {
+      SCOPED_TRACE(std::string(k.message) + " typed \"" + typed.toStdString() + "\"");
+      messages.clear();
+      const TChannelSlot before = Slot(1);
+      EditTv(1);
+      controls::TProEdit* field = fkanalyts.*k.field;
+      Type(fkanalyts.knEdit, QStringLiteral("Inny"));
+      Type(field, typed);
+      fkanalyts.uokClick();  // the field still has the focus: its text is read as typed
+      EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.message)}));
+      EXPECT_TRUE(field->hasFocus());
+      EXPECT_TRUE(fkanalyts.isVisible());
+      EXPECT_EQ((Slot(1).*k.read)(), (before.*k.read)());
+      EXPECT_EQ(Slot(1).Name(), "Inny") << "the fields after it are still written";
+      Type(field, QString::number((before.*k.read)()));
+      fkanalyts.uokClick();
+      EXPECT_FALSE(fkanalyts.isVisible());
+      shown.clear();
+    }
+  }
+}
+
+TEST_F(ChannelDialogTest, ARefusedTeletextPidKeepsItsLowBitsWhenThePcrPidIsWritten) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.teletextPid = 0x1FFF;
+  c.pcrPid = 0x100;
+  list.channels = {c};
+  OpenList(list);
+
+  EditTv(1);
+  Type(fkanalyts.pcpid, QStringLiteral("200"));
+  Type(fkanalyts.tpid, QStringLiteral("9000"));
+  fkanalyts.uokClick();
+  EXPECT_EQ(Slot(1).PcrPid(), 200u);
+  EXPECT_EQ(Slot(1).TeletextPid(), 0x1FFFu);
+}
+
+TEST_F(ChannelDialogTest, ClickingTheLockOrSkipBoxTwiceLeavesItsBitAsItWas) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.skipped = true;
+  list.channels = {c};
+  OpenList(list);
+  const std::uint16_t flags = Slot(1).words[0];
+
+  EditTv(1);
+  Click(fkanalyts.zab);
+  Click(fkanalyts.zab);
+  Click(fkanalyts.pom);
+  Click(fkanalyts.pom);
+  fkanalyts.uokClick();
+  EXPECT_EQ(Slot(1).words[0], flags);
+
+  form->kanDblClickCell(form->kan, 1, 1);
+  Click(fkanalyts.zab);
+  Click(fkanalyts.pom);
+  // Enter on a box counts as a click but leaves the box as it shows: the
+  // flag follows the box.
+  fkanalyts.zab->setFocus();
+  QTest::keyClick(fkanalyts.zab, Qt::Key_Return);
+  fkanalyts.uokClick();
+  EXPECT_TRUE(Slot(1).IsLocked());
+  EXPECT_FALSE(Slot(1).IsSkipped());
+  EXPECT_EQ(Slot(1).words[0] & 0x3F, flags & 0x3F);
+}
+
+class AudioTrackTest : public ChannelDialogTest {
+ protected:
+  // Slot 2 owns tracks 1 and 3 of the table; slot 1 owns track 2.
+  void SetUp() override {
+    listbuilder::ListSpec list;
+    list.transponders = {{}};
+    listbuilder::ChannelSpec first = Tv("Pierwszy"), second = Tv("Drugi");
+    second.audioPid = 0x150;
+    second.audioLanguage = "pol";
+    list.channels = {first, second};
+    list.audioTracks = {{.channelIndex = 1, .pid = 0x201, .language = "eng"},
+                        {.channelIndex = 0, .pid = 0x301, .language = "deu"},
+                        {.channelIndex = 1, .pid = 0x202, .language = sameLanguage ? "eng" : "fra"}};
+    OpenList(list);
+  }
+  const listcore::TAudioTrackRec& Track(int entry) const {
+    return model.AudioTracks[static_cast<std::size_t>(entry - 1)];
+  }
+  bool sameLanguage = false;
+};
+
+TEST_F(AudioTrackTest, TheComboListsTheChannelsOwnAndExtraTracksAndSwitchesTheAudioPid) {
+  EditTv(2);
+  EXPECT_EQ(fkanalyts.stau->Items(), QStringList({"pol", "eng", "fra"}));
+  EXPECT_EQ(fkanalyts.apid->Text(), "336");
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x202));
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Up);
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Up);
+  EXPECT_EQ(fkanalyts.apid->Text(), "336");
+}
+
+TEST_F(AudioTrackTest, OkStoresTheExtraTracksPidAndTheSelectionKeepingTheLowBits) {
+  model.ChannelSlots[1].words[15] |= 0x01;  // part of the own audio PID
+  const std::uint32_t ownPid = Slot(2).AudioPid();
+  const std::uint8_t e2 = Track(3).bytes[2] | 1;
+  model.AudioTracks[2].bytes[2] = e2;
+
+  EditTv(2);
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+  Type(fkanalyts.apid, QStringLiteral("9000"));
+  fkanalyts.uokClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Track(3).bytes[3], 9000 >> 7);
+  EXPECT_EQ(Track(3).bytes[2], ((9000 & 127) << 1) | 1);
+  EXPECT_EQ(Track(3).AudioPid(), 808u);
+  EXPECT_EQ(fkanalyts.apid->Text(), "808");
+  EXPECT_EQ(Track(1).AudioPid(), 0x201u);
+  EXPECT_EQ(B(2, 15) >> 2, 2);
+  EXPECT_EQ(B(2, 15) & 3, 1);
+  EXPECT_EQ(Slot(2).AudioPid(), ownPid);
+
+  // Shown again, the stored track is selected with its PID.
+  form->kanDblClickCell(form->kan, 2, 1);
+  EXPECT_EQ(fkanalyts.stau->ItemIndex(), 2);
+  EXPECT_EQ(fkanalyts.apid->Text(), "808");
+}
+
+class SameLanguageTrackTest : public AudioTrackTest {
+ protected:
+  SameLanguageTrackTest() { sameLanguage = true; }
+};
+
+TEST_F(SameLanguageTrackTest, ChoosingATrackThatReadsLikeTheShownOneWritesNoOtherTracksPid) {
+  EditTv(2);
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Down);  // eng, track 1
+  ASSERT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Down);  // eng again, track 2
+  fkanalyts.uokClick();
+  EXPECT_EQ(Track(3).AudioPid(), 0x202u);
+  EXPECT_EQ(Track(1).AudioPid(), 0x201u);
+  EXPECT_EQ(B(2, 15) >> 2, 2);
+
+  form->kanDblClickCell(form->kan, 2, 1);
+  QTest::keyClick(fkanalyts.stau, Qt::Key_Up);  // track 1, same text
+  Type(fkanalyts.apid, QStringLiteral("700"));
+  fkanalyts.uokClick();
+  EXPECT_EQ(Track(1).AudioPid(), 700u) << "a typed PID goes to the chosen track";
+  EXPECT_EQ(Track(3).AudioPid(), 0x202u);
+}
+
+TEST_F(ChannelDialogTest, AFilteredViewFindsTheChannelThroughColumnZero) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("A"), Radio("R"), Tv("B"), Tv("C")};
+  OpenList(list);
+  // A filter showing only C: its full-grid row number in column 0.
+  form->ViewFiltered = true;
+  form->kan->SetRowCount(2);
+  form->kan->SetCells(0, 1, QStringLiteral("3"));
+  form->kan->SetCells(1, 1, QStringLiteral("C"));
+
+  EditTv(1);
+  EXPECT_EQ(fkanalyts.EditedChannelIndex, 3);
+  EXPECT_EQ(fkanalyts.knEdit->text(), "C");
+  Type(fkanalyts.knEdit, QStringLiteral("C2"));
+  fkanalyts.uokClick();
+  EXPECT_EQ(Slot(4).Name(), "C2");
+  EXPECT_EQ(Slot(3).Name(), "B");
+
+  // A row whose number the map does not know edits nothing.
+  form->kan->SetCells(0, 1, QStringLiteral("9"));
+  form->kanDblClickCell(form->kan, 1, 1);
+  ASSERT_EQ(messages.size(), 1u);
+  const std::vector<TChannelSlot> before(model.ChannelSlots.begin(), model.ChannelSlots.begin() + 4);
+  Type(fkanalyts.knEdit, QStringLiteral("X"));
+  fkanalyts.uokClick();
+  EXPECT_FALSE(fkanalyts.isVisible());
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(Slot(s).words, before[static_cast<std::size_t>(s - 1)].words) << s;
+}
+
+TEST_F(ChannelDialogTest, TheRadioDialogEditsTheClickedRowOfTheRadioGrid) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("T1"), Radio("R1"), Radio("R2")};
+  OpenList(list);
+
+  form->radDblClickCell(form->rad, 2, 0);
+  ASSERT_EQ(shown, std::vector<QDialog*>({&fkanalyrs}));
+  EXPECT_EQ(fkanalyrs.knEdit->text(), "R2");
+  Type(fkanalyrs.knEdit, QStringLiteral("Trojka"));
+  Click(fkanalyrs.zab);
+  fkanalyrs.uokClick();
+  EXPECT_EQ(Slot(3).Name(), "Trojka");
+  EXPECT_TRUE(Slot(3).IsLocked());
+  EXPECT_EQ(form->rad->Cells(1, 2), "Trojka");
+  EXPECT_EQ(form->rad->Cells(0, 2), "2") << "the name goes into the name column whatever cell was clicked";
+  EXPECT_EQ(Slot(1).Name(), "T1");
+}
+
+}  // namespace
+}  // namespace editor::testing
