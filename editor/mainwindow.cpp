@@ -24,6 +24,7 @@ int LanguageOfLocale() {
 
 TForm1::TForm1(listcore::ListModel& model) : model_(model) {
   CreateComponents();
+  BindChannelViewHandlers();
   FormCreate();
 }
 
@@ -44,6 +45,8 @@ void TForm1::FormCreate() {
   Niemiecki1->SetChecked(model_.UILanguage == listcore::LanguageGerman);
 
   sctv->SetChecked(true);
+  SearchStarted = false;
+  RenumberAfterMove = false;
   Oprogramie1->SetVisible(true);
 
   // No list yet: the pages, panels and Print wait for the first load.

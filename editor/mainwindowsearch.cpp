@@ -1,0 +1,130 @@
+// The channel search panel (find a channel by name in kan or rad, first
+// match then next match) and the information memo (the technical data of
+// the channel selected in kan or rad).
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "editor/channelgridrules.h"
+#include "editor/mainwindow.h"
+#include "platform/ui/messagebox.h"
+
+namespace editor {
+
+void TForm1::Szukaj1Click() {
+  if (Szukaj1->Checked()) {
+    psz->move(psz->x(), -kSearchPanelHeight);
+    Szukaj1->SetChecked(false);
+    return;
+  }
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  Edit2->clear();
+  psz->move(psz->x(), 0);
+  Szukaj1->SetChecked(true);
+  Edit2->setFocus();
+}
+
+void TForm1::sctvClick() {
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  Edit2->setFocus();
+  Edit2->selectAll();
+  if (scrad->Checked()) scrad->SetChecked(false);
+  sctv->SetChecked(true);
+  SearchStarted = false;
+}
+
+void TForm1::scradClick() {
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  Edit2->setFocus();
+  Edit2->selectAll();
+  if (sctv->Checked()) sctv->SetChecked(false);
+  scrad->SetChecked(true);
+  SearchStarted = false;
+}
+
+void TForm1::Edit2Change() { SearchStarted = false; }
+
+void TForm1::GlowButton1Click() {
+  // A continued search that found nothing more starts over at the next
+  // click, as the button's caption then says.
+  bool startOver = false;
+  auto search = [&](grid::TProStringGrid* g) {
+    if (!SearchStarted) {
+      const grid::TGridCoord found = g->FindFirst(Edit2->text(), {});
+      if (found.X < 0) {
+        platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QString(),
+                                     Text(ListViewText::SearchNotFound));
+        SwareCtl1->SetCaption(Text(MainText::SearchButton));
+        return;
+      }
+      g->SetCol(found.X);
+      g->SetRow(found.Y);
+      SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+      return;
+    }
+    const grid::TGridCoord found = g->FindNext();
+    if (found.X < 0 || found.Y < 0) {
+      platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QString(), Text(ListViewText::SearchEnd));
+      SwareCtl1->SetCaption(Text(MainText::SearchButton));
+      startOver = true;
+      return;
+    }
+    g->SetCol(found.X);
+    g->SetRow(found.Y);
+    SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+  };
+  if (sctv->Checked()) search(kan);
+  if (scrad->Checked()) search(rad);
+  SearchStarted = !startOver;
+}
+
+void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kan, KanRowMap, KanNextRow, ARow); }
+void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(rad, RadRowMap, RadNextRow, ARow); }
+
+void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow) {
+  // 1.
+  if (ARow == 0 || nextRow == 1 || g->Cells(0, 1).isEmpty()) {
+    inf->clear();
+    return;
+  }
+  // 2. A filtered row names its row in the full grid.
+  const std::uint32_t n = model_.ViewFiltered ? g->Cells(0, ARow).toUInt() : static_cast<std::uint32_t>(ARow);
+  const std::uint32_t slot = SlotOfRow(map, model_.ChannelCount, n);
+  inf->clear();
+  if (slot < 1 || slot > model_.ChannelCount) return;  // a row without a channel behind it
+  const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
+
+  // 3.
+  auto line = [this](const QString& text) { inf->appendPlainText(text); };
+  auto number = [](std::uint32_t value) { return QString::number(value); };
+  line(Text(ListViewText::MemoNameLabel) + g->Cells(1, ARow));
+  line(QStringLiteral("Video PID: ") + number(channel.VideoPid()));
+  const std::uint32_t selection = channel.AudioTrackSelection();
+  if (selection == 0) {
+    line(QStringLiteral("Audio PID: ") + number(channel.AudioPid()));
+  } else {
+    // The selection-th used audio track of this channel, in table order.
+    std::uint32_t seen = 0;
+    for (const listcore::TAudioTrackRec& track : model_.AudioTracks) {
+      if (!track.IsUsed() || track.ChannelIndex() != slot - 1) continue;
+      if (++seen == selection) {
+        line(QStringLiteral("Audio PID: ") + number(track.AudioPid()));
+        break;
+      }
+    }
+  }
+  line(QStringLiteral("PCR PID: ") + number(channel.PcrPid()));
+  line(QStringLiteral("TXT PID: ") + number(channel.TeletextPid()));
+  line(QStringLiteral("PMT PID: ") + number(channel.PmtPid()));
+  line(QStringLiteral("SID: ") + number(channel.ServiceId()));
+  const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
+  const QString satellite = sate->Cells(1, (code + 1) / 2);
+  switch (model_.UILanguage) {
+    case listcore::LanguagePolish:
+    case listcore::LanguageEnglish:
+    case listcore::LanguageGreek: line(QStringLiteral("Satelita: ") + satellite); break;
+    case listcore::LanguageGerman: line(QStringLiteral("Satellit: ") + satellite); break;
+    default: break;
+  }
+}
+
+}  // namespace editor
