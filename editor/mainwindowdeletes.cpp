@@ -88,6 +88,8 @@ void TForm1::DeleteChannelRows(grid::TProStringGrid* g, std::uint16_t& nextRow) 
   TabSheet1->setUpdatesEnabled(true);
   // 6.
   DeleteInProgress = false;
+  if (g == kan) ShowChannelInfo(kan, KanRowMap, KanNextRow, kan->Row());
+  if (g == rad) ShowChannelInfo(rad, RadRowMap, RadNextRow, rad->Row());
 }
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 // the channel selected in kan or rad).
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStringList>
 
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
@@ -81,6 +82,9 @@ void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kan
 void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(rad, RadRowMap, RadNextRow, ARow); }
 
 void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow) {
+  // The rows a delete passes through are not the user's choice; the delete
+  // shows the memo of the row it leaves current once it is done.
+  if (DeleteInProgress) return;
   // 1.
   if (ARow == 0 || nextRow == 1 || g->Cells(0, 1).isEmpty()) {
     inf->clear();
@@ -89,42 +93,45 @@ void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::u
   // 2. A filtered row names its row in the full grid.
   const std::uint32_t n = model_.ViewFiltered ? g->Cells(0, ARow).toUInt() : static_cast<std::uint32_t>(ARow);
   const std::uint32_t slot = SlotOfRow(map, model_.ChannelCount, n);
-  inf->clear();
-  if (slot < 1 || slot > model_.ChannelCount) return;  // a row without a channel behind it
+  if (slot < 1 || slot > model_.ChannelCount) {  // a row without a channel behind it
+    inf->clear();
+    return;
+  }
   const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
 
-  // 3.
-  auto line = [this](const QString& text) { inf->appendPlainText(text); };
+  // 3. The memo takes all its lines at once: one edit of its document.
+  QStringList lines;
   auto number = [](std::uint32_t value) { return QString::number(value); };
-  line(Text(ListViewText::MemoNameLabel) + g->Cells(1, ARow));
-  line(QStringLiteral("Video PID: ") + number(channel.VideoPid()));
+  lines << Text(ListViewText::MemoNameLabel) + g->Cells(1, ARow);
+  lines << QStringLiteral("Video PID: ") + number(channel.VideoPid());
   const std::uint32_t selection = channel.AudioTrackSelection();
   if (selection == 0) {
-    line(QStringLiteral("Audio PID: ") + number(channel.AudioPid()));
+    lines << QStringLiteral("Audio PID: ") + number(channel.AudioPid());
   } else {
     // The selection-th used audio track of this channel, in table order.
     std::uint32_t seen = 0;
     for (const listcore::TAudioTrackRec& track : model_.AudioTracks) {
       if (!track.IsUsed() || track.ChannelIndex() != slot - 1) continue;
       if (++seen == selection) {
-        line(QStringLiteral("Audio PID: ") + number(track.AudioPid()));
+        lines << QStringLiteral("Audio PID: ") + number(track.AudioPid());
         break;
       }
     }
   }
-  line(QStringLiteral("PCR PID: ") + number(channel.PcrPid()));
-  line(QStringLiteral("TXT PID: ") + number(channel.TeletextPid()));
-  line(QStringLiteral("PMT PID: ") + number(channel.PmtPid()));
-  line(QStringLiteral("SID: ") + number(channel.ServiceId()));
+  lines << QStringLiteral("PCR PID: ") + number(channel.PcrPid());
+  lines << QStringLiteral("TXT PID: ") + number(channel.TeletextPid());
+  lines << QStringLiteral("PMT PID: ") + number(channel.PmtPid());
+  lines << QStringLiteral("SID: ") + number(channel.ServiceId());
   const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
   const QString satellite = sate->Cells(1, (code + 1) / 2);
   switch (model_.UILanguage) {
     case listcore::LanguagePolish:
     case listcore::LanguageEnglish:
-    case listcore::LanguageGreek: line(QStringLiteral("Satelita: ") + satellite); break;
-    case listcore::LanguageGerman: line(QStringLiteral("Satellit: ") + satellite); break;
+    case listcore::LanguageGreek: lines << QStringLiteral("Satelita: ") + satellite; break;
+    case listcore::LanguageGerman: lines << QStringLiteral("Satellit: ") + satellite; break;
     default: break;
   }
+  inf->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 // selected rows with range deletion on. The model, its audio tracks, the
 // count in the list image and the grids agree afterwards, and a save writes
 // exactly the channels left.
+#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "tests/editor/channelviewfixture.h"
@@ -141,6 +142,15 @@ TEST_F(DeleteTest, ATerrestrialDeleteRenumbersTheSatelliteChannelsBehindIt) {
   form->MenuItem1->Click();
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S2", "S4"}));
   EXPECT_EQ(TrackIndex(1), 1u);
+}
+
+TEST_F(DeleteTest, TheMemoShowsTheChannelThatTakesTheDeletedRow) {
+  OpenTvChannelsWithTracks(4);
+  form->kan->SetRow(2);
+  ASSERT_TRUE(form->inf->toPlainText().startsWith("Name: C2\n"));
+  form->Usukana1->Click();
+  EXPECT_EQ(form->kan->Row(), 2);
+  EXPECT_TRUE(form->inf->toPlainText().startsWith("Name: C3\n")) << form->inf->toPlainText().toStdString();
 }
 
 TEST_F(DeleteTest, ADeleteOnAGridWithoutChannelsOnlySaysSo) {
