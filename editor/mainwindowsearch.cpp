@@ -1,6 +1,7 @@
 // The channel search panel (find a channel by name in kan or rad, first
 // match then next match) and the information memo (the technical data of
 // the channel selected in kan or rad).
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -48,12 +49,14 @@ void TForm1::GlowButton1Click() {
   // A continued search that found nothing more starts over at the next
   // click, as the button's caption then says.
   bool startOver = false;
+  auto inform = [](const QString& text) {
+    platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QApplication::applicationName(), text);
+  };
   auto search = [&](grid::TProStringGrid* g) {
     if (!SearchStarted) {
       const grid::TGridCoord found = g->FindFirst(Edit2->text(), {});
       if (found.X < 0) {
-        platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QString(),
-                                     Text(ListViewText::SearchNotFound));
+        inform(Text(ListViewText::SearchNotFound));
         SwareCtl1->SetCaption(Text(MainText::SearchButton));
         return;
       }
@@ -64,7 +67,7 @@ void TForm1::GlowButton1Click() {
     }
     const grid::TGridCoord found = g->FindNext();
     if (found.X < 0 || found.Y < 0) {
-      platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QString(), Text(ListViewText::SearchEnd));
+      inform(Text(ListViewText::SearchEnd));
       SwareCtl1->SetCaption(Text(MainText::SearchButton));
       startOver = true;
       return;
