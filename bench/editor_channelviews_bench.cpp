@@ -109,38 +109,41 @@ void MoveRow(editor::TForm1& f, int from, int to) {
   (f.kan->*move)(from, to);
 }
 
+// The form an action works on.
+using Form = editor::TForm1&;
+
 const std::map<std::string, Action>& Actions() {
   static const std::map<std::string, Action> actions = {
-      {"RowMoveLastToFirst", {{}, [](editor::TForm1& f) { MoveRow(f, f.KanNextRow - 1, 1); }, 2}},
-      {"DeleteFirstChannel", {[](editor::TForm1& f) { f.kan->SetRow(1); }, [](editor::TForm1& f) { f.Usukana1Click(); }, 2}},
-      {"FavouriteFilter", {{}, [](editor::TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }, 2}},
+      {"RowMoveLastToFirst", {{}, [](Form f) { MoveRow(f, f.KanNextRow - 1, 1); }, 2}},
+      {"DeleteFirstChannel", {[](Form f) { f.kan->SetRow(1); }, [](Form f) { f.Usukana1Click(); }, 2}},
+      {"FavouriteFilter", {{}, [](Form f) { f.uluClickCell(f.ulu, 1, 1); }, 2}},
       {"FavouriteReset",
-       {[](editor::TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }, [](editor::TForm1& f) { f.uluClickCell(f.ulu, 0, 1); }, 2}},
-      {"SatelliteFilter", {{}, [](editor::TForm1& f) { f.sateClickCell(f.sate, 1, 1); }, 2}},
+       {[](Form f) { f.uluClickCell(f.ulu, 1, 1); }, [](Form f) { f.uluClickCell(f.ulu, 0, 1); }, 2}},
+      {"SatelliteFilter", {{}, [](Form f) { f.sateClickCell(f.sate, 1, 1); }, 2}},
       {"SatelliteReset",
-       {[](editor::TForm1& f) { f.sateClickCell(f.sate, 1, 1); }, [](editor::TForm1& f) { f.sateClickCell(f.sate, 0, 1); }, 2}},
-      {"TransponderFilter", {{}, [](editor::TForm1& f) { f.tpClickCell(f.tp, 1, 1); }, 2}},
+       {[](Form f) { f.sateClickCell(f.sate, 1, 1); }, [](Form f) { f.sateClickCell(f.sate, 0, 1); }, 2}},
+      {"TransponderFilter", {{}, [](Form f) { f.tpClickCell(f.tp, 1, 1); }, 2}},
       // A name near the end of kan: the first step walks the whole grid, the
       // next one the rest of it to the end of the search.
       {"SearchFirst",
-       {[](editor::TForm1& f) {
+       {[](Form f) {
           f.Edit2->setText(QStringLiteral("Kanal 3998"));
           f.SearchStarted = false;
         },
-        [](editor::TForm1& f) { f.GlowButton1Click(); }, 2}},
+        [](Form f) { f.GlowButton1Click(); }, 2}},
       {"SearchNext",
-       {[](editor::TForm1& f) {
+       {[](Form f) {
           f.Edit2->setText(QStringLiteral("Kanal 3998"));
           f.SearchStarted = false;
           f.GlowButton1Click();
         },
-        [](editor::TForm1& f) { f.GlowButton1Click(); }, 2}},
+        [](Form f) { f.GlowButton1Click(); }, 2}},
       {"DeleteRange1000",
-       {[](editor::TForm1& f) {
+       {[](Form f) {
           f.pozwClick();
           f.kan->SelectRows(1, 1000);
         },
-        [](editor::TForm1& f) { f.Usukana1Click(); }, 50}},
+        [](Form f) { f.Usukana1Click(); }, 50}},
   };
   return actions;
 }
