@@ -3,6 +3,8 @@
 // removal raises the row-move handler, which carries the channel to the end
 // of the table; the delete then drops it, lowers the count in the model and
 // in the list image, and refills the channel grids.
+#include <algorithm>
+
 #include "editor/mainwindow.h"
 #include "listcore/bytes.h"
 #include "listcore/listimage.h"

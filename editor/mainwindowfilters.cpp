@@ -7,6 +7,7 @@
 // change while a filter is shown.
 #include <QImage>
 #include <QPlainTextEdit>
+#include <algorithm>
 #include <vector>
 
 #include "editor/channelgridrules.h"
