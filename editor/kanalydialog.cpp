@@ -240,7 +240,7 @@ std::optional<int> ChannelDialog::FindChannel() const {
   const TRowMap& map = form_.*kind_.rowMap;
   // While a filter shows a subset, column 0 holds the row the channel has
   // in the full grid; otherwise the clicked row is that row.
-  const long long key = form_.ViewFiltered ? g->Cells(0, row).trimmed().toLongLong() : row;
+  const long long key = model_.ViewFiltered ? g->Cells(0, row).trimmed().toLongLong() : row;
   const std::size_t entries = std::min<std::size_t>(model_.ChannelCount, map.size());
   for (std::size_t i = 0; i < entries; ++i) {
     if (map[i].key != key) continue;

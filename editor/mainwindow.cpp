@@ -25,6 +25,7 @@ int LanguageOfLocale() {
 TForm1::TForm1(listcore::ListModel& model) : model_(model) {
   CreateComponents();
   BindDialogCommands();
+  BindChannelViewHandlers();
   FormCreate();
 }
 
@@ -45,6 +46,8 @@ void TForm1::FormCreate() {
   Niemiecki1->SetChecked(model_.UILanguage == listcore::LanguageGerman);
 
   sctv->SetChecked(true);
+  SearchStarted = false;
+  RenumberAfterMove = false;
   Oprogramie1->SetVisible(true);
 
   // No list yet: the pages, panels and Print wait for the first load.

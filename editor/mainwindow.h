@@ -3,8 +3,11 @@
 // Its source is split by concern: creation and language (mainwindow.cpp,
 // mainwindowlayout.cpp), the grid views and their maps (mainwindowfills.cpp),
 // the small commands (mainwindowcommands.cpp), open, save and import
-// (mainwindowfiles.cpp) and the transfers with the receiver
-// (mainwindowtransfer.cpp).
+// (mainwindowfiles.cpp), channel row moves (mainwindowrowmoves.cpp), deletes
+// (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
+// information memo (mainwindowsearch.cpp), the grid options and focus
+// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp)
+// and the transfers with the receiver (mainwindowtransfer.cpp).
 #pragma once
 
 #include <QMainWindow>
@@ -22,6 +25,7 @@
 #include "controls/swarectl.h"
 #include "controls/tabsheet.h"
 #include "controls/viewsplit.h"
+#include "editor/listviewtexts.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/viewmaps.h"
 #include "grid/prostringgrid.h"
@@ -112,6 +116,48 @@ class TForm1 : public QMainWindow {
   void FillChannelGrids();
   // The four channel caption panels: label, separator and channel count.
   void SetChannelCaptions();
+
+  // --- channel row moves: the model follows a row the grid has moved ---
+  void kanRowMoved(QObject* Sender, int FromIndex, int ToIndex);
+  void radRowMoved(QObject* Sender, int FromIndex, int ToIndex);
+  void kanttRowMoved(QObject* Sender, int FromIndex, int ToIndex);
+  void radttRowMoved(QObject* Sender, int FromIndex, int ToIndex);
+
+  // --- channel deletes (the grids' popup items) ---
+  void Usukana1Click();
+  void Usukana2Click();
+  void usunkanttClick();
+  void MenuItem1Click();
+
+  // --- favourite, satellite and transponder filters ---
+  void uluClickCell(QObject* Sender, int ARow, int ACol);
+  void sateClickCell(QObject* Sender, int ARow, int ACol);
+  void tpClickCell(QObject* Sender, int ARow, int ACol);
+  // Ends a filtered view without refilling: a load refills the grids itself.
+  void EndFilteredViewForLoad();
+
+  // --- channel search and information memo ---
+  void Szukaj1Click();
+  void sctvClick();
+  void scradClick();
+  void Edit2Change();
+  void GlowButton1Click();
+  void kanSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void radSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
+
+  // --- grid options and focus following the mouse ---
+  void pozwClick();
+  void sorClick();
+  void kanMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void radMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void kanttMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void radttMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void sateMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void tpMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void tptMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void uluMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void ulu1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void Edit2MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
   // --- menus ---
   std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
@@ -212,9 +258,13 @@ class TForm1 : public QMainWindow {
   std::uint16_t RadttNextRow = 1;
   TTransponderMap TransponderMap{};
   TChannelSatelliteMap ChannelSatelliteMap{};
-  // Set while a filter shows a subset of the channel grids: column 0 then
-  // holds each row's number in the full grid.
-  bool ViewFiltered = false;
+
+  // --- state of the channel views ---
+  bool RenumberAfterMove = false;  // the `sor` option: column 0 counts 1, 2 ... after a move
+  bool DeleteInProgress = false;   // a row removal is a delete, not a move
+  std::uint32_t LastMoveTarget = 0;  // the slot the last move put its channel in
+  std::uint32_t FilterNextRow = 0;   // next row of the favourite filter
+  bool SearchStarted = false;        // the next search click continues the last search
 
   static constexpr int kSearchPanelHeight = 35;
 
@@ -237,6 +287,25 @@ class TForm1 : public QMainWindow {
   void ShowLoadRefusal(const listcore::LoadResult& result);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
+  // The text of `key` in the current interface language.
+  QString Text(ListViewText key) const;
+  // Binds the handlers of the row moves, deletes, filters, search, memo,
+  // options and focus to their components (mainwindowoptions.cpp).
+  void BindChannelViewHandlers();
+  // Row moves and deletes on one channel grid with its row map and counter.
+  void MoveChannelRow(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int FromIndex, int ToIndex);
+  void RebuildRowMaps();
+  void DeleteChannelRows(grid::TProStringGrid* g, std::uint16_t& nextRow);
+  // Filters: switching the view, its headers and adding one channel row.
+  void EnterFilteredView();
+  void LeaveFilteredView();
+  void ResetFilterHeaders();
+  void FilteredChannelCaptions(int tvRows, int radioRows);
+  // Row moving in the channel grids: off while range deletion is on, and in
+  // kan and rad while a filter is shown; range selection with range deletion.
+  void UpdateGridOptions();
+  // The information memo for row ARow of kan or rad.
+  void ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow);
 
   listcore::ListModel& model_;
 };

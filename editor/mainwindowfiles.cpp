@@ -68,6 +68,7 @@ bool TForm1::LoadListImage(const QString& fileName) {
     return false;
   }
   Edit1->setText(QString::fromStdString(platform::DecodeCentralEuropean(result.versionText)));
+  EndFilteredViewForLoad();
   OpenDialog1.FileName = fileName;
   SetWindowCaption();
   Zapisz1->SetEnabled(true);

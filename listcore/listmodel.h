@@ -70,6 +70,9 @@ class ListModel {
   bool TransferSucceeded = false;  // the last transfer completed
   bool TransferFailed = false;     // a block failed during the last transfer
   bool ImportMode = false;         // satellites and transponders come from a foreign list; never cleared
+  // The satellite channel grids show a filtered subset: a row's channel is
+  // then found through the row number its column 0 holds.
+  bool ViewFiltered = false;
   std::string VersionText;         // "0.7", set when the main window is created
   std::string UnscrambleKey;       // key of every Unscramble call, set when the main window is created
   int UILanguage = LanguageEnglish;

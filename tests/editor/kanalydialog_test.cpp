@@ -473,7 +473,7 @@ TEST_F(ChannelDialogTest, AFilteredViewFindsTheChannelThroughColumnZero) {
   list.channels = {Tv("A"), Radio("R"), Tv("B"), Tv("C")};
   OpenList(list);
   // A filter showing only C: its full-grid row number in column 0.
-  form->ViewFiltered = true;
+  model.ViewFiltered = true;
   form->kan->SetRowCount(2);
   form->kan->SetCells(0, 1, QStringLiteral("3"));
   form->kan->SetCells(1, 1, QStringLiteral("C"));

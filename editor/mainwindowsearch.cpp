@@ -1,0 +1,140 @@
+// The channel search panel (find a channel by name in kan or rad, first
+// match then next match) and the information memo (the technical data of
+// the channel selected in kan or rad).
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+#include "editor/channelgridrules.h"
+#include "editor/mainwindow.h"
+#include "platform/ui/messagebox.h"
+
+namespace editor {
+
+void TForm1::Szukaj1Click() {
+  if (Szukaj1->Checked()) {
+    psz->move(psz->x(), -kSearchPanelHeight);
+    Szukaj1->SetChecked(false);
+    return;
+  }
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  Edit2->clear();
+  psz->move(psz->x(), 0);
+  Szukaj1->SetChecked(true);
+  Edit2->setFocus();
+}
+
+void TForm1::sctvClick() {
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  Edit2->setFocus();
+  Edit2->selectAll();
+  if (scrad->Checked()) scrad->SetChecked(false);
+  sctv->SetChecked(true);
+  SearchStarted = false;
+}
+
+void TForm1::scradClick() {
+  SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  Edit2->setFocus();
+  Edit2->selectAll();
+  if (sctv->Checked()) sctv->SetChecked(false);
+  scrad->SetChecked(true);
+  SearchStarted = false;
+}
+
+void TForm1::Edit2Change() { SearchStarted = false; }
+
+void TForm1::GlowButton1Click() {
+  // A continued search that found nothing more starts over at the next
+  // click, as the button's caption then says.
+  bool startOver = false;
+  auto inform = [](const QString& text) {
+    platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QApplication::applicationName(), text);
+  };
+  auto search = [&](grid::TProStringGrid* g) {
+    if (!SearchStarted) {
+      const grid::TGridCoord found = g->FindFirst(Edit2->text(), {});
+      if (found.X < 0) {
+        inform(Text(ListViewText::SearchNotFound));
+        SwareCtl1->SetCaption(Text(MainText::SearchButton));
+        return;
+      }
+      g->SetCol(found.X);
+      g->SetRow(found.Y);
+      SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+      return;
+    }
+    const grid::TGridCoord found = g->FindNext();
+    if (found.X < 0 || found.Y < 0) {
+      inform(Text(ListViewText::SearchEnd));
+      SwareCtl1->SetCaption(Text(MainText::SearchButton));
+      startOver = true;
+      return;
+    }
+    g->SetCol(found.X);
+    g->SetRow(found.Y);
+    SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+  };
+  if (sctv->Checked()) search(kan);
+  if (scrad->Checked()) search(rad);
+  SearchStarted = !startOver;
+}
+
+void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kan, KanRowMap, KanNextRow, ARow); }
+void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(rad, RadRowMap, RadNextRow, ARow); }
+
+void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow) {
+  // The rows a delete passes through are not the user's choice; the delete
+  // shows the memo of the row it leaves current once it is done.
+  if (DeleteInProgress) return;
+  // 1.
+  if (ARow == 0 || nextRow == 1 || g->Cells(0, 1).isEmpty()) {
+    inf->clear();
+    return;
+  }
+  // 2. A filtered row names its row in the full grid.
+  const std::uint32_t n = model_.ViewFiltered ? g->Cells(0, ARow).toUInt() : static_cast<std::uint32_t>(ARow);
+  const std::uint32_t slot = SlotOfRow(map, model_.ChannelCount, n);
+  if (slot < 1 || slot > model_.ChannelCount) {  // a row without a channel behind it
+    inf->clear();
+    return;
+  }
+  const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
+
+  // 3. The memo takes all its lines at once: one edit of its document.
+  QStringList lines;
+  auto number = [](std::uint32_t value) { return QString::number(value); };
+  lines << Text(ListViewText::MemoNameLabel) + g->Cells(1, ARow);
+  lines << QStringLiteral("Video PID: ") + number(channel.VideoPid());
+  const std::uint32_t selection = channel.AudioTrackSelection();
+  if (selection == 0) {
+    lines << QStringLiteral("Audio PID: ") + number(channel.AudioPid());
+  } else {
+    // The selection-th used audio track of this channel, in table order.
+    std::uint32_t seen = 0;
+    for (const listcore::TAudioTrackRec& track : model_.AudioTracks) {
+      if (!track.IsUsed() || track.ChannelIndex() != slot - 1) continue;
+      if (++seen == selection) {
+        lines << QStringLiteral("Audio PID: ") + number(track.AudioPid());
+        break;
+      }
+    }
+  }
+  lines << QStringLiteral("PCR PID: ") + number(channel.PcrPid());
+  lines << QStringLiteral("TXT PID: ") + number(channel.TeletextPid());
+  lines << QStringLiteral("PMT PID: ") + number(channel.PmtPid());
+  lines << QStringLiteral("SID: ") + number(channel.ServiceId());
+  const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
+  const QString satellite = sate->Cells(1, (code + 1) / 2);
+  switch (model_.UILanguage) {
+    case listcore::LanguagePolish:
+    case listcore::LanguageEnglish:
+    case listcore::LanguageGreek: lines << QStringLiteral("Satelita: ") + satellite; break;
+    case listcore::LanguageGerman: lines << QStringLiteral("Satellit: ") + satellite; break;
+    default: break;
+  }
+  inf->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace editor

@@ -1,0 +1,204 @@
+// Deleting channels from the channel grids' popup menus: one row, or the
+// selected rows with range deletion on. The model, its audio tracks, the
+// count in the list image and the grids agree afterwards, and a save writes
+// exactly the channels left.
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "tests/editor/channelviewfixture.h"
+
+namespace editor::testing {
+namespace {
+
+class DeleteTest : public ChannelViewTest {
+ protected:
+  // `count` TV channels, audio track i belonging to channel C(i+1).
+  void OpenTvChannelsWithTracks(int count) {
+    listbuilder::ListSpec list = TvChannels(count);
+    for (int i = 0; i < count; ++i) list.audioTracks.push_back({.channelIndex = static_cast<std::uint32_t>(i)});
+    OpenList(list);
+  }
+
+  std::vector<std::string> NamesWithout(int count, std::initializer_list<int> deleted) const {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+      if (std::find(deleted.begin(), deleted.end(), i) == deleted.end()) names.push_back("C" + std::to_string(i));
+    return names;
+  }
+
+  // Each track of a remaining channel still belongs to it; the tracks of a
+  // deleted channel are free.
+  void ExpectTracksFollowTheirChannels(int count) const {
+    const std::vector<std::string> names = SlotNames();
+    for (int i = 0; i < count; ++i) {
+      SCOPED_TRACE(i);
+      const auto at = std::find(names.begin(), names.end(), "C" + std::to_string(i + 1));
+      const listcore::TAudioTrackRec& track = model.AudioTracks[static_cast<std::size_t>(i)];
+      if (at == names.end()) {
+        EXPECT_FALSE(track.IsUsed());
+      } else {
+        EXPECT_TRUE(track.IsUsed());
+        EXPECT_EQ(track.ChannelIndex(), static_cast<std::uint32_t>(at - names.begin()));
+      }
+    }
+  }
+};
+
+TEST_F(DeleteTest, DeletingOneChannelDropsItsSlotLowersEveryCountAndFreesItsTracks) {
+  struct Case {
+    int count, row;
+  };
+  for (const Case c : {Case{20, 7}, Case{20, 20}, Case{20, 1}, Case{2, 2}}) {
+    SCOPED_TRACE(::testing::Message() << "row " << c.row << " of " << c.count);
+    OpenTvChannelsWithTracks(c.count);
+    form->Zapisz1->SetEnabled(false);
+    form->kan->SetRow(c.row);
+
+    form->Usukana1->Click();
+
+    EXPECT_EQ(SlotNames(), NamesWithout(c.count, {c.row}));
+    EXPECT_EQ(model.ChannelCount, c.count - 1);
+    EXPECT_EQ(ImageChannelCount(), c.count - 1);
+    ExpectTracksFollowTheirChannels(c.count);
+    EXPECT_EQ(form->kan->RowCount(), c.count);
+    EXPECT_EQ(form->KanNextRow, c.count);
+    EXPECT_EQ(form->pkants->Caption(), QString("TV channels: %1").arg(c.count - 1));
+    EXPECT_EQ(Column(form->kan, 0).last(), QString::number(c.count - 1));
+    EXPECT_TRUE(form->Zapisz1->Enabled());
+    EXPECT_FALSE(form->DeleteInProgress);
+  }
+}
+
+TEST_F(DeleteTest, TheCountInTheImageIsTheLoweredCountLittleEndian) {
+  OpenTvChannelsWithTracks(20);
+  form->kan->SetRow(7);
+  form->Usukana1Click();
+  EXPECT_EQ(model.ImageStream[listcore::TListImage::ChannelCountOffset], 0x13);
+  EXPECT_EQ(model.ImageStream[listcore::TListImage::ChannelCountOffset + 1], 0x00);
+
+  Save();
+  EXPECT_EQ(model.ChannelCount, 19);
+  EXPECT_EQ(SlotNames(), NamesWithout(20, {7}));
+  ExpectTracksFollowTheirChannels(20);
+}
+
+TEST_F(DeleteTest, DeletingTheOnlyChannelLeavesAnEmptyTableAndEmptyGrids) {
+  OpenTvChannelsWithTracks(1);
+  form->kan->SetRow(1);
+  form->Usukana1->Click();
+  EXPECT_EQ(model.ChannelCount, 0);
+  EXPECT_EQ(ImageChannelCount(), 0);
+  EXPECT_FALSE(model.AudioTracks[0].IsUsed());
+  for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt}) {
+    EXPECT_EQ(g->RowCount(), 2);
+    EXPECT_EQ(g->FixedRows(), 1);
+    EXPECT_EQ(g->Cells(0, 1), QString());
+    EXPECT_EQ(g->Cells(1, 1), QString());
+  }
+  EXPECT_EQ(form->pkants->Caption(), "TV channels: 0");
+}
+
+TEST_F(DeleteTest, RangeDeletionRemovesTheSelectedRowsWhicheverEndIsCurrent) {
+  struct Case {
+    int pressRow, releaseRow;
+  };
+  for (const Case c : {Case{3, 6}, Case{6, 3}}) {
+    SCOPED_TRACE(::testing::Message() << c.pressRow << " -> " << c.releaseRow);
+    OpenTvChannelsWithTracks(10);
+    ShowWindow();
+    if (!form->pozw->Checked()) form->pozwClick();
+    Drag(form->kan, {1, c.pressRow}, {1, c.releaseRow});
+    ASSERT_EQ(form->kan->Selection().Top, 3);
+    ASSERT_EQ(form->kan->Selection().Bottom, 6);
+    EXPECT_EQ(SlotNames(), NamesWithout(10, {}));  // a drag only selects while range deletion is on
+
+    form->Usukana1->Click();
+
+    EXPECT_EQ(SlotNames(), NamesWithout(10, {3, 4, 5, 6}));
+    EXPECT_EQ(ImageChannelCount(), 6);
+    ExpectTracksFollowTheirChannels(10);
+    EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C7", "C8", "C9", "C10"}));
+  }
+}
+
+TEST_F(DeleteTest, ATerrestrialDeleteRenumbersTheSatelliteChannelsBehindIt) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}};
+  list.channels = {Named("T1", Grid::TerrTv), Named("S2"), Named("R3", Grid::TerrRadio), Named("S4")};
+  list.audioTracks = {{.channelIndex = 1}, {.channelIndex = 3}};
+  OpenList(list);
+  form->kantt->SetRow(1);
+  form->usunkanttClick();
+  EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S2", "R3", "S4"}));
+  EXPECT_EQ(form->KanRowMap[0].slot, 1u);
+  EXPECT_EQ(form->KanRowMap[1].slot, 3u);
+  EXPECT_EQ(TrackIndex(0), 0u);
+  EXPECT_EQ(TrackIndex(1), 2u);
+  EXPECT_EQ(Column(form->kan, 1), (QStringList{"S2", "S4"}));
+  EXPECT_EQ(form->kantt->RowCount(), 2);
+  EXPECT_EQ(form->kantt->Cells(1, 1), QString());
+
+  form->radtt->SetRow(1);
+  form->MenuItem1->Click();
+  EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S2", "S4"}));
+  EXPECT_EQ(TrackIndex(1), 1u);
+}
+
+TEST_F(DeleteTest, TheMemoShowsTheChannelThatTakesTheDeletedRow) {
+  OpenTvChannelsWithTracks(4);
+  form->kan->SetRow(2);
+  ASSERT_TRUE(form->inf->toPlainText().startsWith("Name: C2\n"));
+  form->Usukana1->Click();
+  EXPECT_EQ(form->kan->Row(), 2);
+  EXPECT_TRUE(form->inf->toPlainText().startsWith("Name: C3\n")) << form->inf->toPlainText().toStdString();
+}
+
+TEST_F(DeleteTest, ADeleteOnAGridWithoutChannelsOnlySaysSo) {
+  OpenTvChannelsWithTracks(3);
+  form->Zapisz1->SetEnabled(false);
+  form->MenuItem1Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "The list is empty: there is nothing to delete.");
+  EXPECT_EQ(SlotNames(), NamesWithout(3, {}));
+  EXPECT_EQ(ImageChannelCount(), 3);
+  EXPECT_FALSE(form->Zapisz1->Enabled());
+  EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C3"}));
+}
+
+// Moves and deletes in several grids, then a save: the file read back shows
+// the same grids, and every audio track still belongs to its channel.
+TEST_F(DeleteTest, ASaveAfterMovesAndDeletesWritesWhatTheGridsShow) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}};
+  const Grid kinds[] = {Grid::Tv, Grid::Radio, Grid::TerrTv, Grid::TerrRadio};
+  for (int i = 1; i <= 16; ++i) list.channels.push_back(Named("C" + std::to_string(i), kinds[i % 4]));
+  for (int i = 0; i < 16; ++i) list.audioTracks.push_back({.channelIndex = static_cast<std::uint32_t>(i)});
+  OpenList(list);
+  ShowWindow();
+
+  DragRow(form->kan, 4, 1);
+  DragRow(form->rad, 1, 3);
+  form->kan->SetRow(2);
+  form->Usukana1Click();
+  form->rad->SetRow(4);
+  form->Usukana2->Click();
+  form->pagecontrol1->SetActivePageIndex(1);
+  DragRow(form->kantt, 2, 4);
+  form->radtt->SetRow(1);
+  form->MenuItem1->Click();
+
+  const std::vector<QStringList> shown = ChannelNames();
+  EXPECT_EQ(shown[0], (QStringList{"C16", "C8", "C12"}));
+  EXPECT_EQ(shown[1], (QStringList{"C5", "C9", "C1"}));
+  EXPECT_EQ(shown[2], (QStringList{"C2", "C10", "C14", "C6"}));
+  EXPECT_EQ(shown[3], (QStringList{"C7", "C11", "C15"}));
+  const std::vector<std::string> kept = SlotNames();
+  Save();
+  EXPECT_EQ(ChannelNames(), shown);
+  EXPECT_EQ(SlotNames(), kept);
+  EXPECT_EQ(model.ChannelCount, 13);
+  ExpectTracksFollowTheirChannels(16);
+}
+
+}  // namespace
+}  // namespace editor::testing

@@ -1,0 +1,173 @@
+// The search panel (first match, next match, the end of a search and a new
+// one) and the information memo of the channel selected in kan or rad.
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "tests/editor/channelviewfixture.h"
+
+namespace editor::testing {
+namespace {
+
+class SearchTest : public ChannelViewTest {
+ protected:
+  void SetUp() override {
+    listbuilder::ListSpec list;
+    list.transponders = {{.satellite = 1}};
+    list.channels = {Named("Alfa"), Named("Beta"), Named("Radio Alfa", Grid::Radio), Named("Alfa 2"),
+                     Named("Gamma")};
+    OpenList(list);
+    ShowWindow();
+    form->Szukaj1Click();
+  }
+
+  void ClickSearch() { QTest::mouseClick(form->SwareCtl1, Qt::LeftButton); }
+  QString Caption() const { return form->SwareCtl1->Caption(); }
+};
+
+TEST_F(SearchTest, TheSearchPanelSlidesInAndOut) {
+  EXPECT_EQ(form->psz->y(), 0);
+  EXPECT_TRUE(form->Szukaj1->Checked());
+  form->Edit2->setText("x");
+  form->Szukaj1Click();
+  EXPECT_EQ(form->psz->y(), -TForm1::kSearchPanelHeight);
+  EXPECT_FALSE(form->Szukaj1->Checked());
+  form->Szukaj1Click();
+  EXPECT_EQ(form->psz->y(), 0);
+  EXPECT_EQ(form->Edit2->text(), QString());
+  EXPECT_EQ(Caption(), "Find");
+}
+
+TEST_F(SearchTest, FirstNextEndAndANewSearch) {
+  QTest::keyClicks(form->Edit2, "alfa");
+  ClickSearch();
+  EXPECT_EQ(form->kan->Row(), 1);
+  EXPECT_EQ(Caption(), "Find next");
+  ClickSearch();
+  EXPECT_EQ(form->kan->Row(), 3);
+  ClickSearch();
+  // The continued search finds nothing more: it says so and the caption
+  // offers a new search, which the next click starts.
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "End of search: no more channels of that name.");
+  EXPECT_EQ(Caption(), "Find");
+  ClickSearch();
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(form->kan->Row(), 1);
+  EXPECT_EQ(Caption(), "Find next");
+}
+
+TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
+  QTest::keyClicks(form->Edit2, "alfa");
+  ClickSearch();
+  ClickSearch();
+  ASSERT_EQ(form->kan->Row(), 3);
+  QTest::keyClicks(form->Edit2, " 2");
+  EXPECT_FALSE(form->SearchStarted);
+  ClickSearch();
+  EXPECT_EQ(form->kan->Row(), 3);
+
+  QTest::mouseClick(form->scrad, Qt::LeftButton);
+  EXPECT_TRUE(form->scrad->Checked());
+  EXPECT_FALSE(form->sctv->Checked());
+  EXPECT_FALSE(form->SearchStarted);
+  form->Edit2->setText("alfa");
+  ClickSearch();
+  EXPECT_EQ(form->rad->Row(), 1);
+  EXPECT_EQ(form->kan->Row(), 3);
+
+  QTest::mouseClick(form->sctv, Qt::LeftButton);
+  EXPECT_TRUE(form->sctv->Checked());
+  EXPECT_FALSE(form->scrad->Checked());
+}
+
+TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
+  QTest::keyClicks(form->Edit2, "Delta");
+  ClickSearch();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "No channel of that name was found.");
+  EXPECT_EQ(Caption(), "Find");
+}
+
+TEST_F(SearchTest, WithNeitherGridChosenTheButtonSearchesNothing) {
+  form->sctv->SetChecked(false);
+  QTest::keyClicks(form->Edit2, "Delta");
+  ClickSearch();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(form->SearchStarted);
+}
+
+class MemoTest : public ChannelViewTest {
+ protected:
+  QStringList Memo() const { return form->inf->toPlainText().split('\n', Qt::SkipEmptyParts); }
+};
+
+listbuilder::ChannelSpec WithPids(std::string name, Grid grid, std::uint32_t audioSelection) {
+  listbuilder::ChannelSpec c = Named(std::move(name), grid, 1);
+  c.videoPid = 512;
+  c.audioPid = 650;
+  c.pcrPid = 513;
+  c.teletextPid = 8190;
+  c.pmtPid = 32;
+  c.serviceId = 54321;
+  c.audioTrackSelection = audioSelection;
+  return c;
+}
+
+TEST_F(MemoTest, TheSelectedChannelsDataAndSatellite) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 2}};
+  list.channels = {WithPids("Own audio", Grid::Tv, 0), WithPids("Second", Grid::Radio, 2),
+                   WithPids("Missing", Grid::Tv, 2)};
+  list.audioTracks = {{.channelIndex = 1, .pid = 700}, {.channelIndex = 2, .pid = 701},
+                      {.channelIndex = 1, .pid = 702, .used = false}, {.channelIndex = 1, .pid = 703}};
+  OpenList(list);
+  const QString satellite = form->sate->Cells(1, 2);
+
+  bool canSelect = true;
+  form->kanSelectCell(form->kan, 1, 1, canSelect);
+  EXPECT_EQ(Memo(), (QStringList{"Name: Own audio", "Video PID: 512", "Audio PID: 650", "PCR PID: 513",
+                                 "TXT PID: 8190", "PMT PID: 32", "SID: 54321", "Satelita: " + satellite}));
+
+  // The second used track of the channel, in table order.
+  form->radSelectCell(form->rad, 1, 1, canSelect);
+  EXPECT_EQ(Memo()[2], "Audio PID: 703");
+
+  // Selection 2 with only one used track: no audio line.
+  form->kanSelectCell(form->kan, 1, 2, canSelect);
+  EXPECT_EQ(Memo()[0], "Name: Missing");
+  EXPECT_EQ(Memo()[2], "PCR PID: 513");
+  EXPECT_EQ(Memo().size(), 7);
+
+  form->kanSelectCell(form->kan, 1, 0, canSelect);
+  EXPECT_TRUE(Memo().isEmpty());
+  EXPECT_TRUE(canSelect);
+
+  form->Niemiecki1Click();
+  form->kanSelectCell(form->kan, 1, 1, canSelect);
+  EXPECT_EQ(Memo().last(), "Satellit: " + satellite);
+}
+
+TEST_F(MemoTest, AFilteredRowShowsTheChannelItsNumberNames) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 2}};
+  list.channels = {Named("First", Grid::Tv, 0), Named("Second", Grid::Tv, 1), Named("Third", Grid::Tv, 1)};
+  OpenList(list);
+  form->sateClickCell(form->sate, 2, 1);
+  ASSERT_EQ(Column(form->kan, 0), (QStringList{"2", "3"}));
+  ShowWindow();
+  // A click on a row selects it; the memo follows the selection.
+  QTest::mouseClick(form->kan->viewport(), Qt::LeftButton, {}, CellCentre(form->kan, 1, 2));
+  EXPECT_EQ(Memo()[0], "Name: Third");
+}
+
+TEST_F(MemoTest, AGridWithoutChannelsClearsTheMemo) {
+  OpenList(TvChannels(2));
+  bool canSelect = true;
+  form->kanSelectCell(form->kan, 1, 1, canSelect);
+  ASSERT_FALSE(Memo().isEmpty());
+  form->radSelectCell(form->rad, 1, 1, canSelect);
+  EXPECT_TRUE(Memo().isEmpty());
+}
+
+}  // namespace
+}  // namespace editor::testing
