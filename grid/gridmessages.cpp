@@ -78,6 +78,8 @@ bool TProStringGrid::ValidateEdit(const QString& newText) {
     SetRow(row);
     SetCol(col);
     SetOptions(Options().With(TGridOption::goEditing, editState));
+    // The checks are over: the editor may show again.
+    validating_ = false;
     ShowEditor();
     if (InplaceEditor()) InplaceEditor()->UpdateContents();
   }
@@ -156,11 +158,13 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
   if ((IsCheckBoxKind(kind) || kind == TCellType::ctRadio) && text != QLatin1String("\r")) text.clear();
   if (text == e->text()) {
     TBaseGrid::keyPressEvent(e);
-    return;
+  } else {
+    QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
+    TBaseGrid::keyPressEvent(&changed);
+    e->setAccepted(changed.isAccepted());
   }
-  QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
-  TBaseGrid::keyPressEvent(&changed);
-  e->setAccepted(changed.isAccepted());
+  // A character no editor took does not start a later edit.
+  typedStartChar_ = QChar();
 }
 
 // ---------------------------------------------------------------- hints
