@@ -152,8 +152,10 @@ void TEditLink::EditorKeyDown(int& key, TShiftState shift) {
   if (key == Qt::Key_Escape) {
     grid.RestoreEditText();
     SetEditorValue(grid.SavedEditText());
+    grid.CancelCellEditor();
+  } else {
+    grid.HideCellEditor();
   }
-  grid.HideCellEditor();
   leavingByKey_ = false;
   if (popup_) {
     popup_->removeEventFilter(watcher_.get());

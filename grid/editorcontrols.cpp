@@ -63,7 +63,12 @@ void LeaveCell(TProStringGrid& grid, int key, TShiftState shift, const std::func
     grid.TabToCell(shift.Contains(TShiftStateItem::ssShift));
     return;
   }
-  if (key == Qt::Key_Escape) setText(CurrentCellText(grid));
+  if (key == Qt::Key_Escape) {
+    // Esc cancels: the control shows the cell's text and the cell keeps it
+    // as it was, not as the control would write it.
+    setText(CurrentCellText(grid));
+    grid.CancelCellEditor();
+  }
   grid.EditorKeyHandBack(key, shift);
 }
 
@@ -434,7 +439,7 @@ void TGridDatePicker::SetKind(TEditorType kind) {
     setDisplayFormat(TPsgSpinEdit::TimeText(0).size() == 8 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
   } else {
     setCalendarPopup(kind == TEditorType::edDateEdit);
-    setDisplayFormat(platform::ui::LocaleFormatSettings().ShortDateFormat);
+    setDisplayFormat(EditorDateFormat());
   }
 }
 
@@ -461,6 +466,7 @@ void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
   if (key == Qt::Key_Escape) {
     LoadPickerValue(*this, CurrentCellText(grid_));
     shift = {};
+    grid_.CancelCellEditor();
   }
   if (key == Qt::Key_Tab && grid_.Options().Contains(TGridOption::goTabs)) {
     grid_.HideCellEditor();

@@ -3,6 +3,7 @@
 // ends, handing keys back from the controls, and the controls' life.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <cmath>
 
@@ -36,10 +37,6 @@ bool IsTextKind(TEditorType kind) {
     case TEditorType::edUpperCase: return true;
     default: return false;
   }
-}
-
-QString DateText(TDateTime date) {
-  return QLocale().toString(platform::ui::ToQDate(date), platform::ui::LocaleFormatSettings().ShortDateFormat);
 }
 
 template <class Control>
@@ -189,6 +186,8 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
     editorShown_ = true;
     editorCell_ = {col, row};
     if (!typed.isNull()) {
+      // As in the text editor, the typed character replaces the cell's text.
+      if (auto* line = qobject_cast<QLineEdit*>(&control)) line->selectAll();
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
       QCoreApplication::sendEvent(&control, &press);
     }
@@ -350,11 +349,13 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
   QWidget* control = ShownEditorControl();
   // The focus comes back to the grid rather than wandering off to the next window.
   if (control && control->hasFocus()) setFocus(Qt::OtherFocusReason);
-  auto store = [&](const QString& text) { StoreEditText(col, row, text); };
+  auto store = [&](const QString& text) {
+    if (!cancellingEdit_) StoreEditText(col, row, text);
+  };
   // A numeric text that does not read leaves the cell as it was.
   auto storeReadable = [&](const std::optional<QString>& text) {
     if (text) store(*text);
-    else ReportUnreadableEditorText(spinEdit_->text());
+    else if (!cancellingEdit_) ReportUnreadableEditorText(spinEdit_->text());
   };
   switch (editorType_) {
     case TEditorType::edSpinEdit:
@@ -384,7 +385,7 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
       else storeReadable(std::nullopt);
       break;
     case TEditorType::edDateSpinEdit:
-      if (auto v = spinEdit_->TryDateValue()) store(DateText(*v));
+      if (auto v = spinEdit_->TryDateValue()) store(EditorDateText(*v));
       else storeReadable(std::nullopt);
       break;
     case TEditorType::edComboEdit:
@@ -392,12 +393,14 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
       if (editorShown_) store(combobox_->currentText());
       break;
     case TEditorType::edUniComboEdit:
-    case TEditorType::edUniComboList: SetUnicodeCellText(col, row, uniCombobox_->Text()); break;
+    case TEditorType::edUniComboList:
+      if (!cancellingEdit_) SetUnicodeCellText(col, row, uniCombobox_->Text());
+      break;
     case TEditorType::edEditBtn:
     case TEditorType::edNumericEditBtn:
     case TEditorType::edFloatEditBtn: store(editBtn_->text()); break;
     case TEditorType::edDateEdit:
-    case TEditorType::edDateEditUpDown: store(DateText(platform::ui::FromQDate(datePicker_->date()))); break;
+    case TEditorType::edDateEditUpDown: store(EditorDateText(platform::ui::FromQDate(datePicker_->date()))); break;
     case TEditorType::edTimeEdit:
       store(TPsgSpinEdit::TimeText(datePicker_->time().msecsSinceStartOfDay() / 1000.0 / 86400.0));
       break;
@@ -414,7 +417,9 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
       store(rtf);
       break;
     }
-    case TEditorType::edUniEdit: SetUnicodeCellText(col, row, uniEdit_->Text()); break;
+    case TEditorType::edUniEdit:
+      if (!cancellingEdit_) SetUnicodeCellText(col, row, uniEdit_->Text());
+      break;
     default: break;  // check box and button write nothing
   }
   if (control && editorType_ != TEditorType::edCustom) {
@@ -434,6 +439,14 @@ void TProStringGrid::HideCellEditor() {
   editorShown_ = false;
   SelectCell(Col(), Row());
   hidingEditor_ = false;
+}
+
+void TProStringGrid::CancelCellEditor() {
+  if (!editorShown_) return;
+  cancellingEdit_ = true;
+  HideCellEditor();
+  cancellingEdit_ = false;
+  RestoreEditText();
 }
 
 void TProStringGrid::EditorKeyHandBack(int& key, TShiftState shift) {

@@ -262,6 +262,9 @@ class TProStringGrid : public TBaseGrid {
   // Ends the edit of a shown control: its value goes into the cell, it
   // hides, and the current cell is selected again. Nothing without a shown control.
   void HideCellEditor();
+  // Ends the edit of a shown control without writing its value: the cell
+  // keeps the text it had when the edit began.
+  void CancelCellEditor();
   // A navigation key an editor control hands back: the editor hides, Tab
   // and the arrow keys go to the grid, Enter advances to the next cell.
   void EditorKeyHandBack(int& key, TShiftState shift);
@@ -1117,6 +1120,7 @@ class TProStringGrid : public TBaseGrid {
   TEditorType editorType_ = TEditorType::edNormal;
   bool editorShown_ = false;
   bool hidingEditor_ = false;
+  bool cancellingEdit_ = false;
   TGridCoord editorCell_{-1, -1};  // the cell (real column) a control edits
   QChar typedStartChar_;
   int defaultComboIndex_ = -1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 #include <cmath>
 
@@ -27,10 +28,6 @@ T Clamp(T value, T min, T max) {
   return value;
 }
 
-QString DateText(TDateTime date) {
-  const platform::ui::TFormatSettings format = platform::ui::LocaleFormatSettings();
-  return QLocale().toString(platform::ui::ToQDate(date), format.ShortDateFormat);
-}
 
 // The number of the separators before `pos` in `text`.
 int FieldAt(const QString& text, int pos, QChar separator) {
@@ -41,6 +38,15 @@ int FieldAt(const QString& text, int pos, QChar separator) {
 }
 
 }  // namespace
+
+QString EditorDateFormat() {
+  QString format = platform::ui::LocaleFormatSettings().ShortDateFormat;
+  format.replace(QRegularExpression(QStringLiteral("M{3,}")), QStringLiteral("MM"));
+  format.replace(QRegularExpression(QStringLiteral("(^|[^y])y{1,2}(?!y)")), QStringLiteral("\\1yyyy"));
+  return format;
+}
+
+QString EditorDateText(TDateTime date) { return QLocale().toString(platform::ui::ToQDate(date), EditorDateFormat()); }
 
 // ---------------------------------------------------------------- buttons
 
@@ -205,7 +211,7 @@ TDateTime TPsgSpinEdit::DateValue() const {
   throw platform::EConvertError("'" + text().toStdString() + "' is not a valid date");
 }
 
-void TPsgSpinEdit::SetDateValue(TDateTime value) { setText(DateText(Clamp(value, minDateValue_, maxDateValue_))); }
+void TPsgSpinEdit::SetDateValue(TDateTime value) { setText(EditorDateText(Clamp(value, minDateValue_, maxDateValue_))); }
 
 QString TPsgSpinEdit::TimeText(TDateTime time) {
   const double fraction = time - std::floor(time);

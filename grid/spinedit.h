@@ -19,6 +19,11 @@ using platform::ui::TDateTime;
 enum class TPsgSpinType { sptNormal, sptFloat, sptDate, sptTime };
 enum class TSpinDirection { spVertical, spHorizontal };
 
+// The user's short date format with numeric months and four-digit years,
+// so that a date written by an editor reads back as the same day.
+QString EditorDateFormat();
+QString EditorDateText(TDateTime date);
+
 // A button that clicks again while it is held: first after 400 ms, then
 // every 100 ms. Without a glyph it draws an arrow.
 class TProTimerSpeedButton : public QToolButton {
