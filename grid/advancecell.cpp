@@ -72,12 +72,14 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
       --row;
     }
     // 5. A cell that may not be selected is passed over.
-    if (!SelectCell(col, row)) continue;
+    if (IsFixedArea(col, row)) continue;
     bool allow = true;
     if (OnCellChanging) OnCellChanging(this, oldRow, oldCol, row, col, allow);
     if (!allow) return;
+    programmaticMove_ = true;
     SetRow(row);
     SetCol(col);
+    programmaticMove_ = false;
     // 6.
     if (showEditor) ShowEditor();
     return;

@@ -120,11 +120,6 @@ void TProStringGrid::DoEnter() {
   SaveEditCell(Col(), Row());
 }
 
-bool TProStringGrid::SelectCell(int col, int row) {
-  bool canSelect = TBaseGrid::SelectCell(col, row);
-  if (OnSelectCell) OnSelectCell(this, col, row, canSelect);
-  return canSelect;
-}
 
 void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
   TBaseGrid::RowMoved(fromIndex, toIndex);

@@ -104,9 +104,11 @@ void TProStringGrid::DestroyEditorControls() {
 void TProStringGrid::DropEditorOutsideGrid() {
   if (!editorShown_) return;
   if (editorCell_.Y < RowCount() && DisplayColIndex(editorCell_.X) < ColCount()) return;
-  // The cell is gone: nothing to write back into.
+  // The cell is gone: nothing to write back into, and no editor opens on
+  // the cell that becomes current instead.
   QWidget* control = ShownEditorControl();
   editorShown_ = false;
+  HideEditor();
   if (control) {
     if (control->hasFocus()) setFocus(Qt::OtherFocusReason);
     control->setEnabled(false);
@@ -343,6 +345,72 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
   }
 }
 
+// ---------------------------------------------------------------- moving between cells
+
+bool TProStringGrid::SelectCell(int col, int row) {
+  const bool inside = col < ColCount() && row < RowCount();
+  // 1. The floating footer's row is never selected.
+  if (floatingFooter_.Visible() && floatingFooter_.FooterStyle() == TFooterStyle::fsFixedLastRow &&
+      row == RowCount() - 1)
+    return false;
+  // 2. The owner may refuse the move.
+  bool allow = true;
+  if (inside) {
+    if (row != Row() && OnRowChanging) OnRowChanging(this, Row(), row, allow);
+    if (col != Col() && OnColChanging) OnColChanging(this, Col(), col, allow);
+    if ((row != Row() || col != Col()) && !programmaticMove_ && OnCellChanging)
+      OnCellChanging(this, Row(), Col(), row, col, allow);
+  }
+  // 3. Column 0 of a grid with nodes holds the node buttons.
+  if (col == 0 && HasNodes() && !Options().Contains(TGridOption::goRowSelect)) allow = false;
+  if (!allow) return false;
+  // 4. Whether the target may be edited switches the editing option.
+  if (inside) {
+    const int realCol = RealColIndex(col);
+    const TCellType type = GetCellType(realCol, row);
+    if (!IsCheckBoxKind(type) && type != TCellType::ctRadio) {
+      const bool editing = Options().Contains(TGridOption::goEditing);
+      bool canEdit = editing || editingSwitchedOff_;
+      CanEditCell(realCol, row, canEdit);
+      if (canEdit) {
+        editingSwitchedOff_ = false;
+        HideCellEditor();
+        if (!editing) {
+          SaveEditCell(col, row);
+          SetOptions(Options().With(TGridOption::goEditing, true));
+        }
+      } else if (editing) {
+        SetOptions(Options().With(TGridOption::goEditing, false));
+        editingSwitchedOff_ = true;
+      }
+    }
+  }
+  // 5. Leaving a text edit validates it; the fixed area is never selected.
+  platform::ui::TInplaceEdit* editor = InplaceEditor();
+  const bool textEditing = editor && editor->isVisible();
+  bool canSelect = false;
+  if (!textEditing || editor->hasFocus()) {
+    canSelect = !(inside && IsFixedArea(col, row)) && TBaseGrid::SelectCell(col, row);
+  } else {
+    QString current;
+    GetCurrentCellText(current);
+    canSelect = ValidateEdit(current) && TBaseGrid::SelectCell(col, row);
+  }
+  if (OnSelectCell) OnSelectCell(this, col, row, canSelect);
+  if (!canSelect) return false;
+  // 6. The row indicator and the headers follow; the new cell's text is the one Esc restores.
+  if (FixedCols() > 0 && !rowIndicator_.isNull()) {
+    RepaintCell(0, Row());
+    RepaintCell(0, row);
+  }
+  if (activeCellShow_) {
+    for (const TGridCoord cell : {TGridCoord{Col(), 0}, TGridCoord{0, Row()}, TGridCoord{col, 0}, TGridCoord{0, row}})
+      if (cell.X < ColCount() && cell.Y < RowCount()) RepaintCell(cell.X, cell.Y);
+  }
+  if (inside) editOldText_ = Cells(RealColIndex(col), row);
+  return true;
+}
+
 // ---------------------------------------------------------------- ending an edit
 
 void TProStringGrid::HideInplaceEdit(int col, int row) {
@@ -432,6 +500,10 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
 
 void TProStringGrid::HideCellEditor() {
   if (!editorShown_ || hidingEditor_) return;
+  if (editorCell_.Y >= RowCount() || DisplayColIndex(editorCell_.X) >= ColCount()) {
+    DropEditorOutsideGrid();
+    return;
+  }
   hidingEditor_ = true;
   HideEditor();
   const TPoint base = BaseCell(RealColIndex(Col()), Row());

@@ -821,7 +821,9 @@ class TProStringGrid : public TBaseGrid {
   void FooterRowHook() override;
   void Click() override;
   void DoEnter() override;
-  // The base grid's answer, then OnSelectCell's.
+  // The owner's changing events, the editing option per cell (CanEditCell),
+  // validation of a pending text edit, then the base grid's answer and
+  // OnSelectCell's.
   bool SelectCell(int col, int row) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
@@ -1121,6 +1123,8 @@ class TProStringGrid : public TBaseGrid {
   bool editorShown_ = false;
   bool hidingEditor_ = false;
   bool cancellingEdit_ = false;
+  bool editingSwitchedOff_ = false;  // the grid turned goEditing off for a cell
+  bool programmaticMove_ = false;    // the grid itself moves the current cell
   TGridCoord editorCell_{-1, -1};  // the cell (real column) a control edits
   QChar typedStartChar_;
   int defaultComboIndex_ = -1;
