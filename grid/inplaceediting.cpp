@@ -386,10 +386,12 @@ bool TProStringGrid::SelectCell(int col, int row) {
     }
   }
   // 5. Leaving a text edit validates it; the fixed area is never selected.
+  // A click hides the text editor before the move, so a typed text still
+  // waiting for its validation counts as editing too.
   platform::ui::TInplaceEdit* editor = InplaceEditor();
-  const bool textEditing = editor && editor->isVisible();
+  const bool textEditing = (editor && editor->isVisible()) || editPending_;
   bool canSelect = false;
-  if (!textEditing || editor->hasFocus()) {
+  if (!textEditing || (editor && editor->hasFocus())) {
     canSelect = !(inside && IsFixedArea(col, row)) && TBaseGrid::SelectCell(col, row);
   } else {
     QString current;

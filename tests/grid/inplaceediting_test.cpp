@@ -418,3 +418,57 @@ TEST_F(InplaceEditing, UnicodeTextsRoundTripThroughTheUnicodeEdit) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+// ---------------------------------------------------------------- moving between cells
+
+TEST_F(InplaceEditing, ChangingEventsCanRefuseAMove) {
+  struct Case {
+    const char* event;
+    int toCol, toRow;
+  } cases[] = {{"row", 1, 2}, {"col", 2, 1}, {"cell", 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    const std::string event = c.event;
+    grid.OnRowChanging = [&](QObject*, int, int, bool& allow) {
+      if (event == "row") allow = false;
+    };
+    grid.OnColChanging = [&](QObject*, int, int, bool& allow) {
+      if (event == "col") allow = false;
+    };
+    grid.OnCellChanging = [&](QObject*, int, int, int, int, bool& allow) {
+      if (event == "cell") allow = false;
+    };
+    grid.SetRow(c.toRow);
+    grid.SetCol(c.toCol);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+  }
+}
+
+TEST_F(InplaceEditing, CanEditCellSwitchesEditingPerCell) {
+  grid.OnCanEditCell = [](QObject*, int row, int, bool& canEdit) { canEdit = row != 2; };
+  grid.SetRow(2);
+  EXPECT_FALSE(grid.Options().Contains(TGridOption::goEditing));
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_FALSE(TextEditorShown());
+  grid.SetRow(3);
+  EXPECT_TRUE(grid.Options().Contains(TGridOption::goEditing)) << "switched on again where editing is allowed";
+}
+
+TEST_F(InplaceEditing, LeavingATextEditByMouseValidatesIt) {
+  grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "bad"; };
+  grid.SetCells(1, 1, "good");
+  QWidget* editor = Open();
+  TypeOver(editor, "bad");
+  const TRect target = grid.CellRect(2, 3);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(target.Left + 5, target.Top + 5));
+  EXPECT_EQ(grid.Cells(1, 1), "good");
+  EXPECT_EQ(grid.Col(), 1) << "a refused text keeps the edited cell current";
+  EXPECT_EQ(grid.Row(), 1);
+}
+
+}  // namespace
+}  // namespace grid
