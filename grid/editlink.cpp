@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "grid/prostringgrid.h"
+#include "platform/ui/eventexception.h"
 
 namespace grid {
 
@@ -15,6 +16,18 @@ class TEditLink::Watcher : public QObject {
   explicit Watcher(TEditLink& link) : link_(link) {}
 
   bool eventFilter(QObject* watched, QEvent* e) override {
+    // An exception from the application's link or an owner's event is
+    // shown, not passed on through the Qt event.
+    try {
+      return Filter(watched, e);
+    } catch (const std::exception& error) {
+      platform::ui::HandleEventException(error);
+      return true;
+    }
+  }
+
+ private:
+  bool Filter(QObject* watched, QEvent* e) {
     switch (e->type()) {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(e);
@@ -46,7 +59,6 @@ class TEditLink::Watcher : public QObject {
     return false;
   }
 
- private:
   TEditLink& link_;
 };
 

@@ -11,6 +11,7 @@
 
 #include "grid/griddates.h"
 #include "grid/prostringgrid.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 
 namespace grid {
@@ -29,6 +30,18 @@ int KeyCode(const QKeyEvent* e, TShiftState& shift) {
   }
   if (e->key() == Qt::Key_Enter) return Qt::Key_Return;
   return e->key();
+}
+
+// Runs a control's event handling; an exception from an owner's event
+// handler is shown to the user instead of leaving the Qt event.
+template <class Handler>
+bool Guarded(Handler&& handler) {
+  try {
+    return handler();
+  } catch (const std::exception& error) {
+    platform::ui::HandleEventException(error);
+    return true;
+  }
 }
 
 // Tab is the control's own key while the grid keeps Tab for moving.
@@ -210,11 +223,13 @@ TGridSpin::TGridSpin(TProStringGrid& grid) : TPsgSpinEdit(grid.viewport()), grid
 }
 
 bool TGridSpin::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return TPsgSpinEdit::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgSpinEdit::event(e);
+  });
 }
 
 void TGridSpin::UpClick() {
@@ -312,11 +327,13 @@ TGridCombo::TGridCombo(TProStringGrid& grid) : TPSGComboBox(grid.viewport()), gr
 }
 
 bool TGridCombo::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return TPSGComboBox::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPSGComboBox::event(e);
+  });
 }
 
 void TGridCombo::keyPressEvent(QKeyEvent* e) {
@@ -373,11 +390,13 @@ void TGridCombo::focusOutEvent(QFocusEvent* e) {
 TGridUniCombo::TGridUniCombo(TProStringGrid& grid) : TPSGUniComboBox(grid.viewport()), grid_(grid) { hide(); }
 
 bool TGridUniCombo::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return TPSGUniComboBox::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPSGUniComboBox::event(e);
+  });
 }
 
 void TGridUniCombo::keyPressEvent(QKeyEvent* e) {
@@ -395,6 +414,10 @@ void TGridUniCombo::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------- check box
 
 TGridCheckBox::TGridCheckBox(TProStringGrid& grid) : QCheckBox(grid.viewport()), grid_(grid) { hide(); }
+
+bool TGridCheckBox::event(QEvent* e) {
+  return Guarded([&] { return QCheckBox::event(e); });
+}
 
 void TGridCheckBox::keyPressEvent(QKeyEvent* e) {
   TShiftState shift;
@@ -444,11 +467,13 @@ void TGridDatePicker::SetKind(TEditorType kind) {
 }
 
 bool TGridDatePicker::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return QDateTimeEdit::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return QDateTimeEdit::event(e);
+  });
 }
 
 void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
@@ -497,11 +522,13 @@ TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TPsgEditBtn(grid.viewport()),
 }
 
 bool TGridEditBtn::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return TPsgEditBtn::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgEditBtn::event(e);
+  });
 }
 
 void TGridEditBtn::keyPressEvent(QKeyEvent* e) {
@@ -536,11 +563,13 @@ TGridUnitEditBtn::TGridUnitEditBtn(TProStringGrid& grid) : TPsgUnitEditBtn(grid.
 }
 
 bool TGridUnitEditBtn::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return TPsgUnitEditBtn::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgUnitEditBtn::event(e);
+  });
 }
 
 void TGridUnitEditBtn::keyPressEvent(QKeyEvent* e) {
@@ -567,6 +596,10 @@ void TGridUnitEditBtn::focusOutEvent(QFocusEvent* e) {
 // ---------------------------------------------------------------- button
 
 TGridButton::TGridButton(TProStringGrid& grid) : QPushButton(grid.viewport()), grid_(grid) { hide(); }
+
+bool TGridButton::event(QEvent* e) {
+  return Guarded([&] { return QPushButton::event(e); });
+}
 
 void TGridButton::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
@@ -624,11 +657,13 @@ TGridUniEdit::TGridUniEdit(TProStringGrid& grid) : TPsgUniEdit(grid.viewport()),
 }
 
 bool TGridUniEdit::event(QEvent* e) {
-  if (WantsTab(grid_, e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return TPsgUniEdit::event(e);
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgUniEdit::event(e);
+  });
 }
 
 void TGridUniEdit::keyPressEvent(QKeyEvent* e) {
@@ -654,6 +689,10 @@ TProRichEdit::TProRichEdit(TProStringGrid& grid) : QTextEdit(grid.viewport()), g
   setFrameStyle(QFrame::NoFrame);
   hide();
   connect(document(), &QTextDocument::contentsChanged, this, [this] { FollowContentHeight(); });
+}
+
+bool TProRichEdit::event(QEvent* e) {
+  return Guarded([&] { return QTextEdit::event(e); });
 }
 
 void TProRichEdit::FollowContentHeight() {

@@ -80,6 +80,7 @@ class TGridCheckBox : public QCheckBox {
   explicit TGridCheckBox(TProStringGrid& grid);
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 
@@ -139,6 +140,7 @@ class TGridButton : public QPushButton {
   explicit TGridButton(TProStringGrid& grid);
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
@@ -170,6 +172,7 @@ class TProRichEdit : public QTextEdit {
   void SetSuppressResize(bool value) { suppressResize_ = value; }
 
  protected:
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 

@@ -58,6 +58,12 @@ bool TProStringGrid::ValidateEdit(const QString& newText) {
   if (!editPending_ || validating_) return true;
   editPending_ = false;
   validating_ = true;
+  // A checker or handler that raises must not leave the grid validating
+  // for good: no editor would ever show again.
+  struct ValidatingScope {
+    bool& flag;
+    ~ValidatingScope() { flag = false; }
+  } scope{validating_};
   bool valid = true;
   // Going back to a refused cell remembers it anew, so the edit is read first.
   const int col = editCol_, row = editRow_, realCol = RealColIndex(col);

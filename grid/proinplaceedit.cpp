@@ -8,6 +8,7 @@
 #include "grid/celltext.h"
 #include "grid/editorcontrols.h"
 #include "grid/prostringgrid.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 
 namespace grid {
@@ -31,6 +32,15 @@ bool IsInteger(const QString& text) { return NumberKind(text) == kIntegerNumber;
 }  // namespace
 
 TProInplaceEdit::TProInplaceEdit(TProStringGrid& grid) : platform::ui::TInplaceEdit(grid), grid_(grid) {}
+
+bool TProInplaceEdit::event(QEvent* e) {
+  try {
+    return TInplaceEdit::event(e);
+  } catch (const std::exception& error) {
+    platform::ui::HandleEventException(error);
+    return true;
+  }
+}
 
 int TProInplaceEdit::EffectiveLengthLimit() const { return lengthLimit_ > 0 ? lengthLimit_ : grid_.MaxEditLength(); }
 
@@ -165,6 +175,12 @@ void TProInplaceEdit::keyReleaseEvent(QKeyEvent* e) {
   TInplaceEdit::keyReleaseEvent(e);
   if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) return;
   Lookup();
+  // The cell grows with what is typed into it.
+  if (grid_.SizeWhileTyping().Width) grid_.AutoSizeCol(grid_.Col());
+  if (grid_.SizeWhileTyping().Height && grid_.WordWrap()) {
+    grid_.AutoSizeRow(grid_.Row());
+    if (grid_.OnEndRowSize) grid_.OnEndRowSize(&grid_, grid_.Row());
+  }
 }
 
 void TProInplaceEdit::Lookup() {

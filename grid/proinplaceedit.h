@@ -28,6 +28,8 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   void UpdateContents() override;
 
  protected:
+  // An exception from an owner's event handler is shown, not passed on.
+  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;

@@ -10,6 +10,7 @@
 #include "grid/floatformat.h"
 #include "grid/griddates.h"
 #include "platform/exception/exception.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 
 namespace grid {
@@ -80,13 +81,18 @@ TPsgSpinButton::TPsgSpinButton(QWidget* parent)
   SetDirection(TSpinDirection::spVertical);
   connect(up_, &QToolButton::pressed, this, [this] { Pressed(up_); });
   connect(down_, &QToolButton::pressed, this, [this] { Pressed(down_); });
-  // Auto-repeat clicks arrive as clicked() while the button is held.
-  connect(up_, &QToolButton::clicked, this, [this] {
-    if (OnUpClick) OnUpClick();
-  });
-  connect(down_, &QToolButton::clicked, this, [this] {
-    if (OnDownClick) OnDownClick();
-  });
+  // Auto-repeat clicks arrive as clicked() while the button is held. An
+  // exception from a click handler is shown, not passed on through Qt.
+  auto fire = [](const std::function<void()>& handler) {
+    if (!handler) return;
+    try {
+      handler();
+    } catch (const std::exception& error) {
+      platform::ui::HandleEventException(error);
+    }
+  };
+  connect(up_, &QToolButton::clicked, this, [this, fire] { fire(OnUpClick); });
+  connect(down_, &QToolButton::clicked, this, [this, fire] { fire(OnDownClick); });
 }
 
 void TPsgSpinButton::SetDirection(TSpinDirection value) {

@@ -360,6 +360,15 @@ TEST_F(TextEditor, EscShowsTheTextTheCellHadWhenEntered) {
   EXPECT_FALSE(editor->isVisible());
 }
 
+TEST_F(TextEditor, TheColumnGrowsWhileTypingWhenAsked) {
+  grid.SizeWhileTyping().Width = true;
+  const int before = grid.ColWidths(1);
+  QLineEdit* editor = Open();
+  QTest::keyClicks(editor, "a rather long text for this column");
+  EXPECT_GT(grid.ColWidths(1), before);
+  EXPECT_GE(editor->width(), grid.ColWidths(1) - 2) << "the editor follows the column";
+}
+
 TEST_F(TextEditor, PasswordCellsHideTheirText) {
   kind = TEditorType::edPassword;
   EXPECT_EQ(Open()->echoMode(), QLineEdit::Password);

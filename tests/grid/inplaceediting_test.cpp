@@ -11,6 +11,7 @@
 #include "grid/editlink.h"
 #include "grid/editorcontrols.h"
 #include "grid/prostringgrid.h"
+#include "platform/exception/exception.h"
 #include "platform/ui/inplaceedit.h"
 #include "platform/ui/messagebox.h"
 #include "progridprobe.h"
@@ -231,6 +232,33 @@ TEST_F(InplaceEditing, ARefusedTextKeepsTheEditorOpenWithTheCellText) {
     EXPECT_EQ(line->text(), "7");
     QTest::keyClick(line, Qt::Key_Escape);
     grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "bad"; };
+  }
+}
+
+TEST_F(InplaceEditing, AnOwnersExceptionIsShownAndEditingGoesOn) {
+  std::vector<QString> shown;
+  platform::ui::SetMessageBoxHook(
+      [&](platform::ui::MessageKind, const QString&, const QString& text) { shown.push_back(text); });
+  bool fail = true;
+  grid.OnCellValidate = [&](QObject*, int, int, QString&, bool&) {
+    if (fail) throw platform::Exception("owner failed");
+  };
+  for (const TEditorType k : {TEditorType::edNormal, TEditorType::edEditBtn}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    shown.clear();
+    fail = true;
+    QWidget* editor = Open();
+    TypeOver(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Return);  // must not unwind through Qt
+    EXPECT_EQ(shown, std::vector<QString>{"owner failed"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    fail = false;
+    editor = Open();
+    EXPECT_NE(editor, &grid) << "the grid still opens its editor";
+    TypeOver(editor, "y");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), "y");
   }
 }
 
