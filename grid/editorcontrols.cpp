@@ -133,7 +133,9 @@ bool ComboKeyPress(TProStringGrid& grid, QComboBox& combo, QKeyEvent* e) {
   return true;
 }
 
-void SizeDropDown(TPSGComboBox& combo) {
+}  // namespace
+
+void SizeComboDropDown(TPSGComboBox& combo) {
   const QFontMetrics metrics(combo.font());
   int width = combo.width();
   const bool scrolls = combo.count() > combo.maxVisibleItems();
@@ -143,8 +145,6 @@ void SizeDropDown(TPSGComboBox& combo) {
   }
   combo.SetDropWidth(width);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- character filter
 
@@ -377,8 +377,6 @@ void TGridCombo::wheelEvent(QWheelEvent* e) {
   }
   e->accept();
 }
-
-void TGridCombo::SizeDropDownToItems() { SizeDropDown(*this); }
 
 void TGridCombo::focusOutEvent(QFocusEvent* e) {
   TPSGComboBox::focusOutEvent(e);

@@ -44,8 +44,6 @@ class TGridCombo : public TPSGComboBox {
  public:
   explicit TGridCombo(TProStringGrid& grid);
   TProStringGrid& Grid() const { return grid_; }
-  // Sizes the open list to the widest item (Navigation.AutoComboDropSize).
-  void SizeDropDownToItems();
 
  protected:
   bool event(QEvent* e) override;
@@ -182,6 +180,10 @@ class TProRichEdit : public QTextEdit {
   TProStringGrid& grid_;
   bool suppressResize_ = false;
 };
+
+// Widens the combo's open list to its widest item (the room of a scroll
+// bar included when the list scrolls).
+void SizeComboDropDown(TPSGComboBox& combo);
 
 // Loads a cell's date or time text into the picker (today, or now, for a
 // text that does not read).

@@ -194,28 +194,21 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       QCoreApplication::sendEvent(&control, &press);
     }
   };
-  auto presentCombo = [&](TPSGComboBox& combo, bool editable, const QStringList& items) {
+  // A list combo selects the cell's item, else the default item (the first
+  // without one).
+  auto presentCombo = [&](TPSGComboBox& combo, bool editable, const QString& shown) {
     combo.setEditable(editable);
     combo.SetFlat(Look() != TGridLook::glStandard);
     combo.SetEtched(Look() == TGridLook::glSoft);
     if (editable) {
-      combo.setEditText(text);
+      combo.setEditText(shown);
     } else {
-      int index = items.indexOf(text);
+      int index = combo.findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive);
       if (index < 0) index = defaultComboIndex_ != -1 ? defaultComboIndex_ : 0;
       combo.setCurrentIndex(index < combo.count() ? index : -1);
     }
     present(combo);
-    if (navigation_.AutoComboDropSize) {
-      const QFontMetrics metrics(combo.font());
-      int dropWidth = combo.width();
-      const bool scrolls = combo.count() > combo.maxVisibleItems();
-      for (const QString& item : items) {
-        const int textWidth = metrics.horizontalAdvance(item);
-        if (textWidth > dropWidth - (scrolls ? 25 : 5)) dropWidth = textWidth + (scrolls ? 25 : 8);
-      }
-      combo.SetDropWidth(dropWidth);
-    }
+    if (navigation_.AutoComboDropSize) SizeComboDropDown(combo);
     if (mouseActions_.DirectComboDrop) combo.showPopup();
   };
 
@@ -251,31 +244,13 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       break;
     }
     case TEditorType::edComboEdit:
-    case TEditorType::edComboList: {
-      TGridCombo& combo = Combobox();
-      QStringList items;
-      for (int i = 0; i < combo.count(); ++i) items << combo.itemText(i);
-      presentCombo(combo, editorType_ == TEditorType::edComboEdit, items);
+    case TEditorType::edComboList:
+      presentCombo(Combobox(), editorType_ == TEditorType::edComboEdit, text);
       break;
-    }
     case TEditorType::edUniComboEdit:
-    case TEditorType::edUniComboList: {
-      TGridUniCombo& combo = UniCombobox();
-      const bool editable = editorType_ == TEditorType::edUniComboEdit;
-      const QString wide = UnicodeCellText(col, row);
-      combo.setEditable(editable);
-      QStringList items = combo.Items().ToStringList();
-      if (editable) {
-        presentCombo(combo, true, items);
-        combo.SetText(wide);
-      } else {
-        int index = items.indexOf(wide);
-        if (index < 0) index = defaultComboIndex_ != -1 ? defaultComboIndex_ : 0;
-        presentCombo(combo, false, items);
-        combo.setCurrentIndex(index < combo.count() ? index : -1);
-      }
+    case TEditorType::edUniComboList:
+      presentCombo(UniCombobox(), editorType_ == TEditorType::edUniComboEdit, UnicodeCellText(col, row));
       break;
-    }
     case TEditorType::edEditBtn:
     case TEditorType::edNumericEditBtn:
     case TEditorType::edFloatEditBtn: {
