@@ -68,7 +68,7 @@ class InplaceEditing : public testing::Test {
 
 struct KindCase {
   TEditorType kind;
-  const char* start;   // the cell before the edit
+  QString start;       // the cell before the edit
   QString typed;       // typed over the editor's text
   QString committed;   // the cell after Enter
 };
@@ -94,6 +94,10 @@ TEST_F(InplaceEditing, EveryKindCommitsWithEnterAndCancelsWithEsc) {
       {TEditorType::edUnitEditBtn, "12 mm", "", "12 mm"},
       {TEditorType::edUniEdit, "", QString::fromUtf8("zażółć"), QString::fromUtf8("zażółć")},
       {TEditorType::edUniComboEdit, "", QString::fromUtf8("Ωμέγα"), QString::fromUtf8("Ωμέγα")},
+      {TEditorType::edDateSpinEdit, EditorDateText(45000), "", EditorDateText(45000)},
+      {TEditorType::edDateEdit, EditorDateText(45000), "", EditorDateText(45000)},
+      {TEditorType::edDateEditUpDown, EditorDateText(45000), "", EditorDateText(45000)},
+      {TEditorType::edTimeEdit, "10:15:30", "", "10:15:30"},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind));
@@ -104,7 +108,7 @@ TEST_F(InplaceEditing, EveryKindCommitsWithEnterAndCancelsWithEsc) {
       ASSERT_NE(editor, &grid) << "an editor took the focus";
       TypeOver(editor, c.typed);
       QTest::keyClick(editor, commit ? Qt::Key_Return : Qt::Key_Escape);
-      EXPECT_EQ(grid.Cells(1, 1), commit ? c.committed : QString(c.start)) << (commit ? "Enter" : "Esc");
+      EXPECT_EQ(grid.Cells(1, 1), commit ? c.committed : c.start) << (commit ? "Enter" : "Esc");
       EXPECT_FALSE(editor->isVisible());
       EXPECT_FALSE(grid.EditorShown());
       EXPECT_TRUE(grid.hasFocus()) << "the grid has the focus back";
@@ -182,6 +186,41 @@ TEST_F(InplaceEditing, AListComboFallsBackToTheFirstItemAndWritesOnlyWhileShown)
   grid.SetCells(1, 1, "none of them");
   Open();
   EXPECT_EQ(grid.Combobox().currentText(), "gamma");
+}
+
+TEST_F(InplaceEditing, TheComboWheelStepsItemsAndTellsTheOwner) {
+  kind = TEditorType::edComboList;
+  grid.Combobox().addItems({"alpha", "beta"});
+  std::vector<QString> changes;
+  grid.OnComboChange = [&](QObject*, int, int, int, const QString& item) { changes.push_back(item); };
+  grid.SetCells(1, 1, "alpha");
+  Open();
+  auto wheel = [&](int delta) {
+    QWheelEvent e(QPointF(5, 5), grid.Combobox().mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&grid.Combobox(), &e);
+  };
+  wheel(-120);
+  wheel(-120);
+  EXPECT_EQ(grid.Combobox().currentText(), "beta") << "stops at the last item";
+  wheel(120);
+  wheel(120);
+  EXPECT_EQ(grid.Combobox().currentIndex(), 0) << "stops at the first item";
+  EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
+}
+
+TEST_F(InplaceEditing, RichTextGoesBackIntoTheCellAsRtf) {
+  kind = TEditorType::edRichEdit;
+  grid.SetCells(1, 1, "");
+  QWidget* editor = Open();
+  ASSERT_EQ(editor, static_cast<QWidget*>(&grid.RichEdit()));
+  QTest::keyClicks(editor, "rich");
+  grid.setFocus();
+  EXPECT_FALSE(grid.EditorShown());
+  EXPECT_TRUE(grid.Cells(1, 1).startsWith("{\\rtf"));
+  EXPECT_TRUE(grid.Cells(1, 1).contains("rich"));
+  Open();
+  EXPECT_EQ(grid.RichEdit().toPlainText(), "rich") << "read back by the grid's RTF reader";
 }
 
 TEST_F(InplaceEditing, TheUnitEditSplitsNumberAndUnit) {
