@@ -193,7 +193,7 @@ void LoadPickerValue(TGridDatePicker& picker, const QString& text) {
     TPsgSpinEdit reader;
     reader.setText(text);
     const auto time = reader.TryTimeValue();
-    picker.setTime(time ? QTime(0, 0).addSecs(static_cast<int>(std::lround(*time * 86400.0))) : QTime::currentTime());
+    picker.setTime(time ? ToQTime(*time) : QTime::currentTime());
     return;
   }
   TDateTime date = 0;

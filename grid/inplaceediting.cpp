@@ -397,10 +397,9 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
   auto store = [&](const QString& text) {
     if (!cancellingEdit_) StoreEditText(col, row, text);
   };
-  // A numeric text that does not read leaves the cell as it was.
-  auto storeReadable = [&](const std::optional<QString>& text) {
-    if (text) store(*text);
-    else if (!cancellingEdit_) ReportUnreadableEditorText(spinEdit_->text());
+  // A spin text that is no value of its type leaves the cell as it was.
+  auto keepCell = [&] {
+    if (!cancellingEdit_) ReportUnreadableEditorText(spinEdit_->text());
   };
   switch (editorType_) {
     case TEditorType::edSpinEdit:
@@ -408,7 +407,7 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
         spinEdit_->SetValue(*v);  // clamped to the spin's limits
         store(spinEdit_->text());
       } else {
-        storeReadable(std::nullopt);
+        keepCell();
       }
       break;
     case TEditorType::edFloatSpinEdit:
@@ -421,17 +420,16 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
           store(FloatToStr(clamped.value_or(*v)));  // a float format the owner got wrong
         }
       } else {
-        storeReadable(std::nullopt);
+        keepCell();
       }
       break;
     case TEditorType::edTimeSpinEdit:
-      if (auto v = spinEdit_->TryTimeValue()) storeReadable(TPsgSpinEdit::TimeText(*v));
-      else if (spinEdit_->text().trimmed().isEmpty()) store(QString());
-      else storeReadable(std::nullopt);
+      if (auto v = spinEdit_->TryTimeValue()) store(TPsgSpinEdit::TimeText(*v));
+      else keepCell();
       break;
     case TEditorType::edDateSpinEdit:
       if (auto v = spinEdit_->TryDateValue()) store(EditorDateText(*v));
-      else storeReadable(std::nullopt);
+      else keepCell();
       break;
     case TEditorType::edComboEdit:
     case TEditorType::edComboList:
@@ -447,7 +445,7 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
     case TEditorType::edDateEdit:
     case TEditorType::edDateEditUpDown: store(EditorDateText(platform::ui::FromQDate(datePicker_->date()))); break;
     case TEditorType::edTimeEdit:
-      store(TPsgSpinEdit::TimeText(datePicker_->time().msecsSinceStartOfDay() / 1000.0 / 86400.0));
+      store(TPsgSpinEdit::TimeText(TimeOfDay(datePicker_->time())));
       break;
     case TEditorType::edUnitEditBtn: store(unitEditBtn_->text() + unitEditBtn_->UnitID()); break;
     case TEditorType::edCustom:

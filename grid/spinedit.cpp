@@ -47,6 +47,14 @@ QString EditorDateFormat() {
   return format;
 }
 
+TDateTime TimeOfDay(const QTime& time) { return time.msecsSinceStartOfDay() / 1000.0 / kSecondsPerDay; }
+
+QTime ToQTime(TDateTime time) {
+  const double fraction = time - std::floor(time);
+  const int seconds = static_cast<int>(std::lround(fraction * kSecondsPerDay)) % static_cast<int>(kSecondsPerDay);
+  return QTime(0, 0).addSecs(seconds);
+}
+
 QString EditorDateText(TDateTime date) { return QLocale().toString(platform::ui::ToQDate(date), EditorDateFormat()); }
 
 // ---------------------------------------------------------------- buttons
@@ -219,18 +227,14 @@ TDateTime TPsgSpinEdit::DateValue() const {
 
 void TPsgSpinEdit::SetDateValue(TDateTime value) { setText(EditorDateText(Clamp(value, minDateValue_, maxDateValue_))); }
 
-QString TPsgSpinEdit::TimeText(TDateTime time) {
-  const double fraction = time - std::floor(time);
-  const int seconds = static_cast<int>(std::lround(fraction * kSecondsPerDay)) % static_cast<int>(kSecondsPerDay);
-  return QTime(0, 0).addSecs(seconds).toString(kTimeFormat);
-}
+QString TPsgSpinEdit::TimeText(TDateTime time) { return ToQTime(time).toString(kTimeFormat); }
 
 std::optional<TDateTime> TPsgSpinEdit::TryTimeValue() const {
   const QString t = text().trimmed();
   QTime time = QTime::fromString(t, QStringLiteral("H:m:s"));
   if (!time.isValid()) time = QTime::fromString(t, QStringLiteral("H:m"));
   if (!time.isValid()) return std::nullopt;
-  return time.msecsSinceStartOfDay() / 1000.0 / kSecondsPerDay;
+  return TimeOfDay(time);
 }
 
 TDateTime TPsgSpinEdit::TimeValue() const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QTime>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,9 @@ enum class TSpinDirection { spVertical, spHorizontal };
 // so that a date written by an editor reads back as the same day.
 QString EditorDateFormat();
 QString EditorDateText(TDateTime date);
+// A time of day as the fraction of a day, and back (to the second).
+TDateTime TimeOfDay(const QTime& time);
+QTime ToQTime(TDateTime time);
 
 // A button that clicks again while it is held: first after 400 ms, then
 // every 100 ms. Without a glyph it draws an arrow.
