@@ -614,8 +614,16 @@ void TGridButton::keyPressEvent(QKeyEvent* e) {
     grid_.RestoreEditText();
     return;
   }
-  if (e->key() == Qt::Key_Space) return;  // the button acts when Space comes up
-  QPushButton::keyPressEvent(e);
+  // The button acts when Space or an arrow comes up; Qt's buttons would
+  // move the focus on the arrow's press already.
+  switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return;
+    default: QPushButton::keyPressEvent(e);
+  }
 }
 
 void TGridButton::keyReleaseEvent(QKeyEvent* e) {

@@ -172,6 +172,29 @@ TEST_F(InplaceEditing, CheckBoxAndButtonNeverChangeTheCell) {
   }
 }
 
+TEST_F(InplaceEditing, CheckBoxAndButtonHandTheNavigationKeysBack) {
+  struct Case {
+    TEditorType kind;
+    Qt::Key key;
+    bool leaves;
+    int row;  // the current row afterwards
+  } cases[] = {
+      {TEditorType::edCheckBox, Qt::Key_Home, false, 2}, {TEditorType::edCheckBox, Qt::Key_End, true, 2},
+      {TEditorType::edCheckBox, Qt::Key_Down, true, 3},  {TEditorType::edButton, Qt::Key_Down, true, 3},
+      {TEditorType::edButton, Qt::Key_Escape, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    kind = c.kind;
+    grid.SetRow(2);
+    QWidget* editor = Open();
+    QTest::keyClick(editor, c.key);
+    EXPECT_EQ(grid.EditorShown(), !c.leaves);
+    EXPECT_EQ(grid.Row(), c.row);
+    grid.setFocus();
+  }
+}
+
 TEST_F(InplaceEditing, AListComboFallsBackToTheFirstItemAndWritesOnlyWhileShown) {
   kind = TEditorType::edComboList;
   grid.Combobox().addItems({"alpha", "beta", "gamma"});
