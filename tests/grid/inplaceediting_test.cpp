@@ -488,6 +488,33 @@ TEST_F(InplaceEditing, ALinkEditorLeavesOnItsKeysUnlessItWantsThem) {
   grid.SetEditLink(nullptr);
 }
 
+TEST_F(InplaceEditing, APopupLinkOpensBelowTheCellAndWritesOnLeaving) {
+  kind = TEditorType::edCustom;
+  LineLink link;
+  link.EditStyle = TEditStyle::esPopup;
+  link.AutoPopupWidth = true;
+  link.PopupHeight = 40;
+  grid.SetEditLink(&link);
+  grid.SetCells(1, 1, "start");
+  QWidget* editor = Open();
+  ASSERT_NE(link.PopupForm(), nullptr);
+  ASSERT_EQ(editor, link.edit_.data());
+  EXPECT_TRUE(link.PopupForm()->isAncestorOf(editor));
+  const TRect cell = grid.CellRect(1, 1);
+  EXPECT_EQ(link.PopupForm()->width(), cell.Width());
+  EXPECT_EQ(link.PopupForm()->pos(), grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Bottom)));
+  EXPECT_EQ(link.edit_->text(), "start");
+  link.edit_->setText("popped");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 1), "popped");
+  EXPECT_FALSE(grid.EditorShown());
+  QPointer<QLineEdit> control = link.edit_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(link.PopupForm(), nullptr);
+  EXPECT_TRUE(control.isNull()) << "the popup went with its control";
+  grid.SetEditLink(nullptr);
+}
+
 // ---------------------------------------------------------------- Unicode
 
 TEST_F(InplaceEditing, UnicodeTextsRoundTripThroughTheUnicodeEdit) {
