@@ -137,6 +137,7 @@ void TProStringGrid::FinishSizing(bool columns, int index, int oldSize) {
 
 void TProStringGrid::SizeChanged(int oldColCount, int oldRowCount) {
   TBaseGrid::SizeChanged(oldColCount, oldRowCount);
+  DropEditorOutsideGrid();
   if (!parentWidget()) return;
   if (columnSize_.Stretch() && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
   UpdateFlatScrollBars();

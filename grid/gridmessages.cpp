@@ -59,6 +59,12 @@ bool TProStringGrid::ValidateEdit(const QString& newText) {
   if (!editPending_ || validating_) return true;
   editPending_ = false;
   validating_ = true;
+  // A checker or handler that raises must not leave the grid validating
+  // for good: no editor would ever show again.
+  struct ValidatingScope {
+    bool& flag;
+    ~ValidatingScope() { flag = false; }
+  } scope{validating_};
   bool valid = true;
   // Going back to a refused cell remembers it anew, so the edit is read first.
   const int col = editCol_, row = editRow_, realCol = RealColIndex(col);
@@ -79,6 +85,8 @@ bool TProStringGrid::ValidateEdit(const QString& newText) {
     SetRow(row);
     SetCol(col);
     SetOptions(Options().With(TGridOption::goEditing, editState));
+    // The checks are over: the editor may show again.
+    validating_ = false;
     ShowEditor();
     if (InplaceEditor()) InplaceEditor()->UpdateContents();
   }
@@ -119,11 +127,6 @@ void TProStringGrid::DoEnter() {
   SaveEditCell(Col(), Row());
 }
 
-bool TProStringGrid::SelectCell(int col, int row) {
-  bool canSelect = TBaseGrid::SelectCell(col, row);
-  if (OnSelectCell) OnSelectCell(this, col, row, canSelect);
-  return canSelect;
-}
 
 void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
   TBaseGrid::RowMoved(fromIndex, toIndex);
@@ -160,12 +163,14 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
     if ((IsCheckBoxKind(kind) || kind == TCellType::ctRadio) && text != QLatin1String("\r")) text.clear();
     if (text == e->text()) {
       TBaseGrid::keyPressEvent(e);
-      return;
+    } else {
+      QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
+      TBaseGrid::keyPressEvent(&changed);
+      e->setAccepted(changed.isAccepted());
     }
-    QKeyEvent changed(e->type(), e->key(), e->modifiers(), text, e->isAutoRepeat(), e->count());
-    TBaseGrid::keyPressEvent(&changed);
-    e->setAccepted(changed.isAccepted());
   });
+  // A character no editor took does not start a later edit.
+  typedStartChar_ = QChar();
 }
 
 // ---------------------------------------------------------------- hints

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QStyle>
 
+#include "grid/editorcontrols.h"
 #include "grid/themebinding.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/inplaceedit.h"
@@ -55,6 +56,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
 TProStringGrid::~TProStringGrid() {
   if (ownerForm_) ownerForm_->removeEventFilter(this);
   if (columnSize_.Save) SaveColumnSizes();
+  DestroyEditorControls();
   HideEditor();
 }
 

@@ -26,6 +26,7 @@
 #include "grid/basegrid.h"
 #include "grid/cellchecker.h"
 #include "grid/cellgraphic.h"
+#include "grid/editlink.h"
 #include "grid/gridfilter.h"
 #include "grid/gridfind.h"
 #include "grid/gridfooter.h"
@@ -44,6 +45,18 @@ class QTextDocument;
 class QTextEdit;
 
 namespace grid {
+
+class TGridButton;
+class TGridCheckBox;
+class TGridCombo;
+class TGridDatePicker;
+class TGridEditBtn;
+class TGridSpin;
+class TGridUniCombo;
+class TGridUniEdit;
+class TGridUnitEditBtn;
+class TProInplaceEdit;
+class TProRichEdit;
 
 using platform::ui::TAlignment;
 using platform::ui::TBrush;
@@ -232,6 +245,71 @@ class TProStringGrid : public TBaseGrid {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
+
+  // --- in-place editing ---
+  // The editor kind of the cell being edited, and whether an editor control
+  // (not the text editor) is shown.
+  TEditorType EditorType() const { return editorType_; }
+  bool EditorShown() const { return editorShown_; }
+  // The text the current cell had when it was entered or its edit began.
+  const QString& SavedEditText() const { return editOldText_; }
+  // The character typed on the grid that started the edit; null when none.
+  QChar TypedStartChar() const { return typedStartChar_; }
+  // Shows the control of the current editor kind over the cell (base
+  // column, row) with the cell's value.
+  virtual void ShowInplaceEdit(int col, int row);
+  // Writes the shown control's value into the cell and hides the control.
+  virtual void HideInplaceEdit(int col, int row);
+  // Ends the edit of a shown control: its value goes into the cell, it
+  // hides, and the current cell is selected again. Nothing without a shown control.
+  void HideCellEditor();
+  // Ends the edit of a shown control without writing its value: the cell
+  // keeps the text it had when the edit began.
+  void CancelCellEditor();
+  // A navigation key an editor control hands back: the editor hides, Tab
+  // and the arrow keys go to the grid, Enter advances to the next cell.
+  void EditorKeyHandBack(int& key, TShiftState shift);
+  // The move after an edit (see Navigation.AdvanceOnEnter, AdvanceDirection
+  // and AdvanceInsert); nothing unless AdvanceOnEnter or `force`.
+  void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
+  // The grid's navigation for a key an editor passes on.
+  void GridKeyDown(int& key, TShiftState shift) { KeyDown(key, shift); }
+  // An editor's text goes into the current cell as an edit and is
+  // validated; false when it was refused (the cell then holds the text it
+  // goes back to).
+  bool ValidateEditorText(const QString& text);
+  // Tells the user that an editor's text is no value of its kind; the cell
+  // keeps its text. The message shows once the current event is over.
+  void ReportUnreadableEditorText(const QString& text);
+  // The cell text as a wide string: a text kept in the escaped Unicode
+  // form is decoded; writing stores the text as it is.
+  QString UnicodeCellText(int col, int row);
+  void SetUnicodeCellText(int col, int row, const QString& text);
+  // The longest text the editor of a cell takes; 0 for no limit.
+  virtual int GetEditLimit(int col, int row);
+  // The item a list combo selects when the cell text is none of its items;
+  // -1 picks the first item.
+  int DefaultComboIndex() const { return defaultComboIndex_; }
+  void SetDefaultComboIndex(int value) { defaultComboIndex_ = value; }
+  // The caption of the button editor on a click; a descendant may change it.
+  virtual void EditorButtonCaption(int col, int row, QString& caption);
+  // The application's custom editor (kind edCustom); the grid does not own it.
+  TEditLink* EditLink() const { return editLink_; }
+  void SetEditLink(TEditLink* value) { editLink_ = value; }
+  // The editor controls, made on first use; the grid owns them. An owner
+  // fills the combos' items and sets the spin limits through these.
+  TGridSpin& SpinEdit();
+  TGridCombo& Combobox();
+  TGridUniCombo& UniCombobox();
+  TGridCheckBox& CheckBoxEditor();
+  TGridDatePicker& DatePicker();
+  TGridEditBtn& EditBtn();
+  TGridUnitEditBtn& UnitEditBtn();
+  TGridButton& ButtonEditor();
+  TGridUniEdit& UniEdit();
+  TProRichEdit& RichEdit();
+  // The control shown for the current edit; null when none is.
+  QWidget* ShownEditorControl() const;
 
   // --- footer, column values, auto-size ---
   TFloatingFooter& FloatingFooter() { return floatingFooter_; }
@@ -648,6 +726,7 @@ class TProStringGrid : public TBaseGrid {
   std::function<void(QObject* Sender)> OnEditingDone;
   std::function<void(QObject* Sender, int ACol, int ARow, QString& S)> OnEllipsClick;
   std::function<void(QObject* Sender, int ACol, int ARow, bool& IsFloat, QString& FloatFormat)> OnGetFloatFormat;
+  std::function<void(QObject* Sender, int ACol, int ARow, TEditLink* EditLink)> OnGetEditorProp;
   std::function<void(QObject* Sender, int ACol, int ARow, int AValue, bool UpDown)> OnSpinClick;
   std::function<void(QObject* Sender, int ACol, int ARow, double AValue, bool UpDown)> OnFloatSpinClick;
   std::function<void(QObject* Sender, int ACol, int ARow, TDateTime AValue, bool UpDown)> OnDateSpinClick;
@@ -751,7 +830,9 @@ class TProStringGrid : public TBaseGrid {
   void FooterRowHook() override;
   void Click() override;
   void DoEnter() override;
-  // The base grid's answer, then OnSelectCell's.
+  // The owner's changing events, the editing option per cell (CanEditCell),
+  // validation of a pending text edit, then the base grid's answer and
+  // OnSelectCell's.
   bool SelectCell(int col, int row) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
@@ -763,6 +844,12 @@ class TProStringGrid : public TBaseGrid {
   // Remembers the column or row the user starts sizing and its size.
   void MouseDown(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseUp(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
+  // Whether the text editor shows; for a control kind the control shows
+  // instead and the answer is false.
+  bool CanEditShow() override;
+  platform::ui::TInplaceEdit* CreateEditor() override;
+  // Remembers the character that starts an edit for the editor that shows.
+  void KeyPress(QChar& key) override;
   // Stores the editor's text at the real column; a changed text marks an
   // edit pending.
   void SetEditText(int col, int row, const QString& value) override;
@@ -825,6 +912,7 @@ class TProStringGrid : public TBaseGrid {
   // What event does, inside the edge at which exceptions stop.
   bool HandleEvent(QEvent* e);
   friend class TFooterPanel;
+  friend class TProInplaceEdit;
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
   static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;
@@ -1056,6 +1144,32 @@ class TProStringGrid : public TBaseGrid {
   int minRowHeight_ = 0;  // the default row height once loaded
   int maxRowHeight_ = 0;
   bool autoSizeGrowOnly_ = false;
+
+  // In-place editing.
+  TEditorType editorType_ = TEditorType::edNormal;
+  bool editorShown_ = false;
+  bool hidingEditor_ = false;
+  bool cancellingEdit_ = false;
+  bool editingSwitchedOff_ = false;  // the grid turned goEditing off for a cell
+  bool programmaticMove_ = false;    // the grid itself moves the current cell
+  TGridCoord editorCell_{-1, -1};  // the cell (real column) a control edits
+  QChar typedStartChar_;
+  int defaultComboIndex_ = -1;
+  QPointer<TEditLink> editLink_;
+  QPointer<TGridSpin> spinEdit_;
+  QPointer<TGridCombo> combobox_;
+  QPointer<TGridUniCombo> uniCombobox_;
+  QPointer<TGridCheckBox> checkBoxEditor_;
+  QPointer<TGridDatePicker> datePicker_;
+  QPointer<TGridEditBtn> editBtn_;
+  QPointer<TGridUnitEditBtn> unitEditBtn_;
+  QPointer<TGridButton> buttonEditor_;
+  QPointer<TGridUniEdit> uniEdit_;
+  QPointer<TProRichEdit> richEdit_;
+  // Frees the editor controls while the grid is still whole.
+  void DestroyEditorControls();
+  // A control over a cell the grid no longer has goes away unwritten.
+  void DropEditorOutsideGrid();
 
   // Update lock and edit bookkeeping.
   int updateCount_ = 0;

@@ -1,0 +1,732 @@
+#include "grid/editorcontrols.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "grid/griddates.h"
+#include "grid/prostringgrid.h"
+#include "platform/ui/eventexception.h"
+#include "platform/ui/formatsettings.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TGridOption;
+using platform::ui::TShiftStateItem;
+
+// The key of a press as the grid counts it: Backtab is Shift+Tab, the
+// keypad's Enter is Enter.
+int KeyCode(const QKeyEvent* e, TShiftState& shift) {
+  shift = platform::ui::ShiftStateOf(e->modifiers());
+  if (e->key() == Qt::Key_Backtab) {
+    shift.Include(TShiftStateItem::ssShift);
+    return Qt::Key_Tab;
+  }
+  if (e->key() == Qt::Key_Enter) return Qt::Key_Return;
+  return e->key();
+}
+
+// Runs a control's event handling; an exception from an owner's event
+// handler is shown to the user instead of leaving the Qt event.
+template <class Handler>
+bool Guarded(Handler&& handler) {
+  try {
+    return handler();
+  } catch (...) {
+    platform::ui::HandleEventException(std::current_exception());
+    return true;
+  }
+}
+
+// Tab is the control's own key while the grid keeps Tab for moving.
+bool WantsTab(const TProStringGrid& grid, const QEvent* e) {
+  if (e->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(e)->key();
+  return (key == Qt::Key_Tab || key == Qt::Key_Backtab) && grid.Options().Contains(TGridOption::goTabs);
+}
+
+QString CurrentCellText(TProStringGrid& grid) {
+  QString text;
+  grid.GetCurrentCellText(text);
+  return text;
+}
+
+// How a control leaves the cell on Tab, Enter, Esc and the navigation
+// keys: Tab, Enter, Up and Down validate the text first (a refused text is
+// replaced by the cell's current one and the key ends there); Tab moves
+// with the tabs option; Esc takes the cell's text back; then the grid takes
+// the key.
+void LeaveCell(TProStringGrid& grid, int key, TShiftState shift, const std::function<QString()>& getText,
+               const std::function<void(const QString&)>& setText) {
+  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Up || key == Qt::Key_Down) {
+    const bool accepted = grid.ValidateEditorText(getText());
+    // The cell holds what the checker made of the text, or the text it went back to.
+    setText(CurrentCellText(grid));
+    if (!accepted) return;
+  }
+  if (key == Qt::Key_Tab && grid.Options().Contains(TGridOption::goTabs)) {
+    grid.HideCellEditor();
+    grid.setFocus(Qt::TabFocusReason);
+    grid.TabToCell(shift.Contains(TShiftStateItem::ssShift));
+    return;
+  }
+  if (key == Qt::Key_Escape) {
+    // Esc cancels: the control shows the cell's text and the cell keeps it
+    // as it was, not as the control would write it.
+    setText(CurrentCellText(grid));
+    grid.CancelCellEditor();
+  }
+  grid.EditorKeyHandBack(key, shift);
+}
+
+void SetLineText(QLineEdit& edit, const QString& text) {
+  edit.setText(text);
+  edit.setCursorPosition(static_cast<int>(text.size()));
+}
+
+// --- combos ---
+
+bool ComboLeaves(const QComboBox& combo, int key, TShiftState shift) {
+  if (shift.Contains(TShiftStateItem::ssAlt) && key == Qt::Key_Down) return false;
+  if (combo.isEditable()) {
+    switch (key) {
+      case Qt::Key_Tab:
+      case Qt::Key_Return:
+      case Qt::Key_Escape:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_End:
+      case Qt::Key_Up:
+      case Qt::Key_Down: return true;
+      default: return false;
+    }
+  }
+  return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Left ||
+         key == Qt::Key_Right;
+}
+
+void SetComboText(QComboBox& combo, const QString& text) {
+  const int index = combo.findText(text, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+  if (combo.isEditable()) {
+    combo.setEditText(text);
+    if (combo.lineEdit()) combo.lineEdit()->setCursorPosition(static_cast<int>(text.size()));
+  } else if (index >= 0) {
+    combo.setCurrentIndex(index);
+  }
+}
+
+// True when the combo's key press was a leaving key and has been handled.
+bool ComboKeyPress(TProStringGrid& grid, QComboBox& combo, QKeyEvent* e) {
+  TShiftState shift;
+  const int key = KeyCode(e, shift);
+  if (!ComboLeaves(combo, key, shift)) return false;
+  if (key == Qt::Key_Escape) SetComboText(combo, CurrentCellText(grid));
+  LeaveCell(
+      grid, key, shift, [&combo] { return combo.currentText(); },
+      [&combo](const QString& text) { SetComboText(combo, text); });
+  return true;
+}
+
+}  // namespace
+
+void SizeComboDropDown(TPSGComboBox& combo) {
+  const QFontMetrics metrics(combo.font());
+  int width = combo.width();
+  const bool scrolls = combo.count() > combo.maxVisibleItems();
+  for (int i = 0; i < combo.count(); ++i) {
+    const int textWidth = metrics.horizontalAdvance(combo.itemText(i));
+    if (textWidth > width - (scrolls ? 25 : 5)) width = textWidth + (scrolls ? 25 : 8);
+  }
+  combo.SetDropWidth(width);
+}
+
+// ---------------------------------------------------------------- character filter
+
+bool AcceptsEditorChar(TEditorType kind, QChar ch, const QString& text, int caret, int selStart, int selLength,
+                       bool& beep) {
+  beep = false;
+  const bool control = ch == QLatin1Char('\b') || ch == QLatin1Char('\t') || ch == QLatin1Char('\r') ||
+                       ch == QChar(0x1B);
+  if (control) return true;
+  const bool digit = ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+  const QString selected = selLength > 0 ? text.mid(selStart, selLength) : QString();
+  const QString outside = selLength > 0 ? text.left(selStart) + text.mid(selStart + selLength) : text;
+  switch (kind) {
+    case TEditorType::edNumeric:
+    case TEditorType::edNumericEditBtn:
+      if (digit) return true;
+      if (ch == QLatin1Char('-') && !outside.contains(ch) && (caret == 0 || (selLength > 0 && selStart == 0)))
+        return true;
+      beep = true;
+      return false;
+    case TEditorType::edPositiveNumeric:
+      if (digit) return true;
+      beep = true;
+      return false;
+    case TEditorType::edFloat:
+    case TEditorType::edFloatEditBtn: {
+      if (digit) return true;
+      const platform::ui::TFormatSettings format = platform::ui::LocaleFormatSettings();
+      if (ch == QLatin1Char('-')) {
+        if ((caret == 0 && !text.contains(ch)) || selected.contains(ch)) return true;
+        beep = true;
+        return false;
+      }
+      if (ch == format.DecimalSeparator) return !outside.contains(ch);
+      // The thousand separator and every other character are dropped silently.
+      return false;
+    }
+    default: return true;
+  }
+}
+
+// ---------------------------------------------------------------- loading cell texts
+
+void LoadPickerValue(TGridDatePicker& picker, const QString& text) {
+  if (picker.Kind() == TEditorType::edTimeEdit) {
+    TPsgSpinEdit reader;
+    reader.setText(text);
+    const auto time = reader.TryTimeValue();
+    picker.setTime(time ? ToQTime(*time) : QTime::currentTime());
+    return;
+  }
+  TDateTime date = 0;
+  picker.setDate(TryParseDate(text.trimmed(), date) ? platform::ui::ToQDate(date) : QDate::currentDate());
+}
+
+void LoadUnitValue(TPsgUnitEditBtn& edit, const QString& text) {
+  QString number, unit;
+  for (const QChar c : text) {
+    const bool numeric = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(',') ||
+                         c == QLatin1Char('-') || c == QLatin1Char('.');
+    (numeric ? number : unit) += c;
+  }
+  edit.setText(number);
+  edit.setCursorPosition(static_cast<int>(number.size()));
+  edit.SetUnitID(unit);
+}
+
+// ---------------------------------------------------------------- spin
+
+TGridSpin::TGridSpin(TProStringGrid& grid) : TPsgSpinEdit(grid.viewport()), grid_(grid) {
+  SetMinValue(0);
+  SetMaxValue(100);
+  SetIncrement(1);
+  setFrame(false);
+  hide();
+}
+
+bool TGridSpin::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgSpinEdit::event(e);
+  });
+}
+
+void TGridSpin::UpClick() {
+  TPsgSpinEdit::UpClick();
+  FireSpinClick(true);
+}
+
+void TGridSpin::DownClick() {
+  TPsgSpinEdit::DownClick();
+  FireSpinClick(false);
+}
+
+void TGridSpin::FireSpinClick(bool up) {
+  const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
+  switch (SpinType()) {
+    case TPsgSpinType::sptNormal:
+      if (grid_.OnSpinClick) grid_.OnSpinClick(&grid_, col, row, TryValue().value_or(0), up);
+      break;
+    case TPsgSpinType::sptFloat:
+      if (grid_.OnFloatSpinClick) grid_.OnFloatSpinClick(&grid_, col, row, TryFloatValue().value_or(0), up);
+      break;
+    case TPsgSpinType::sptDate:
+      if (grid_.OnDateSpinClick) grid_.OnDateSpinClick(&grid_, col, row, TryDateValue().value_or(0), up);
+      break;
+    case TPsgSpinType::sptTime:
+      if (grid_.OnTimeSpinClick) grid_.OnTimeSpinClick(&grid_, col, row, TryTimeValue().value_or(0), up);
+      break;
+  }
+}
+
+bool TGridSpin::SpinKey(int key) {
+  if (key != Qt::Key_PageUp && key != Qt::Key_PageDown && key != Qt::Key_Home && key != Qt::Key_End) return false;
+  if (SpinType() == TPsgSpinType::sptNormal) {
+    const auto value = TryValue();
+    if (!value) {
+      QApplication::beep();
+      return true;
+    }
+    // A step that would pass a limit is not taken.
+    const long long v = *value;
+    if (key == Qt::Key_PageUp && v + Increment() <= MaxValue()) SetValue(*value + Increment());
+    if (key == Qt::Key_PageDown && v - Increment() >= MinValue()) SetValue(*value - Increment());
+    if (key == Qt::Key_Home) SetValue(MaxValue());
+    if (key == Qt::Key_End) SetValue(MinValue());
+  } else if (SpinType() == TPsgSpinType::sptFloat) {
+    const auto value = TryFloatValue();
+    if (!value) {
+      QApplication::beep();
+      return true;
+    }
+    if (key == Qt::Key_PageUp && *value + IncrementFloat() <= MaxFloatValue()) SetFloatValue(*value + IncrementFloat());
+    if (key == Qt::Key_PageDown && *value - IncrementFloat() >= MinFloatValue())
+      SetFloatValue(*value - IncrementFloat());
+    if (key == Qt::Key_Home) SetFloatValue(MaxFloatValue());
+    if (key == Qt::Key_End) SetFloatValue(MinFloatValue());
+  } else {
+    return false;
+  }
+  if (grid_.OnSpinClick) grid_.OnSpinClick(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), TryValue().value_or(0), false);
+  return true;
+}
+
+void TGridSpin::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  const int key = KeyCode(e, shift);
+  if (SpinKey(key)) return;
+  if (key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Escape && key != Qt::Key_Up &&
+      key != Qt::Key_Down) {
+    TPsgSpinEdit::keyPressEvent(e);
+    return;
+  }
+  // A text that is no value of the spin's type never reaches the cell.
+  if (key != Qt::Key_Escape && !NormalisedText()) {
+    grid_.ReportUnreadableEditorText(text());
+    SetLineText(*this, CurrentCellText(grid_));
+    return;
+  }
+  LeaveCell(
+      grid_, key, shift, [this] { return text(); }, [this](const QString& t) { SetLineText(*this, t); });
+}
+
+void TGridSpin::focusOutEvent(QFocusEvent* e) {
+  TPsgSpinEdit::focusOutEvent(e);
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- combos
+
+TGridCombo::TGridCombo(TProStringGrid& grid) : TPSGComboBox(grid.viewport()), grid_(grid) {
+  hide();
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
+    if (grid_.OnComboChange) grid_.OnComboChange(&grid_, col, row, index, itemText(index));
+  });
+}
+
+bool TGridCombo::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPSGComboBox::event(e);
+  });
+}
+
+void TGridCombo::keyPressEvent(QKeyEvent* e) {
+  lookupEnabled_ = e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete;
+  if (ComboKeyPress(grid_, *this, e)) return;
+  TPSGComboBox::keyPressEvent(e);
+}
+
+void TGridCombo::keyReleaseEvent(QKeyEvent* e) {
+  TPSGComboBox::keyReleaseEvent(e);
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) Lookup();
+}
+
+void TGridCombo::Lookup() {
+  QLineEdit* edit = lineEdit();
+  if (!lookupEnabled_ || !grid_.Lookup() || !edit || edit->hasSelectedText()) return;
+  const Qt::CaseSensitivity sensitivity = grid_.LookupCaseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const QString typed = edit->text().left(edit->cursorPosition());
+  if (typed.isEmpty()) return;
+  for (int i = 0; i < count(); ++i) {
+    const QString item = itemText(i);
+    if (!item.startsWith(typed, sensitivity)) continue;
+    edit->setText(typed + item.mid(typed.size()));
+    edit->setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
+    return;
+  }
+}
+
+void TGridCombo::wheelEvent(QWheelEvent* e) {
+  const int delta = e->angleDelta().y();
+  int index = currentIndex();
+  if (delta < 0) index = std::min(index + 1, count() - 1);
+  else if (delta > 0) index = std::max(index - 1, 0);
+  if (index != currentIndex() && index >= 0) {
+    setCurrentIndex(index);
+    const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
+    if (grid_.OnComboChange) grid_.OnComboChange(&grid_, col, row, index, itemText(index));
+    if (grid_.OnComboObjectChange)
+      grid_.OnComboObjectChange(&grid_, col, row, index, itemText(index),
+                                static_cast<TObject*>(itemData(index).value<void*>()));
+  }
+  e->accept();
+}
+
+void TGridCombo::focusOutEvent(QFocusEvent* e) {
+  TPSGComboBox::focusOutEvent(e);
+  // The open list takes the focus for a while; that is no leaving.
+  if (DroppedDown() || e->reason() == Qt::PopupFocusReason) return;
+  grid_.HideCellEditor();
+}
+
+TGridUniCombo::TGridUniCombo(TProStringGrid& grid) : TPSGUniComboBox(grid.viewport()), grid_(grid) { hide(); }
+
+bool TGridUniCombo::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPSGUniComboBox::event(e);
+  });
+}
+
+void TGridUniCombo::keyPressEvent(QKeyEvent* e) {
+  if (ComboKeyPress(grid_, *this, e)) return;
+  TPSGUniComboBox::keyPressEvent(e);
+}
+
+void TGridUniCombo::focusOutEvent(QFocusEvent* e) {
+  TPSGUniComboBox::focusOutEvent(e);
+  if (DroppedDown() || e->reason() == Qt::PopupFocusReason) return;
+  if (grid_.LookupHistory() && !Text().isEmpty() && Items().IndexOf(Text()) < 0) Items().Add(Text());
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- check box
+
+TGridCheckBox::TGridCheckBox(TProStringGrid& grid) : QCheckBox(grid.viewport()), grid_(grid) { hide(); }
+
+bool TGridCheckBox::event(QEvent* e) {
+  return Guarded([&] { return QCheckBox::event(e); });
+}
+
+void TGridCheckBox::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  int key = KeyCode(e, shift);
+  if (key == Qt::Key_Space) {
+    toggle();
+    return;
+  }
+  switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: break;
+    default: QCheckBox::keyPressEvent(e); return;
+  }
+  grid_.HideCellEditor();
+  grid_.setFocus(Qt::OtherFocusReason);
+  if (key == Qt::Key_Return) grid_.AdvanceToNextCell(grid_.Col(), grid_.Row(), true, true, false);
+  else if (key == Qt::Key_Up || key == Qt::Key_Down) grid_.GridKeyDown(key, shift);
+}
+
+void TGridCheckBox::focusOutEvent(QFocusEvent* e) {
+  QCheckBox::focusOutEvent(e);
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- date picker
+
+TGridDatePicker::TGridDatePicker(TProStringGrid& grid) : QDateTimeEdit(grid.viewport()), grid_(grid) {
+  setFrame(false);
+  hide();
+}
+
+void TGridDatePicker::SetKind(TEditorType kind) {
+  kind_ = kind;
+  if (kind == TEditorType::edTimeEdit) {
+    setCalendarPopup(false);
+    setDisplayFormat(TPsgSpinEdit::TimeText(0).size() == 8 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
+  } else {
+    setCalendarPopup(kind == TEditorType::edDateEdit);
+    setDisplayFormat(EditorDateFormat());
+  }
+}
+
+bool TGridDatePicker::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return QDateTimeEdit::event(e);
+  });
+}
+
+void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  int key = KeyCode(e, shift);
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Escape:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End: break;
+    default: QDateTimeEdit::keyPressEvent(e); return;
+  }
+  if (key == Qt::Key_Escape) {
+    LoadPickerValue(*this, CurrentCellText(grid_));
+    shift = {};
+    grid_.CancelCellEditor();
+  }
+  if (key == Qt::Key_Tab && grid_.Options().Contains(TGridOption::goTabs)) {
+    grid_.HideCellEditor();
+    grid_.setFocus(Qt::TabFocusReason);
+    grid_.TabToCell(shift.Contains(TShiftStateItem::ssShift));
+    return;
+  }
+  if (calendarPopup() && calendarWidget() && calendarWidget()->isVisible()) return;
+  grid_.EditorKeyHandBack(key, shift);
+}
+
+void TGridDatePicker::focusOutEvent(QFocusEvent* e) {
+  QDateTimeEdit::focusOutEvent(e);
+  if (e->reason() == Qt::PopupFocusReason) return;
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- edits with a button
+
+TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TPsgEditBtn(grid.viewport()), grid_(grid) {
+  setFrame(false);
+  hide();
+  OnClickBtn = [this](QObject*) {
+    QString result;
+    grid_.EllipsClick(text(), result);
+    SetLineText(*this, result);
+  };
+}
+
+bool TGridEditBtn::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgEditBtn::event(e);
+  });
+}
+
+void TGridEditBtn::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  const int key = KeyCode(e, shift);
+  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
+      key == Qt::Key_Down) {
+    LeaveCell(
+        grid_, key, shift, [this] { return text(); }, [this](const QString& t) { SetLineText(*this, t); });
+    return;
+  }
+  const QString typed = e->text();
+  if (!typed.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    bool beep = false;
+    if (!AcceptsEditorChar(kind_, typed.front(), text(), cursorPosition(), selectionStart(),
+                           static_cast<int>(selectedText().size()), beep)) {
+      if (beep) QApplication::beep();
+      return;
+    }
+  }
+  TPsgEditBtn::keyPressEvent(e);
+}
+
+void TGridEditBtn::focusOutEvent(QFocusEvent* e) {
+  TPsgEditBtn::focusOutEvent(e);
+  grid_.HideCellEditor();
+}
+
+TGridUnitEditBtn::TGridUnitEditBtn(TProStringGrid& grid) : TPsgUnitEditBtn(grid.viewport()), grid_(grid) {
+  setFrame(false);
+  hide();
+}
+
+bool TGridUnitEditBtn::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgUnitEditBtn::event(e);
+  });
+}
+
+void TGridUnitEditBtn::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  const int key = KeyCode(e, shift);
+  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
+      key == Qt::Key_Down) {
+    // The cell holds the number followed by the unit.
+    LeaveCell(
+        grid_, key, shift, [this] { return text() + UnitID(); },
+        [this](const QString& t) { LoadUnitValue(*this, t); });
+    return;
+  }
+  TPsgUnitEditBtn::keyPressEvent(e);
+}
+
+void TGridUnitEditBtn::focusOutEvent(QFocusEvent* e) {
+  TPsgUnitEditBtn::focusOutEvent(e);
+  // The unit menu takes the focus while it is open.
+  if (e->reason() == Qt::PopupFocusReason) return;
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- button
+
+TGridButton::TGridButton(TProStringGrid& grid) : QPushButton(grid.viewport()), grid_(grid) { hide(); }
+
+bool TGridButton::event(QEvent* e) {
+  return Guarded([&] { return QPushButton::event(e); });
+}
+
+void TGridButton::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    QString caption = text();
+    grid_.EditorButtonCaption(grid_.RealColIndex(grid_.Col()), grid_.Row(), caption);
+    setText(caption);
+  }
+  QPushButton::mouseReleaseEvent(e);
+}
+
+void TGridButton::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    GiveBack();
+    grid_.RestoreEditText();
+    return;
+  }
+  // The button acts when Space or an arrow comes up; Qt's buttons would
+  // move the focus on the arrow's press already.
+  switch (e->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: return;
+    default: QPushButton::keyPressEvent(e);
+  }
+}
+
+void TGridButton::keyReleaseEvent(QKeyEvent* e) {
+  TShiftState shift;
+  int key = KeyCode(e, shift);
+  if (key == Qt::Key_Space && !e->isAutoRepeat()) {
+    QString caption = text();
+    grid_.EditorButtonCaption(grid_.RealColIndex(grid_.Col()), grid_.Row(), caption);
+    setText(caption);
+    setFocus(Qt::OtherFocusReason);
+    click();
+    return;
+  }
+  if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+    GiveBack();
+    grid_.GridKeyDown(key, shift);
+    return;
+  }
+  QPushButton::keyReleaseEvent(e);
+}
+
+void TGridButton::GiveBack() {
+  grid_.HideCellEditor();
+  grid_.setFocus(Qt::OtherFocusReason);
+}
+
+void TGridButton::focusOutEvent(QFocusEvent* e) {
+  QPushButton::focusOutEvent(e);
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- Unicode edit
+
+TGridUniEdit::TGridUniEdit(TProStringGrid& grid) : TPsgUniEdit(grid.viewport()), grid_(grid) {
+  setFrame(false);
+  hide();
+}
+
+bool TGridUniEdit::event(QEvent* e) {
+  return Guarded([&] {
+    if (WantsTab(grid_, e)) {
+      keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return TPsgUniEdit::event(e);
+  });
+}
+
+void TGridUniEdit::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  const int key = KeyCode(e, shift);
+  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
+      key == Qt::Key_Down) {
+    LeaveCell(
+        grid_, key, shift, [this] { return Text(); }, [this](const QString& t) { SetLineText(*this, t); });
+    return;
+  }
+  TPsgUniEdit::keyPressEvent(e);
+}
+
+void TGridUniEdit::focusOutEvent(QFocusEvent* e) {
+  TPsgUniEdit::focusOutEvent(e);
+  grid_.HideCellEditor();
+}
+
+// ---------------------------------------------------------------- rich edit
+
+TProRichEdit::TProRichEdit(TProStringGrid& grid) : QTextEdit(grid.viewport()), grid_(grid) {
+  setFrameStyle(QFrame::NoFrame);
+  hide();
+  connect(document(), &QTextDocument::contentsChanged, this, [this] { FollowContentHeight(); });
+}
+
+bool TProRichEdit::event(QEvent* e) {
+  return Guarded([&] { return QTextEdit::event(e); });
+}
+
+void TProRichEdit::FollowContentHeight() {
+  if (suppressResize_ || !isVisible() || !grid_.SizeWhileTyping().Height) return;
+  const int needed = static_cast<int>(document()->size().height());
+  const int row = grid_.Row();
+  if (needed <= grid_.RowHeights(row)) return;
+  // The row grows only while the grown cell still fits in the grid.
+  if (y() + needed + 5 > grid_.ClientHeight()) return;
+  resize(width(), needed + 4);
+  grid_.SetRowHeights(row, needed + 5);
+}
+
+void TProRichEdit::keyPressEvent(QKeyEvent* e) {
+  if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && !grid_.WordWrap() && !grid_.Multilinecells()) {
+    TShiftState shift;
+    int key = KeyCode(e, shift);
+    grid_.HideCellEditor();
+    grid_.setFocus(Qt::OtherFocusReason);
+    grid_.GridKeyDown(key, shift);
+    return;
+  }
+  QTextEdit::keyPressEvent(e);
+}
+
+void TProRichEdit::focusOutEvent(QFocusEvent* e) {
+  QTextEdit::focusOutEvent(e);
+  if (!suppressResize_ && QApplication::focusWidget() == &grid_) grid_.HideCellEditor();
+}
+
+}  // namespace grid

@@ -1,0 +1,270 @@
+#include "grid/proinplaceedit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QKeyEvent>
+
+#include "grid/celltext.h"
+#include "grid/editorcontrols.h"
+#include "grid/prostringgrid.h"
+#include "platform/ui/eventexception.h"
+#include "platform/ui/formatsettings.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TGridOption;
+
+// Every word starting with a capital, the rest in small letters.
+QString NameCase(const QString& text) {
+  QString result = text.toLower();
+  bool wordStart = true;
+  for (QChar& c : result) {
+    if (wordStart && c.isLetter()) c = c.toUpper();
+    wordStart = !c.isLetterOrNumber();
+  }
+  return result;
+}
+
+bool IsInteger(const QString& text) { return NumberKind(text) == kIntegerNumber; }
+
+}  // namespace
+
+TProInplaceEdit::TProInplaceEdit(TProStringGrid& grid) : platform::ui::TInplaceEdit(grid), grid_(grid) {}
+
+bool TProInplaceEdit::event(QEvent* e) {
+  try {
+    return TInplaceEdit::event(e);
+  } catch (...) {
+    platform::ui::HandleEventException(std::current_exception());
+    return true;
+  }
+}
+
+int TProInplaceEdit::EffectiveLengthLimit() const { return lengthLimit_ > 0 ? lengthLimit_ : grid_.MaxEditLength(); }
+
+void TProInplaceEdit::UpdateContents() {
+  TInplaceEdit::UpdateContents();
+  setEchoMode(grid_.EditorType() == TEditorType::edPassword ? QLineEdit::Password : QLineEdit::Normal);
+  if (vAlign_) setAlignment((alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight);
+  lookupEnabled_ = true;
+}
+
+void TProInplaceEdit::TextChangedByEditor() { emit textEdited(text()); }
+
+bool TProInplaceEdit::ValidateText() {
+  if (grid_.ValidateEdit(text())) return true;
+  QString current;
+  grid_.GetCurrentCellText(current);
+  setText(current);
+  Deselect();
+  return false;
+}
+
+bool TProInplaceEdit::FilterChar(QKeyEvent* e, QString& typed) {
+  QChar ch = typed.front();
+  // The keypad's full stop writes the decimal separator of the user.
+  const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) && e->key() == Qt::Key_Period;
+  if (grid_.ExcelStyleDecimalSeparator() && keypadDecimal)
+    ch = platform::ui::LocaleFormatSettings().DecimalSeparator;
+  const int limit = EffectiveLengthLimit();
+  const bool control = ch == QLatin1Char('\b') || ch == QChar(0x1B) ||
+                       (ch == QLatin1Char('\r') && grid_.Navigation().AdvanceOnEnter);
+  if (limit > 0 && text().size() >= limit && !hasSelectedText() && !control) return false;
+  bool beep = false;
+  if (!AcceptsEditorChar(grid_.EditorType(), ch, text(), cursorPosition(), selectionStart(),
+                         static_cast<int>(selectedText().size()), beep)) {
+    if (beep) QApplication::beep();
+    return false;
+  }
+  switch (grid_.EditorType()) {
+    case TEditorType::edCapital:
+    case TEditorType::edUpperCase: ch = ch.toUpper(); break;
+    case TEditorType::edLowerCase: ch = ch.toLower(); break;
+    default: break;
+  }
+  typed = QString(ch);
+  return true;
+}
+
+void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
+  const bool ctrl = e->modifiers() & Qt::ControlModifier;
+  const bool shift = e->modifiers() & Qt::ShiftModifier;
+  lookupEnabled_ = e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete;
+  if (e->matches(QKeySequence::Paste)) {
+    Paste();
+    return;
+  }
+  if (e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut)) {
+    bool allow = true;
+    const bool cut = e->matches(QKeySequence::Cut);
+    if (cut && grid_.OnClipboardCut) grid_.OnClipboardCut(&grid_, allow);
+    if (!cut && grid_.OnClipboardCopy) grid_.OnClipboardCopy(&grid_, allow);
+    if (!allow) return;
+    TInplaceEdit::keyPressEvent(e);
+    if (cut) TextChangedByEditor();
+    return;
+  }
+  switch (e->key()) {
+    case Qt::Key_Escape:
+      // Back to the text the cell had when its edit began, and the edit ends.
+      setText(grid_.SavedEditText());
+      grid_.RestoreEditText();
+      grid_.HideEditor();
+      return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      if (grid_.Options().Contains(TGridOption::goTabs)) ValidateText();
+      break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (ctrl || shift) break;
+      if (!ValidateText()) return;
+      {
+        QString current;
+        grid_.GetCurrentCellText(current);
+        setText(current);
+      }
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (ctrl || grid_.Navigation().LineFeedOnEnter) break;
+      if (!ValidateText()) return;
+      {
+        QString current;
+        grid_.GetCurrentCellText(current);
+        setText(current);
+      }
+      break;
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      const bool atEdge = e->key() == Qt::Key_Right ? cursorPosition() == text().size() : cursorPosition() == 0;
+      if (!grid_.Navigation().CursorWalkEditor || hasSelectedText() || shift || !atEdge) break;
+      // Walking off the text's edge moves on as after an edit, with the editor shown.
+      if (!ValidateText()) return;
+      grid_.HideEditor();
+      grid_.AdvanceToNextCell(grid_.Col(), grid_.Row(), e->key() == Qt::Key_Right, true, true);
+      return;
+    }
+    default: break;
+  }
+  QString typed = e->text();
+  const bool character = !typed.isEmpty() && typed.front().unicode() >= 0x20 && typed.front().unicode() != 0x7F &&
+                         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (character || e->key() == Qt::Key_Backspace) {
+    if (!FilterChar(e, typed)) return;
+    if (typed != e->text()) {
+      QKeyEvent changed(e->type(), e->key(), e->modifiers(), typed, e->isAutoRepeat(), e->count());
+      TInplaceEdit::keyPressEvent(&changed);
+    } else {
+      TInplaceEdit::keyPressEvent(e);
+    }
+    if (grid_.EditorType() == TEditorType::edMixedCase && character) {
+      const int caret = cursorPosition();
+      setText(NameCase(text()));
+      setCursorPosition(caret);
+      TextChangedByEditor();
+    }
+    return;
+  }
+  TInplaceEdit::keyPressEvent(e);
+}
+
+void TProInplaceEdit::keyReleaseEvent(QKeyEvent* e) {
+  TInplaceEdit::keyReleaseEvent(e);
+  if (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) return;
+  Lookup();
+  // The cell grows with what is typed into it.
+  if (grid_.SizeWhileTyping().Width) grid_.AutoSizeCol(grid_.Col());
+  if (grid_.SizeWhileTyping().Height && grid_.WordWrap()) {
+    grid_.AutoSizeRow(grid_.Row());
+    if (grid_.OnEndRowSize) grid_.OnEndRowSize(&grid_, grid_.Row());
+  }
+}
+
+void TProInplaceEdit::Lookup() {
+  const QStringList& items = grid_.LookupItems();
+  if (!lookupEnabled_ || hasSelectedText() || !grid_.Lookup() || items.isEmpty()) return;
+  const Qt::CaseSensitivity sensitivity = grid_.LookupCaseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const QString typed = text().left(cursorPosition());
+  if (typed.isEmpty()) return;
+  for (const QString& item : items) {
+    if (!item.startsWith(typed, sensitivity)) continue;
+    setText(typed + item.mid(typed.size()));
+    setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
+    TextChangedByEditor();
+    return;
+  }
+}
+
+void TProInplaceEdit::Paste() {
+  const QString clip = QApplication::clipboard()->text();
+  if (clip.isEmpty()) return;
+  QString value = clip;
+  bool allow = true;
+  if (grid_.OnClipboardBeforePasteCell)
+    grid_.OnClipboardBeforePasteCell(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), value, allow);
+  if (!allow) return;
+  const int limit = EffectiveLengthLimit();
+  const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
+  const int selLength = static_cast<int>(selectedText().size());
+  QString result = text();
+  result.replace(selStart, selLength, value);
+  if (limit > 0 && result.size() > limit) return;
+  if (grid_.OnClipboardPaste) grid_.OnClipboardPaste(&grid_, allow);
+  if (!allow) return;
+  switch (grid_.EditorType()) {
+    case TEditorType::edNumeric:
+    case TEditorType::edPositiveNumeric:
+      if (!IsInteger(result)) return;
+      break;
+    case TEditorType::edFloat:
+      if (NumberKind(result) >= kNoNumber) return;
+      break;
+    case TEditorType::edMixedCase: result = NameCase(result); break;
+    case TEditorType::edLowerCase: result = result.toLower(); break;
+    case TEditorType::edUpperCase: result = result.toUpper(); break;
+    default: break;
+  }
+  setText(result);
+  setCursorPosition(std::min(selStart + static_cast<int>(value.size()), static_cast<int>(result.size())));
+  TextChangedByEditor();
+}
+
+void TProInplaceEdit::focusInEvent(QFocusEvent* e) {
+  TInplaceEdit::focusInEvent(e);
+  if (grid_.MouseActions().CaretPositioning) {
+    const QPoint mouse = mapFromGlobal(QCursor::pos());
+    if (rect().contains(mouse)) {
+      setCursorPosition(cursorPositionAt(mouse));
+      return;
+    }
+  }
+  if (!grid_.Navigation().EditSelectAll) Deselect();
+}
+
+void TProInplaceEdit::focusOutEvent(QFocusEvent* e) {
+  TInplaceEdit::focusOutEvent(e);
+  if (grid_.LookupHistory() && !text().isEmpty() && !grid_.LookupItems().contains(text())) {
+    QStringList items = grid_.LookupItems();
+    items << text();
+    grid_.SetLookupItems(items);
+  }
+  QWidget* to = QApplication::focusWidget();
+  if (!to || to == &grid_ || e->reason() == Qt::PopupFocusReason) return;
+  // The focus leaves the grid: the edit ends here.
+  grid_.ValidateEdit(text());
+  grid_.SelectCell(grid_.Col(), grid_.Row());
+  QString current;
+  grid_.GetCurrentCellText(current);
+  setText(current);
+  grid_.EditingDone();
+}
+
+void TProInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) {
+  TInplaceEdit::mouseDoubleClickEvent(e);
+  if (grid_.OnDblClickCell) grid_.OnDblClickCell(&grid_, grid_.Row(), grid_.RealColIndex(grid_.Col()));
+}
+
+}  // namespace grid

@@ -1,0 +1,55 @@
+// The grid's own text editor for the plain, numeric, float, case and
+// password kinds: it filters typed characters by the kind, completes from
+// the lookup list, validates the text before Enter, Tab or an arrow key
+// leaves the cell, and puts the saved text back on Esc.
+#pragma once
+
+#include "grid/cellproperties.h"
+#include "platform/ui/inplaceedit.h"
+
+namespace grid {
+
+class TProStringGrid;
+
+class TProInplaceEdit : public platform::ui::TInplaceEdit {
+ public:
+  explicit TProInplaceEdit(TProStringGrid& grid);
+
+  // Right-aligned text.
+  bool VAlign() const { return vAlign_; }
+  void SetVAlign(bool value) { vAlign_ = value; }
+  // 0: the grid's MaxEditLength.
+  int LengthLimit() const { return lengthLimit_; }
+  void SetLengthLimit(int value) { lengthLimit_ = value; }
+  // The limit in force.
+  int EffectiveLengthLimit() const;
+
+  // The cell's text, font and alignment; the password kind hides the text.
+  void UpdateContents() override;
+
+ protected:
+  // An exception from an owner's event handler is shown, not passed on.
+  bool event(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+ private:
+  // The typed character as the kind takes it; false drops it.
+  bool FilterChar(QKeyEvent* e, QString& typed);
+  // The text is validated; a refused text is replaced by the cell's current one.
+  bool ValidateText();
+  void Lookup();
+  void Paste();
+  // The editor's text as an edit of the cell.
+  void TextChangedByEditor();
+
+  TProStringGrid& grid_;
+  bool vAlign_ = false;
+  int lengthLimit_ = 0;
+  bool lookupEnabled_ = true;
+};
+
+}  // namespace grid

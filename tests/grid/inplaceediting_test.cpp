@@ -1,0 +1,597 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QTest>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "grid/editlink.h"
+#include "grid/editorcontrols.h"
+#include "grid/prostringgrid.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
+#include "platform/ui/inplaceedit.h"
+#include "platform/ui/messagebox.h"
+#include "progridprobe.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Fill;
+using gridtest::ProbeGrid;
+using platform::ui::TGridOption;
+
+// A shown, focused 4 x 5 grid whose cell (1, 1) is current and edited with `kind`.
+class InplaceEditing : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 4, 5);
+    grid.SetOptions(grid.Options().With(TGridOption::goEditing, true));
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.OnGetEditorType = [this](QObject*, int, int, TEditorType& editor) { editor = kind; };
+    ASSERT_TRUE(gridtest::ShowFocused(grid));
+  }
+  void TearDown() override { platform::ui::SetMessageBoxHook({}); }
+
+  // F2 on the grid opens the editor of the current cell.
+  QWidget* Open() {
+    QTest::keyClick(&grid, Qt::Key_F2);
+    return QApplication::focusWidget();
+  }
+  // Replaces the text of the focused editor by typing.
+  static void TypeOver(QWidget* editor, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
+    Type(editor, text);
+  }
+  // Key presses carrying the characters, also those no key of the test keyboard has.
+  static void Type(QWidget* editor, const QString& text) {
+    for (const QChar c : text) {
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(editor, c.toLatin1());
+        continue;
+      }
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(editor, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(editor, &release);
+    }
+  }
+  bool TextEditorShown() { return grid.InplaceEditor() && grid.InplaceEditor()->isVisible(); }
+
+  ProbeGrid grid;
+  TEditorType kind = TEditorType::edNormal;
+};
+
+struct KindCase {
+  TEditorType kind;
+  QString start;       // the cell before the edit
+  QString typed;       // typed over the editor's text
+  QString committed;   // the cell after Enter
+};
+
+TEST_F(InplaceEditing, EveryKindCommitsWithEnterAndCancelsWithEsc) {
+  const KindCase cases[] = {
+      {TEditorType::edNormal, "old", "ab", "ab"},
+      {TEditorType::edNumeric, "1", "1a2", "12"},
+      {TEditorType::edPositiveNumeric, "1", "-5", "5"},
+      {TEditorType::edFloat, "1", "2.5x", "2.5"},
+      {TEditorType::edCapital, "", "ab", "AB"},
+      {TEditorType::edUpperCase, "", "ab", "AB"},
+      {TEditorType::edLowerCase, "", "AB", "ab"},
+      {TEditorType::edMixedCase, "", "jan NOWAK", "Jan Nowak"},
+      {TEditorType::edPassword, "", "pw", "pw"},
+      {TEditorType::edSpinEdit, "5", "42", "42"},
+      {TEditorType::edFloatSpinEdit, "1", "2.5", "2.50"},
+      {TEditorType::edTimeSpinEdit, "", "10:15:30", "10:15:30"},
+      {TEditorType::edComboEdit, "", "gamma", "gamma"},
+      {TEditorType::edEditBtn, "", "xy", "xy"},
+      {TEditorType::edNumericEditBtn, "", "1x2", "12"},
+      {TEditorType::edFloatEditBtn, "", "1.5x", "1.5"},
+      {TEditorType::edUnitEditBtn, "12 mm", "", "12 mm"},
+      {TEditorType::edUniEdit, "", QString::fromUtf8("zażółć"), QString::fromUtf8("zażółć")},
+      {TEditorType::edUniComboEdit, "", QString::fromUtf8("Ωμέγα"), QString::fromUtf8("Ωμέγα")},
+      {TEditorType::edDateSpinEdit, EditorDateText(45000), "", EditorDateText(45000)},
+      {TEditorType::edDateEdit, EditorDateText(45000), "", EditorDateText(45000)},
+      {TEditorType::edDateEditUpDown, EditorDateText(45000), "", EditorDateText(45000)},
+      {TEditorType::edTimeEdit, "10:15:30", "", "10:15:30"},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    kind = c.kind;
+    for (const bool commit : {true, false}) {
+      grid.SetCells(1, 1, c.start);
+      QWidget* editor = Open();
+      ASSERT_NE(editor, &grid) << "an editor took the focus";
+      TypeOver(editor, c.typed);
+      QTest::keyClick(editor, commit ? Qt::Key_Return : Qt::Key_Escape);
+      EXPECT_EQ(grid.Cells(1, 1), commit ? c.committed : c.start) << (commit ? "Enter" : "Esc");
+      EXPECT_FALSE(editor->isVisible());
+      EXPECT_FALSE(grid.EditorShown());
+      EXPECT_TRUE(grid.hasFocus()) << "the grid has the focus back";
+      EXPECT_EQ(grid.Col(), 1) << "without AdvanceOnEnter the cell stays";
+    }
+  }
+}
+
+TEST_F(InplaceEditing, TheCharacterThatStartsAnEditReachesTheEditor) {
+  for (const TEditorType k : {TEditorType::edNormal, TEditorType::edSpinEdit, TEditorType::edEditBtn,
+                              TEditorType::edUniEdit}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    grid.SetCells(1, 1, "5");
+    grid.setFocus();
+    QTest::keyClicks(&grid, "7");
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), "7") << "the typed character replaces the text";
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), "7");
+    EXPECT_TRUE(grid.TypedStartChar().isNull());
+  }
+}
+
+TEST_F(InplaceEditing, EnterInAControlAdvancesWithTheNavigationOption) {
+  kind = TEditorType::edSpinEdit;
+  grid.Navigation().AdvanceOnEnter = true;
+  QWidget* spin = Open();
+  TypeOver(spin, "9");
+  QTest::keyClick(spin, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 1), "9");
+  EXPECT_EQ(grid.Col(), 2);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_TRUE(grid.EditorShown()) << "the next cell is edited at once";
+  EXPECT_EQ(grid.ShownEditorControl(), static_cast<QWidget*>(&grid.SpinEdit()));
+}
+
+TEST_F(InplaceEditing, KindsWithoutAnEditorShowNothing) {
+  for (const TEditorType k : {TEditorType::edDataCheckBox, TEditorType::edCustom}) {
+    kind = k;
+    Open();
+    EXPECT_FALSE(grid.EditorShown());
+    EXPECT_FALSE(TextEditorShown());
+    EXPECT_TRUE(grid.hasFocus());
+  }
+}
+
+TEST_F(InplaceEditing, CheckBoxAndButtonNeverChangeTheCell) {
+  for (const TEditorType k : {TEditorType::edCheckBox, TEditorType::edButton}) {
+    kind = k;
+    grid.SetCells(1, 1, "caption");
+    QWidget* editor = Open();
+    auto* button = qobject_cast<QAbstractButton*>(editor);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "caption");
+    QTest::keyClick(editor, Qt::Key_Space);
+    grid.setFocus();  // the focus leaving ends the edit
+    EXPECT_FALSE(grid.EditorShown());
+    EXPECT_EQ(grid.Cells(1, 1), "caption");
+  }
+}
+
+TEST_F(InplaceEditing, CheckBoxAndButtonHandTheNavigationKeysBack) {
+  struct Case {
+    TEditorType kind;
+    Qt::Key key;
+    bool leaves;
+    int row;  // the current row afterwards
+  } cases[] = {
+      {TEditorType::edCheckBox, Qt::Key_Home, false, 2}, {TEditorType::edCheckBox, Qt::Key_End, true, 2},
+      {TEditorType::edCheckBox, Qt::Key_Down, true, 3},  {TEditorType::edButton, Qt::Key_Down, true, 3},
+      {TEditorType::edButton, Qt::Key_Escape, true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    kind = c.kind;
+    grid.SetRow(2);
+    QWidget* editor = Open();
+    QTest::keyClick(editor, c.key);
+    EXPECT_EQ(grid.EditorShown(), !c.leaves);
+    EXPECT_EQ(grid.Row(), c.row);
+    grid.setFocus();
+  }
+}
+
+TEST_F(InplaceEditing, AListComboFallsBackToTheFirstItemAndWritesOnlyWhileShown) {
+  kind = TEditorType::edComboList;
+  grid.Combobox().addItems({"alpha", "beta", "gamma"});
+  grid.SetCells(1, 1, "none of them");
+  QWidget* combo = Open();
+  EXPECT_EQ(grid.Combobox().currentText(), "alpha");
+  QTest::keyClick(combo, Qt::Key_Down);
+  QTest::keyClick(combo, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 1), "beta");
+
+  grid.SetDefaultComboIndex(2);
+  grid.SetCells(1, 1, "none of them");
+  Open();
+  EXPECT_EQ(grid.Combobox().currentText(), "gamma");
+}
+
+TEST_F(InplaceEditing, TheComboWheelStepsItemsAndTellsTheOwner) {
+  kind = TEditorType::edComboList;
+  grid.Combobox().addItems({"alpha", "beta"});
+  std::vector<QString> changes;
+  grid.OnComboChange = [&](QObject*, int, int, int, const QString& item) { changes.push_back(item); };
+  grid.SetCells(1, 1, "alpha");
+  Open();
+  auto wheel = [&](int delta) {
+    QWheelEvent e(QPointF(5, 5), grid.Combobox().mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&grid.Combobox(), &e);
+  };
+  wheel(-120);
+  wheel(-120);
+  EXPECT_EQ(grid.Combobox().currentText(), "beta") << "stops at the last item";
+  wheel(120);
+  wheel(120);
+  EXPECT_EQ(grid.Combobox().currentIndex(), 0) << "stops at the first item";
+  EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
+}
+
+TEST_F(InplaceEditing, RichTextGoesBackIntoTheCellAsRtf) {
+  kind = TEditorType::edRichEdit;
+  grid.SetCells(1, 1, "");
+  QWidget* editor = Open();
+  ASSERT_EQ(editor, static_cast<QWidget*>(&grid.RichEdit()));
+  QTest::keyClicks(editor, "rich");
+  grid.setFocus();
+  EXPECT_FALSE(grid.EditorShown());
+  EXPECT_TRUE(grid.Cells(1, 1).startsWith("{\\rtf"));
+  EXPECT_TRUE(grid.Cells(1, 1).contains("rich"));
+  Open();
+  EXPECT_EQ(grid.RichEdit().toPlainText(), "rich") << "read back by the grid's RTF reader";
+}
+
+TEST_F(InplaceEditing, TheUnitEditSplitsNumberAndUnit) {
+  kind = TEditorType::edUnitEditBtn;
+  grid.SetCells(1, 1, "12.5 mm3");
+  Open();
+  EXPECT_EQ(grid.UnitEditBtn().text(), "12.53") << "digits after the letters join the number";
+  EXPECT_EQ(grid.UnitEditBtn().UnitID(), " mm");
+}
+
+// ---------------------------------------------------------------- validation and the cell checker
+
+struct UpperChecker : TProStringGridCheck {
+  QString Correct(int, int, const QString& text) override { return text.toUpper(); }
+};
+
+TEST_F(InplaceEditing, TheCheckerCorrectsWhatAControlOrTheTextEditorCommits) {
+  UpperChecker checker;
+  checker.AutoCorrect = true;
+  grid.SetCellChecker(&checker);
+  for (const TEditorType k : {TEditorType::edNormal, TEditorType::edEditBtn, TEditorType::edUniEdit}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    grid.SetCells(1, 1, "");
+    QWidget* editor = Open();
+    TypeOver(editor, "abc");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), "ABC");
+  }
+}
+
+TEST_F(InplaceEditing, ARefusedTextKeepsTheEditorOpenWithTheCellText) {
+  grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "bad"; };
+  for (const TEditorType k : {TEditorType::edNormal, TEditorType::edEditBtn, TEditorType::edSpinEdit}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    grid.SetCells(1, 1, "7");
+    QWidget* editor = Open();
+    TypeOver(editor, k == TEditorType::edSpinEdit ? "" : "bad");
+    if (k == TEditorType::edSpinEdit) {
+      grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "3"; };
+      TypeOver(editor, "3");
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), "7");
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(line, nullptr) << "the editor is still open";
+    EXPECT_EQ(line->text(), "7");
+    QTest::keyClick(line, Qt::Key_Escape);
+    grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "bad"; };
+  }
+}
+
+TEST_F(InplaceEditing, AnOwnersExceptionIsShownAndEditingGoesOn) {
+  // The owner's exception reaches the application's one handler, which
+  // tells the user.
+  std::vector<QString> shown;
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { shown.push_back(QString::fromUtf8(error.what())); });
+  bool fail = true;
+  grid.OnCellValidate = [&](QObject*, int, int, QString&, bool&) {
+    if (fail) throw platform::Exception("owner failed");
+  };
+  for (const TEditorType k : {TEditorType::edNormal, TEditorType::edEditBtn}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    shown.clear();
+    fail = true;
+    QWidget* editor = Open();
+    TypeOver(editor, "x");
+    QTest::keyClick(editor, Qt::Key_Return);  // must not unwind through Qt
+    EXPECT_EQ(shown, std::vector<QString>{"owner failed"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    fail = false;
+    editor = Open();
+    EXPECT_NE(editor, &grid) << "the grid still opens its editor";
+    TypeOver(editor, "y");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), "y");
+  }
+  app.OnException = failTest;
+}
+
+// ---------------------------------------------------------------- numeric editors
+
+TEST_F(InplaceEditing, AnUnreadableNumberLeavesTheCellAndTellsTheUser) {
+  std::vector<QString> messages;
+  platform::ui::SetMessageBoxHook(
+      [&](platform::ui::MessageKind, const QString&, const QString& text) { messages.push_back(text); });
+  for (const TEditorType k : {TEditorType::edSpinEdit, TEditorType::edFloatSpinEdit, TEditorType::edDateSpinEdit}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    messages.clear();
+    grid.SetCells(1, 1, k == TEditorType::edDateSpinEdit ? grid.Cells(1, 1) : "4");
+    const QString before = grid.Cells(1, 1);
+    auto* spin = qobject_cast<QLineEdit*>(Open());
+    ASSERT_NE(spin, nullptr);
+    spin->clear();
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.Cells(1, 1), before) << "Enter";
+    EXPECT_EQ(messages.size(), 1u);
+
+    // The same when the focus simply leaves.
+    spin->clear();
+    grid.setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.EditorShown());
+    EXPECT_EQ(grid.Cells(1, 1), before) << "focus loss";
+    EXPECT_EQ(messages.size(), 2u);
+  }
+}
+
+TEST_F(InplaceEditing, ASpinValueBeyondItsLimitsIsClampedNotWrapped) {
+  kind = TEditorType::edSpinEdit;
+  QWidget* spin = Open();
+  TypeOver(spin, "150");
+  QTest::keyClick(spin, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 1), "100");
+}
+
+TEST_F(InplaceEditing, GridSpinKeysWheelAndButtonsStopAtTheRangeEnds) {
+  kind = TEditorType::edSpinEdit;
+  std::vector<int> clicks;
+  grid.OnSpinClick = [&](QObject*, int, int, int value, bool) { clicks.push_back(value); };
+  grid.SetCells(1, 1, "95");
+  grid.SpinEdit().SetIncrement(10);
+  QWidget* spin = Open();
+  TGridSpin& edit = grid.SpinEdit();
+  QTest::keyClick(spin, Qt::Key_PageUp);
+  EXPECT_EQ(edit.text(), "95") << "a step past the maximum is not taken";
+  QTest::keyClick(spin, Qt::Key_Home);
+  EXPECT_EQ(edit.text(), "100");
+  QTest::mouseClick(edit.SpinButton()->UpButton(), Qt::LeftButton);
+  EXPECT_EQ(edit.text(), "100") << "the up button stays at the maximum";
+  QWheelEvent up(QPointF(5, 5), edit.mapToGlobal(QPointF(5, 5)), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                 Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&edit, &up);
+  EXPECT_EQ(edit.text(), "100");
+  QTest::keyClick(spin, Qt::Key_End);
+  EXPECT_EQ(edit.text(), "0");
+  QTest::keyClick(spin, Qt::Key_PageDown);
+  QTest::mouseClick(edit.SpinButton()->DownButton(), Qt::LeftButton);
+  QWheelEvent down(QPointF(5, 5), edit.mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(&edit, &down);
+  EXPECT_EQ(edit.text(), "0") << "never wrapped to the maximum";
+  QTest::mouseClick(edit.SpinButton()->UpButton(), Qt::LeftButton);
+  EXPECT_EQ(edit.text(), "10");
+  EXPECT_EQ(clicks.front(), 95);
+  EXPECT_EQ(clicks.back(), 10);
+}
+
+// ---------------------------------------------------------------- the controls' life
+
+TEST_F(InplaceEditing, AnOpenControlGoesAwayWhenItsRowOrColumnDoes) {
+  for (const bool rows : {true, false}) {
+    kind = TEditorType::edEditBtn;
+    Fill(grid, 4, 5);
+    grid.SetCol(3);
+    grid.SetRow(4);
+    QWidget* editor = Open();
+    ASSERT_TRUE(grid.EditorShown());
+    TypeOver(editor, "typed");
+    if (rows) grid.SetRowCount(3);
+    else grid.SetColCount(2);
+    EXPECT_FALSE(grid.EditorShown());
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(grid.hasFocus());
+    grid.SetRowCount(5);
+    grid.SetColCount(4);
+    EXPECT_NE(grid.Cells(3, 4), "typed") << "nothing written into a cell that was gone";
+  }
+}
+
+TEST(InplaceEditingLife, TheGridFreesItsControlsEvenWithOneOpen) {
+  QPointer<QWidget> control;
+  {
+    ProbeGrid grid;
+    Fill(grid, 3, 3);
+    grid.SetOptions(grid.Options().With(TGridOption::goEditing, true));
+    grid.OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = TEditorType::edComboEdit; };
+    ASSERT_TRUE(gridtest::ShowFocused(grid));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    control = grid.ShownEditorControl();
+    ASSERT_TRUE(control);
+  }
+  EXPECT_TRUE(control.isNull());
+}
+
+// ---------------------------------------------------------------- custom editor link
+
+class LineLink : public TEditLink {
+ public:
+  QWidget* GetEditControl() override { return edit_; }
+  void CreateEditor(QWidget* parent) override {
+    if (!edit_) edit_ = new QLineEdit(parent);
+  }
+  QString GetEditorValue() override { return edit_ ? edit_->text() : QString(); }
+  void SetEditorValue(const QString& value) override {
+    if (edit_) edit_->setText(value);
+  }
+  QPointer<QLineEdit> edit_;
+};
+
+TEST_F(InplaceEditing, ALinkEditorLeavesOnItsKeysUnlessItWantsThem) {
+  kind = TEditorType::edCustom;
+  LineLink link;
+  grid.SetEditLink(&link);
+  grid.Navigation().AdvanceOnEnter = true;
+  struct Case {
+    Qt::Key key;
+    bool LineLink::*want;  // the switch that keeps the key; null: none
+    bool leaves;
+  } cases[] = {
+      {Qt::Key_Home, nullptr, false},       {Qt::Key_End, nullptr, true},
+      {Qt::Key_End, &LineLink::WantKeyHomeEnd, false}, {Qt::Key_Return, &LineLink::WantKeyReturn, false},
+      {Qt::Key_Up, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    link.WantKeyHomeEnd = link.WantKeyReturn = false;
+    if (c.want) link.*c.want = true;
+    grid.SetCol(1);
+    grid.SetRow(2);
+    grid.SetCells(1, 2, "v");
+    QWidget* editor = Open();
+    ASSERT_EQ(editor, link.edit_.data());
+    QTest::keyClick(editor, c.key);
+    EXPECT_EQ(grid.EditorShown(), !c.leaves);
+    if (!c.leaves) {
+      EXPECT_EQ(grid.Col(), 1) << "no advance";
+      link.edit_->setText("changed");
+      grid.setFocus();  // leaving by focus writes the value
+      EXPECT_EQ(grid.Cells(1, 2), "changed");
+    }
+  }
+  grid.SetCol(1);
+  grid.SetRow(2);
+  grid.SetCells(1, 2, "kept");
+  QWidget* editor = Open();
+  link.edit_->setText("dropped");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(grid.Cells(1, 2), "kept") << "Esc puts the saved text back";
+  grid.SetEditLink(nullptr);
+}
+
+TEST_F(InplaceEditing, APopupLinkOpensBelowTheCellAndWritesOnLeaving) {
+  kind = TEditorType::edCustom;
+  LineLink link;
+  link.EditStyle = TEditStyle::esPopup;
+  link.AutoPopupWidth = true;
+  link.PopupHeight = 40;
+  grid.SetEditLink(&link);
+  grid.SetCells(1, 1, "start");
+  QWidget* editor = Open();
+  ASSERT_NE(link.PopupForm(), nullptr);
+  ASSERT_EQ(editor, link.edit_.data());
+  EXPECT_TRUE(link.PopupForm()->isAncestorOf(editor));
+  const TRect cell = grid.CellRect(1, 1);
+  EXPECT_EQ(link.PopupForm()->width(), cell.Width());
+  EXPECT_EQ(link.PopupForm()->pos(), grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Bottom)));
+  EXPECT_EQ(link.edit_->text(), "start");
+  link.edit_->setText("popped");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid.Cells(1, 1), "popped");
+  EXPECT_FALSE(grid.EditorShown());
+  QPointer<QLineEdit> control = link.edit_;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(link.PopupForm(), nullptr);
+  EXPECT_TRUE(control.isNull()) << "the popup went with its control";
+  grid.SetEditLink(nullptr);
+}
+
+// ---------------------------------------------------------------- Unicode
+
+TEST_F(InplaceEditing, UnicodeTextsRoundTripThroughTheUnicodeEdit) {
+  kind = TEditorType::edUniEdit;
+  const QString texts[] = {QString::fromUtf8("Zażółć gęślą jaźń"), QString::fromUtf8("Καλημέρα κόσμε"),
+                           QString::fromUtf8("Größe übermäßig")};
+  for (const QString& text : texts) {
+    grid.SetCells(1, 1, text);
+    QWidget* editor = Open();
+    EXPECT_EQ(grid.UniEdit().Text(), text);
+    QTest::keyClick(editor, Qt::Key_End);
+    Type(editor, QString::fromUtf8(" ąΩß"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), text + QString::fromUtf8(" ąΩß"));
+    EXPECT_EQ(grid.UnicodeCellText(1, 1), text + QString::fromUtf8(" ąΩß"));
+  }
+}
+
+}  // namespace
+}  // namespace grid
+
+namespace grid {
+namespace {
+
+// ---------------------------------------------------------------- moving between cells
+
+TEST_F(InplaceEditing, ChangingEventsCanRefuseAMove) {
+  struct Case {
+    const char* event;
+    int toCol, toRow;
+  } cases[] = {{"row", 1, 2}, {"col", 2, 1}, {"cell", 2, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    const std::string event = c.event;
+    grid.OnRowChanging = [&](QObject*, int, int, bool& allow) {
+      if (event == "row") allow = false;
+    };
+    grid.OnColChanging = [&](QObject*, int, int, bool& allow) {
+      if (event == "col") allow = false;
+    };
+    grid.OnCellChanging = [&](QObject*, int, int, int, int, bool& allow) {
+      if (event == "cell") allow = false;
+    };
+    grid.SetRow(c.toRow);
+    grid.SetCol(c.toCol);
+    EXPECT_EQ(grid.Col(), 1);
+    EXPECT_EQ(grid.Row(), 1);
+  }
+}
+
+TEST_F(InplaceEditing, CanEditCellSwitchesEditingPerCell) {
+  grid.OnCanEditCell = [](QObject*, int row, int, bool& canEdit) { canEdit = row != 2; };
+  grid.SetRow(2);
+  EXPECT_FALSE(grid.Options().Contains(TGridOption::goEditing));
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_FALSE(TextEditorShown());
+  grid.SetRow(3);
+  EXPECT_TRUE(grid.Options().Contains(TGridOption::goEditing)) << "switched on again where editing is allowed";
+}
+
+TEST_F(InplaceEditing, LeavingATextEditByMouseValidatesIt) {
+  grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "bad"; };
+  grid.SetCells(1, 1, "good");
+  QWidget* editor = Open();
+  TypeOver(editor, "bad");
+  const TRect target = grid.CellRect(2, 3);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(target.Left + 5, target.Top + 5));
+  EXPECT_EQ(grid.Cells(1, 1), "good");
+  EXPECT_EQ(grid.Col(), 1) << "a refused text keeps the edited cell current";
+  EXPECT_EQ(grid.Row(), 1);
+}
+
+}  // namespace
+}  // namespace grid
