@@ -27,6 +27,8 @@ constexpr auto kSendLimit = 1s;
 // Begins with '@' like every token, but is none of them.
 constexpr std::string_view kWrongToken = "@ZZZZZZZZ";
 constexpr char kJunkByte = '\xEE';
+// How long before the end of an answer its bytes are awaited without sleeping.
+constexpr auto kAwakeStretch = 1ms;
 
 // The block behind a wrong token begins like a start answer, so that an
 // editor that read it as an answer would connect on it.
@@ -35,8 +37,6 @@ std::string WrongBlock() {
   block.replace(0, kTokenSize, receiverlink::TokenSendStart);
   return block;
 }
-// How long before the end of an answer its bytes are awaited without sleeping.
-constexpr auto kAwakeStretch = 1ms;
 
 // How many whole bytes cross the line in span.
 std::size_t BytesWithin(std::chrono::nanoseconds span) {

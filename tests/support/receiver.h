@@ -82,8 +82,9 @@ class ReceiverSimulator {
   // Waits up to limit until the receiver has taken count bytes off the line
   // and dealt with them, answers included; false when it has not.
   bool AwaitHandled(std::size_t count, std::chrono::milliseconds limit) const;
-  // The bytes it has sent so far in answer to what it took; a block sent
-  // late behind a wrong token is not counted, as it is no answer.
+  // The bytes it has sent so far in answer to what it took. A block sent
+  // late behind a wrong token is left out: the editor has dropped it by the
+  // time it writes again.
   std::size_t Sent() const { return sent_; }
   // The code under test has just written count bytes: they entered the line
   // now. A paced receiver times their arrival from here rather than from
