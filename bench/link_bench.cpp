@@ -122,4 +122,35 @@ void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) {
 }
 BENCHMARK(BM_PacedUploadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// 300 handshake attempts answered with a wrong token and no block behind it,
+// against 300 attempts left unanswered, both on the paced line and both
+// ending without a connection. The block that may follow a wrong token is
+// dropped while the attempt waits anyway, so the goal is a ratio near 1: a
+// bare wrong answer adds only its own line time to an attempt.
+void BM_BareWrongRepliesAgainstSilentAttempts(benchmark::State& state) {
+  const auto giveUp = [&state](testsupport::ReceiverScript script) {
+    script.paced = true;
+    PacedLine line(std::move(script));
+    listcore::ListModel model;
+    const auto start = Clock::now();
+    const TransferResult result = line.link.Download(model);
+    const Seconds took = Clock::now() - start;
+    if (result.Outcome != TransferOutcome::NoConnection || result.Attempts != ReceiverLink::MaxAttempts)
+      state.SkipWithError("the handshake did not run out of attempts");
+    return took;
+  };
+  Seconds silent{0}, bare{0};
+  for (auto _ : state) {
+    silent += giveUp({.answerOnAttempt = 0});
+    const Seconds took = giveUp({.wrongReplies = ReceiverLink::MaxAttempts, .bareWrongReplies = true});
+    bare += took;
+    state.SetIterationTime(took.count());
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["silent_s"] = silent.count() / n;
+  state.counters["bare_wrong_s"] = bare.count() / n;
+  state.counters["ratio"] = bare.count() / silent.count();
+}
+BENCHMARK(BM_BareWrongRepliesAgainstSilentAttempts)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace

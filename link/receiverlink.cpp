@@ -50,12 +50,15 @@ constexpr int kUploadWriteConstantMs = 50;
 // The line: 115,200 baud, and a byte of 8E1 takes 11 bits with its start bit.
 constexpr std::int64_t kLineBaud = 115'200;
 constexpr std::int64_t kLineBitsPerByte = 11;
-// What follows a wrong answer is drained for no longer than a block takes on
-// the line and a margin: a receiver that sends no block after it must not
-// hold the attempt up.
+// What follows a wrong answer is the block behind it only while it comes
+// within the time a block takes on the line and a margin; later bytes are
+// read as an answer again.
 constexpr auto kBlockLineTime =
     std::chrono::microseconds(std::int64_t{kTransferBlockSize} * kLineBitsPerByte * 1'000'000 / kLineBaud);
 constexpr auto kDrainMargin = std::chrono::milliseconds(10);
+// The handshake's empty wait that ends an attempt outlasts the drop, which
+// therefore costs the attempt no time of its own.
+static_assert(kBlockLineTime + kDrainMargin < std::chrono::milliseconds(Link::HandshakeWaitMs));
 
 const std::string kReceiveReady(TokenReceiveReady);
 const std::string kSendStart(TokenSendStart);
@@ -178,6 +181,7 @@ bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
     // news to it; they came within the wait all the same.
     if (forCharacters && events.Empty() && port_.InputCount() > 0) events = TSerialEvents{TSerialEvent::evRxChar};
   }
+  waitEnded_ = Clock::now();
   ProcessMessages();
   return !Cancelled();
 }
@@ -193,24 +197,20 @@ int ReceiverLink::ReadBlock(TransferBlock& block) {
   return port_.Read(block.data(), static_cast<int>(kTransferBlockSize), &stop_);
 }
 
-void ReceiverLink::DropBlock() {
-  const auto end = Clock::now() + kBlockLineTime + kDrainMargin;
+void ReceiverLink::BeginDrop() {
+  dropUntil_ = Clock::now() + kBlockLineTime + kDrainMargin;
+  dropLeft_ = kTransferBlockSize;
+}
+
+bool ReceiverLink::DropArrived() {
+  // Judged by when the wait saw the bytes, not by how long the window then
+  // took over its turn. A waiting loop ends only after a wait longer than the
+  // drop's time, so no drop outlives the loop it began in.
+  if (dropLeft_ == 0 || waitEnded_ >= dropUntil_) return false;
+  const auto count = std::min(static_cast<std::size_t>(port_.InputCount()), dropLeft_);
   TransferBlock junk;
-  std::size_t dropped = 0;
-  while (dropped < kTransferBlockSize && !Cancelled()) {
-    // Only what has come is read, so no read waits.
-    const auto queued = static_cast<std::size_t>(port_.InputCount());
-    if (queued > 0) {
-      dropped += static_cast<std::size_t>(
-          port_.Read(junk.data(), static_cast<int>(std::min(queued, kTransferBlockSize - dropped)), &stop_));
-      continue;
-    }
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-    if (left.count() <= 0) return;
-    TSerialEvents events{TSerialEvent::evRxChar};
-    port_.WaitForEvent(events, &stop_, static_cast<int>(left.count()));
-    ProcessMessages();
-  }
+  dropLeft_ -= static_cast<std::size_t>(port_.Read(junk.data(), static_cast<int>(count), &stop_));
+  return true;
 }
 
 LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received) {
@@ -292,6 +292,7 @@ TransferResult ReceiverLink::Finish(listcore::ListModel& model, TransferResult r
 
 TransferResult ReceiverLink::Download(listcore::ListModel& model) {
   stop_.Reset();
+  dropLeft_ = 0;  // a cancelled transfer may have left a drop under way
   ConfigurePort(port_, TransferDirection::Download);
   port_.Open();
 
@@ -304,19 +305,22 @@ TransferResult ReceiverLink::Download(listcore::ListModel& model) {
   const auto take = [&](int count) { received.insert(received.end(), block.begin(), block.begin() + count); };
 
   // Handshake: ask until the receiver answers with the start token and
-  // block 0; what follows any other answer is dropped.
+  // block 0; what follows any other answer is dropped while the attempt
+  // waits, so that an answer without a block costs no more than silence.
   const auto startsTransfer = [&] {
+    if (DropArrived()) return false;
     ReadReply(reply);
     if (!reply.starts_with(TokenSendStart)) {
-      DropBlock();
+      BeginDrop();
       return false;
     }
     take(ReadBlock(block));
     return true;
   };
   const auto dropAnswer = [&] {
+    if (DropArrived()) return;
     ReadReply(reply);
-    DropBlock();
+    BeginDrop();
   };
   if (const auto end = Handshake(kReceiveReady, kDownloadHandshake, startsTransfer, dropAnswer, result))
     return Finish(model, result, *end);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -119,9 +120,13 @@ class ReceiverLink {
   // The protocol's reads; each ends early on Cancel.
   int ReadReply(std::string& reply);
   int ReadBlock(TransferBlock& block);
-  // Reads and drops the block that may follow an answer, for no longer than
-  // such a block takes on the line.
-  void DropBlock();
+  // The block that may follow an answer the transfer does not take is dropped
+  // as it arrives, by the waits the waiting loop makes anyway, so that it
+  // holds up no attempt. BeginDrop expects it for as long as a block takes on
+  // the line; DropArrived drops what has come of it and tells whether the
+  // bytes at hand were the block's.
+  void BeginDrop();
+  bool DropArrived();
   // Sends request and runs a waiting loop, attempt after attempt, until a
   // reply connects (connects reads it and tells) or the attempts run out;
   // a further answer in the loop that connected goes to dropAnswer.
@@ -142,6 +147,9 @@ class ReceiverLink {
 
   serport::TCustomSerialPort& port_;
   platform::WaitEvent stop_;
+  std::chrono::steady_clock::time_point waitEnded_{};  // when the last wait step's wait came back
+  std::chrono::steady_clock::time_point dropUntil_{};  // the block to drop arrives before this
+  std::size_t dropLeft_ = 0;                          // bytes of it not yet dropped
   std::chrono::milliseconds verdictSilenceLimit_ = DefaultVerdictSilenceLimit;
 };
 

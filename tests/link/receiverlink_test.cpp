@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "link/blockchecksums.h"
 #include "tests/support/listbuilder.h"
@@ -266,6 +267,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, DownloadHandshake,
                                            HandshakeCase{"AfterFortyBareWrongReplies", 1, 40, 41, true},
                                            HandshakeCase{"CrossedAnswers", 1, 0, 2, false, true}),
                          NameOf<HandshakeCase>);
+
+// The window gets a turn after every wait, so its turns count an attempt's
+// waits. A silent attempt ends at its empty wait; a wrong token alone adds
+// only the wait that brought it: the block that never follows it is awaited
+// within that empty wait, not in waits of its own.
+TEST_F(ReceiverLinkTest, DownloadBareWrongReplyAddsNoWaitToTheAttempt) {
+  constexpr int kSilent = 3, kBareWrong = 3;
+  StartReceiver({.answerOnAttempt = kSilent + 1, .wrongReplies = kBareWrong, .bareWrongReplies = true});
+  std::vector<int> turns;  // by attempt
+  link.OnAttempt = [&](int) { turns.push_back(0); };
+  link.OnProcessMessages = [&] { ++turns.back(); };
+  link.OnConnected = [&] { link.Cancel(); };
+
+  const TransferResult result = Download();
+
+  ASSERT_EQ(result.Attempts, kSilent + kBareWrong + 1);
+  const int silentTurns = turns.front();
+  for (int k = 0; k < kSilent; ++k) EXPECT_EQ(turns[k], silentTurns) << "silent attempt " << k + 1;
+  for (int k = kSilent; k < kSilent + kBareWrong; ++k) EXPECT_EQ(turns[k], silentTurns + 1) << "attempt " << k + 1;
+}
+
+// A block that comes some time behind its wrong token, within the time a
+// block takes on the line, is still dropped; it begins like a start answer,
+// so an attempt that read it as an answer would connect on it.
+TEST_F(ReceiverLinkTest, DownloadDropsABlockThatTrailsItsWrongReply) {
+  StartReceiver({.wrongReplies = 2, .wrongBlockDelay = 10ms});
+  link.OnConnected = [&] { link.Cancel(); };
+  const TransferResult result = Download();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_EQ(result.Attempts, 3);
+  EXPECT_EQ(receiver->StartRequests(), 3);
+}
 
 TEST_F(ReceiverLinkTest, DownloadWithoutAnswerGivesUpAfterTheLastAttempt) {
   StartReceiver({.answerOnAttempt = 0});

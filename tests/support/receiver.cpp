@@ -30,6 +30,14 @@ constexpr char kJunkByte = '\xEE';
 // How long before the end of an answer its bytes are awaited without sleeping.
 constexpr auto kAwakeStretch = 1ms;
 
+// The block behind a wrong token begins like a start answer, so that an
+// editor that read it as an answer would connect on it.
+std::string WrongBlock() {
+  std::string block(kTransferBlockSize, kJunkByte);
+  block.replace(0, kTokenSize, receiverlink::TokenSendStart);
+  return block;
+}
+
 // How many whole bytes cross the line in span.
 std::size_t BytesWithin(std::chrono::nanoseconds span) {
   return static_cast<std::size_t>(span.count() * kLineBaud / (std::int64_t{kLineBitsPerByte} * 1'000'000'000));
@@ -130,6 +138,7 @@ void ReceiverSimulator::Run() {
       handled_ = taken;
     }
     progressed_.notify_all();
+    if (!lateBlock_.empty()) SendLateBlock();
     if (state_ == State::Done && !verdictGiven_) {
       verdictGiven_ = true;
       RunVerdict();
@@ -162,7 +171,13 @@ void ReceiverSimulator::HandleStartRequest(const std::string& token) {
     ++wrongSent_;
     // A download answer carries a block after the token, which the editor must throw away.
     const bool withBlock = download && !script_.bareWrongReplies;
-    Send(std::string(kWrongToken) + (withBlock ? std::string(kTransferBlockSize, kJunkByte) : std::string()));
+    if (withBlock && script_.wrongBlockDelay > 0ms) {
+      Send(std::string(kWrongToken));
+      lateBlock_ = WrongBlock();
+      lateBlockDue_ = (script_.paced ? sendLineFree_ : Clock::now()) + script_.wrongBlockDelay;
+    } else {
+      Send(std::string(kWrongToken) + (withBlock ? WrongBlock() : std::string()));
+    }
     return;
   }
   if (script_.crossedAnswer && !answerHeld_) {
@@ -240,9 +255,23 @@ void ReceiverSimulator::RunVerdict() {
   }
 }
 
-void ReceiverSimulator::Send(const std::string& bytes) {
+void ReceiverSimulator::SendLateBlock() {
+  while (Clock::now() < lateBlockDue_) {
+    if (stop_) return;
+    std::this_thread::sleep_for(std::min<Clock::duration>(kListenSlice, lateBlockDue_ - Clock::now()));
+  }
+  replyFrom_ = lateBlockDue_;
+  Send(lateBlock_, false);
+  lateBlock_.clear();
+}
+
+void ReceiverSimulator::Send(const std::string& bytes, bool answer) {
+  const auto put = [&](std::string_view part) {
+    const std::size_t count = pty_.SendWithin(part, kSendLimit);
+    if (answer) sent_ += count;
+  };
   if (!script_.paced) {
-    sent_ += pty_.SendWithin(bytes, kSendLimit);
+    put(bytes);
     return;
   }
   // Each byte is handed over once its last bit would have crossed the line,
@@ -256,7 +285,7 @@ void ReceiverSimulator::Send(const std::string& bytes) {
     const auto now = Clock::now();
     const std::size_t due = now <= start ? 0 : std::min(bytes.size(), BytesWithin(now - start));
     if (due > sent) {
-      sent_ += pty_.SendWithin(std::string_view(bytes).substr(sent, due - sent), kSendLimit);
+      put(std::string_view(bytes).substr(sent, due - sent));
       sent = due;
       continue;
     }

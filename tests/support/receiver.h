@@ -51,6 +51,9 @@ struct ReceiverScript {
   int answerOnAttempt = 1;            // the first start request answered; 0: none is
   int wrongReplies = 0;               // answers, from then on, that begin with a wrong token
   bool bareWrongReplies = false;      // download: no block follows a wrong token
+  // Download: the block behind a wrong token follows it this much later, once
+  // the token has been dealt with.
+  std::chrono::milliseconds wrongBlockDelay{0};
   // The first right answer comes only once the next start request has
   // crossed it, and that request is answered as well: two answers in a row.
   bool crossedAnswer = false;
@@ -79,7 +82,9 @@ class ReceiverSimulator {
   // Waits up to limit until the receiver has taken count bytes off the line
   // and dealt with them, answers included; false when it has not.
   bool AwaitHandled(std::size_t count, std::chrono::milliseconds limit) const;
-  // The bytes it has sent so far.
+  // The bytes it has sent so far in answer to what it took. A block sent
+  // late behind a wrong token is left out: the editor has dropped it by the
+  // time it writes again.
   std::size_t Sent() const { return sent_; }
   // The code under test has just written count bytes: they entered the line
   // now. A paced receiver times their arrival from here rather than from
@@ -106,8 +111,10 @@ class ReceiverSimulator {
   void HandleBlockRequest(const std::string& token);
   void HandleFrame(const std::string& frame);
   void RunVerdict();
+  void SendLateBlock();
   std::string Block(int block) const;
-  void Send(const std::string& bytes);
+  // Puts bytes on the line; only an answer counts in Sent.
+  void Send(const std::string& bytes, bool answer = true);
   void Complain(std::string what);
 
   const ReceiverScript script_;
@@ -131,6 +138,8 @@ class ReceiverSimulator {
   std::chrono::steady_clock::time_point sendLineFree_{};
   std::chrono::steady_clock::time_point replyFrom_{};  // when the receiver could answer, on the line's clock
   int wrongSent_ = 0;
+  std::string lateBlock_;  // to follow a wrong token at lateBlockDue_
+  std::chrono::steady_clock::time_point lateBlockDue_{};
   bool answerHeld_ = false;
   int nextBlock_ = 0;
   bool skipped_ = false;
