@@ -232,6 +232,14 @@ class TProStringGrid : public TBaseGrid {
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
 
+  // Grows (shrinks) every column width and row height by `delta` pixels,
+  // each only while it stays above 0, as long as ZoomDelta stays within
+  // -10..10; otherwise nothing changes.
+  void Zoom(int delta);
+  // The cells picked one by one with MouseActions.DisjunctCellSelect, each
+  // packed by PackCell.
+  const TIntList& DisjunctCells() const { return cellSelect_; }
+
   // --- footer, column values, auto-size ---
   TFloatingFooter& FloatingFooter() { return floatingFooter_; }
   // Recomputes the footer cell of `col` (every column for -1).
@@ -751,9 +759,31 @@ class TProStringGrid : public TBaseGrid {
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
   void SizeChanged(int oldColCount, int oldRowCount) override;
-  // Remembers the column or row the user starts sizing and its size.
+  // The mouse buttons: focus, node clicks, disjunct row and column flags,
+  // OnClickCell (row, col) for every cell the press hits, fixed cells
+  // included; OnRightClickCell; a double click sizes a column at its header
+  // border or fires OnDblClickCell. The press also remembers a column or row
+  // the user starts sizing.
   void MouseDown(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
+  // A release outside the client area ends sizing without a size; disjunct
+  // cells, a header click that sorts, the check-box and radio release events.
   void MouseUp(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
+  // The hand cursor over a URL cell and the hint cell follow the mouse.
+  void MouseMove(TShiftState shift, int x, int y) override;
+  // A notch zooms with Ctrl and IntelliZoom; otherwise, with EnableWheel, the
+  // current row moves by WheelScrollLines within the data rows.
+  bool DoMouseWheelDown(TShiftState shift, TPoint mousePos) override;
+  bool DoMouseWheelUp(TShiftState shift, TPoint mousePos) override;
+  // OnColumnSize (OnRowSize) may refuse the sizing the base grid decides on.
+  void CalcSizingState(int x, int y, platform::ui::TGridState& state, int& index, int& sizingPos,
+                       int& sizingOfs) override;
+  // The grid's keys before and after the base grid's navigation: check-box
+  // space, Home and End by Navigation.HomeEndKey, Tab, row insert and
+  // delete, Ctrl+A, disjunct flags.
+  void KeyDown(int& key, TShiftState shift) override;
+  // Esc puts the edited text back; incremental search with
+  // Navigation.AutoGotoWhenSorted.
+  void KeyPress(QChar& key) override;
   // Stores the editor's text at the real column; a changed text marks an
   // edit pending.
   void SetEditText(int col, int row, const QString& value) override;
@@ -821,6 +851,24 @@ class TProStringGrid : public TBaseGrid {
     field = value;
     Invalidate();
   }
+
+  // Keyboard and mouse buttons.
+  void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
+  void LeftButtonDown(TShiftState shift, int x, int y);
+  void DoubleClickAt(TShiftState shift, int x, int y);
+  // A press in column 0 of a node row expands or contracts the node; true
+  // when the press is taken by the node column.
+  bool ClickNodeColumn(TGridCoord hit);
+  void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
+  void ClickDisjunctCell(TGridCoord hit, TShiftState shift);
+  void ClickSort(int col);
+  // One notch; `towardsUser` for a notch down.
+  void WheelNotch(TShiftState shift, bool towardsUser);
+  // The keys handled before the base grid; true when the key is consumed.
+  bool KeyBeforeNavigation(int key, TShiftState shift);
+  void KeyAfterNavigation(int key, TShiftState shift);
+  void FlagDisjunctByKey(TShiftState shift);
+  void IncrementalSearch(QChar key);
 
   void ApplyColumnHeaders();
   void ApplyRowHeaders();
@@ -1078,6 +1126,9 @@ class TProStringGrid : public TBaseGrid {
   // row painted asks, and the look-up reads every row of a grid without nodes.
   std::optional<bool> paintHasNodes_;
   QString searchText_;
+  TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
+  TGridCoord hintCell_{-1, -1};
+  bool overURL_ = false;           // the hand cursor shows over a URL
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;
 };

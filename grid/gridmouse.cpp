@@ -1,0 +1,284 @@
+// What the grid does with the mouse: presses, releases, double clicks and
+// moves over the cells, the wheel and zooming.
+#include <QApplication>
+#include <QToolTip>
+#include <algorithm>
+
+#include "grid/gridstrings.h"
+#include "grid/prostringgrid.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TGridOption;
+using platform::ui::TGridState;
+using platform::ui::TMouseButton;
+using platform::ui::TShiftStateItem;
+
+// Pixels on either side of a column border in which a header click sizes
+// or is kept from sorting.
+constexpr int kBorderZone = 4;
+// How far the sizing test looks back from the mouse for the cell it sizes.
+constexpr int kSizingLookBack = 6;
+constexpr int kMaxZoom = 10;
+
+bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- presses
+
+void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  RememberSizing(button, shift, x, y);
+  if (button == TMouseButton::mbLeft) {
+    if (shift.Contains(TShiftStateItem::ssDouble)) {
+      TBaseGrid::MouseDown(button, shift, x, y);
+      DoubleClickAt(shift, x, y);
+    } else {
+      LeftButtonDown(shift, x, y);
+    }
+    return;
+  }
+  TBaseGrid::MouseDown(button, shift, x, y);
+  const TGridCoord hit = MouseCoord(x, y);
+  if (button != TMouseButton::mbRight || !Valid(hit)) return;
+  if (OnRightClickCell) OnRightClickCell(this, hit.Y, hit.X);
+  if (urlShow_ && urlEdit_ && hit.X >= FixedCols() && hit.Y >= FixedRows() &&
+      IsURL(Cells(RealColIndex(hit.X), hit.Y))) {
+    SetRow(hit.Y);
+    SetCol(hit.X);
+    ShowEditor();
+  }
+}
+
+void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
+  if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
+  const TGridCoord hit = MouseCoord(x, y);
+  sortPress_ = {-1, -1};
+  if (Valid(hit) && hit.Y < FixedRows()) {
+    const TRect r = CellRect(hit.X, hit.Y);
+    const bool nearBorder = x - r.Left < kBorderZone || r.Right - x < kBorderZone;
+    if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) sortPress_ = hit;
+  }
+  if (ClickNodeColumn(hit)) return;
+  ClickDisjunctFlags(hit, shift);
+  TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, x, y);
+  if (Valid(hit) && OnClickCell) OnClickCell(this, hit.Y, hit.X);
+}
+
+bool TProStringGrid::ClickNodeColumn(TGridCoord hit) {
+  if (hit.X != 0 || hit.Y < FixedRows() || !HasNodes()) return false;
+  // The node column takes every press of a grid with nodes, node row or not.
+  if (const TCellGraphic* node = NodeAt(hit.Y)) {
+    const int realRow = RealRowIndex(hit.Y);
+    HideEditor();
+    if (node->CellBoolean) {
+      ExpandNode(realRow);
+      if (OnExpandNode) OnExpandNode(this, hit.Y, realRow);
+    } else {
+      ContractNode(realRow);
+      if (OnContractNode) OnContractNode(this, hit.Y, realRow);
+    }
+    SetRow(hit.Y);
+  }
+  return true;
+}
+
+void TProStringGrid::ClickDisjunctFlags(TGridCoord hit, TShiftState shift) {
+  if (!Valid(hit) || hit.X < FixedCols() || hit.Y < FixedRows()) return;
+  const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
+  if (mouseActions_.DisjunctRowSelect) {
+    if (ctrl) SetRowSelect(hit.Y, !RowSelect(hit.Y));
+    else ClearRowSelect();
+  }
+  if (mouseActions_.DisjunctColSelect) {
+    if (ctrl) SetColSelect(hit.X, !ColSelect(hit.X));
+    else ClearColSelect();
+  }
+}
+
+void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
+  const TGridCoord hit = MouseCoord(x, y);
+  if (!Valid(hit)) return;
+  if (hit.Y == 0 && Options().Contains(TGridOption::goColSizing)) {
+    const TRect r = CellRect(hit.X, hit.Y);
+    int col = -1;
+    if (x - r.Left < kBorderZone) col = hit.X - 1;
+    else if (r.Right - x < kBorderZone) col = hit.X;
+    if (col >= FixedCols()) {
+      bool allow = true;
+      if (OnColumnSize) OnColumnSize(this, col, allow);
+      if (allow) {
+        AutoSizeCol(col);
+        if (OnEndColumnSize) OnEndColumnSize(this, col);
+      }
+      return;
+    }
+  }
+  if (OnDblClickCell) OnDblClickCell(this, hit.Y, hit.X);
+  if (mouseActions_.RangeSelectAndEdit && hit.X >= FixedCols() && hit.Y >= FixedRows() && SelectCell(hit.X, hit.Y)) {
+    SetOptions(Options().With(TGridOption::goEditing, true));
+    LeftButtonDown(shift.Exclude(TShiftStateItem::ssDouble), x, y);
+  }
+}
+
+// ---------------------------------------------------------------- releases
+
+void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  const TGridState state = GridState();
+  // Sizing let go of outside the client area sets no size.
+  if ((state == TGridState::gsColSizing && x > ClientWidth()) ||
+      (state == TGridState::gsRowSizing && y > ClientHeight())) {
+    SetGridState(TGridState::gsNormal);
+    sizingCol_ = sizingRow_ = -1;
+    Invalidate();
+    return;
+  }
+  if (button == TMouseButton::mbRight && state == TGridState::gsColMoving) return;
+  const TGridCoord hit = MouseCoord(x, y);
+  if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
+  TBaseGrid::MouseUp(button, shift, x, y);
+  // A press on a border that changed nothing leaves no sizing behind.
+  sizingCol_ = sizingRow_ = -1;
+  if (button != TMouseButton::mbLeft || !Valid(hit)) return;
+  const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
+  bool checked = false;
+  int index = -1;
+  if (CheckState(base.X, base.Y, checked) && OnCheckBoxMouseUp) OnCheckBoxMouseUp(this, hit.X, hit.Y, checked);
+  if (RadioState(base.X, base.Y, index) && OnRadioMouseUp) OnRadioMouseUp(this, hit.X, hit.Y, index);
+  const TGridCoord pressed = sortPress_;
+  sortPress_ = {-1, -1};
+  if (hit == pressed && sortSettings_.Show && RowCount() > 2) ClickSort(RealColIndex(hit.X));
+}
+
+void TProStringGrid::ClickDisjunctCell(TGridCoord hit, TShiftState shift) {
+  if (!mouseActions_.DisjunctCellSelect || !Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return;
+  auto indexOf = [this](int packed) {
+    for (int i = 0; i < cellSelect_.Count(); ++i)
+      if (cellSelect_.Items(i) == packed) return i;
+    return -1;
+  };
+  auto add = [&](int col, int row) {
+    if (indexOf(PackCell(col, row)) < 0) cellSelect_.Add(PackCell(col, row));
+  };
+  const int packed = PackCell(hit.X, hit.Y);
+  if (shift.Contains(TShiftStateItem::ssCtrl)) {
+    const int at = indexOf(packed);
+    if (at >= 0) cellSelect_.Delete(at);
+    else cellSelect_.Add(packed);
+  } else {
+    for (int i = 0; i < cellSelect_.Count(); ++i) {
+      const auto item = static_cast<unsigned>(cellSelect_.Items(i));
+      RepaintCell(static_cast<int>(item & 0xFFFF), static_cast<int>(item >> 16));
+    }
+    cellSelect_.Clear();
+    cellSelect_.Add(packed);
+  }
+  const TGridRect sel = Selection();
+  if (sel.Left != sel.Right || sel.Top != sel.Bottom)
+    for (int row = sel.Top; row <= sel.Bottom; ++row)
+      for (int col = sel.Left; col <= sel.Right; ++col) add(col, row);
+  RepaintCell(hit.X, hit.Y);
+}
+
+void TProStringGrid::ClickSort(int col) {
+  bool allow = true;
+  if (OnCanSort) OnCanSort(this, col, allow);
+  if (!allow) return;
+  HideEditor();
+  if (col != sortSettings_.Column) {
+    sortSettings_.Column = col;
+    sortSettings_.Direction = TSortDirection::sdAscending;
+  } else {
+    sortSettings_.Direction = sortSettings_.Direction == TSortDirection::sdAscending ? TSortDirection::sdDescending
+                                                                                      : TSortDirection::sdAscending;
+  }
+  const int leftCol = LeftCol();
+  if (HasNodes()) {
+    QSortGroups();
+  } else if (sortSettings_.IndexShow) {
+    if (sortIndexes_.FindIndex(col) < 0) sortIndexes_.AddIndex(col, sortSettings_.Direction == TSortDirection::sdAscending);
+    else sortIndexes_.ToggleIndex(col);
+    QSortIndexed();
+  } else {
+    QSort();
+  }
+  if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+  if (OnClickSort) OnClickSort(this, col);
+}
+
+// ---------------------------------------------------------------- moves
+
+void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
+  const TGridCoord hit = MouseCoord(x, y);
+  // A URL shows the hand cursor; leaving it brings the grid's cursor back.
+  const bool overURL = urlShow_ && Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y) &&
+                       IsURL(Cells(RealColIndex(hit.X), hit.Y));
+  if (overURL != overURL_) {
+    overURL_ = overURL;
+    viewport()->setCursor(platform::ui::ScreenCursor(overURL ? platform::ui::crHandPoint : cursor_));
+  }
+  if (hit != hintCell_) {
+    hintCell_ = hit;
+    QToolTip::hideText();
+  }
+  TBaseGrid::MouseMove(shift, x, y);
+}
+
+void TProStringGrid::CalcSizingState(int x, int y, TGridState& state, int& index, int& sizingPos, int& sizingOfs) {
+  TBaseGrid::CalcSizingState(x, y, state, index, sizingPos, sizingOfs);
+  bool allow = true;
+  if (state == TGridState::gsColSizing && MouseCoord(x - kSizingLookBack, y).Y == 0) {
+    if (OnColumnSize) OnColumnSize(this, index, allow);
+  } else if (state == TGridState::gsRowSizing && MouseCoord(x, y - kSizingLookBack).X == 0) {
+    if (OnRowSize) OnRowSize(this, index, allow);
+  }
+  if (!allow) {
+    state = TGridState::gsNormal;
+    index = -1;
+  }
+}
+
+// ---------------------------------------------------------------- wheel and zoom
+
+bool TProStringGrid::DoMouseWheelDown(TShiftState shift, TPoint) {
+  WheelNotch(shift, true);
+  return true;
+}
+
+bool TProStringGrid::DoMouseWheelUp(TShiftState shift, TPoint) {
+  WheelNotch(shift, false);
+  return true;
+}
+
+void TProStringGrid::WheelNotch(TShiftState shift, bool towardsUser) {
+  const int lines = wheelScrollLines_;
+  if (shift.Contains(TShiftStateItem::ssCtrl) && intelliZoom_) {
+    Zoom(towardsUser ? lines : -lines);
+    return;
+  }
+  if (!enableWheel_) return;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - fixedRightCols_;
+  if (firstRow > lastRow || firstCol > lastCol) return;
+  const int leftCol = LeftCol();
+  const int row = std::clamp(Row() + (towardsUser ? lines : -lines), firstRow, lastRow);
+  const int col = std::clamp(Col(), firstCol, lastCol);
+  if (col != Col()) SetCol(col);
+  if (row != Row()) SetRow(row);
+  if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+}
+
+void TProStringGrid::Zoom(int delta) {
+  const int zoom = zoomDelta_ + delta;
+  if (zoom < -kMaxZoom || zoom > kMaxZoom) return;
+  zoomDelta_ = zoom;
+  BeginUpdate();
+  for (int col = 0; col < ColCount(); ++col)
+    if (ColWidths(col) + delta > 0) SetColWidths(col, ColWidths(col) + delta);
+  for (int row = 0; row < RowCount(); ++row)
+    if (RowHeights(row) + delta > 0) SetRowHeights(row, RowHeights(row) + delta);
+  EndUpdate();
+}
+
+}  // namespace grid

@@ -1,0 +1,290 @@
+// Keyboard, mouse buttons, wheel and mouse moves on a real grid, driven the
+// way a user does.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <vector>
+
+#include "grid/prostringgrid.h"
+#include "platform/ui/popupmenu.h"
+#include "progridprobe.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Fill;
+using gridtest::Show;
+using platform::ui::TGridOption;
+using platform::ui::TShiftStateItem;
+
+// 4 columns x 40 rows of 50 x 20 pixel cells, one fixed row and column,
+// shown 300 x 200 without a frame: cell (c, r) starts at (50c, 20r) while
+// nothing is scrolled.
+class GridInput : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 4, 40);
+    grid.setFrameShape(QFrame::NoFrame);
+    Show(grid, 300, 200);
+  }
+  QPoint CellCentre(int col, int row) {
+    const TRect r = grid.CellRect(col, row);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  void Wheel(int notches, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QPoint at = CellCentre(1, grid.TopRow());
+    QWheelEvent e(at, grid.viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid.viewport(), &e);
+  }
+  TProStringGrid grid;
+};
+
+TEST_F(GridInput, ClicksReachTheirEventsOnDataAndHeaderCells) {
+  std::vector<std::pair<int, int>> clicks, doubles, rights;
+  grid.OnDblClickCell = [&](QObject*, int row, int col) { doubles.emplace_back(row, col); };
+  grid.OnRightClickCell = [&](QObject*, int row, int col) { rights.emplace_back(row, col); };
+  int rowWhenClicked = -1;
+  grid.OnClickCell = [&](QObject*, int row, int col) {
+    clicks.emplace_back(row, col);
+    rowWhenClicked = grid.Row();
+  };
+
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 3));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 0));
+  QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, CellCentre(1, 5));
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0], std::make_pair(3, 2));
+  EXPECT_EQ(clicks[1], std::make_pair(0, 2)) << "the header row reports its clicks too";
+  EXPECT_EQ(rowWhenClicked, 3) << "the click selects before the handler runs; a header click selects nothing";
+  ASSERT_EQ(rights.size(), 1u);
+  EXPECT_EQ(rights[0], std::make_pair(5, 1));
+
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 4));
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 0));
+  ASSERT_EQ(doubles.size(), 2u);
+  EXPECT_EQ(doubles[0], std::make_pair(4, 1));
+  EXPECT_EQ(doubles[1], std::make_pair(0, 1));
+}
+
+TEST_F(GridInput, ARightClickOpensThePopupMenuAtTheMouse) {
+  struct Menu : platform::ui::TPopupMenu {
+    std::vector<QPoint> opened;
+    void Popup(int X, int Y) override { opened.emplace_back(X, Y); }
+  } menu;
+  grid.SetPopupMenu(&menu);
+  const QPoint at = CellCentre(2, 6);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  EXPECT_TRUE(menu.opened.empty()) << "a left click opens no menu";
+  QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, at);
+  ASSERT_EQ(menu.opened.size(), 1u);
+  EXPECT_EQ(menu.opened[0], grid.viewport()->mapToGlobal(at));
+  EXPECT_EQ(grid.MouseCoord(at.x(), at.y()).Y, 6);
+}
+
+TEST_F(GridInput, ARowDraggedByItsFixedCellMovesOnceAfterItsCells) {
+  grid.SetOptions(grid.Options().With(TGridOption::goRowMoving, true).With(TGridOption::goRangeSelect, false));
+  std::vector<std::pair<int, int>> moves;
+  QString movedText;
+  grid.OnRowMoved = [&](QObject*, int from, int to) {
+    moves.emplace_back(from, to);
+    movedText = grid.Cells(1, to);
+  };
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 2));
+  QTest::mouseMove(grid.viewport(), CellCentre(0, 4));
+  QTest::mouseMove(grid.viewport(), CellCentre(0, 5));
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 5));
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0], std::make_pair(2, 5));
+  EXPECT_EQ(movedText, "1,2") << "the handler sees the cells already moved";
+  EXPECT_EQ(grid.Cells(1, 2), "1,3");
+}
+
+TEST_F(GridInput, WithRangeSelectionInsteadTheSameDragSelectsRows) {
+  grid.SetOptions(grid.Options().With(TGridOption::goRowMoving, false).With(TGridOption::goRangeSelect, true)
+                      .With(TGridOption::goRowSelect, true));
+  int moves = 0;
+  grid.OnRowMoved = [&](QObject*, int, int) { ++moves; };
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 2));
+  QTest::mouseMove(grid.viewport(), CellCentre(1, 4));
+  QTest::mouseMove(grid.viewport(), CellCentre(1, 5));
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 5));
+  EXPECT_EQ(moves, 0);
+  EXPECT_EQ(grid.Selection().Top, 2);
+  EXPECT_EQ(grid.Selection().Bottom, 5);
+  EXPECT_EQ(grid.Cells(1, 2), "1,2");
+}
+
+TEST_F(GridInput, TheWheelMovesByTheLinesPerNotchWithinTheDataRows) {
+  grid.SetFixedFooters(1);
+  const int lines = grid.WheelScrollLines();
+  ASSERT_GT(lines, 0);
+  Wheel(-1);
+  EXPECT_EQ(grid.Row(), 1 + lines);
+  Wheel(2);
+  EXPECT_EQ(grid.Row(), 1) << "clamped to the first data row";
+  Wheel(-100);
+  EXPECT_EQ(grid.Row(), 38) << "clamped above the footer row";
+
+  grid.SetEnableWheel(false);
+  Wheel(1);
+  EXPECT_EQ(grid.Row(), 38) << "the wheel switched off moves nothing";
+}
+
+TEST_F(GridInput, CtrlWheelZoomsWithinTenSteps) {
+  const int lines = grid.WheelScrollLines();
+  Wheel(-1, Qt::ControlModifier);
+  EXPECT_EQ(grid.ZoomDelta(), lines);
+  EXPECT_EQ(grid.ColWidths(1), 50 + lines);
+  EXPECT_EQ(grid.RowHeights(1), 20 + lines);
+  EXPECT_EQ(grid.Row(), 1) << "zooming moves no row";
+
+  grid.SetIntelliZoom(false);
+  Wheel(-1, Qt::ControlModifier);
+  EXPECT_EQ(grid.ZoomDelta(), lines) << "without IntelliZoom Ctrl+wheel scrolls";
+  EXPECT_EQ(grid.Row(), 1 + lines);
+}
+
+TEST_F(GridInput, ZoomStopsAtTen) {
+  for (int i = 0; i < 11; ++i) grid.Zoom(1);
+  EXPECT_EQ(grid.ZoomDelta(), 10);
+  EXPECT_EQ(grid.ColWidths(1), 60);
+  grid.Zoom(-25);
+  EXPECT_EQ(grid.ZoomDelta(), 10) << "a zoom past -10 is refused whole";
+  grid.SetColWidths(2, 3);
+  grid.Zoom(-5);
+  EXPECT_EQ(grid.ColWidths(2), 3) << "a width that would reach 0 stays";
+  EXPECT_EQ(grid.ColWidths(1), 55);
+}
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int startRow;
+  int expectedRow;
+};
+
+class RowSelectKeys : public GridInput, public testing::WithParamInterface<KeyCase> {};
+
+// In a row-select grid (as every list of the editor is) the keys move rows.
+TEST_P(RowSelectKeys, MoveTheCurrentRow) {
+  const KeyCase& c = GetParam();
+  grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, true));
+  grid.SetRow(c.startRow);
+  QTest::keyClick(&grid, c.key, c.modifiers);
+  EXPECT_EQ(grid.Row(), c.expectedRow);
+  EXPECT_GE(grid.Row(), grid.TopRow()) << "the current row is on screen";
+  EXPECT_LT(grid.Row(), grid.TopRow() + grid.VisibleRowCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RowSelectKeys,
+    testing::Values(KeyCase{"Down", Qt::Key_Down, Qt::NoModifier, 5, 6}, KeyCase{"Up", Qt::Key_Up, Qt::NoModifier, 5, 4},
+                    KeyCase{"RightIsDown", Qt::Key_Right, Qt::NoModifier, 5, 6},
+                    KeyCase{"LeftIsUp", Qt::Key_Left, Qt::NoModifier, 5, 4},
+                    KeyCase{"UpStopsAtFirstDataRow", Qt::Key_Up, Qt::NoModifier, 1, 1},
+                    KeyCase{"PageDown", Qt::Key_PageDown, Qt::NoModifier, 1, 9},
+                    KeyCase{"PageUp", Qt::Key_PageUp, Qt::NoModifier, 20, 12},
+                    KeyCase{"CtrlHome", Qt::Key_Home, Qt::ControlModifier, 20, 1},
+                    KeyCase{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, 3, 39},
+                    KeyCase{"HomeKeepsTheRow", Qt::Key_Home, Qt::NoModifier, 7, 7}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(GridInput, HomeAndEndFollowHomeEndKey) {
+  grid.Navigation().HomeEndKey = THomeEndAction::heFirstLastRow;
+  grid.SetRow(10);
+  QTest::keyClick(&grid, Qt::Key_End);
+  EXPECT_EQ(grid.Row(), 39);
+  QTest::keyClick(&grid, Qt::Key_Home);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.TopRow(), 1);
+  grid.SetFixedFooters(1);
+  QTest::keyClick(&grid, Qt::Key_End);
+  EXPECT_EQ(grid.Row(), 38) << "the footer row is not a data row";
+}
+
+TEST_F(GridInput, EndWithAVisibleFloatingFooterStopsAboveIt) {
+  grid.SetRowCount(5);
+  grid.FloatingFooter().SetVisible(true);
+  grid.Navigation().HomeEndKey = THomeEndAction::heFirstLastRow;
+  QTest::keyClick(&grid, Qt::Key_End);
+  EXPECT_EQ(grid.Row(), 3);
+}
+
+// Scrolled away with the scroll bar, the first cell is off screen while it
+// is still current; the keys that go there bring it back.
+TEST_F(GridInput, NavigationKeysShowTheirCellAlsoWhenItIsCurrentAlready) {
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool rowSelect;
+  };
+  for (const Case c : {Case{Qt::Key_Home, Qt::ControlModifier, false}, Case{Qt::Key_Home, Qt::ControlModifier, true},
+                       Case{Qt::Key_Up, Qt::NoModifier, true}, Case{Qt::Key_PageUp, Qt::NoModifier, false}}) {
+    grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, c.rowSelect));
+    grid.SetRow(1);
+    grid.verticalScrollBar()->setValue(20);
+    ASSERT_GT(grid.TopRow(), 1);
+    QTest::keyClick(&grid, c.key, c.modifiers);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.TopRow(), 1) << "key " << c.key << " row select " << c.rowSelect;
+  }
+}
+
+TEST_F(GridInput, MouseMovesReachOnMouseMoveWithShiftAndPosition) {
+  std::vector<std::pair<QPoint, bool>> moves;
+  grid.OnMouseMove = [&](QObject*, TShiftState shift, int x, int y) {
+    moves.emplace_back(QPoint(x, y), shift.Contains(TShiftStateItem::ssShift));
+  };
+  QTest::mouseMove(grid.viewport(), QPoint(70, 45));
+  QMouseEvent shifted(QEvent::MouseMove, QPointF(80, 50), grid.viewport()->mapToGlobal(QPointF(80, 50)),
+                      Qt::NoButton, Qt::NoButton, Qt::ShiftModifier);
+  QApplication::sendEvent(grid.viewport(), &shifted);
+  ASSERT_GE(moves.size(), 2u);
+  EXPECT_EQ(moves[moves.size() - 2].first, QPoint(70, 45));
+  EXPECT_FALSE(moves[moves.size() - 2].second);
+  EXPECT_EQ(moves.back().first, QPoint(80, 50));
+  EXPECT_TRUE(moves.back().second);
+}
+
+TEST_F(GridInput, CtrlClickingADisjunctCellTwiceTakesItOutAgain) {
+  grid.MouseActions().DisjunctCellSelect = true;
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(1, 1));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(2, 3));
+  ASSERT_EQ(grid.DisjunctCells().Count(), 2);
+  EXPECT_EQ(grid.DisjunctCells().Items(1), PackCell(2, 3));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::ControlModifier, CellCentre(2, 3));
+  ASSERT_EQ(grid.DisjunctCells().Count(), 1);
+  EXPECT_EQ(grid.DisjunctCells().Items(0), PackCell(1, 1));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(3, 2));
+  ASSERT_EQ(grid.DisjunctCells().Count(), 1) << "a plain click starts the list again";
+  EXPECT_EQ(grid.DisjunctCells().Items(0), PackCell(3, 2));
+}
+
+TEST_F(GridInput, DoubleClickOnAHeaderBorderSizesTheDataColumnOnly) {
+  grid.SetOptions(grid.Options().With(TGridOption::goColSizing, true));
+  grid.SetCells(1, 5, "a much longer text than fits");
+  std::vector<int> asked, sized;
+  grid.OnColumnSize = [&](QObject*, int col, bool&) { asked.push_back(col); };
+  grid.OnEndColumnSize = [&](QObject*, int col) { sized.push_back(col); };
+  int doubles = 0;
+  grid.OnDblClickCell = [&](QObject*, int, int) { ++doubles; };
+  // The left border of the first data column is the fixed column's border.
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(51, 10));
+  EXPECT_TRUE(sized.empty());
+  EXPECT_EQ(grid.ColWidths(0), 50);
+  // The right border of column 1.
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(98, 10));
+  ASSERT_EQ(sized.size(), 1u);
+  EXPECT_EQ(sized[0], 1);
+  EXPECT_GT(grid.ColWidths(1), 50);
+  EXPECT_EQ(doubles, 1) << "the double click that sized nothing is the cell's";
+}
+
+}  // namespace
+}  // namespace grid
