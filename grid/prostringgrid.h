@@ -232,6 +232,35 @@ class TProStringGrid : public TBaseGrid {
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
 
+  // --- delimited text files and worksheets ---
+  // Reads a delimited text file into the cells, from (0, 0) or, without
+  // FixedCellsInFiles, from the first data cell; with `append` after the
+  // last row. The delimiter is Delimiter, or the one the first two lines
+  // agree on. Raises EProGridError "Cannot open file <name>" when the file
+  // cannot be read, the grid then unchanged.
+  void LoadFromCSV(const QString& name, bool append = false);
+  // Reads a worksheet of an .xls workbook (an empty sheet name takes the
+  // first sheet) into the cells. Raises EProGridError "Cannot open file
+  // <name>" for a file that is no readable workbook and "Excel worksheet
+  // <name> not found" for a missing sheet; the workbook is closed on every path.
+  void ImportXLS(const QString& name, const QString& sheet);
+  // The selected cells as text: cells joined by TAB, rows by CR LF.
+  QString SelectionAsText();
+  // The delimiter files are read with; QChar() finds it in each file.
+  QChar Delimiter() const { return delimiter_; }
+  void SetDelimiter(QChar value) { delimiter_ = value; }
+  // Files fill the grid from cell (0, 0), fixed cells included (on by
+  // default); off, from the first data cell.
+  bool FixedCellsInFiles() const { return fixedCellsInFiles_; }
+  void SetFixedCellsInFiles(bool value) { fixedCellsInFiles_ = value; }
+  // Line breaks inside a field are "~" in files (else a bare LF).
+  bool TildeLineBreaks() const { return tildeLineBreaks_; }
+  void SetTildeLineBreaks(bool value) { tildeLineBreaks_ = value; }
+  // Multi-line cells go to the clipboard and selection text quoted, and
+  // quoted text pastes back as one multi-line cell (off by default).
+  bool QuoteMultiLineCells() const { return quoteMultiLineCells_; }
+  void SetQuoteMultiLineCells(bool value) { quoteMultiLineCells_ = value; }
+
   // Grows (shrinks) every column width and row height by `delta` pixels,
   // each only while it stays above 0, as long as ZoomDelta stays within
   // -10..10; otherwise nothing changes.
@@ -870,6 +899,10 @@ class TProStringGrid : public TBaseGrid {
   void FlagDisjunctByKey(TShiftState shift);
   void IncrementalSearch(QChar key);
 
+  // A cell's text as copies carry it: RTF as plain text, a multi-line text
+  // quoted with QuoteMultiLineCells.
+  QString CopiedCellText(const QString& text);
+
   void ApplyColumnHeaders();
   void ApplyRowHeaders();
   void PlaceFooterPanel();
@@ -1129,6 +1162,10 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
   bool overURL_ = false;           // the hand cursor shows over a URL
+  QChar delimiter_;
+  bool fixedCellsInFiles_ = true;
+  bool tildeLineBreaks_ = false;
+  bool quoteMultiLineCells_ = false;
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;
 };
