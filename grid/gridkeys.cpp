@@ -102,6 +102,24 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
   const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
   const bool shifted = shift.Contains(TShiftStateItem::ssShift);
   const bool alt = shift.Contains(TShiftStateItem::ssAlt);
+  if (navigation_.AllowClipboardShortCuts) {
+    bool allow = true;
+    if ((key == Qt::Key_X && ctrl) || (key == Qt::Key_Delete && shifted)) {
+      if (OnClipboardCut) OnClipboardCut(this, allow);
+      if (allow) CutToClipboard();
+      return;
+    }
+    if ((key == Qt::Key_V && ctrl) || (key == Qt::Key_Insert && shifted)) {
+      if (OnClipboardPaste) OnClipboardPaste(this, allow);
+      if (allow) PasteIntoSelection();
+      return;
+    }
+    if ((key == Qt::Key_C || key == Qt::Key_Insert) && ctrl) {
+      if (OnClipboardCopy) OnClipboardCopy(this, allow);
+      if (allow) CopyToClipboard(Selection(), true);
+      return;
+    }
+  }
   if (key == Qt::Key_Insert && !ctrl && !shifted && !alt && navigation_.AllowInsertRow) {
     bool allow = true;
     if (OnCanInsertRow) OnCanInsertRow(this, Row(), allow);

@@ -78,6 +78,9 @@ enum class TSortStyle {
 enum class TCellBorder { cbTop, cbLeft, cbRight, cbBottom };
 using TCellBorders = platform::ui::EnumSet<TCellBorder>;
 
+// The MIME type of the grid's own clipboard format, a cell stream.
+QString CellsMimeType();
+
 class TProStringGrid : public TBaseGrid {
  public:
   explicit TProStringGrid(QWidget* parent = nullptr);
@@ -231,6 +234,40 @@ class TProStringGrid : public TBaseGrid {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
+
+  // --- clipboard ---
+  // The cells of the block (display columns) as a cell stream: texts, cell
+  // properties and the graphics that own their object.
+  QByteArray SaveCellsToStream(const TGridRect& cells);
+  // Puts a cell stream's block with its top-left cell at (col, row); cells
+  // that land outside the grid are dropped. A stream that carries the whole
+  // grid replaces it. Raises EReadError for a damaged stream, keeping the
+  // cells read so far.
+  void LoadCellsFromStream(int col, int row, const QByteArray& stream);
+  // Puts the block's texts (cells joined by TAB, several rows each ended by
+  // CR LF) and its cell stream on the clipboard; with `selectedOnly` the
+  // disjunct row or column flags pick the rows or columns.
+  void CopyToClipboard(const TGridRect& cells, bool selectedOnly);
+  // Copies the selection, then empties it (or the flagged rows or columns).
+  void CutToClipboard();
+  // Puts the cell's RTF text on the clipboard as rich text; nothing for other text.
+  void CopyRTFToClipboard(int col, int row);
+  // Pastes the clipboard's cells (with Navigation.AllowFmtClipboard), rich
+  // text (AllowRTFClipboard) or text at (col, row); the number of cells
+  // pasted. Raises EReadError for a damaged cell stream.
+  int PasteFromClipboard(int col, int row);
+  // Writes TAB- and line-separated text from (col, row) on; the number of
+  // cells written (refused and dropped fields not counted).
+  int PasteText(int col, int row, const QString& text);
+  // Columns (X) and lines (Y) of TAB- and line-separated text.
+  static TPoint TextSize(const QString& text);
+  // The paste of the keys: at the selection's top-left cell, with
+  // AllowSmartClipboard filling a larger selection. A damaged stream shows
+  // its message instead.
+  void PasteIntoSelection();
+  // The text of a "|\" Unicode cell, or the cell's text.
+  QString UnicodeCellText(int col, int row);
+  void SetUnicodeCellText(int col, int row, const QString& text);
 
   // --- delimited text files and worksheets ---
   // Reads a delimited text file into the cells, from (0, 0) or, without
@@ -767,6 +804,9 @@ class TProStringGrid : public TBaseGrid {
   void Loaded() override;
   void CreateWnd() override;
   void Resize() override;
+  // Called after a paste with the copy's top-left cell when the cells came
+  // from this grid, the pasted block and whether a cut is under way.
+  virtual void PasteNotify(std::optional<TGridCoord> copyOrigin, const TGridRect& pasted, bool cut);
   // Nothing is painted while updates are locked. Otherwise every cell, then
   // a frame in the grid-line colour around the cell the editor covers.
   void Paint(TCanvas& canvas) override;
@@ -880,6 +920,9 @@ class TProStringGrid : public TBaseGrid {
     field = value;
     Invalidate();
   }
+
+  // This grid as a cell stream's writer.
+  QString StreamId() const;
 
   // Keyboard and mouse buttons.
   void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
@@ -1162,6 +1205,8 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
   bool overURL_ = false;           // the hand cursor shows over a URL
+  TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
+  bool cutting_ = false;
   QChar delimiter_;
   bool fixedCellsInFiles_ = true;
   bool tildeLineBreaks_ = false;
