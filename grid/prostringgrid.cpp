@@ -47,6 +47,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   }
 
   ConnectScrollBars();
+  viewport()->setAcceptDrops(true);
   timer_.setInterval(kTimerInterval);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
 }

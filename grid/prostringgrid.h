@@ -27,6 +27,7 @@
 #include "grid/cellgraphic.h"
 #include "grid/gridfilter.h"
 #include "grid/gridfind.h"
+#include "grid/griddroptarget.h"
 #include "grid/gridfooter.h"
 #include "grid/gridoptions.h"
 #include "grid/intlist.h"
@@ -904,6 +905,12 @@ class TProStringGrid : public TBaseGrid {
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Drags over the cells go to the drop target while
+  // DragDropSettings.OleDropTarget is set.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -920,6 +927,9 @@ class TProStringGrid : public TBaseGrid {
     field = value;
     Invalidate();
   }
+
+  // Whether the drop target takes what the drag carries.
+  bool TakesDrag(const QMimeData* data);
 
   // This grid as a cell stream's writer.
   QString StreamId() const;
@@ -994,6 +1004,7 @@ class TProStringGrid : public TBaseGrid {
   std::array<TArrowWindow*, 4> arrows_{};  // Qt children
   TPopupButton* columnDragButton_;         // Qt child
   THiddenRowStore hiddenRows_;
+  TGridDropTarget dropTarget_{*this};
   TFilter filter_;
 
   // Hidden columns, filter, find, sorting, widths and scrolling.

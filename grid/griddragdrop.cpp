@@ -1,0 +1,59 @@
+// Drags over the grid, handed to its drop target.
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+#include "grid/prostringgrid.h"
+
+namespace grid {
+namespace {
+
+platform::ui::TPoint PointOf(const QDropEvent* e) {
+  const QPoint p = e->position().toPoint();
+  return {p.x(), p.y()};
+}
+
+}  // namespace
+
+bool TProStringGrid::TakesDrag(const QMimeData* data) {
+  if (!dragDropSettings_.OleDropTarget || !data) return false;
+  dropTarget_.AcceptText = dragDropSettings_.OleAcceptText;
+  dropTarget_.AcceptFiles = dragDropSettings_.OleAcceptFiles;
+  dropTarget_.AcceptRTF = dragDropSettings_.OleDropRTF;
+  return dropTarget_.Accepts(*data);
+}
+
+void TProStringGrid::dragEnterEvent(QDragEnterEvent* e) {
+  if (!TakesDrag(e->mimeData())) {
+    e->ignore();
+    return;
+  }
+  dropTarget_.DragMouseEnter();
+  e->setDropAction(DropEffect(e->modifiers()));
+  e->accept();
+}
+
+void TProStringGrid::dragMoveEvent(QDragMoveEvent* e) {
+  bool accept = TakesDrag(e->mimeData());
+  if (accept)
+    dropTarget_.DragMouseMove(PointOf(e), accept, platform::ui::ShiftStateOf(e->modifiers(), e->buttons()));
+  if (!accept) {
+    e->ignore();
+    return;
+  }
+  e->setDropAction(DropEffect(e->modifiers()));
+  e->accept();
+}
+
+void TProStringGrid::dragLeaveEvent(QDragLeaveEvent*) { dropTarget_.DragMouseLeave(); }
+
+void TProStringGrid::dropEvent(QDropEvent* e) {
+  if (!TakesDrag(e->mimeData())) {
+    e->ignore();
+    return;
+  }
+  e->setDropAction(DropEffect(e->modifiers()));
+  e->accept();
+  dropTarget_.Drop(PointOf(e), *e->mimeData());
+}
+
+}  // namespace grid

@@ -1,0 +1,169 @@
+// Drops on a real grid, made the way Qt delivers them to its client area.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFrame>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "grid/griderror.h"
+#include "grid/prostringgrid.h"
+#include "platform/ui/messagebox.h"
+#include "progridprobe.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Fill;
+using gridtest::Show;
+
+class GridDrop : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 4, 8);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.DragDropSettings().OleDropTarget = true;
+    grid.Navigation().AllowClipboardAlways = true;
+    Show(grid, 300, 200);
+    platform::ui::SetMessageBoxHook(
+        [this](platform::ui::MessageKind, const QString&, const QString& text) { messages.append(text); });
+  }
+  void TearDown() override { platform::ui::SetMessageBoxHook(nullptr); }
+
+  // Enters, moves and drops `data` on the centre of cell (col, row); the
+  // drop action the grid chose, or IgnoreAction when it refused the drag.
+  Qt::DropAction DropOn(int col, int row, QMimeData& data, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const TRect r = grid.CellRect(col, row);
+    const QPointF at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(grid.viewport(), &enter);
+    if (!enter.isAccepted()) return Qt::IgnoreAction;
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(grid.viewport(), &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+  }
+  QString WriteFile(const QString& relative, const QByteArray& bytes) {
+    const QString name = dir.filePath(relative);
+    QDir().mkpath(QFileInfo(name).path());
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return name;
+  }
+  static std::unique_ptr<QMimeData> Files(const QStringList& names) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& name : names) urls.append(QUrl::fromLocalFile(name));
+    data->setUrls(urls);
+    return data;
+  }
+
+  TProStringGrid grid;
+  QTemporaryDir dir;
+  QStringList messages;
+};
+
+TEST_F(GridDrop, DroppedTextPastesAtTheCellAndBecomesTheSelection) {
+  TGridRect dropped;
+  grid.OnOleDropped = [&](QObject*, const TGridRect& rect) { dropped = rect; };
+  QMimeData data;
+  data.setText("a\tb\r\nc\td\r\n");
+  EXPECT_EQ(DropOn(2, 3, data), Qt::MoveAction);
+  EXPECT_EQ(grid.Cells(2, 3), "a");
+  EXPECT_EQ(grid.Cells(3, 4), "d");
+  EXPECT_EQ(dropped, (TGridRect{2, 3, 3, 4}));
+  EXPECT_EQ(grid.Selection(), dropped);
+}
+
+TEST_F(GridDrop, CtrlMakesTheDropACopy) {
+  QMimeData data;
+  data.setText("x");
+  EXPECT_EQ(DropOn(1, 1, data, Qt::ControlModifier), Qt::CopyAction);
+  EXPECT_EQ(DropOn(1, 1, data), Qt::MoveAction);
+}
+
+TEST_F(GridDrop, NothingIsTakenWhileTheGridIsNoDropTarget) {
+  grid.DragDropSettings().OleDropTarget = false;
+  QMimeData data;
+  data.setText("x");
+  EXPECT_EQ(DropOn(1, 1, data), Qt::IgnoreAction);
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, OnOleDropMayRefuseText) {
+  grid.OnOleDrop = [](QObject*, int, int, const QString&, bool& allow) { allow = false; };
+  QMimeData data;
+  data.setText("x");
+  DropOn(1, 1, data);
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, ADroppedColumnReachesOnOleDropCol) {
+  std::vector<int> columns;
+  grid.OnOleDropCol = [&](QObject*, int, int col, int dropCol) { columns = {col, dropCol}; };
+  QMimeData data;
+  data.setData(GridColumnMimeType(), "2");
+  DropOn(3, 2, data);
+  EXPECT_EQ(columns, (std::vector<int>{3, 2}));
+}
+
+// A file is loaded by its extension alone, in any case.
+TEST_F(GridDrop, AFileDropLoadsByTheFileExtension) {
+  struct Case {
+    const char* path;
+    bool loaded;
+  };
+  for (const Case c : {Case{"list.csv", true}, Case{"LIST.CSV", true}, Case{"notes.csv.txt", false},
+                       Case{"old.csv/notes.txt", false}, Case{"export.Csv", true}}) {
+    SCOPED_TRACE(c.path);
+    grid.SetCells(0, 0, "before");
+    const auto data = Files({WriteFile(c.path, "dropped,file\r\n")});
+    DropOn(1, 1, *data);
+    EXPECT_EQ(grid.Cells(0, 0), c.loaded ? "dropped" : "before");
+  }
+}
+
+TEST_F(GridDrop, TwoFilesDoNothing) {
+  bool asked = false;
+  grid.OnOleDropFile = [&](QObject*, int, int, const QString&, bool&) { asked = true; };
+  const auto data = Files({WriteFile("a.csv", "x\r\n"), WriteFile("b.csv", "y\r\n")});
+  DropOn(1, 1, *data);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(grid.Cells(0, 0), "0,0");
+}
+
+TEST_F(GridDrop, AFileThatCannotBeReadShowsWhyAndChangesNothing) {
+  const auto data = Files({WriteFile("sheet.xls", "not a workbook")});
+  DropOn(1, 1, *data);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Cannot open file ")) << messages[0].toStdString();
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, OnOleDropFileMayRefuse) {
+  grid.OnOleDropFile = [](QObject*, int, int, const QString&, bool& allow) { allow = false; };
+  const auto data = Files({WriteFile("a.csv", "x\r\n")});
+  DropOn(1, 1, *data);
+  EXPECT_EQ(grid.Cells(0, 0), "0,0");
+}
+
+TEST(ImportXLS, MissingWorkbooksAndSheetsRaiseTheirErrors) {
+  TProStringGrid grid;
+  QTemporaryDir dir;
+  const QString missing = dir.filePath("none.xls");
+  try {
+    grid.ImportXLS(missing, {});
+    FAIL();
+  } catch (const EProGridError& e) {
+    EXPECT_EQ(QString::fromStdString(e.what()), "Cannot open file " + missing);
+  }
+  EXPECT_EQ(grid.RowCount(), 5);
+}
+
+}  // namespace
+}  // namespace grid
