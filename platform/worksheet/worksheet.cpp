@@ -10,19 +10,20 @@ namespace {
 // Closes the workbook however the read ends.
 class OpenWorkbook {
  public:
-  explicit OpenWorkbook(const std::string& path) {
-    if (freexl_open(path.c_str(), &handle_) != FREEXL_OK) handle_ = nullptr;
-  }
+  // A failed open may leave a handle behind that still has to be closed.
+  explicit OpenWorkbook(const std::string& path) { opened_ = freexl_open(path.c_str(), &handle_) == FREEXL_OK; }
   ~OpenWorkbook() {
     if (handle_) freexl_close(handle_);
   }
   OpenWorkbook(const OpenWorkbook&) = delete;
   OpenWorkbook& operator=(const OpenWorkbook&) = delete;
 
-  const void* Handle() const { return handle_; }
+  // Null unless the workbook opened.
+  const void* Handle() const { return opened_ ? handle_ : nullptr; }
 
  private:
   const void* handle_ = nullptr;
+  bool opened_ = false;
 };
 
 std::string NumberText(double value) {
