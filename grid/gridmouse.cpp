@@ -1,10 +1,14 @@
 // What the grid does with the mouse: presses, releases, double clicks and
 // moves over the cells, the wheel and zooming.
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QToolTip>
 #include <algorithm>
 
+#include "grid/celltext.h"
 #include "grid/gridstrings.h"
+#include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
 
 namespace grid {
@@ -211,18 +215,76 @@ void TProStringGrid::ClickSort(int col) {
 
 void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   const TGridCoord hit = MouseCoord(x, y);
-  // A URL shows the hand cursor; leaving it brings the grid's cursor back.
-  const bool overURL = urlShow_ && Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y) &&
-                       IsURL(Cells(RealColIndex(hit.X), hit.Y));
-  if (overURL != overURL_) {
-    overURL_ = overURL;
-    viewport()->setCursor(platform::ui::ScreenCursor(overURL ? platform::ui::crHandPoint : cursor_));
+  // 4. Links: the hand cursor over a URL cell or an anchor of an HTML cell,
+  // and the anchor events as the mouse enters and leaves anchors.
+  bool hand = false;
+  QString anchor;
+  if (Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y)) {
+    const QString text = Cells(RealColIndex(hit.X), hit.Y);
+    if (CellTextKind(text, enableHTML_) == kHtmlText) {
+      anchor = AnchorAt(hit, x, y);
+      hand = !anchor.isEmpty();
+    } else {
+      hand = urlShow_ && IsURL(text);
+    }
   }
+  if (!anchor.isEmpty() && anchor != currentAnchor_) {
+    currentAnchor_ = anchor;
+    if (OnAnchorEnter) OnAnchorEnter(this, hit.Y, hit.X, anchor);
+  } else if (anchor.isEmpty() && !currentAnchor_.isEmpty()) {
+    const QString left = currentAnchor_;
+    currentAnchor_.clear();
+    if (OnAnchorExit) OnAnchorExit(this, hit.Y, hit.X, left);
+  }
+  if (hand != handShown_) {
+    handShown_ = hand;
+    viewport()->setCursor(platform::ui::ScreenCursor(hand ? platform::ui::crHandPoint : cursor_));
+  }
+  // 5. Another cell's hint is worked out anew.
   if (hit != hintCell_) {
     hintCell_ = hit;
     QToolTip::hideText();
   }
+  // 7.
   TBaseGrid::MouseMove(shift, x, y);
+  // 8. The size of the column or row being sized, next to its cell.
+  const TGridState state = GridState();
+  const bool sizing = state == TGridState::gsColSizing || state == TGridState::gsRowSizing;
+  const bool buttonHeld = shift.Contains(TShiftStateItem::ssLeft);
+  if (sizing && (hintShowSizing_ || buttonHeld) && (sizingCol_ >= 0 || sizingRow_ >= 0)) {
+    const bool cols = state == TGridState::gsColSizing;
+    const TRect cell = CellRectNoMerge(cols ? sizingCol_ : 0, cols ? 0 : sizingRow_);
+    const int size = cols ? x - cell.Left : y - cell.Top;
+    const QString text = QStringLiteral("%1<b>%2</b>").arg(cols ? "cw=" : "rh=").arg(std::max(size, 0));
+    QToolTip::showText(viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)), text, viewport());
+    sizingHintShown_ = true;
+  } else if (sizingHintShown_ && !sizing) {
+    QToolTip::hideText();
+    sizingHintShown_ = false;
+  }
+}
+
+QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
+  if (!Valid(cell)) return {};
+  const int realCol = RealColIndex(cell.X);
+  const QString text = Cells(realCol, cell.Y);
+  if (CellTextKind(text, enableHTML_) != kHtmlText) return {};
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  PrepareMeasureFont(canvas, realCol, cell.Y);
+  TRect r = MergedCellRect(cell.X, cell.Y);
+  const int dx = 1 + textMargin_.X, dy = 1 + textMargin_.Y;
+  r = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+  THTMLDrawSettings settings;
+  settings.Images = gridImages_;
+  settings.PictureContainer = pictureContainer_;
+  settings.PictureCache = &pictureCache_;
+  settings.WordWrap = wordWrap_;
+  settings.Mouse = platform::ui::TPoint{x, y};
+  settings.HitTestOnly = true;
+  THTMLDrawResult result;
+  return DrawHTMLText(canvas, text, r, settings, result) ? result.AnchorVal : QString();
 }
 
 void TProStringGrid::CalcSizingState(int x, int y, TGridState& state, int& index, int& sizingPos, int& sizingOfs) {

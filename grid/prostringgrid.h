@@ -822,6 +822,11 @@ class TProStringGrid : public TBaseGrid {
   void DoEnter() override;
   // The base grid's answer, then OnSelectCell's.
   bool SelectCell(int col, int row) override;
+  // The hint of the cell under the client point (x, y) and where it shows
+  // (client coordinates); an empty text shows none.
+  QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
+  // The sort column and the columns of the sort index list follow the move.
+  void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
   // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after
@@ -944,6 +949,8 @@ class TProStringGrid : public TBaseGrid {
   void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
   void ClickDisjunctCell(TGridCoord hit, TShiftState shift);
   void ClickSort(int col);
+  // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
+  QString AnchorAt(TGridCoord cell, int x, int y);
   // One notch; `towardsUser` for a notch down.
   void WheelNotch(TShiftState shift, bool towardsUser);
   // The keys handled before the base grid; true when the key is consumed.
@@ -1215,7 +1222,9 @@ class TProStringGrid : public TBaseGrid {
   QString searchText_;
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
-  bool overURL_ = false;           // the hand cursor shows over a URL
+  bool handShown_ = false;         // the hand cursor shows over a link
+  QString currentAnchor_;          // the anchor under the mouse
+  bool sizingHintShown_ = false;
   TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
   bool cutting_ = false;
   QChar delimiter_;

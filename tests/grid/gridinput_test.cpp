@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <vector>
 
@@ -284,6 +285,95 @@ TEST_F(GridInput, DoubleClickOnAHeaderBorderSizesTheDataColumnOnly) {
   EXPECT_EQ(sized[0], 1);
   EXPECT_GT(grid.ColWidths(1), 50);
   EXPECT_EQ(doubles, 1) << "the double click that sized nothing is the cell's";
+}
+
+}  // namespace
+}  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST_F(GridInput, AnchorsShowTheHandAndReportEnteringAndLeaving) {
+  grid.SetColWidths(1, 150);
+  grid.SetCells(1, 2, "<A HREF=\"target\">link text</A>");
+  std::vector<QString> entered, left;
+  grid.OnAnchorEnter = [&](QObject*, int, int, const QString& anchor) { entered.push_back(anchor); };
+  grid.OnAnchorExit = [&](QObject*, int, int, const QString& anchor) { left.push_back(anchor); };
+  const TRect r = grid.CellRect(1, 2);
+  QTest::mouseMove(grid.viewport(), QPoint(r.Left + 8, (r.Top + r.Bottom) / 2));
+  ASSERT_EQ(entered, std::vector<QString>{"target"});
+  EXPECT_EQ(grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
+  QTest::mouseMove(grid.viewport(), QPoint(r.Left + 10, (r.Top + r.Bottom) / 2));
+  EXPECT_EQ(entered.size(), 1u) << "moving within the anchor enters it once";
+  QTest::mouseMove(grid.viewport(), CellCentre(2, 5));
+  EXPECT_EQ(left, std::vector<QString>{"target"});
+  EXPECT_NE(grid.viewport()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(GridInput, ARefusedColumnSizeLeavesTheWidth) {
+  grid.SetOptions(grid.Options().With(TGridOption::goColSizing, true));
+  grid.OnColumnSize = [](QObject*, int col, bool& allow) { allow = col != 1; };
+  auto drag = [&](int border) {
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border, 10));
+    QTest::mouseMove(grid.viewport(), QPoint(border + 20, 10));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(border + 20, 10));
+  };
+  drag(100);
+  EXPECT_EQ(grid.ColWidths(1), 50);
+  drag(150);
+  EXPECT_EQ(grid.ColWidths(2), 70);
+}
+
+TEST(GridHints, ShowTheCellTextWhenAskedFor) {
+  gridtest::ProbeGrid grid;
+  Fill(grid, 4, 8);
+  grid.setFrameShape(QFrame::NoFrame);
+  Show(grid, 300, 200);
+  grid.SetCells(1, 2, "<B>short</B>");
+  auto hintAt = [&](int col, int row, TPoint* where = nullptr) {
+    const TRect r = grid.CellRect(col, row);
+    TPoint at;
+    const QString hint = grid.CellHintAt({col, row}, r.Left + 2, r.Top + 2, at);
+    if (where) *where = at;
+    return hint;
+  };
+  EXPECT_EQ(hintAt(1, 2), "");
+  grid.SetHintShowCells(true);
+  TPoint where;
+  EXPECT_EQ(hintAt(1, 2, &where), "short") << "tags stripped without HTMLHint";
+  EXPECT_EQ(where, (TPoint{50, 60 + 6})) << "6 pixels below the cell";
+  grid.SetHTMLHint(true);
+  EXPECT_EQ(hintAt(1, 2), "<B>short</B>");
+  EXPECT_EQ(hintAt(1, 0), "") << "fixed cells show no cell hint";
+  grid.SetHintShowCells(false);
+  grid.SetHintShowLargeText(true);
+  grid.SetCells(2, 3, "a text much wider than its fifty pixel column");
+  EXPECT_EQ(hintAt(1, 2), "");
+  EXPECT_EQ(hintAt(2, 3), "a text much wider than its fifty pixel column");
+  grid.OnGridHint = [](QObject*, int, int, QString& hint) { hint = "own"; };
+  EXPECT_EQ(hintAt(1, 2), "own") << "the owner has the last word";
+}
+
+class ColumnMoves : public gridtest::ProbeGrid {
+ public:
+  using ProbeGrid::MoveColumn;
+};
+
+TEST(GridColumnMove, TheSortColumnFollowsItsColumn) {
+  struct Case {
+    int from, to, sortColumn, expected;
+  };
+  for (const Case c : {Case{1, 3, 1, 3}, Case{1, 3, 2, 1}, Case{1, 3, 3, 2}, Case{3, 1, 3, 1}, Case{3, 1, 1, 2},
+                       Case{3, 1, 2, 3}, Case{1, 2, 4, 4}}) {
+    ColumnMoves grid;
+    grid.SetColCount(6);
+    grid.SortSettings().Column = c.sortColumn;
+    grid.SortIndexes().AddIndex(c.sortColumn, false);
+    grid.MoveColumn(c.from, c.to);
+    EXPECT_EQ(grid.SortSettings().Column, c.expected) << c.from << "->" << c.to << " sort " << c.sortColumn;
+    EXPECT_EQ(TSortIndexList::Column(grid.SortIndexes().Items(0)), c.expected);
+    EXPECT_TRUE(TSortIndexList::Descending(grid.SortIndexes().Items(0))) << "the direction stays";
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace gridtest {
 class ProbeGrid : public grid::TProStringGrid {
  public:
   using TProStringGrid::TProStringGrid;
+  using TProStringGrid::CellHintAt;
   using TProStringGrid::CellTextSize;
   using TProStringGrid::DrawCheckGlyph;
   using TProStringGrid::DrawColumnMoveMarker;
