@@ -10,6 +10,7 @@
 #include "grid/gridstrings.h"
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
+#include "platform/ui/openurl.h"
 
 namespace grid {
 namespace {
@@ -67,7 +68,31 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
   if (ClickNodeColumn(hit)) return;
   ClickDisjunctFlags(hit, shift);
   TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, x, y);
-  if (Valid(hit) && OnClickCell) OnClickCell(this, hit.Y, hit.X);
+  if (!Valid(hit)) return;
+  ClickAnchor(hit, x, y);
+  if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+}
+
+void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
+  const QString text = Cells(RealColIndex(hit.X), hit.Y);
+  QString anchor;
+  if (CellTextKind(text, enableHTML_) == kHtmlText) anchor = AnchorAt(hit, x, y);
+  else if (urlShow_ && IsURL(text)) anchor = text;
+  if (anchor.isEmpty()) return;
+  bool autoHandle = true;
+  if (OnAnchorClick) OnAnchorClick(this, hit.Y, hit.X, anchor, autoHandle);
+  if (!autoHandle) return;
+  if (anchor.toUpper().contains(QLatin1String("CELL://"))) {
+    TPoint target;
+    if (ParseRCReference(anchor.mid(7), target) && target.X >= 0 && target.Y >= 0 && target.X < ColCount() &&
+        target.Y < RowCount()) {
+      SetRow(target.Y);
+      SetCol(target.X);
+    }
+    return;
+  }
+  // Only web and mail links leave the program, never through a shell.
+  platform::ui::OpenURL(anchor);
 }
 
 bool TProStringGrid::ClickNodeColumn(TGridCoord hit) {

@@ -947,6 +947,9 @@ class TProStringGrid : public TBaseGrid {
   // when the press is taken by the node column.
   bool ClickNodeColumn(TGridCoord hit);
   void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
+  // A press on an anchor: OnAnchorClick, then a jump for "CELL://R<row>C<col>"
+  // or the link opened.
+  void ClickAnchor(TGridCoord hit, int x, int y);
   void ClickDisjunctCell(TGridCoord hit, TShiftState shift);
   void ClickSort(int col);
   // The HREF of the anchor at (x, y) in an HTML cell; empty when none.

@@ -378,3 +378,30 @@ TEST(GridColumnMove, TheSortColumnFollowsItsColumn) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST_F(GridInput, ACellAnchorMovesTheCursorInEitherCase) {
+  grid.SetColWidths(1, 150);
+  for (const char* anchor : {"CELL://R3C2", "cell://r6c3"}) {
+    grid.SetCells(1, 1, QString("<A HREF=\"%1\">go there</A>").arg(anchor));
+    std::vector<QString> clicked;
+    grid.OnAnchorClick = [&](QObject*, int, int, const QString& a, bool&) { clicked.push_back(a); };
+    grid.SetLeftCol(1);
+    const TRect r = grid.CellRect(1, 1);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 8, (r.Top + r.Bottom) / 2));
+    EXPECT_EQ(clicked, std::vector<QString>{anchor});
+    const bool upper = QString(anchor).startsWith("CELL");
+    EXPECT_EQ(grid.Row(), upper ? 3 : 6) << anchor;
+    EXPECT_EQ(grid.Col(), upper ? 2 : 3) << anchor;
+  }
+  grid.OnAnchorClick = [](QObject*, int, int, const QString&, bool& autoHandle) { autoHandle = false; };
+  grid.SetLeftCol(1);
+  const TRect r = grid.CellRect(1, 1);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(r.Left + 8, (r.Top + r.Bottom) / 2));
+  EXPECT_EQ(grid.Row(), 1) << "without auto handling the click only selects";
+}
+
+}  // namespace
+}  // namespace grid
