@@ -184,6 +184,15 @@ void TProStringGrid::FlagDisjunctByKey(TShiftState shift) {
 
 void TProStringGrid::KeyPress(QChar& key) {
   if (key == QChar(0x1B) && EditorMode()) RestoreEditText();
+  // Enter on a check box or radio cell advances like after an edit.
+  auto clickable = [this] {
+    const TPoint base = BaseCell(RealColIndex(Col()), Row());
+    return IsClickableKind(GetCellType(base.X, base.Y));
+  };
+  if (key == QChar('\r') && clickable()) {
+    AdvanceToNextCell(Col(), Row(), true, false, false);
+    if (clickable()) key = QChar();
+  }
   if (!Options().Contains(TGridOption::goEditing) && navigation_.AutoGotoWhenSorted) IncrementalSearch(key);
   TBaseGrid::KeyPress(key);
 }
@@ -206,6 +215,96 @@ void TProStringGrid::IncrementalSearch(QChar key) {
       return;
     }
   }
+}
+
+}  // namespace grid
+
+namespace grid {
+
+void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force) {
+  // 1.
+  if (!navigation_.AdvanceOnEnter && !force) return;
+  if (mouseActions_.RangeSelectAndEdit) SetOptions(Options().With(TGridOption::goEditing, true));
+  const TGridCoord old{Col(), Row()};
+  const int firstCol = FixedCols(), firstRow = FixedRows();
+  const bool leftRight = navigation_.AdvanceDirection == TAdvanceDirection::adLeftRight;
+  // Every data cell refused by SelectCell is passed over once at most.
+  const int maxSteps = std::max(1, (ColCount() - firstCol) * (RowCount() - firstRow));
+  int c = col, r = row;
+  for (int step = 0; step < maxSteps; ++step) {
+    const int lastCol = ColCount() - 1 - fixedRightCols_, lastRow = RowCount() - 1 - fixedFooters_;
+    const TPoint span = RemainingSpan(RealColIndex(c), r);
+    auto wrap = [&] {
+      c = firstCol;
+      r = firstRow;
+    };
+    if (forward && leftRight) {
+      // 2.
+      if (c + span.X < lastCol) {
+        c += 1 + span.X;
+      } else if (r < lastRow) {
+        c = firstCol;
+        ++r;
+      } else {
+        bool allow = navigation_.AdvanceInsert;
+        if (allow && OnCanAddRow) OnCanAddRow(this, allow);
+        if (allow) {
+          AddRow();
+          ++r;
+          c = firstCol;
+          if (OnAutoAddRow) OnAutoAddRow(this, r);
+        } else {
+          wrap();
+        }
+      }
+    } else if (forward) {
+      // 3.
+      if (r >= lastRow) {
+        if (c + span.X < lastCol) {
+          r = firstRow;
+          c += 1 + span.X;
+          if (c >= ColCount()) c = firstCol;
+        } else if (navigation_.AdvanceInsert) {
+          SetColCount(ColCount() + 1);
+          c += 1 + span.X;
+          r = firstRow;
+          if (OnAutoInsertCol) OnAutoInsertCol(this, c);
+        } else {
+          wrap();
+        }
+        Invalidate();
+      } else {
+        ++r;
+      }
+    } else if (leftRight) {
+      // 4.
+      if (c <= firstCol) {
+        r = r <= firstRow ? lastRow : r - 1;
+        c = lastCol;
+      } else {
+        --c;
+      }
+    } else if (r <= firstRow) {
+      c = c <= firstCol ? lastCol : c - 1;
+      r = lastRow;
+    } else {
+      --r;
+    }
+    // 5.
+    if (c < 0 || r < 0 || c >= ColCount() || r >= RowCount()) return;
+    if (SelectCell(c, r)) break;
+    if (step + 1 == maxSteps) return;
+  }
+  bool allow = true;
+  if (OnCellChanging) OnCellChanging(this, old.Y, old.X, r, c, allow);
+  if (!allow) return;
+  SetRow(r);
+  SetCol(c);
+  // 6.
+  const TPoint base = BaseCell(RealColIndex(c), r);
+  const bool checkBox = IsCheckBoxKind(GetCellType(base.X, base.Y));
+  if (!showEditor || checkBox) return;
+  ShowEditor();
 }
 
 }  // namespace grid

@@ -235,6 +235,13 @@ class TProStringGrid : public TBaseGrid {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
+  // The move after an edit from (col, row), only with
+  // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
+  // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
+  // column at the end, else wrapping to the first data cell. OnCellChanging
+  // may keep the cursor where it was; a cell SelectCell refuses is passed.
+  // With `showEditor` the editor opens on the new cell.
+  void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
 
   // --- clipboard ---
   // The cells of the block (display columns) as a cell stream: texts, cell

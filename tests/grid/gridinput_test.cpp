@@ -405,3 +405,75 @@ TEST_F(GridInput, ACellAnchorMovesTheCursorInEitherCase) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+// 4 x 5 cells, one fixed row and column: data cells (1..3, 1..4).
+class Advance : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 4, 5);
+    grid.Navigation().AdvanceOnEnter = true;
+  }
+  TGridCoord AdvanceFrom(int col, int row, bool forward = true) {
+    grid.SetRow(row);
+    grid.SetCol(col);
+    grid.AdvanceToNextCell(col, row, forward, false, false);
+    return {grid.Col(), grid.Row()};
+  }
+  TProStringGrid grid;
+};
+
+TEST_F(Advance, MovesAlongTheDirectionAndWrapsAtTheEnd) {
+  struct Case {
+    const char* name;
+    TAdvanceDirection direction;
+    bool forward;
+    TGridCoord from, to;
+  };
+  for (const Case c : {Case{"next column", TAdvanceDirection::adLeftRight, true, {1, 2}, {2, 2}},
+                       Case{"next row's first column", TAdvanceDirection::adLeftRight, true, {3, 2}, {1, 3}},
+                       Case{"last cell wraps", TAdvanceDirection::adLeftRight, true, {3, 4}, {1, 1}},
+                       Case{"back to the previous row", TAdvanceDirection::adLeftRight, false, {1, 3}, {3, 2}},
+                       Case{"back from the first cell", TAdvanceDirection::adLeftRight, false, {1, 1}, {3, 4}},
+                       Case{"down", TAdvanceDirection::adTopBottom, true, {2, 2}, {2, 3}},
+                       Case{"bottom to the next column", TAdvanceDirection::adTopBottom, true, {2, 4}, {3, 1}},
+                       Case{"last cell wraps down", TAdvanceDirection::adTopBottom, true, {3, 4}, {1, 1}},
+                       Case{"up from the top", TAdvanceDirection::adTopBottom, false, {2, 1}, {1, 4}}}) {
+    grid.Navigation().AdvanceDirection = c.direction;
+    EXPECT_EQ(AdvanceFrom(c.from.X, c.from.Y, c.forward), c.to) << c.name;
+  }
+}
+
+TEST_F(Advance, AtTheEndAddsARowWhenAllowed) {
+  grid.Navigation().AdvanceInsert = true;
+  int added = -1;
+  grid.OnAutoAddRow = [&](QObject*, int row) { added = row; };
+  EXPECT_EQ(AdvanceFrom(3, 4), (TGridCoord{1, 5}));
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(added, 5);
+  grid.OnCanAddRow = [](QObject*, bool& canAdd) { canAdd = false; };
+  EXPECT_EQ(AdvanceFrom(3, 5), (TGridCoord{1, 1}));
+  EXPECT_EQ(grid.RowCount(), 6);
+}
+
+TEST_F(Advance, PassesAMergedBlockWhole) {
+  grid.MergeCells(1, 2, 2, 1);
+  EXPECT_EQ(AdvanceFrom(1, 2), (TGridCoord{3, 2}));
+}
+
+TEST_F(Advance, OnCellChangingMayKeepTheCursor) {
+  grid.OnCellChanging = [](QObject*, int, int, int, int, bool& allow) { allow = false; };
+  EXPECT_EQ(AdvanceFrom(1, 2), (TGridCoord{1, 2}));
+}
+
+TEST_F(Advance, NothingWithoutAdvanceOnEnterUnlessForced) {
+  grid.Navigation().AdvanceOnEnter = false;
+  EXPECT_EQ(AdvanceFrom(1, 2), (TGridCoord{1, 2}));
+  grid.AdvanceToNextCell(1, 2, true, false, true);
+  EXPECT_EQ(grid.Col(), 2);
+}
+
+}  // namespace
+}  // namespace grid
