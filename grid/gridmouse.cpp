@@ -1,6 +1,8 @@
 // What the grid does with the mouse: presses, releases, double clicks and
 // moves over the cells, the wheel and zooming.
 #include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 #include <QImage>
 #include <QPainter>
 #include <QToolTip>
@@ -26,6 +28,8 @@ constexpr int kBorderZone = 4;
 // How far the sizing test looks back from the mouse for the cell it sizes.
 constexpr int kSizingLookBack = 6;
 constexpr int kMaxZoom = 10;
+// How far the mouse moves with the button held before a drag starts.
+constexpr int kDragDistance = 3;
 
 bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 
@@ -66,6 +70,11 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
     if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) sortPress_ = hit;
   }
   if (ClickNodeColumn(hit)) return;
+  // A press on the selection keeps it for a drag.
+  if (ArmDrag(hit, x, y)) {
+    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    return;
+  }
   ClickDisjunctFlags(hit, shift);
   TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, x, y);
   if (!Valid(hit)) return;
@@ -154,6 +163,11 @@ void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
 // ---------------------------------------------------------------- releases
 
 void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  // A press kept for a drag that never started selects its cell after all.
+  if (dragArmed_ && button == TMouseButton::mbLeft) {
+    dragArmed_ = false;
+    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, dragPress_.X, dragPress_.Y);
+  }
   const TGridState state = GridState();
   // Sizing let go of outside the client area sets no size.
   if ((state == TGridState::gsColSizing && x > ClientWidth()) ||
@@ -238,7 +252,69 @@ void TProStringGrid::ClickSort(int col) {
 
 // ---------------------------------------------------------------- moves
 
+bool TProStringGrid::ArmDrag(TGridCoord hit, int x, int y) {
+  dragArmed_ = false;
+  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols();
+  if (!dragDropSettings_.OleDropSource || Options().Contains(TGridOption::goEditing) || mouseActions_.ColSelect ||
+      mouseActions_.AllSelect || !Valid(hit))
+    return false;
+  if (!columnDrag) {
+    if (hit.X < FixedCols() || hit.Y < FixedRows() || !Selection().Contains(hit.X, hit.Y)) return false;
+    const TRect r = CellRect(hit.X, hit.Y);
+    const bool inside = x - r.Left >= kBorderZone && r.Right - x >= kBorderZone;
+    if (Options().Contains(TGridOption::goColSizing) && !inside) return false;
+  }
+  dragArmed_ = true;
+  dragPress_ = {x, y};
+  dragCell_ = hit;
+  return true;
+}
+
+void TProStringGrid::StartArmedDrag(TShiftState shift) {
+  dragArmed_ = false;
+  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && dragCell_.Y < FixedRows();
+  bool allow = true;
+  if (OnOleDragStart) OnOleDragStart(this, dragCell_.Y, dragCell_.X, allow);
+  if (!allow) {
+    // The press becomes the start of a range selection.
+    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift.Exclude(TShiftStateItem::ssDouble), dragPress_.X, dragPress_.Y);
+    return;
+  }
+  auto* data = new QMimeData;
+  const TGridRect sel = Selection();
+  if (columnDrag) {
+    data->setData(GridColumnMimeType(), QByteArray::number(dragCell_.X));
+  } else {
+    data->setText(SelectionAsText());
+    const QString cell = Cells(RealColIndex(sel.Left), sel.Top);
+    if (sel.Left == sel.Right && sel.Top == sel.Bottom && cell.contains(QLatin1String("{\\")))
+      data->setData(QStringLiteral("text/rtf"), cell.toUtf8());
+  }
+  const Qt::DropActions allowed =
+      dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
+  const Qt::DropAction effect = ExecDrag(data, allowed);
+  // Moved rows leave the grid they came from.
+  if (!columnDrag && effect == Qt::MoveAction && dragDropSettings_.OleRemoveRows)
+    RemoveRows(sel.Top, sel.Bottom - sel.Top + 1);
+  if (OnOleDragStop) OnOleDragStop(this, effect);
+}
+
+Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed) {
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  return drag->exec(allowed, Qt::MoveAction);
+}
+
 void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
+  // 2. An armed press starts its drag once the mouse moves away.
+  if (dragArmed_) {
+    if (shift.Contains(TShiftStateItem::ssLeft)) {
+      const bool away = std::abs(x - dragPress_.X) > kDragDistance || std::abs(y - dragPress_.Y) > kDragDistance;
+      if (away) StartArmedDrag(shift);
+      return;
+    }
+    dragArmed_ = false;
+  }
   const TGridCoord hit = MouseCoord(x, y);
   // 4. Links: the hand cursor over a URL cell or an anchor of an HTML cell,
   // and the anchor events as the mouse enters and leaves anchors.

@@ -42,6 +42,7 @@
 
 class QTextDocument;
 class QTextEdit;
+class QMimeData;
 
 namespace grid {
 
@@ -792,6 +793,11 @@ class TProStringGrid : public TBaseGrid {
       OnGetCellBorderProp;
 
   // --- events of drag and drop ---
+  // A drag of the selection (or of column ACol) is about to start; a refusal
+  // makes the press a range selection instead.
+  std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragStart;
+  // A drag from the grid ended with the effect the target chose.
+  std::function<void(QObject* Sender, Qt::DropAction Effect)> OnOleDragStop;
   std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragOver;
   std::function<void(QObject* Sender, int ARow, int ACol, const QString& Data, bool& Allow)> OnOleDrop;
   std::function<void(QObject* Sender, const TGridRect& Dropped)> OnOleDropped;
@@ -829,6 +835,9 @@ class TProStringGrid : public TBaseGrid {
   void DoEnter() override;
   // The base grid's answer, then OnSelectCell's.
   bool SelectCell(int col, int row) override;
+  // Runs the drag of `data` (the grid owns nothing of it afterwards); the
+  // effect the drop target chose, IgnoreAction when cancelled.
+  virtual Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed);
   // The hint of the cell under the client point (x, y) and where it shows
   // (client coordinates); an empty text shows none.
   QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
@@ -961,6 +970,10 @@ class TProStringGrid : public TBaseGrid {
   void ClickSort(int col);
   // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
   QString AnchorAt(TGridCoord cell, int x, int y);
+  // A press that may start dragging the selection or a column.
+  bool ArmDrag(TGridCoord hit, int x, int y);
+  // Starts the armed drag (OnOleDragStart may turn it into a range selection).
+  void StartArmedDrag(TShiftState shift);
   // One notch; `towardsUser` for a notch down.
   void WheelNotch(TShiftState shift, bool towardsUser);
   // The keys handled before the base grid; true when the key is consumed.
@@ -1232,6 +1245,9 @@ class TProStringGrid : public TBaseGrid {
   QString searchText_;
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
+  bool dragArmed_ = false;
+  TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
+  TGridCoord dragCell_{-1, -1};
   bool handShown_ = false;         // the hand cursor shows over a link
   QString currentAnchor_;          // the anchor under the mouse
   bool sizingHintShown_ = false;

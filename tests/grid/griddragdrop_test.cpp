@@ -167,3 +167,76 @@ TEST(ImportXLS, MissingWorkbooksAndSheetsRaiseTheirErrors) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+// A grid whose drags end at once with the effect a test chooses.
+class DragSource : public TProStringGrid {
+ public:
+  Qt::DropAction effect = Qt::MoveAction;
+  std::vector<QString> dragged;
+
+ protected:
+  Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions) override {
+    dragged.push_back(data->text());
+    delete data;
+    return effect;
+  }
+};
+
+class GridDrag : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 3, 8);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goRowSelect, true));
+    grid.DragDropSettings().OleDropSource = true;
+    Show(grid, 300, 200);
+    grid.SetSelection({1, 2, 2, 3});
+  }
+  void Drag(int row, int dy) {
+    const TRect r = grid.CellRect(1, row);
+    const QPoint from((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(grid.viewport(), from + QPoint(0, dy));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
+  }
+  DragSource grid;
+};
+
+TEST_F(GridDrag, APressOnTheSelectionDragsItsRows) {
+  std::vector<Qt::DropAction> stopped;
+  grid.OnOleDragStop = [&](QObject*, Qt::DropAction effect) { stopped.push_back(effect); };
+  Drag(2, 10);
+  ASSERT_EQ(grid.dragged.size(), 1u);
+  EXPECT_EQ(grid.dragged[0], "1,2\t2,2\r\n1,3\t2,3");
+  EXPECT_EQ(stopped, std::vector<Qt::DropAction>{Qt::MoveAction});
+  EXPECT_EQ(grid.RowCount(), 8) << "rows stay without OleRemoveRows";
+}
+
+TEST_F(GridDrag, MovedRowsLeaveWithOleRemoveRows) {
+  grid.DragDropSettings().OleRemoveRows = true;
+  Drag(3, -10);
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.Cells(1, 2), "1,4");
+  grid.effect = Qt::CopyAction;
+  grid.SetSelection({1, 2, 2, 2});
+  Drag(2, 10);
+  EXPECT_EQ(grid.RowCount(), 6) << "a copy removes nothing";
+}
+
+TEST_F(GridDrag, SmallMovesAndRefusalsSelectInstead) {
+  Drag(3, 2);
+  EXPECT_TRUE(grid.dragged.empty()) << "within 3 pixels no drag starts";
+  EXPECT_EQ(grid.Selection().Top, 3);
+  EXPECT_EQ(grid.Selection().Bottom, 3);
+  grid.SetSelection({1, 2, 2, 3});
+  grid.OnOleDragStart = [](QObject*, int, int, bool& allow) { allow = false; };
+  Drag(2, 30);
+  EXPECT_TRUE(grid.dragged.empty());
+  EXPECT_EQ(grid.Row(), 2) << "the refused drag selects from the press";
+}
+
+}  // namespace
+}  // namespace grid
