@@ -70,6 +70,10 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
     if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) sortPress_ = hit;
   }
   if (ClickNodeColumn(hit)) return;
+  if (SelectFromFixedCells(hit)) {
+    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    return;
+  }
   // A press on the selection keeps it for a drag.
   if (ArmDrag(hit, x, y)) {
     if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
@@ -168,6 +172,7 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     dragArmed_ = false;
     TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, dragPress_.X, dragPress_.Y);
   }
+  fixedSelect_ = FixedSelect::none;
   const TGridState state = GridState();
   // Sizing let go of outside the client area sets no size.
   if ((state == TGridState::gsColSizing && x > ClientWidth()) ||
@@ -252,6 +257,36 @@ void TProStringGrid::ClickSort(int col) {
 
 // ---------------------------------------------------------------- moves
 
+bool TProStringGrid::SelectFromFixedCells(TGridCoord hit) {
+  fixedSelect_ = FixedSelect::none;
+  if (!Valid(hit)) return false;
+  const bool inFixedRow = hit.Y < FixedRows(), inFixedCol = hit.X < FixedCols();
+  if (inFixedRow && inFixedCol && mouseActions_.AllSelect) {
+    SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, FixedRows(), RowCount() - 1 - fixedFooters_);
+    return true;
+  }
+  if (inFixedRow && !inFixedCol && mouseActions_.ColSelect) {
+    fixedSelect_ = FixedSelect::columns;
+    fixedSelectFrom_ = hit.X;
+    SelectFixedRange(hit.X, hit.X, FixedRows(), RowCount() - 1 - fixedFooters_);
+    return true;
+  }
+  if (inFixedCol && !inFixedRow && mouseActions_.RowSelect) {
+    fixedSelect_ = FixedSelect::rows;
+    fixedSelectFrom_ = hit.Y;
+    SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, hit.Y, hit.Y);
+    return true;
+  }
+  return false;
+}
+
+void TProStringGrid::SelectFixedRange(int col1, int col2, int row1, int row2) {
+  if (col1 > col2 || row1 > row2) return;
+  // The view stays where the user clicked.
+  SetSelection({col1, row1, col2, row2});
+  Invalidate();
+}
+
 bool TProStringGrid::ArmDrag(TGridCoord hit, int x, int y) {
   dragArmed_ = false;
   const bool columnDrag = dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols();
@@ -316,6 +351,18 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
     dragArmed_ = false;
   }
   const TGridCoord hit = MouseCoord(x, y);
+  // 1. Whole columns or rows selected from the fixed cells follow the mouse.
+  if (fixedSelect_ != FixedSelect::none) {
+    if (!shift.Contains(TShiftStateItem::ssLeft)) {
+      fixedSelect_ = FixedSelect::none;
+    } else if (fixedSelect_ == FixedSelect::columns && hit.X >= FixedCols()) {
+      SelectFixedRange(std::min(fixedSelectFrom_, hit.X), std::max(fixedSelectFrom_, hit.X), FixedRows(),
+                       RowCount() - 1 - fixedFooters_);
+    } else if (fixedSelect_ == FixedSelect::rows && hit.Y >= FixedRows()) {
+      SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, std::min(fixedSelectFrom_, hit.Y),
+                       std::max(fixedSelectFrom_, hit.Y));
+    }
+  }
   // 4. Links: the hand cursor over a URL cell or an anchor of an HTML cell,
   // and the anchor events as the mouse enters and leaves anchors.
   bool hand = false;
@@ -429,6 +476,7 @@ void TProStringGrid::WheelNotch(TShiftState shift, bool towardsUser) {
   const int col = std::clamp(Col(), firstCol, lastCol);
   if (col != Col()) SetCol(col);
   if (row != Row()) SetRow(row);
+  MoveToBaseCell();
   if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
 }
 

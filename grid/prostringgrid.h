@@ -970,6 +970,10 @@ class TProStringGrid : public TBaseGrid {
   void ClickSort(int col);
   // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
   QString AnchorAt(TGridCoord cell, int x, int y);
+  // A press on the fixed cells that selects whole columns (MouseActions.
+  // ColSelect), rows (RowSelect) or everything (AllSelect); true when taken.
+  bool SelectFromFixedCells(TGridCoord hit);
+  void SelectFixedRange(int col1, int col2, int row1, int row2);
   // A press that may start dragging the selection or a column.
   bool ArmDrag(TGridCoord hit, int x, int y);
   // Starts the armed drag (OnOleDragStart may turn it into a range selection).
@@ -1245,6 +1249,9 @@ class TProStringGrid : public TBaseGrid {
   QString searchText_;
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
+  enum class FixedSelect { none, columns, rows };
+  FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
+  int fixedSelectFrom_ = -1;
   bool dragArmed_ = false;
   TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
   TGridCoord dragCell_{-1, -1};

@@ -477,3 +477,24 @@ TEST_F(Advance, NothingWithoutAdvanceOnEnterUnlessForced) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST_F(GridInput, FixedCellsSelectWholeColumnsRowsOrEverything) {
+  grid.MouseActions().ColSelect = true;
+  grid.MouseActions().RowSelect = true;
+  grid.MouseActions().AllSelect = true;
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 0));
+  EXPECT_EQ(grid.Selection(), (TGridRect{2, 1, 2, 39}));
+  QTest::mouseMove(grid.viewport(), CellCentre(3, 0));
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(3, 0));
+  EXPECT_EQ(grid.Selection(), (TGridRect{2, 1, 3, 39})) << "the drag extends to the column under the mouse";
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 4));
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 4, 3, 4}));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(0, 0));
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 3, 39}));
+}
+
+}  // namespace
+}  // namespace grid
