@@ -349,7 +349,7 @@ void TProStringGrid::CopyRTFToClipboard(int col, int row) {
   const QString text = Cells(RealColIndex(col), row);
   if (!text.contains(kRtfMarker)) return;
   auto* data = new QMimeData;
-  data->setData(QStringLiteral("text/rtf"), text.toUtf8());
+  data->setData(QStringLiteral("text/rtf"), text.toLatin1());
   QApplication::clipboard()->setMimeData(data);
 }
 
@@ -396,7 +396,7 @@ int TProStringGrid::PasteFromClipboard(int col, int row) {
     return cols * rows;
   }
   if (navigation_.AllowRTFClipboard && data->hasFormat(QStringLiteral("text/rtf"))) {
-    if (!IsFixedArea(RealColIndex(col), row)) SetDisplayCell(col, row, QString::fromUtf8(data->data("text/rtf")));
+    if (!IsFixedArea(RealColIndex(col), row)) SetDisplayCell(col, row, QString::fromLatin1(data->data("text/rtf")));
     return 0;
   }
   if (data->hasText()) return PasteText(col, row, data->text());

@@ -51,7 +51,7 @@ void TPSGDropTarget::Drop(platform::ui::TPoint point, const QMimeData& data) {
   } else if (AcceptFiles && !LocalFiles(data).isEmpty()) {
     DropFiles(point, LocalFiles(data));
   } else if (AcceptRTF && data.hasFormat(kRtfType)) {
-    DropRTF(point, QString::fromUtf8(data.data(kRtfType)));
+    DropRTF(point, QString::fromLatin1(data.data(kRtfType)));
   } else if (AcceptText && data.hasText()) {
     DropText(point, data.text());
   }

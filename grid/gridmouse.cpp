@@ -323,7 +323,7 @@ void TProStringGrid::StartArmedDrag(TShiftState shift) {
     data->setText(SelectionAsText());
     const QString cell = Cells(RealColIndex(sel.Left), sel.Top);
     if (sel.Left == sel.Right && sel.Top == sel.Bottom && cell.contains(QLatin1String("{\\")))
-      data->setData(QStringLiteral("text/rtf"), cell.toUtf8());
+      data->setData(QStringLiteral("text/rtf"), cell.toLatin1());
   }
   const Qt::DropActions allowed =
       dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;

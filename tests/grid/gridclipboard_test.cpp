@@ -210,3 +210,25 @@ TEST(UnicodeCellText, StoresEachCodeUnitAsTwoCharactersHighFirst) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST_F(GridClipboard, RichTextCellsTravelAsRichTextAndCopyAsPlainText) {
+  const QString rtf = "{\\rtf1\\ansi Hello {\\b world}}";
+  source.SetCells(1, 1, rtf);
+  source.CopyToClipboard({1, 1, 1, 1}, false);
+  EXPECT_EQ(ClipboardText(), "Hello world");
+  source.CopyRTFToClipboard(1, 1);
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/rtf"), rtf.toLatin1());
+  target.Navigation().AllowFmtClipboard = false;
+  target.Navigation().AllowRTFClipboard = true;
+  EXPECT_EQ(target.PasteFromClipboard(2, 2), 0);
+  EXPECT_EQ(target.Cells(2, 2), rtf);
+  source.CopyRTFToClipboard(1, 2);
+  EXPECT_EQ(QApplication::clipboard()->mimeData()->data("text/rtf"), rtf.toLatin1())
+      << "a cell without rich text puts nothing on the clipboard";
+}
+
+}  // namespace
+}  // namespace grid
