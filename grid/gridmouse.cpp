@@ -28,6 +28,8 @@ constexpr int kBorderZone = 4;
 // How far the sizing test looks back from the mouse for the cell it sizes.
 constexpr int kSizingLookBack = 6;
 constexpr int kMaxZoom = 10;
+constexpr int kRadioPicture = 16;  // the radio pictures' size
+constexpr int kRadioTop = 2;       // the first option below the cell's top
 // How far the mouse moves with the button held before a drag starts.
 constexpr int kDragDistance = 3;
 
@@ -71,6 +73,10 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
   }
   if (ClickNodeColumn(hit)) return;
   if (SelectFromFixedCells(hit)) {
+    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    return;
+  }
+  if (ClickCellControl(hit, x, y)) {
     if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
     return;
   }
@@ -184,6 +190,7 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   }
   if (button == TMouseButton::mbRight && state == TGridState::gsColMoving) return;
   const TGridCoord hit = MouseCoord(x, y);
+  if (button == TMouseButton::mbLeft) ReleaseCellButton(hit, x, y);
   if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
   TBaseGrid::MouseUp(button, shift, x, y);
   // A press on a border that changed nothing leaves no sizing behind.
@@ -197,6 +204,20 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   const TGridCoord pressed = sortPress_;
   sortPress_ = {-1, -1};
   if (hit == pressed && sortSettings_.Show && RowCount() > 2) ClickSort(RealColIndex(hit.X));
+}
+
+void TProStringGrid::ReleaseCellButton(TGridCoord hit, int x, int y) {
+  const TGridCoord pressed = pressedButton_;
+  pressedButton_ = {-1, -1};
+  if (!Valid(pressed)) return;
+  const TPoint base = BaseCell(RealColIndex(pressed.X), pressed.Y);
+  TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+  if (!graphic || !IsButtonKind(graphic->CellType)) return;
+  graphic->CellBoolean = false;
+  RepaintCell(pressed.X, pressed.Y);
+  // Let go of away from the button, the press clicks nothing.
+  if (hit == pressed && PtInRectIncl(GetCellGraphicRect(base.X, base.Y), x, y) && OnButtonClick)
+    OnButtonClick(this, pressed.X, pressed.Y);
 }
 
 void TProStringGrid::ClickDisjunctCell(TGridCoord hit, TShiftState shift) {
@@ -256,6 +277,60 @@ void TProStringGrid::ClickSort(int col) {
 }
 
 // ---------------------------------------------------------------- moves
+
+bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
+  pressedButton_ = {-1, -1};
+  if (!Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return false;
+  const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
+  TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+  if (!graphic) return false;
+  const TRect placed = GetCellGraphicRect(base.X, base.Y);
+  if (IsButtonKind(graphic->CellType)) {
+    // The button stays down until the release.
+    HideEditor();
+    SetRow(hit.Y);
+    SetCol(hit.X);
+    if (PtInRectIncl(placed, x, y)) {
+      graphic->CellBoolean = true;
+      RepaintCell(hit.X, hit.Y);
+      pressedButton_ = hit;
+    }
+    return true;
+  }
+  if (graphic->CellType != TCellType::ctRadio) return false;
+  // The options are laid out over the whole cell.
+  const int index = RadioItemAt(*graphic, base, MergedCellRect(hit.X, hit.Y), x, y);
+  if (index < 0) return false;
+  graphic->CellIndex = index;
+  SetCells(base.X, base.Y, graphic->RadioItems[index]);
+  if (OnRadioClick) OnRadioClick(this, hit.X, hit.Y, index);
+  return false;
+}
+
+int TProStringGrid::RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  PrepareMeasureFont(canvas, base.X, base.Y);
+  const TControlStyle style = controlLook_.ControlStyle();
+  const bool pictures = style == TControlStyle::csWinXP || style == TControlStyle::csQuarn || style == TControlStyle::csTheme;
+  const int radioSize = pictures ? kRadioPicture : controlLook_.RadioSize();
+  const int count = static_cast<int>(graphic.RadioItems.size());
+  if (graphic.CellBoolean) {
+    // Side by side.
+    int left = area.Left;
+    for (int i = 0; i < count; ++i) {
+      const int right = left + canvas.TextWidth(graphic.RadioItems[i]) + radioSize + 2;
+      if (x >= left && x < right) return i;
+      left = right;
+    }
+    return -1;
+  }
+  const int lineHeight = std::max(1, canvas.TextHeight(QStringLiteral("gh")));
+  const int top = area.Top + kRadioTop;
+  const int index = (y - top) / lineHeight;
+  return y >= top && index < count ? index : -1;
+}
 
 bool TProStringGrid::SelectFromFixedCells(TGridCoord hit) {
   fixedSelect_ = FixedSelect::none;

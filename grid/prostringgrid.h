@@ -970,6 +970,13 @@ class TProStringGrid : public TBaseGrid {
   void ClickSort(int col);
   // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
   QString AnchorAt(TGridCoord cell, int x, int y);
+  // A press on a cell button (pressed until the release) or on a radio
+  // option (chosen at once); true when the press is the button's.
+  bool ClickCellControl(TGridCoord hit, int x, int y);
+  // The radio option under (x, y) of a radio cell drawn over `area`; -1 for none.
+  int RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y);
+  // The pressed cell button comes up; OnButtonClick when let go of over it.
+  void ReleaseCellButton(TGridCoord hit, int x, int y);
   // A press on the fixed cells that selects whole columns (MouseActions.
   // ColSelect), rows (RowSelect) or everything (AllSelect); true when taken.
   bool SelectFromFixedCells(TGridCoord hit);
@@ -1249,6 +1256,7 @@ class TProStringGrid : public TBaseGrid {
   QString searchText_;
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
+  TGridCoord pressedButton_{-1, -1};
   enum class FixedSelect { none, columns, rows };
   FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
   int fixedSelectFrom_ = -1;

@@ -498,3 +498,52 @@ TEST_F(GridInput, FixedCellsSelectWholeColumnsRowsOrEverything) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST_F(GridInput, ACellButtonClicksWhenLetGoOfOverIt) {
+  grid.SetRowHeights(2, 30);
+  TCellGraphic* button = grid.CreateCellGraphic(1, 2);
+  button->CellType = TCellType::ctButton;
+  button->CellIndex = (20 << 16) | 40;
+  button->CellText = "Go";
+  grid.repaint();
+  QCoreApplication::processEvents();
+  const TRect placed = grid.GetCellGraphicRect(1, 2);
+  ASSERT_FALSE(placed.IsEmpty());
+  std::vector<std::pair<int, int>> clicks;
+  grid.OnButtonClick = [&](QObject*, int col, int row) { clicks.emplace_back(col, row); };
+  const QPoint inside((placed.Left + placed.Right) / 2, (placed.Top + placed.Bottom) / 2);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+  EXPECT_TRUE(button->CellBoolean) << "drawn pressed while the button is held";
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+  EXPECT_FALSE(button->CellBoolean);
+  EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 2}}));
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(3, 6));
+  EXPECT_FALSE(button->CellBoolean);
+  EXPECT_EQ(clicks.size(), 1u) << "let go of elsewhere, nothing is clicked";
+}
+
+TEST_F(GridInput, AClickOnARadioOptionChoosesIt) {
+  grid.SetColWidths(1, 120);
+  grid.SetRowHeights(2, 60);
+  TCellGraphic* radio = grid.CreateCellGraphic(1, 2);
+  radio->CellType = TCellType::ctRadio;
+  radio->RadioItems = {"one", "two", "three"};
+  radio->CellIndex = 0;
+  const TRect placed = grid.CellRect(1, 2);
+  std::vector<int> picked;
+  grid.OnRadioClick = [&](QObject*, int, int, int index) { picked.push_back(index); };
+  const int line = QFontMetrics(grid.Font().ToQFont()).height();
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(placed.Left + 5, placed.Top + 2 + line + line / 2));
+  EXPECT_EQ(picked, std::vector<int>{1});
+  EXPECT_EQ(radio->CellIndex, 1);
+  EXPECT_EQ(grid.Cells(1, 2), "two");
+}
+
+}  // namespace
+}  // namespace grid
