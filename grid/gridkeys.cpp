@@ -308,3 +308,32 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
 }
 
 }  // namespace grid
+
+namespace grid {
+
+void TProStringGrid::EditorKeyHandBack(int key, TShiftState shift) {
+  if (handingBack_) return;
+  handingBack_ = true;
+  HideEditor();
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+      int k = key;
+      KeyDown(k, shift);
+      break;
+    }
+    default: break;
+  }
+  // The grid takes the focus without the editor coming straight back.
+  const bool alwaysEdit = navigation_.AlwaysEdit;
+  navigation_.AlwaysEdit = false;
+  setFocus(Qt::OtherFocusReason);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) AdvanceToNextCell(Col(), Row(), true, true, false);
+  navigation_.AlwaysEdit = alwaysEdit;
+  handingBack_ = false;
+}
+
+}  // namespace grid

@@ -236,6 +236,10 @@ class TProStringGrid : public TBaseGrid {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
+  // A key the in-place editor hands back to the grid: the editor hides;
+  // Tab and the arrow keys go to the grid's key handling, Enter advances
+  // (AdvanceToNextCell with the editor shown), the grid takes the focus.
+  void EditorKeyHandBack(int key, TShiftState shift);
   // The move after an edit from (col, row), only with
   // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
   // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
@@ -1260,6 +1264,7 @@ class TProStringGrid : public TBaseGrid {
   enum class FixedSelect { none, columns, rows };
   FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
   int fixedSelectFrom_ = -1;
+  bool handingBack_ = false;  // a key from the editor is being handled
   bool dragArmed_ = false;
   TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
   TGridCoord dragCell_{-1, -1};

@@ -547,3 +547,20 @@ TEST_F(GridInput, AClickOnARadioOptionChoosesIt) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST_F(Advance, KeysHandedBackByTheEditorMoveTheGrid) {
+  grid.SetRow(2);
+  grid.SetCol(1);
+  grid.EditorKeyHandBack(Qt::Key_Down, {});
+  EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{1, 3}));
+  grid.EditorKeyHandBack(Qt::Key_Return, {});
+  EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{2, 3}));
+  grid.EditorKeyHandBack(Qt::Key_A, {});
+  EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{2, 3})) << "other keys move nothing";
+}
+
+}  // namespace
+}  // namespace grid
