@@ -29,6 +29,11 @@ bool IsNavigationKey(int key) {
 }  // namespace
 
 void TProStringGrid::KeyDown(int& key, TShiftState shift) {
+  if (panning_) {
+    StopPanning();
+    key = 0;
+    return;
+  }
   if (KeyBeforeNavigation(key, shift)) {
     key = 0;
     return;

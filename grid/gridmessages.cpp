@@ -194,6 +194,11 @@ bool TProStringGrid::event(QEvent* e) {
     return result;
   }
   if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);
+  // No hints while panning.
+  if (panning_) {
+    e->ignore();
+    return true;
+  }
   // The hint of the cell under the mouse.
   const auto* help = static_cast<QHelpEvent*>(e);
   const QPoint mouse = viewport()->mapFrom(this, help->pos());

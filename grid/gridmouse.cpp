@@ -40,6 +40,12 @@ bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 // ---------------------------------------------------------------- presses
 
 void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // Any press ends panning and does nothing else.
+  if (panning_) {
+    StopPanning();
+    return;
+  }
+  if (button == TMouseButton::mbMiddle && StartPanning(x, y)) return;
   RememberSizing(button, shift, x, y);
   if (button == TMouseButton::mbLeft) {
     if (shift.Contains(TShiftStateItem::ssDouble)) {

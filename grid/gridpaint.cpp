@@ -64,6 +64,7 @@ void TProStringGrid::Paint(TCanvas& canvas) {
     canvas.Rectangle(MergedCellRect(Col(), Row()));
     canvas.Brush.Style = saved;
   }
+  DrawPanMark(canvas);
   canvas.Pen.Color = platform::ui::clBlack;
 }
 

@@ -1,6 +1,7 @@
 #include "grid/prostringgrid.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QStyle>
 
@@ -50,6 +51,10 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   viewport()->setAcceptDrops(true);
   timer_.setInterval(kTimerInterval);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  QObject::connect(&panTimer_, &QTimer::timeout, this, [this] {
+    const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
+    PanTick({mouse.x(), mouse.y()});
+  });
 }
 
 TProStringGrid::~TProStringGrid() {

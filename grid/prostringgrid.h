@@ -311,6 +311,9 @@ class TProStringGrid : public TBaseGrid {
   bool QuoteMultiLineCells() const { return quoteMultiLineCells_; }
   void SetQuoteMultiLineCells(bool value) { quoteMultiLineCells_ = value; }
 
+  // Whether the middle button's panning is under way.
+  bool Panning() const { return panning_; }
+
   // Grows (shrinks) every column width and row height by `delta` pixels,
   // each only while it stays above 0, as long as ZoomDelta stays within
   // -10..10; otherwise nothing changes.
@@ -842,6 +845,10 @@ class TProStringGrid : public TBaseGrid {
   // Runs the drag of `data` (the grid owns nothing of it afterwards); the
   // effect the drop target chose, IgnoreAction when cancelled.
   virtual Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed);
+  // One step of panning with the mouse at the client point: one cell
+  // towards it in each direction where it is more than 5 pixels away from
+  // the origin.
+  void PanTick(TPoint mouse);
   // The hint of the cell under the client point (x, y) and where it shows
   // (client coordinates); an empty text shows none.
   QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
@@ -989,6 +996,11 @@ class TProStringGrid : public TBaseGrid {
   bool ArmDrag(TGridCoord hit, int x, int y);
   // Starts the armed drag (OnOleDragStart may turn it into a range selection).
   void StartArmedDrag(TShiftState shift);
+  // Panning: a middle press at (x, y) starts it (false with IntelliPan
+  // ipNone or without data rows); any button or key stops it.
+  bool StartPanning(int x, int y);
+  void StopPanning();
+  void DrawPanMark(TCanvas& canvas);
   // One notch; `towardsUser` for a notch down.
   void WheelNotch(TShiftState shift, bool towardsUser);
   // The keys handled before the base grid; true when the key is consumed.
@@ -1264,6 +1276,9 @@ class TProStringGrid : public TBaseGrid {
   enum class FixedSelect { none, columns, rows };
   FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
   int fixedSelectFrom_ = -1;
+  bool panning_ = false;
+  TPoint panOrigin_;
+  QTimer panTimer_;
   bool handingBack_ = false;  // a key from the editor is being handled
   bool dragArmed_ = false;
   TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell

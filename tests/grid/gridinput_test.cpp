@@ -564,3 +564,56 @@ TEST_F(Advance, KeysHandedBackByTheEditorMoveTheGrid) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+class Panning : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 6, 30);
+    grid.setFrameShape(QFrame::NoFrame);
+    Show(grid, 300, 200);
+    grid.SetRow(5);
+    grid.SetCol(2);
+  }
+  gridtest::ProbeGrid grid;
+  const QPoint origin{120, 90};
+};
+
+TEST_F(Panning, TheMiddleButtonScrollsTowardsTheMouseUntilAnyPress) {
+  QTest::mousePress(grid.viewport(), Qt::MiddleButton, Qt::NoModifier, origin);
+  QTest::mouseRelease(grid.viewport(), Qt::MiddleButton, Qt::NoModifier, origin);
+  ASSERT_TRUE(grid.Panning());
+  grid.PanTick({origin.x() + 3, origin.y() - 4});
+  EXPECT_EQ(grid.Row(), 5) << "within 5 pixels of the origin nothing moves";
+  grid.PanTick({origin.x() + 40, origin.y() + 30});
+  grid.PanTick({origin.x() + 40, origin.y() + 30});
+  EXPECT_EQ(grid.Row(), 7);
+  EXPECT_EQ(grid.Col(), 2) << "vertical panning ignores the mouse's x";
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+  EXPECT_FALSE(grid.Panning());
+  EXPECT_EQ(grid.Row(), 7) << "the press that ends panning selects nothing";
+}
+
+TEST_F(Panning, BothDirectionsAndAKeyEndsIt) {
+  grid.SetIntelliPan(TIntelliPan::ipBoth);
+  QTest::mouseClick(grid.viewport(), Qt::MiddleButton, Qt::NoModifier, origin);
+  grid.PanTick({origin.x() - 30, origin.y() - 30});
+  EXPECT_EQ(grid.Row(), 4);
+  EXPECT_EQ(grid.Col(), 1);
+  grid.PanTick({origin.x() - 30, origin.y()});
+  EXPECT_EQ(grid.Col(), 1) << "never into the fixed column";
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_FALSE(grid.Panning());
+  EXPECT_EQ(grid.Row(), 4) << "the key only ends panning";
+}
+
+TEST_F(Panning, WithIpNoneTheMiddleButtonDoesNothingSpecial) {
+  grid.SetIntelliPan(TIntelliPan::ipNone);
+  QTest::mouseClick(grid.viewport(), Qt::MiddleButton, Qt::NoModifier, origin);
+  EXPECT_FALSE(grid.Panning());
+}
+
+}  // namespace
+}  // namespace grid

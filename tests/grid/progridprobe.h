@@ -28,6 +28,7 @@ class ProbeGrid : public grid::TProStringGrid {
   using TProStringGrid::SearchText;
   using TProStringGrid::IsFixedArea;
   using TProStringGrid::MoveRow;
+  using TProStringGrid::PanTick;
   using TProStringGrid::TimerTick;
 
   int paints = 0;
