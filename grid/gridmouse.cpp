@@ -185,6 +185,7 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
     TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, dragPress_.X, dragPress_.Y);
   }
   fixedSelect_ = FixedSelect::none;
+  sizingHint_->hide();
   const TGridState state = GridState();
   // Sizing let go of outside the client area sets no size.
   if ((state == TGridState::gsColSizing && x > ClientWidth()) ||
@@ -485,11 +486,11 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
     const TRect cell = CellRectNoMerge(cols ? sizingCol_ : 0, cols ? 0 : sizingRow_);
     const int size = cols ? x - cell.Left : y - cell.Top;
     const QString text = QStringLiteral("%1<b>%2</b>").arg(cols ? "cw=" : "rh=").arg(std::max(size, 0));
-    QToolTip::showText(viewport()->mapToGlobal(QPoint(cell.Left, cell.Top)), text, viewport());
-    sizingHintShown_ = true;
-  } else if (sizingHintShown_ && !sizing) {
-    QToolTip::hideText();
-    sizingHintShown_ = false;
+    const QPoint at = viewport()->mapToGlobal(QPoint(cell.Left, cell.Top));
+    sizingHint_->SetColor(hintColor_);
+    sizingHint_->ActivateHint(platform::ui::Rect(at.x(), at.y(), at.x(), at.y()), text);
+  } else if (!sizing && sizingHint_->isVisible()) {
+    sizingHint_->hide();
   }
 }
 

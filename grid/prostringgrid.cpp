@@ -28,6 +28,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   activeCellFont_.Style = {TFontStyle::fsBold};
   for (int direction = 0; direction < 4; ++direction) arrows_[direction] = new TArrowWindow(this, direction);
   columnDragButton_ = new TPopupButton(this);
+  sizingHint_ = new THTMLHintWindow(this);
 
   TFont font = Font();
   font.Name = QStringLiteral("Tahoma");

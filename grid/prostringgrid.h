@@ -30,6 +30,7 @@
 #include "grid/griddroptarget.h"
 #include "grid/gridfooter.h"
 #include "grid/gridoptions.h"
+#include "grid/htmlhintwindow.h"
 #include "grid/intlist.h"
 #include "grid/picturecontainer.h"
 #include "grid/popupbutton.h"
@@ -311,6 +312,8 @@ class TProStringGrid : public TBaseGrid {
   bool QuoteMultiLineCells() const { return quoteMultiLineCells_; }
   void SetQuoteMultiLineCells(bool value) { quoteMultiLineCells_ = value; }
 
+  // The window that shows a column's or row's size while its border is dragged.
+  THTMLHintWindow* SizingHintWindow() const { return sizingHint_; }
   // Whether the middle button's panning is under way.
   bool Panning() const { return panning_; }
 
@@ -1285,7 +1288,7 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord dragCell_{-1, -1};
   bool handShown_ = false;         // the hand cursor shows over a link
   QString currentAnchor_;          // the anchor under the mouse
-  bool sizingHintShown_ = false;
+  THTMLHintWindow* sizingHint_;  // Qt child
   TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
   bool cutting_ = false;
   QChar delimiter_;

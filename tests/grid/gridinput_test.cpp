@@ -617,3 +617,31 @@ TEST_F(Panning, WithIpNoneTheMiddleButtonDoesNothingSpecial) {
 
 }  // namespace
 }  // namespace grid
+
+namespace grid {
+namespace {
+
+TEST(HTMLHintWindow, StaysOnTheScreen) {
+  const QRect screen(0, 0, 800, 600);
+  struct Case {
+    QPoint at, expected;
+  };
+  for (const Case c : {Case{{100, 100}, {100, 100}}, Case{{760, 100}, {698, 100}}, Case{{100, 590}, {100, 578}},
+                       Case{{790, 595}, {698, 578}}})
+    EXPECT_EQ(PlaceHintWindow(c.at, QSize(100, 20), screen), c.expected) << c.at.x() << "," << c.at.y();
+}
+
+TEST_F(GridInput, DraggingABorderShowsTheSizeInBold) {
+  grid.SetOptions(grid.Options().With(TGridOption::goColSizing, true));
+  grid.SetHintShowSizing(true);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 10));
+  QTest::mouseMove(grid.viewport(), QPoint(130, 10));
+  EXPECT_TRUE(grid.SizingHintWindow()->isVisible());
+  EXPECT_EQ(grid.SizingHintWindow()->Caption(), "cw=<b>80</b>");
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(130, 10));
+  EXPECT_FALSE(grid.SizingHintWindow()->isVisible());
+  EXPECT_EQ(grid.ColWidths(1), 80);
+}
+
+}  // namespace
+}  // namespace grid
