@@ -208,11 +208,6 @@ TEST(UnicodeCellText, StoresEachCodeUnitAsTwoCharactersHighFirst) {
   EXPECT_EQ(grid.UnicodeCellText(1, 2), QStringLiteral("Ωé"));
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST_F(GridClipboard, RichTextCellsTravelAsRichTextAndCopyAsPlainText) {
   const QString rtf = "{\\rtf1\\ansi Hello {\\b world}}";

@@ -165,11 +165,6 @@ TEST(ImportXLS, MissingWorkbooksAndSheetsRaiseTheirErrors) {
   EXPECT_EQ(grid.RowCount(), 5);
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 // A grid whose drags end at once with the effect a test chooses.
 class DragSource : public TProStringGrid {

@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QScrollBar>
 #include <QTest>
-#include <QToolTip>
 #include <QWheelEvent>
 #include <vector>
 
@@ -287,11 +286,6 @@ TEST_F(GridInput, DoubleClickOnAHeaderBorderSizesTheDataColumnOnly) {
   EXPECT_EQ(doubles, 1) << "the double click that sized nothing is the cell's";
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST_F(GridInput, AnchorsShowTheHandAndReportEnteringAndLeaving) {
   grid.SetColWidths(1, 150);
@@ -376,11 +370,6 @@ TEST(GridColumnMove, TheSortColumnFollowsItsColumn) {
   }
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST_F(GridInput, ACellAnchorMovesTheCursorInEitherCase) {
   grid.SetColWidths(1, 150);
@@ -403,11 +392,6 @@ TEST_F(GridInput, ACellAnchorMovesTheCursorInEitherCase) {
   EXPECT_EQ(grid.Row(), 1) << "without auto handling the click only selects";
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 // 4 x 5 cells, one fixed row and column: data cells (1..3, 1..4).
 class Advance : public testing::Test {
@@ -475,11 +459,6 @@ TEST_F(Advance, NothingWithoutAdvanceOnEnterUnlessForced) {
   EXPECT_EQ(grid.Col(), 2);
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST_F(GridInput, FixedCellsSelectWholeColumnsRowsOrEverything) {
   grid.MouseActions().ColSelect = true;
@@ -496,11 +475,6 @@ TEST_F(GridInput, FixedCellsSelectWholeColumnsRowsOrEverything) {
   EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 3, 39}));
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST_F(GridInput, ACellButtonClicksWhenLetGoOfOverIt) {
   grid.SetRowHeights(2, 30);
@@ -545,11 +519,6 @@ TEST_F(GridInput, AClickOnARadioOptionChoosesIt) {
   EXPECT_EQ(grid.Cells(1, 2), "two");
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST_F(Advance, KeysHandedBackByTheEditorMoveTheGrid) {
   grid.SetRow(2);
@@ -562,11 +531,6 @@ TEST_F(Advance, KeysHandedBackByTheEditorMoveTheGrid) {
   EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{2, 3})) << "other keys move nothing";
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 class Panning : public testing::Test {
  protected:
@@ -615,11 +579,6 @@ TEST_F(Panning, WithIpNoneTheMiddleButtonDoesNothingSpecial) {
   EXPECT_FALSE(grid.Panning());
 }
 
-}  // namespace
-}  // namespace grid
-
-namespace grid {
-namespace {
 
 TEST(HTMLHintWindow, StaysOnTheScreen) {
   const QRect screen(0, 0, 800, 600);
