@@ -19,6 +19,7 @@ bool TProStringGrid::TakesDrag(const QMimeData* data) {
   dropTarget_.AcceptText = dragDropSettings_.OleAcceptText;
   dropTarget_.AcceptFiles = dragDropSettings_.OleAcceptFiles;
   dropTarget_.AcceptRTF = dragDropSettings_.OleDropRTF;
+  dropTarget_.ColumnDrag = data->hasFormat(GridColumnMimeType());
   return dropTarget_.Accepts(*data);
 }
 

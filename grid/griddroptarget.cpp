@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "grid/arrowwindow.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/messagebox.h"
@@ -13,6 +14,7 @@ namespace {
 const QString kRtfType = QStringLiteral("text/rtf");
 // How close to the top or bottom edge a drag scrolls the grid by a row.
 constexpr int kScrollMargin = 10;
+constexpr int kRowArrowGap = 10;  // between the row arrow and the row's start
 
 // The local files of a drop; other URLs are no files.
 QStringList LocalFiles(const QMimeData& data) {
@@ -74,6 +76,30 @@ void TGridDropTarget::DragMouseMove(platform::ui::TPoint point, bool& accept, pl
   else if (point.Y > grid_.ClientHeight() - kScrollMargin)
     grid_.SetTopRow(grid_.TopRow() + 1);
   if (grid_.OnOleDragOver) grid_.OnOleDragOver(&grid_, cell.Y, cell.X, accept);
+  ShowDropArrows(cell);
+}
+
+void TGridDropTarget::ShowDropArrows(TGridCoord cell) {
+  QWidget* client = grid_.viewport();
+  if (ColumnDrag && cell.X >= 0) {
+    // Above and below the insertion column's left border.
+    const TRect r = grid_.CellRect(cell.X, 0);
+    const QPoint top = client->mapToGlobal(QPoint(r.Left, 0));
+    const QPoint bottom = client->mapToGlobal(QPoint(r.Left, grid_.ClientHeight()));
+    TArrowWindow* down = grid_.ArrowWindow(1);
+    TArrowWindow* up = grid_.ArrowWindow(0);
+    down->move(top.x() - down->width() / 2, top.y() - down->height());
+    up->move(bottom.x() - up->width() / 2, bottom.y());
+    down->show();
+    up->show();
+  } else if (!ColumnDrag && grid_.DragDropSettings().OleInsertRows && cell.Y >= 0) {
+    // Left of the row the dropped rows go before.
+    const TRect r = grid_.CellRect(0, cell.Y);
+    const QPoint start = client->mapToGlobal(QPoint(0, r.Top));
+    TArrowWindow* right = grid_.ArrowWindow(2);
+    right->move(start.x() - kRowArrowGap - right->width(), start.y() - right->height() / 2);
+    right->show();
+  }
 }
 
 void TGridDropTarget::DragMouseLeave() {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/customgrid.h"
 #include "platform/ui/geometry.h"
 #include "platform/ui/input.h"
 
@@ -13,6 +14,7 @@ class QMimeData;
 
 namespace grid {
 
+using platform::ui::TGridCoord;
 class TProStringGrid;
 
 // The MIME type of a dragged grid column (its number as decimal text).
@@ -28,6 +30,8 @@ class TPSGDropTarget {
   bool AcceptFiles = true;
   // Rich text is taken only while this is set.
   bool AcceptRTF = false;
+  // The drag under way carries a grid column.
+  bool ColumnDrag = false;
 
   // Whether the drag's data holds something this target takes.
   bool Accepts(const QMimeData& data) const;
@@ -56,6 +60,9 @@ class TGridDropTarget : public TPSGDropTarget {
   void DragMouseLeave() override;
 
  private:
+  // The arrows that mark where a dragged column or inserted rows would go.
+  void ShowDropArrows(TGridCoord cell);
+
   TProStringGrid& grid_;
 };
 

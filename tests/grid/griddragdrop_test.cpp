@@ -80,6 +80,50 @@ TEST_F(GridDrop, DroppedTextPastesAtTheCellAndBecomesTheSelection) {
   EXPECT_EQ(grid.Selection(), dropped);
 }
 
+TEST_F(GridDrop, ArrowsMarkWhereAColumnOrInsertedRowsWouldGo) {
+  auto moveOver = [&](int col, int row, QMimeData& data) {
+    const TRect r = grid.CellRect(col, row);
+    const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+  };
+  auto leave = [&] {
+    QDragLeaveEvent e;
+    QApplication::sendEvent(grid.viewport(), &e);
+  };
+  QMimeData column;
+  column.setData(GridColumnMimeType(), "1");
+  moveOver(2, 3, column);
+  EXPECT_TRUE(grid.ArrowWindow(0)->isVisible());
+  EXPECT_TRUE(grid.ArrowWindow(1)->isVisible());
+  EXPECT_EQ(grid.ArrowWindow(1)->x() + grid.ArrowWindow(1)->width() / 2, grid.viewport()->mapToGlobal(QPoint(100, 0)).x());
+  leave();
+  EXPECT_FALSE(grid.ArrowWindow(0)->isVisible());
+  EXPECT_FALSE(grid.ArrowWindow(1)->isVisible());
+
+  grid.DragDropSettings().OleInsertRows = true;
+  QMimeData text;
+  text.setText("a\r\nb\r\n");
+  moveOver(1, 3, text);
+  EXPECT_TRUE(grid.ArrowWindow(2)->isVisible());
+  EXPECT_FALSE(grid.ArrowWindow(1)->isVisible());
+  leave();
+  EXPECT_FALSE(grid.ArrowWindow(2)->isVisible());
+}
+
+TEST_F(GridDrop, WithOleInsertRowsDroppedLinesGetRowsOfTheirOwn) {
+  grid.DragDropSettings().OleInsertRows = true;
+  QMimeData data;
+  data.setText("a\r\nb\r\n");
+  DropOn(1, 3, data);
+  EXPECT_EQ(grid.RowCount(), 10);
+  EXPECT_EQ(grid.Cells(1, 3), "a");
+  EXPECT_EQ(grid.Cells(1, 4), "b");
+  EXPECT_EQ(grid.Cells(1, 5), "1,3") << "the rows there were move down";
+}
+
 TEST_F(GridDrop, CtrlMakesTheDropACopy) {
   QMimeData data;
   data.setText("x");
