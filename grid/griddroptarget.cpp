@@ -114,6 +114,8 @@ void TGridDropTarget::DropText(platform::ui::TPoint point, const QString& text) 
   bool allow = true;
   if (grid_.OnOleDrop) grid_.OnOleDrop(&grid_, cell.Y, cell.X, text, allow);
   if (!allow || cell.Y < 0) return;
+  if (grid_.DragDropSettings().OleRemoveRows && grid_.DragDropSettings().OleInsertRows)
+    grid_.RowsDroppedAt(cell.Y, size.Y);
   if (cell.Y == 0 && grid_.FixedRowAlways() && grid_.RowCount() == 1) cell.Y = 1;
   if (grid_.DragDropSettings().OleInsertRows) {
     const int topRow = grid_.TopRow();

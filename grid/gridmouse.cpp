@@ -409,11 +409,21 @@ void TProStringGrid::StartArmedDrag(TShiftState shift) {
   }
   const Qt::DropActions allowed =
       dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
+  dragSource_ = sel;
   const Qt::DropAction effect = ExecDrag(data, allowed);
-  // Moved rows leave the grid they came from.
+  // Moved rows leave the grid they came from, wherever a drop into this
+  // grid has pushed them.
+  const TGridRect source = *dragSource_;
+  dragSource_.reset();
   if (!columnDrag && effect == Qt::MoveAction && dragDropSettings_.OleRemoveRows)
-    RemoveRows(sel.Top, sel.Bottom - sel.Top + 1);
+    RemoveRows(source.Top, source.Bottom - source.Top + 1);
   if (OnOleDragStop) OnOleDragStop(this, effect);
+}
+
+void TProStringGrid::RowsDroppedAt(int row, int count) {
+  if (!dragSource_ || row > dragSource_->Top) return;
+  dragSource_->Top += count;
+  dragSource_->Bottom += count;
 }
 
 Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed) {

@@ -314,6 +314,10 @@ class TProStringGrid : public TBaseGrid {
 
   // The window that shows a column's or row's size while its border is dragged.
   THTMLHintWindow* SizingHintWindow() const { return sizingHint_; }
+  // Rows dropped at `row` while this grid drags its own selection: a
+  // selection at or below `row` moves down by `count`, so that removing the
+  // dragged rows afterwards removes the rows they came from.
+  void RowsDroppedAt(int row, int count);
   // Whether the middle button's panning is under way.
   bool Panning() const { return panning_; }
 
@@ -1284,6 +1288,7 @@ class TProStringGrid : public TBaseGrid {
   QTimer panTimer_;
   bool handingBack_ = false;  // a key from the editor is being handled
   bool dragArmed_ = false;
+  std::optional<TGridRect> dragSource_;  // the selection this grid is dragging
   TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
   TGridCoord dragCell_{-1, -1};
   bool handShown_ = false;         // the hand cursor shows over a link

@@ -215,10 +215,19 @@ class DragSource : public TProStringGrid {
  public:
   Qt::DropAction effect = Qt::MoveAction;
   std::vector<QString> dragged;
+  int dropOnRow = -1;  // the drag ends with a drop on this grid's row
 
  protected:
-  Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions) override {
+  Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed) override {
     dragged.push_back(data->text());
+    if (dropOnRow >= 0) {
+      const TRect r = CellRect(1, dropOnRow);
+      const QPointF at(r.Left + 2, r.Top + 2);
+      QDragEnterEvent enter(at.toPoint(), allowed, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport(), &enter);
+      QDropEvent drop(at, allowed, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport(), &drop);
+    }
     delete data;
     return effect;
   }
@@ -263,6 +272,20 @@ TEST_F(GridDrag, MovedRowsLeaveWithOleRemoveRows) {
   grid.SetSelection({1, 2, 2, 2});
   Drag(2, 10);
   EXPECT_EQ(grid.RowCount(), 6) << "a copy removes nothing";
+}
+
+// Rows dragged up within their own grid: the copies go in above, and the
+// rows removed afterwards are the originals, now further down.
+TEST_F(GridDrag, RowsMovedUpInTheirOwnGridLeaveFromWhereTheyWentTo) {
+  grid.DragDropSettings().OleDropTarget = true;
+  grid.DragDropSettings().OleInsertRows = true;
+  grid.DragDropSettings().OleRemoveRows = true;
+  grid.Navigation().AllowClipboardAlways = true;
+  grid.dropOnRow = 1;
+  Drag(2, 10);
+  ASSERT_EQ(grid.RowCount(), 8);
+  const QStringList expected = {"1,2", "1,3", "1,1", "1,4", "1,5", "1,6", "1,7"};
+  for (int row = 1; row < 8; ++row) EXPECT_EQ(grid.Cells(1, row), expected[row - 1]) << "row " << row;
 }
 
 TEST_F(GridDrag, SmallMovesAndRefusalsSelectInstead) {
