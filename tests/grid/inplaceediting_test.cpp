@@ -534,7 +534,7 @@ TEST_F(InplaceEditing, UnicodeTextsRoundTripThroughTheUnicodeEdit) {
     QTest::keyClick(editor, Qt::Key_End);
     Type(editor, QString::fromUtf8(" ąΩß"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid.Cells(1, 1), text + QString::fromUtf8(" ąΩß"));
+    EXPECT_TRUE(grid.Cells(1, 1).startsWith(QLatin1String("|\\"))) << "the edit is stored as a Unicode cell";
     EXPECT_EQ(grid.UnicodeCellText(1, 1), text + QString::fromUtf8(" ąΩß"));
   }
 }
