@@ -9,9 +9,13 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <utility>
+#include <vector>
 
 #include "grid/griderror.h"
 #include "grid/prostringgrid.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
 #include "platform/ui/messagebox.h"
 #include "progridprobe.h"
 
@@ -145,6 +149,26 @@ TEST_F(GridDrop, OnOleDropMayRefuseText) {
   data.setText("x");
   DropOn(1, 1, data);
   EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, AnOwnersExceptionDuringADropIsShownAndTheNextDropWorks) {
+  std::vector<QString> shown;
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { shown.push_back(QString::fromUtf8(error.what())); });
+  bool fail = true;
+  grid.OnOleDrop = [&](QObject*, int, int, const QString&, bool&) {
+    if (fail) throw platform::Exception("owner failed");
+  };
+  QMimeData data;
+  data.setText("x");
+  DropOn(1, 1, data);  // must not unwind through Qt
+  EXPECT_EQ(shown, std::vector<QString>{"owner failed"});
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+  fail = false;
+  EXPECT_EQ(DropOn(1, 1, data), Qt::MoveAction);
+  EXPECT_EQ(grid.Cells(1, 1), "x");
+  app.OnException = failTest;
 }
 
 TEST_F(GridDrop, ADroppedColumnReachesOnOleDropCol) {

@@ -448,8 +448,21 @@ TEST_F(Advance, PassesAMergedBlockWhole) {
 }
 
 TEST_F(Advance, OnCellChangingMayKeepTheCursor) {
+  grid.SetRow(2);
+  grid.SetCol(1);
+  // Asked for every move, so set only once the cursor is in place.
   grid.OnCellChanging = [](QObject*, int, int, int, int, bool& allow) { allow = false; };
-  EXPECT_EQ(AdvanceFrom(1, 2), (TGridCoord{1, 2}));
+  grid.AdvanceToNextCell(1, 2, true, false, false);
+  EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{1, 2}));
+}
+
+TEST_F(Advance, OnCellChangingIsAskedOnceForTheCellTheCursorGoesTo) {
+  grid.SetRow(2);
+  grid.SetCol(1);
+  std::vector<TGridCoord> asked;
+  grid.OnCellChanging = [&](QObject*, int, int, int toRow, int toCol, bool&) { asked.push_back({toCol, toRow}); };
+  grid.AdvanceToNextCell(1, 2, true, false, false);
+  EXPECT_EQ(asked, std::vector<TGridCoord>{(TGridCoord{grid.Col(), grid.Row()})});
 }
 
 TEST_F(Advance, NothingWithoutAdvanceOnEnterUnlessForced) {
