@@ -1,7 +1,7 @@
 // What the grid does with keys around the base grid's navigation: check
 // boxes and radios on Space, Home and End, Tab, inserting and deleting rows,
 // selecting all, the disjunct row and column flags, Esc and incremental
-// search.
+// search; the move after an edit and the keys an editor control hands back.
 #include <algorithm>
 
 #include <QScopedValueRollback>

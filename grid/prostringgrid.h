@@ -251,9 +251,11 @@ class TProStringGrid : public TBaseGrid {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
-  // A key the in-place editor hands back to the grid: the editor hides;
-  // Tab and the arrow keys go to the grid's key handling, Enter advances
-  // (AdvanceToNextCell with the editor shown), the grid takes the focus.
+  // A key an editor control hands back to the grid: the shown control ends
+  // its edit (HideCellEditor); Tab and the arrow keys go to the grid's key
+  // handling, the grid takes the focus, and Enter advances
+  // (AdvanceToNextCell with the editor shown). A key handed back while the
+  // previous one is still handled is dropped.
   void EditorKeyHandBack(int key, TShiftState shift);
   // The move after an edit from (col, row), only with
   // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
