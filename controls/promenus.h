@@ -12,6 +12,7 @@
 #include "controls/menustyler.h"
 #include "controls/menuwindow.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/popupmenu.h"
 
 namespace controls::promenus {
 
@@ -82,7 +83,7 @@ class TProMainMenu : public QMenuBar, public TCustomProMenu, public StyledItemSi
   mutable const QAction* sizing_ = nullptr;
 };
 
-class TProPopupMenu : public MenuWindow, public TCustomProMenu {
+class TProPopupMenu : public MenuWindow, public TCustomProMenu, public platform::ui::TPopupMenu {
  public:
   explicit TProPopupMenu(QWidget* parent = nullptr);
   ~TProPopupMenu() override;
@@ -94,7 +95,7 @@ class TProPopupMenu : public MenuWindow, public TCustomProMenu {
   // Opens the menu at the screen point (X, Y), aligned to it by Alignment;
   // nothing happens for a menu without items. The menu stays open after
   // the call returns.
-  virtual void Popup(int X, int Y);
+  void Popup(int X, int Y) override;
   void Popup(platform::ui::TPoint point) { Popup(point.X, point.Y); }
 
  protected:

@@ -240,17 +240,10 @@ void TForm1::CreatePages() {
   for (grid::TProStringGrid* g : {ulu, ulu1}) g->SetRowCount(kFavouriteRows);
 
   // The grids' popups open where the user right-clicks.
-  auto popupOn = [](grid::TProStringGrid* g, controls::promenus::TProPopupMenu* popup) {
-    g->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(g, &QWidget::customContextMenuRequested, popup, [g, popup](const QPoint& at) {
-      const QPoint global = g->viewport()->mapToGlobal(at);
-      popup->Popup(global.x(), global.y());
-    });
-  };
-  popupOn(kan, popkan);
-  popupOn(rad, poprad);
-  popupOn(kantt, popkantt);
-  popupOn(radtt, popradtt);
+  kan->SetPopupMenu(popkan);
+  rad->SetPopupMenu(poprad);
+  kantt->SetPopupMenu(popkantt);
+  radtt->SetPopupMenu(popradtt);
 
   inf = new QPlainTextEdit(TabSheet1);
   inf->setReadOnly(true);

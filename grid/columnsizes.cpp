@@ -70,27 +70,19 @@ void TProStringGrid::LoadColumnSizes() {
 
 // ---------------------------------------------------------------- sizing
 
-void TProStringGrid::MouseDown(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
+void TProStringGrid::RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
   sizingCol_ = sizingRow_ = -1;
-  if (button == platform::ui::TMouseButton::mbLeft && !shift.Contains(platform::ui::TShiftStateItem::ssDouble)) {
-    platform::ui::TGridState state = platform::ui::TGridState::gsNormal;
-    int index = -1, position = 0, offset = 0;
-    CalcSizingState(x, y, state, index, position, offset);
-    if (state == platform::ui::TGridState::gsColSizing && index >= 0) {
-      sizingCol_ = index;
-      sizingColWidth_ = ColWidths(index);
-    } else if (state == platform::ui::TGridState::gsRowSizing && index >= 0) {
-      sizingRow_ = index;
-      sizingRowHeight_ = RowHeights(index);
-    }
+  if (button != platform::ui::TMouseButton::mbLeft || shift.Contains(platform::ui::TShiftStateItem::ssDouble)) return;
+  platform::ui::TGridState state = platform::ui::TGridState::gsNormal;
+  int index = -1, position = 0, offset = 0;
+  CalcSizingState(x, y, state, index, position, offset);
+  if (state == platform::ui::TGridState::gsColSizing && index >= 0) {
+    sizingCol_ = index;
+    sizingColWidth_ = ColWidths(index);
+  } else if (state == platform::ui::TGridState::gsRowSizing && index >= 0) {
+    sizingRow_ = index;
+    sizingRowHeight_ = RowHeights(index);
   }
-  TBaseGrid::MouseDown(button, shift, x, y);
-}
-
-void TProStringGrid::MouseUp(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
-  TBaseGrid::MouseUp(button, shift, x, y);
-  // A press on a border that changed nothing leaves no sizing behind.
-  sizingCol_ = sizingRow_ = -1;
 }
 
 void TProStringGrid::ColWidthsChanged() {

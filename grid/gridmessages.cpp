@@ -4,10 +4,14 @@
 #include <QCursor>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPalette>
 #include <QToolTip>
 #include <algorithm>
 
+#include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
@@ -128,6 +132,23 @@ void TProStringGrid::DoEnter() {
 }
 
 
+void TProStringGrid::ColumnMoved(int fromIndex, int toIndex) {
+  TBaseGrid::ColumnMoved(fromIndex, toIndex);
+  auto follow = [&](int col) {
+    if (col == fromIndex) return toIndex;
+    if (fromIndex < toIndex && col > fromIndex && col <= toIndex) return col - 1;
+    if (fromIndex > toIndex && col >= toIndex && col < fromIndex) return col + 1;
+    return col;
+  };
+  sortSettings_.Column = follow(sortSettings_.Column);
+  for (int i = 0; i < sortIndexes_.Count(); ++i) {
+    const int item = sortIndexes_.Items(i);
+    const int moved = follow(TSortIndexList::Column(item));
+    const auto bits = static_cast<unsigned>(moved) | (static_cast<unsigned>(item) & TSortIndexList::kDescendingBit);
+    if (moved != TSortIndexList::Column(item)) sortIndexes_.SetItems(i, static_cast<int>(bits));
+  }
+}
+
 void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
   TBaseGrid::RowMoved(fromIndex, toIndex);
   if (OnRowMoved) OnRowMoved(this, fromIndex, toIndex);
@@ -189,19 +210,61 @@ bool TProStringGrid::HandleEvent(QEvent* e) {
     return result;
   }
   if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);
-  // The hint of the cell under the mouse, shown below the cell.
+  // No hints while panning.
+  if (panning_) {
+    e->ignore();
+    return true;
+  }
+  // The hint of the cell under the mouse.
   const auto* help = static_cast<QHelpEvent*>(e);
   const QPoint mouse = viewport()->mapFrom(this, help->pos());
   const TGridCoord cell = MouseCoord(mouse.x(), mouse.y());
-  const QString hint = cell.X < 0 ? QString() : GetCellHint(RealColIndex(cell.X), cell.Y);
+  TPoint where;
+  const QString hint = CellHintAt(cell, mouse.x(), mouse.y(), where);
   if (hint.isEmpty()) {
     QToolTip::hideText();
     e->ignore();
     return true;
   }
-  const TRect r = CellRect(cell.X, cell.Y);
-  QToolTip::showText(viewport()->mapToGlobal(QPoint(r.Left, r.Bottom + 6)), hint, viewport());
+  QPalette palette = QToolTip::palette();
+  palette.setColor(QPalette::ToolTipBase, platform::ui::ToQColor(hintColor_));
+  QToolTip::setPalette(palette);
+  QToolTip::showText(viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, viewport());
   return true;
+}
+
+QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where) {
+  // 1.
+  hintCell_ = cell;
+  if (cell.X < 0 || cell.Y < 0) return {};
+  const int realCol = RealColIndex(cell.X);
+  const QString text = Cells(realCol, cell.Y);
+  QString hint;
+  // 2. An anchor's own hint.
+  if (anchorHint_) {
+    QString anchor = AnchorAt(cell, x, y);
+    if (!anchor.isEmpty()) {
+      if (OnAnchorHint) OnAnchorHint(this, cell.Y, cell.X, anchor);
+      hint = anchor;
+    }
+  }
+  // 3. Below the cell, or at the top-right corner of a comment cell.
+  const TRect r = CellRect(cell.X, cell.Y);
+  where = GetCellType(realCol, cell.Y) == TCellType::ctComment ? TPoint{r.Right, r.Top} : TPoint{r.Left, r.Bottom + 6};
+  // 4.-5. The cell's own text, all of it or when it is wider than its column.
+  const bool normal = !IsFixedArea(realCol, cell.Y);
+  const QString shown = htmlHint_ ? text : StripHTML(text);
+  if (normal && hintShowCells_) hint = shown;
+  if (normal && hintShowLargeText_) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    PrepareMeasureFont(canvas, realCol, cell.Y);
+    if (CellTextSize(canvas, realCol, cell.Y, false).X > ColWidths(cell.X)) hint = shown;
+  }
+  // 6. The owner's say comes last.
+  const QString asked = GetCellHint(realCol, cell.Y);
+  return asked.isEmpty() ? hint : asked;
 }
 
 // ---------------------------------------------------------------- Tab

@@ -24,7 +24,7 @@ constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
 constexpr int kTreeLineOffset = 8;       // the middle of a node box from the cell's inside
 
 bool InCellList(const TIntList& list, int col, int row) {
-  const auto packed = static_cast<int>((static_cast<unsigned>(row) << 16) | (static_cast<unsigned>(col) & 0xFFFF));
+  const int packed = PackCell(col, row);
   for (int i = 0; i < list.Count(); ++i)
     if (list.Items(i) == packed) return true;
   return false;
@@ -64,6 +64,7 @@ void TProStringGrid::Paint(TCanvas& canvas) {
     canvas.Rectangle(MergedCellRect(Col(), Row()));
     canvas.Brush.Style = saved;
   }
+  DrawPanMark(canvas);
   canvas.Pen.Color = platform::ui::clBlack;
 }
 

@@ -122,15 +122,6 @@ platform::ui::TInplaceEdit* TProStringGrid::CreateEditor() { return new TProInpl
 
 // ---------------------------------------------------------------- starting an edit
 
-void TProStringGrid::KeyPress(QChar& key) {
-  const bool textEditorOpen = InplaceEditor() && InplaceEditor()->isVisible();
-  const bool editable = key == QLatin1Char('\b') || (key.unicode() >= 0x20 && key.unicode() != 0x7F);
-  // Only a character that opens the editor starts its text.
-  if (editable && !textEditorOpen && !editorShown_ && Options().Contains(TGridOption::goEditing))
-    typedStartChar_ = key;
-  TBaseGrid::KeyPress(key);
-}
-
 bool TProStringGrid::CanEditShow() {
   // 1. Not while a validation runs.
   if (validating_) return false;
@@ -496,19 +487,6 @@ void TProStringGrid::CancelCellEditor() {
   RestoreEditText();
 }
 
-void TProStringGrid::EditorKeyHandBack(int& key, TShiftState shift) {
-  HideCellEditor();
-  if (key == Qt::Key_Tab || key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-      key == Qt::Key_Down)
-    KeyDown(key, shift);
-  // The grid taking the focus must not open the editor again at once.
-  const bool alwaysEdit = navigation_.AlwaysEdit;
-  navigation_.AlwaysEdit = false;
-  setFocus(Qt::OtherFocusReason);
-  if (key == Qt::Key_Return) AdvanceToNextCell(Col(), Row(), true, true, false);
-  navigation_.AlwaysEdit = alwaysEdit;
-}
-
 bool TProStringGrid::ValidateEditorText(const QString& text) {
   QString current;
   GetCurrentCellText(current);
@@ -526,10 +504,6 @@ void TProStringGrid::ReportUnreadableEditorText(const QString& text) {
 }
 
 // ---------------------------------------------------------------- cell helpers of the editors
-
-QString TProStringGrid::UnicodeCellText(int col, int row) { return UnicodeCellToText(Cells(col, row)); }
-
-void TProStringGrid::SetUnicodeCellText(int col, int row, const QString& text) { SetCells(col, row, text); }
 
 int TProStringGrid::GetEditLimit(int, int) { return maxEditLength_; }
 

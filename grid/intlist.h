@@ -9,6 +9,11 @@
 
 namespace grid {
 
+// A cell as one list item: the column in the low 16 bits, the row above them.
+constexpr int PackCell(int col, int row) {
+  return static_cast<int>((static_cast<unsigned>(row) << 16) | (static_cast<unsigned>(col) & 0xFFFF));
+}
+
 class TIntList {
  public:
   // `param1` and `param2` are handed back to OnChange with every change.

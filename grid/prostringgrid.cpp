@@ -1,6 +1,7 @@
 #include "grid/prostringgrid.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QStyle>
 
@@ -29,6 +30,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   activeCellFont_.Style = {TFontStyle::fsBold};
   for (int direction = 0; direction < 4; ++direction) arrows_[direction] = new TArrowWindow(this, direction);
   columnDragButton_ = new TPopupButton(this);
+  sizingHint_ = new THTMLHintWindow(this);
 
   TFont font = Font();
   font.Name = QStringLiteral("Tahoma");
@@ -49,8 +51,15 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   }
 
   ConnectScrollBars();
+  viewport()->setAcceptDrops(true);
   timer_.setInterval(kTimerInterval);
   QObject::connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  QObject::connect(&panTimer_, &QTimer::timeout, this, [this] {
+    platform::ui::GuardEventHandler([this] {
+      const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
+      PanTick({mouse.x(), mouse.y()});
+    });
+  });
 }
 
 TProStringGrid::~TProStringGrid() {

@@ -29,8 +29,10 @@
 #include "grid/editlink.h"
 #include "grid/gridfilter.h"
 #include "grid/gridfind.h"
+#include "grid/griddroptarget.h"
 #include "grid/gridfooter.h"
 #include "grid/gridoptions.h"
+#include "grid/htmlhintwindow.h"
 #include "grid/intlist.h"
 #include "grid/picturecontainer.h"
 #include "grid/popupbutton.h"
@@ -43,6 +45,7 @@
 
 class QTextDocument;
 class QTextEdit;
+class QMimeData;
 
 namespace grid {
 
@@ -91,6 +94,9 @@ enum class TSortStyle {
 };
 enum class TCellBorder { cbTop, cbLeft, cbRight, cbBottom };
 using TCellBorders = platform::ui::EnumSet<TCellBorder>;
+
+// The MIME type of the grid's own clipboard format, a cell stream.
+QString CellsMimeType();
 
 class TProStringGrid : public TBaseGrid {
  public:
@@ -245,6 +251,99 @@ class TProStringGrid : public TBaseGrid {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
+  // A key an editor control hands back to the grid: the shown control ends
+  // its edit (HideCellEditor); Tab and the arrow keys go to the grid's key
+  // handling, the grid takes the focus, and Enter advances
+  // (AdvanceToNextCell with the editor shown). A key handed back while the
+  // previous one is still handled is dropped.
+  void EditorKeyHandBack(int key, TShiftState shift);
+  // The move after an edit from (col, row), only with
+  // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
+  // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
+  // column at the end, else wrapping to the first data cell. OnCellChanging
+  // may keep the cursor where it was; a cell SelectCell refuses is passed.
+  // With `showEditor` the editor opens on the new cell.
+  void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
+
+  // --- clipboard ---
+  // The cells of the block (display columns) as a cell stream: texts, cell
+  // properties and the graphics that own their object.
+  QByteArray SaveCellsToStream(const TGridRect& cells);
+  // Puts a cell stream's block with its top-left cell at (col, row); cells
+  // that land outside the grid are dropped. A stream that carries the whole
+  // grid replaces it. Raises EReadError for a damaged stream, keeping the
+  // cells read so far.
+  void LoadCellsFromStream(int col, int row, const QByteArray& stream);
+  // Puts the block's texts (cells joined by TAB, several rows each ended by
+  // CR LF) and its cell stream on the clipboard; with `selectedOnly` the
+  // disjunct row or column flags pick the rows or columns.
+  void CopyToClipboard(const TGridRect& cells, bool selectedOnly);
+  // Copies the selection, then empties it (or the flagged rows or columns).
+  void CutToClipboard();
+  // Puts the cell's RTF text on the clipboard as rich text; nothing for other text.
+  void CopyRTFToClipboard(int col, int row);
+  // Pastes the clipboard's cells (with Navigation.AllowFmtClipboard), rich
+  // text (AllowRTFClipboard) or text at (col, row); the number of cells
+  // pasted. Raises EReadError for a damaged cell stream.
+  int PasteFromClipboard(int col, int row);
+  // Writes TAB- and line-separated text from (col, row) on; the number of
+  // cells written (refused and dropped fields not counted).
+  int PasteText(int col, int row, const QString& text);
+  // Columns (X) and lines (Y) of TAB- and line-separated text.
+  static TPoint TextSize(const QString& text);
+  // The paste of the keys: at the selection's top-left cell, with
+  // AllowSmartClipboard filling a larger selection. A damaged stream shows
+  // its message instead.
+  void PasteIntoSelection();
+  // The text of a "|\" Unicode cell, or the cell's text.
+  QString UnicodeCellText(int col, int row);
+  void SetUnicodeCellText(int col, int row, const QString& text);
+
+  // --- delimited text files and worksheets ---
+  // Reads a delimited text file into the cells, from (0, 0) or, without
+  // FixedCellsInFiles, from the first data cell; with `append` after the
+  // last row. The delimiter is Delimiter, or the one the first two lines
+  // agree on. Raises EProGridError "Cannot open file <name>" when the file
+  // cannot be read, the grid then unchanged.
+  void LoadFromCSV(const QString& name, bool append = false);
+  // Reads a worksheet of an .xls workbook (an empty sheet name takes the
+  // first sheet) into the cells. Raises EProGridError "Cannot open file
+  // <name>" for a file that is no readable workbook and "Excel worksheet
+  // <name> not found" for a missing sheet; the workbook is closed on every path.
+  void ImportXLS(const QString& name, const QString& sheet);
+  // The selected cells as text: cells joined by TAB, rows by CR LF.
+  QString SelectionAsText();
+  // The delimiter files are read with; QChar() finds it in each file.
+  QChar Delimiter() const { return delimiter_; }
+  void SetDelimiter(QChar value) { delimiter_ = value; }
+  // Files fill the grid from cell (0, 0), fixed cells included (on by
+  // default); off, from the first data cell.
+  bool FixedCellsInFiles() const { return fixedCellsInFiles_; }
+  void SetFixedCellsInFiles(bool value) { fixedCellsInFiles_ = value; }
+  // Line breaks inside a field are "~" in files (else a bare LF).
+  bool TildeLineBreaks() const { return tildeLineBreaks_; }
+  void SetTildeLineBreaks(bool value) { tildeLineBreaks_ = value; }
+  // Multi-line cells go to the clipboard and selection text quoted, and
+  // quoted text pastes back as one multi-line cell (off by default).
+  bool QuoteMultiLineCells() const { return quoteMultiLineCells_; }
+  void SetQuoteMultiLineCells(bool value) { quoteMultiLineCells_ = value; }
+
+  // The window that shows a column's or row's size while its border is dragged.
+  THTMLHintWindow* SizingHintWindow() const { return sizingHint_; }
+  // Rows dropped at `row` while this grid drags its own selection: a
+  // selection at or below `row` moves down by `count`, so that removing the
+  // dragged rows afterwards removes the rows they came from.
+  void RowsDroppedAt(int row, int count);
+  // Whether the middle button's panning is under way.
+  bool Panning() const { return panning_; }
+
+  // Grows (shrinks) every column width and row height by `delta` pixels,
+  // each only while it stays above 0, as long as ZoomDelta stays within
+  // -10..10; otherwise nothing changes.
+  void Zoom(int delta);
+  // The cells picked one by one with MouseActions.DisjunctCellSelect, each
+  // packed by PackCell.
+  const TIntList& DisjunctCells() const { return cellSelect_; }
 
   // --- in-place editing ---
   // The editor kind of the cell being edited, and whether an editor control
@@ -266,12 +365,6 @@ class TProStringGrid : public TBaseGrid {
   // Ends the edit of a shown control without writing its value: the cell
   // keeps the text it had when the edit began.
   void CancelCellEditor();
-  // A navigation key an editor control hands back: the editor hides, Tab
-  // and the arrow keys go to the grid, Enter advances to the next cell.
-  void EditorKeyHandBack(int& key, TShiftState shift);
-  // The move after an edit (see Navigation.AdvanceOnEnter, AdvanceDirection
-  // and AdvanceInsert); nothing unless AdvanceOnEnter or `force`.
-  void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
   // The grid's navigation for a key an editor passes on.
   void GridKeyDown(int& key, TShiftState shift) { KeyDown(key, shift); }
   // An editor's text goes into the current cell as an edit and is
@@ -281,10 +374,6 @@ class TProStringGrid : public TBaseGrid {
   // Tells the user that an editor's text is no value of its kind; the cell
   // keeps its text. The message shows once the current event is over.
   void ReportUnreadableEditorText(const QString& text);
-  // The cell text as a wide string: a text kept in the escaped Unicode
-  // form is decoded; writing stores the text as it is.
-  QString UnicodeCellText(int col, int row);
-  void SetUnicodeCellText(int col, int row, const QString& text);
   // The longest text the editor of a cell takes; 0 for no limit.
   virtual int GetEditLimit(int col, int row);
   // The item a list combo selects when the cell text is none of its items;
@@ -798,6 +887,11 @@ class TProStringGrid : public TBaseGrid {
       OnGetCellBorderProp;
 
   // --- events of drag and drop ---
+  // A drag of the selection (or of column ACol) is about to start; a refusal
+  // makes the press a range selection instead.
+  std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragStart;
+  // A drag from the grid ended with the effect the target chose.
+  std::function<void(QObject* Sender, Qt::DropAction Effect)> OnOleDragStop;
   std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragOver;
   std::function<void(QObject* Sender, int ARow, int ACol, const QString& Data, bool& Allow)> OnOleDrop;
   std::function<void(QObject* Sender, const TGridRect& Dropped)> OnOleDropped;
@@ -818,6 +912,9 @@ class TProStringGrid : public TBaseGrid {
   void Loaded() override;
   void CreateWnd() override;
   void Resize() override;
+  // Called after a paste with the copy's top-left cell when the cells came
+  // from this grid, the pasted block and whether a cut is under way.
+  virtual void PasteNotify(std::optional<TGridCoord> copyOrigin, const TGridRect& pasted, bool cut);
   // Nothing is painted while updates are locked. Otherwise every cell, then
   // a frame in the grid-line colour around the cell the editor covers.
   void Paint(TCanvas& canvas) override;
@@ -834,6 +931,18 @@ class TProStringGrid : public TBaseGrid {
   // validation of a pending text edit, then the base grid's answer and
   // OnSelectCell's.
   bool SelectCell(int col, int row) override;
+  // Runs the drag of `data` (the grid owns nothing of it afterwards); the
+  // effect the drop target chose, IgnoreAction when cancelled.
+  virtual Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed);
+  // One step of panning with the mouse at the client point: one cell
+  // towards it in each direction where it is more than 5 pixels away from
+  // the origin.
+  void PanTick(TPoint mouse);
+  // The hint of the cell under the client point (x, y) and where it shows
+  // (client coordinates); an empty text shows none.
+  QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
+  // The sort column and the columns of the sort index list follow the move.
+  void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
   // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after
@@ -841,14 +950,35 @@ class TProStringGrid : public TBaseGrid {
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
   void SizeChanged(int oldColCount, int oldRowCount) override;
-  // Remembers the column or row the user starts sizing and its size.
+  // The mouse buttons: focus, node clicks, disjunct row and column flags,
+  // OnClickCell (row, col) for every cell the press hits, fixed cells
+  // included; OnRightClickCell; a double click sizes a column at its header
+  // border or fires OnDblClickCell. The press also remembers a column or row
+  // the user starts sizing.
   void MouseDown(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
+  // A release outside the client area ends sizing without a size; disjunct
+  // cells, a header click that sorts, the check-box and radio release events.
   void MouseUp(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
   // Whether the text editor shows; for a control kind the control shows
   // instead and the answer is false.
   bool CanEditShow() override;
   platform::ui::TInplaceEdit* CreateEditor() override;
-  // Remembers the character that starts an edit for the editor that shows.
+  // The hand cursor over a URL cell and the hint cell follow the mouse.
+  void MouseMove(TShiftState shift, int x, int y) override;
+  // A notch zooms with Ctrl and IntelliZoom; otherwise, with EnableWheel, the
+  // current row moves by WheelScrollLines within the data rows.
+  bool DoMouseWheelDown(TShiftState shift, TPoint mousePos) override;
+  bool DoMouseWheelUp(TShiftState shift, TPoint mousePos) override;
+  // OnColumnSize (OnRowSize) may refuse the sizing the base grid decides on.
+  void CalcSizingState(int x, int y, platform::ui::TGridState& state, int& index, int& sizingPos,
+                       int& sizingOfs) override;
+  // The grid's keys before and after the base grid's navigation: check-box
+  // space, Home and End by Navigation.HomeEndKey, Tab, row insert and
+  // delete, Ctrl+A, disjunct flags.
+  void KeyDown(int& key, TShiftState shift) override;
+  // Esc puts the edited text back; incremental search with
+  // Navigation.AutoGotoWhenSorted; a character that starts an edit is
+  // remembered for the editor that shows.
   void KeyPress(QChar& key) override;
   // Stores the editor's text at the real column; a changed text marks an
   // edit pending.
@@ -901,6 +1031,12 @@ class TProStringGrid : public TBaseGrid {
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Drags over the cells go to the drop target while
+  // DragDropSettings.OleDropTarget is set.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
@@ -922,6 +1058,59 @@ class TProStringGrid : public TBaseGrid {
     field = value;
     Invalidate();
   }
+
+  // Whether the drop target takes what the drag carries.
+  bool TakesDrag(const QMimeData* data);
+
+  // This grid as a cell stream's writer.
+  QString StreamId() const;
+
+  // Keyboard and mouse buttons.
+  void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
+  void LeftButtonDown(TShiftState shift, int x, int y);
+  void DoubleClickAt(TShiftState shift, int x, int y);
+  // A press in column 0 of a node row expands or contracts the node; true
+  // when the press is taken by the node column.
+  bool ClickNodeColumn(TGridCoord hit);
+  void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
+  // A press on an anchor: OnAnchorClick, then a jump for "CELL://R<row>C<col>"
+  // or the link opened.
+  void ClickAnchor(TGridCoord hit, int x, int y);
+  void ClickDisjunctCell(TGridCoord hit, TShiftState shift);
+  void ClickSort(int col);
+  // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
+  QString AnchorAt(TGridCoord cell, int x, int y);
+  // A press on a cell button (pressed until the release) or on a radio
+  // option (chosen at once); true when the press is the button's.
+  bool ClickCellControl(TGridCoord hit, int x, int y);
+  // The radio option under (x, y) of a radio cell drawn over `area`; -1 for none.
+  int RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y);
+  // The pressed cell button comes up; OnButtonClick when let go of over it.
+  void ReleaseCellButton(TGridCoord hit, int x, int y);
+  // A press on the fixed cells that selects whole columns (MouseActions.
+  // ColSelect), rows (RowSelect) or everything (AllSelect); true when taken.
+  bool SelectFromFixedCells(TGridCoord hit);
+  void SelectFixedRange(int col1, int col2, int row1, int row2);
+  // A press that may start dragging the selection or a column.
+  bool ArmDrag(TGridCoord hit, int x, int y);
+  // Starts the armed drag (OnOleDragStart may turn it into a range selection).
+  void StartArmedDrag(TShiftState shift);
+  // Panning: a middle press at (x, y) starts it (false with IntelliPan
+  // ipNone or without data rows); any button or key stops it.
+  bool StartPanning(int x, int y);
+  void StopPanning();
+  void DrawPanMark(TCanvas& canvas);
+  // One notch; `towardsUser` for a notch down.
+  void WheelNotch(TShiftState shift, bool towardsUser);
+  // The keys handled before the base grid; true when the key is consumed.
+  bool KeyBeforeNavigation(int key, TShiftState shift);
+  void KeyAfterNavigation(int key, TShiftState shift);
+  void FlagDisjunctByKey(TShiftState shift);
+  void IncrementalSearch(QChar key);
+
+  // A cell's text as copies carry it: RTF as plain text, a multi-line text
+  // quoted with QuoteMultiLineCells.
+  QString CopiedCellText(const QString& text);
 
   void ApplyColumnHeaders();
   void ApplyRowHeaders();
@@ -971,6 +1160,7 @@ class TProStringGrid : public TBaseGrid {
   std::array<TArrowWindow*, 4> arrows_{};  // Qt children
   TPopupButton* columnDragButton_;         // Qt child
   THiddenRowStore hiddenRows_;
+  TGridDropTarget dropTarget_{*this};
   TFilter filter_;
 
   // Hidden columns, filter, find, sorting, widths and scrolling.
@@ -1219,6 +1409,29 @@ class TProStringGrid : public TBaseGrid {
   // row painted asks, and the look-up reads every row of a grid without nodes.
   std::optional<bool> paintHasNodes_;
   QString searchText_;
+  TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
+  TGridCoord hintCell_{-1, -1};
+  TGridCoord pressedButton_{-1, -1};
+  enum class FixedSelect { none, columns, rows };
+  FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
+  int fixedSelectFrom_ = -1;
+  bool panning_ = false;
+  TPoint panOrigin_;
+  QTimer panTimer_;
+  bool handingBack_ = false;  // a key from the editor is being handled
+  bool dragArmed_ = false;
+  std::optional<TGridRect> dragSource_;  // the selection this grid is dragging
+  TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
+  TGridCoord dragCell_{-1, -1};
+  bool handShown_ = false;         // the hand cursor shows over a link
+  QString currentAnchor_;          // the anchor under the mouse
+  THTMLHintWindow* sizingHint_;  // Qt child
+  TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
+  bool cutting_ = false;
+  QChar delimiter_;
+  bool fixedCellsInFiles_ = true;
+  bool tildeLineBreaks_ = false;
+  bool quoteMultiLineCells_ = false;
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;
 };

@@ -588,6 +588,10 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
   const bool rowSelect = options_.Contains(goRowSelect);
   TGridCoord newCurrent = current_;
   TGridCoord newTopLeft = topLeft_;
+  // Ctrl+Up and Ctrl+Down scroll the view and leave the current cell where
+  // it is; every other navigation key shows its target cell, also when that
+  // is the current cell already and the view was scrolled away from it.
+  bool showTarget = false;
   if (shift.Contains(ssCtrl)) {
     switch (key) {
       case Qt::Key_Up: --newTopLeft.Y; break;
@@ -606,11 +610,28 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
         break;
       case Qt::Key_PageUp: newCurrent.Y = TopRow(); break;
       case Qt::Key_PageDown: newCurrent.Y = info.vert.lastFullVisibleCell; break;
-      case Qt::Key_Home: newCurrent = {fixedCols_, fixedRows_}; break;
-      case Qt::Key_End: newCurrent = {colCount_ - 1, rowCount_ - 1}; break;
+      case Qt::Key_Home:
+        newCurrent = {fixedCols_, fixedRows_};
+        showTarget = true;
+        break;
+      case Qt::Key_End:
+        newCurrent = {colCount_ - 1, rowCount_ - 1};
+        showTarget = true;
+        break;
       default: break;
     }
   } else {
+    switch (key) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown:
+      case Qt::Key_Home:
+      case Qt::Key_End: showTarget = true; break;
+      default: break;
+    }
     switch (key) {
       case Qt::Key_Up: --newCurrent.Y; break;
       case Qt::Key_Down: ++newCurrent.Y; break;
@@ -660,6 +681,7 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
   if (newTopLeft != topLeft_) MoveTopLeft(newTopLeft.X, newTopLeft.Y);
   Restrict(newCurrent, fixedCols_, fixedRows_, colCount_ - 1, rowCount_ - 1);
   if (newCurrent != current_) FocusCell(newCurrent.X, newCurrent.Y, !shift.Contains(ssShift));
+  else if (showTarget) ClampInView(current_);
 }
 
 void TCustomGrid::KeyPress(QChar& key) {
@@ -840,7 +862,7 @@ void TCustomGrid::MoveAndScroll(int mouse, int cellHit, bool horizontal) {
   InvalidateMarks();
 }
 
-void TCustomGrid::MouseMove(TShiftState, int x, int y) {
+void TCustomGrid::MouseMove(TShiftState shift, int x, int y) {
   switch (gridState_) {
     case gsSelecting: {
       const DrawInfo info = CalcDrawInfo();
@@ -871,9 +893,10 @@ void TCustomGrid::MouseMove(TShiftState, int x, int y) {
       break;
     case gsNormal: break;
   }
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
 }
 
-void TCustomGrid::MouseUp(TMouseButton, TShiftState shift, int x, int y) {
+void TCustomGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   const TGridState state = gridState_;
   switch (state) {
     case gsSelecting:
@@ -909,6 +932,10 @@ void TCustomGrid::MouseUp(TMouseButton, TShiftState shift, int x, int y) {
     case gsNormal: UpdateEdit(); break;
   }
   gridState_ = gsNormal;
+  if (button == TMouseButton::mbRight && popupMenu_) {
+    const QPoint at = viewport()->mapToGlobal(QPoint(x, y));
+    popupMenu_->Popup(at.x(), at.y());
+  }
 }
 
 void TCustomGrid::UpdateSizingCursor(int x, int y) {

@@ -13,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QCursor>
 #include <QString>
+#include <functional>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/gridaxis.h"
 #include "platform/ui/input.h"
+#include "platform/ui/popupmenu.h"
 
 namespace platform::ui {
 
@@ -154,6 +156,15 @@ class TCustomGrid : public QAbstractScrollArea {
 
   virtual void SetBounds(int left, int top, int width, int height);
 
+  // The menu a right-button release opens at the mouse; null for none. The
+  // caller keeps the menu alive while it is set.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* value) { popupMenu_ = value; }
+
+  // Every mouse move over the cells, in client coordinates, after the grid's
+  // own handling.
+  std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)> OnMouseMove;
+
  protected:
   // --- hooks ---
   // Draws every cell on screen through DrawCell, then fills the client area
@@ -180,7 +191,9 @@ class TCustomGrid : public QAbstractScrollArea {
   // consumes the character by setting it to 0.
   virtual void KeyPress(QChar& key);
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  // Fires OnMouseMove last.
   virtual void MouseMove(TShiftState shift, int x, int y);
+  // A right-button release opens PopupMenu at the mouse.
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // One wheel notch towards (Down) or away from the user: the current row
   // moves by one. True when handled.
@@ -218,6 +231,10 @@ class TCustomGrid : public QAbstractScrollArea {
   // the cell starts when nothing is scrolled.
   int ColStart(int col) const { return cols_.Start(col); }
   int RowStart(int row) const { return rows_.Start(row); }
+
+  // Scrolls the least needed to show the cell wholly (a fixed row or
+  // column is always shown).
+  void ClampInView(TGridCoord coord);
 
   TGridState GridState() const { return gridState_; }
   // While focus comes in: whether it comes back from the in-place editor.
@@ -275,7 +292,6 @@ class TCustomGrid : public QAbstractScrollArea {
   void FocusCell(int col, int row, bool moveAnchor);
   void MoveCurrent(int col, int row, bool moveAnchor, bool show);
   void MoveAnchor(TGridCoord newAnchor);
-  void ClampInView(TGridCoord coord);
   void MoveTopLeft(int left, int top);
   void TopLeftMoved(TGridCoord oldTopLeft);
   void SelectionMoved(const TGridRect& oldSel);
@@ -324,6 +340,7 @@ class TCustomGrid : public QAbstractScrollArea {
   bool sizingCursorShown_ = false;
   QCursor cursorBeforeSizing_;
 
+  TPopupMenu* popupMenu_ = nullptr;
   TInplaceEdit* inplaceEdit_ = nullptr;  // owned by the client area
   int inplaceCol_ = -1;
   int inplaceRow_ = -1;

@@ -110,7 +110,8 @@ TEST_F(InplaceEditing, EveryKindCommitsWithEnterAndCancelsWithEsc) {
       ASSERT_NE(editor, &grid) << "an editor took the focus";
       TypeOver(editor, c.typed);
       QTest::keyClick(editor, commit ? Qt::Key_Return : Qt::Key_Escape);
-      EXPECT_EQ(grid.Cells(1, 1), commit ? c.committed : c.start) << (commit ? "Enter" : "Esc");
+      // The Unicode kinds store their text as a Unicode cell.
+      EXPECT_EQ(grid.UnicodeCellText(1, 1), commit ? c.committed : c.start) << (commit ? "Enter" : "Esc");
       EXPECT_FALSE(editor->isVisible());
       EXPECT_FALSE(grid.EditorShown());
       EXPECT_TRUE(grid.hasFocus()) << "the grid has the focus back";
@@ -131,7 +132,7 @@ TEST_F(InplaceEditing, TheCharacterThatStartsAnEditReachesTheEditor) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->text(), "7") << "the typed character replaces the text";
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid.Cells(1, 1), "7");
+    EXPECT_EQ(grid.UnicodeCellText(1, 1), "7");
     EXPECT_TRUE(grid.TypedStartChar().isNull());
   }
 }
@@ -273,7 +274,7 @@ TEST_F(InplaceEditing, TheCheckerCorrectsWhatAControlOrTheTextEditorCommits) {
     QWidget* editor = Open();
     TypeOver(editor, "abc");
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid.Cells(1, 1), "ABC");
+    EXPECT_EQ(grid.UnicodeCellText(1, 1), "ABC");
   }
 }
 
@@ -534,7 +535,7 @@ TEST_F(InplaceEditing, UnicodeTextsRoundTripThroughTheUnicodeEdit) {
     QTest::keyClick(editor, Qt::Key_End);
     Type(editor, QString::fromUtf8(" ąΩß"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid.Cells(1, 1), text + QString::fromUtf8(" ąΩß"));
+    EXPECT_TRUE(grid.Cells(1, 1).startsWith(QLatin1String("|\\"))) << "the edit is stored as a Unicode cell";
     EXPECT_EQ(grid.UnicodeCellText(1, 1), text + QString::fromUtf8(" ąΩß"));
   }
 }

@@ -15,6 +15,7 @@ namespace gridtest {
 class ProbeGrid : public grid::TProStringGrid {
  public:
   using TProStringGrid::TProStringGrid;
+  using TProStringGrid::CellHintAt;
   using TProStringGrid::CellTextSize;
   using TProStringGrid::DrawCheckGlyph;
   using TProStringGrid::DrawColumnMoveMarker;
@@ -27,6 +28,7 @@ class ProbeGrid : public grid::TProStringGrid {
   using TProStringGrid::SearchText;
   using TProStringGrid::IsFixedArea;
   using TProStringGrid::MoveRow;
+  using TProStringGrid::PanTick;
   using TProStringGrid::TimerTick;
 
   int paints = 0;

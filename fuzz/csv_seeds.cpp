@@ -1,0 +1,14 @@
+// Writes a starting corpus for fuzz_csv into the folder given: one file per
+// sample, a flag byte followed by the file's bytes.
+#include "flagseeds.h"
+
+int main(int argc, char** argv) {
+  return fuzzsupport::WriteFlaggedSeeds(argc, argv, {
+      "1,Polsat,HD\r\n2,TVN,SD\r\n",
+      "a;b;c\r\n\"x; y\";\"q \"\"z\"\"\";w\r\n\r\nlast;\r\n",
+      "\"unclosed,field\r\nnext,\"two\nlines\",x\r\n",
+      "tab\tseparated\tline\nsecond\tline\n",
+      "pipe|and#hash|mixed\r\n5\" dish|12\"\r\n",
+      "one~line~breaks,x\r\n\xc5\x81\xc3\xb3" "d\xc5\xba,\xb3\xf3" "d\x9f\r\n",
+  });
+}

@@ -1,0 +1,587 @@
+// What the grid does with the mouse: presses, releases, double clicks and
+// moves over the cells, the wheel and zooming.
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QImage>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "grid/celltext.h"
+#include "grid/gridstrings.h"
+#include "grid/htmltext.h"
+#include "grid/prostringgrid.h"
+#include "platform/ui/openurl.h"
+
+namespace grid {
+namespace {
+
+using platform::ui::TGridOption;
+using platform::ui::TGridState;
+using platform::ui::TMouseButton;
+using platform::ui::TShiftStateItem;
+
+// Pixels on either side of a column border in which a header click sizes
+// or is kept from sorting.
+constexpr int kBorderZone = 4;
+// How far the sizing test looks back from the mouse for the cell it sizes.
+constexpr int kSizingLookBack = 6;
+constexpr int kMaxZoom = 10;
+constexpr int kRadioPicture = 16;  // the radio pictures' size
+constexpr int kRadioTop = 2;       // the first option below the cell's top
+// How far the mouse moves with the button held before a drag starts.
+constexpr int kDragDistance = 3;
+
+bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- presses
+
+void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  // Any press ends panning and does nothing else.
+  if (panning_) {
+    StopPanning();
+    return;
+  }
+  if (button == TMouseButton::mbMiddle && StartPanning(x, y)) return;
+  RememberSizing(button, shift, x, y);
+  if (button == TMouseButton::mbLeft) {
+    if (shift.Contains(TShiftStateItem::ssDouble)) {
+      TBaseGrid::MouseDown(button, shift, x, y);
+      DoubleClickAt(shift, x, y);
+    } else {
+      LeftButtonDown(shift, x, y);
+    }
+    return;
+  }
+  TBaseGrid::MouseDown(button, shift, x, y);
+  const TGridCoord hit = MouseCoord(x, y);
+  if (button != TMouseButton::mbRight || !Valid(hit)) return;
+  if (OnRightClickCell) OnRightClickCell(this, hit.Y, hit.X);
+  if (urlShow_ && urlEdit_ && hit.X >= FixedCols() && hit.Y >= FixedRows() &&
+      IsURL(Cells(RealColIndex(hit.X), hit.Y))) {
+    SetRow(hit.Y);
+    SetCol(hit.X);
+    ShowEditor();
+  }
+}
+
+void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
+  if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
+  const TGridCoord hit = MouseCoord(x, y);
+  sortPress_ = {-1, -1};
+  if (Valid(hit) && hit.Y < FixedRows()) {
+    const TRect r = CellRect(hit.X, hit.Y);
+    const bool nearBorder = x - r.Left < kBorderZone || r.Right - x < kBorderZone;
+    if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) sortPress_ = hit;
+  }
+  if (ClickNodeColumn(hit)) return;
+  if (SelectFromFixedCells(hit)) {
+    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    return;
+  }
+  if (ClickCellControl(hit, x, y)) {
+    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    return;
+  }
+  // A press on the selection keeps it for a drag.
+  if (ArmDrag(hit, x, y)) {
+    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    return;
+  }
+  ClickDisjunctFlags(hit, shift);
+  TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, x, y);
+  if (!Valid(hit)) return;
+  ClickAnchor(hit, x, y);
+  if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+}
+
+void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
+  const QString text = Cells(RealColIndex(hit.X), hit.Y);
+  QString anchor;
+  if (CellTextKind(text, enableHTML_) == kHtmlText) anchor = AnchorAt(hit, x, y);
+  else if (urlShow_ && IsURL(text)) anchor = text;
+  if (anchor.isEmpty()) return;
+  bool autoHandle = true;
+  if (OnAnchorClick) OnAnchorClick(this, hit.Y, hit.X, anchor, autoHandle);
+  if (!autoHandle) return;
+  if (anchor.toUpper().contains(QLatin1String("CELL://"))) {
+    TPoint target;
+    if (ParseRCReference(anchor.mid(7), target) && target.X >= 0 && target.Y >= 0 && target.X < ColCount() &&
+        target.Y < RowCount()) {
+      SetRow(target.Y);
+      SetCol(target.X);
+    }
+    return;
+  }
+  // Only web and mail links leave the program, never through a shell.
+  platform::ui::OpenURL(anchor);
+}
+
+bool TProStringGrid::ClickNodeColumn(TGridCoord hit) {
+  if (hit.X != 0 || hit.Y < FixedRows() || !HasNodes()) return false;
+  // The node column takes every press of a grid with nodes, node row or not.
+  if (const TCellGraphic* node = NodeAt(hit.Y)) {
+    const int realRow = RealRowIndex(hit.Y);
+    HideEditor();
+    if (node->CellBoolean) {
+      ExpandNode(realRow);
+      if (OnExpandNode) OnExpandNode(this, hit.Y, realRow);
+    } else {
+      ContractNode(realRow);
+      if (OnContractNode) OnContractNode(this, hit.Y, realRow);
+    }
+    SetRow(hit.Y);
+  }
+  return true;
+}
+
+void TProStringGrid::ClickDisjunctFlags(TGridCoord hit, TShiftState shift) {
+  if (!Valid(hit) || hit.X < FixedCols() || hit.Y < FixedRows()) return;
+  const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
+  if (mouseActions_.DisjunctRowSelect) {
+    if (ctrl) SetRowSelect(hit.Y, !RowSelect(hit.Y));
+    else ClearRowSelect();
+  }
+  if (mouseActions_.DisjunctColSelect) {
+    if (ctrl) SetColSelect(hit.X, !ColSelect(hit.X));
+    else ClearColSelect();
+  }
+}
+
+void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
+  const TGridCoord hit = MouseCoord(x, y);
+  if (!Valid(hit)) return;
+  if (hit.Y == 0 && Options().Contains(TGridOption::goColSizing)) {
+    const TRect r = CellRect(hit.X, hit.Y);
+    int col = -1;
+    if (x - r.Left < kBorderZone) col = hit.X - 1;
+    else if (r.Right - x < kBorderZone) col = hit.X;
+    if (col >= FixedCols()) {
+      bool allow = true;
+      if (OnColumnSize) OnColumnSize(this, col, allow);
+      if (allow) {
+        AutoSizeCol(col);
+        if (OnEndColumnSize) OnEndColumnSize(this, col);
+      }
+      return;
+    }
+  }
+  if (OnDblClickCell) OnDblClickCell(this, hit.Y, hit.X);
+  if (mouseActions_.RangeSelectAndEdit && hit.X >= FixedCols() && hit.Y >= FixedRows() && SelectCell(hit.X, hit.Y)) {
+    SetOptions(Options().With(TGridOption::goEditing, true));
+    LeftButtonDown(shift.Exclude(TShiftStateItem::ssDouble), x, y);
+  }
+}
+
+// ---------------------------------------------------------------- releases
+
+void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  // A press kept for a drag that never started selects its cell after all.
+  if (dragArmed_ && button == TMouseButton::mbLeft) {
+    dragArmed_ = false;
+    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, dragPress_.X, dragPress_.Y);
+  }
+  fixedSelect_ = FixedSelect::none;
+  sizingHint_->hide();
+  const TGridState state = GridState();
+  // Sizing let go of outside the client area sets no size.
+  if ((state == TGridState::gsColSizing && x > ClientWidth()) ||
+      (state == TGridState::gsRowSizing && y > ClientHeight())) {
+    SetGridState(TGridState::gsNormal);
+    sizingCol_ = sizingRow_ = -1;
+    Invalidate();
+    return;
+  }
+  if (button == TMouseButton::mbRight && state == TGridState::gsColMoving) return;
+  const TGridCoord hit = MouseCoord(x, y);
+  if (button == TMouseButton::mbLeft) ReleaseCellButton(hit, x, y);
+  if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
+  TBaseGrid::MouseUp(button, shift, x, y);
+  // A press on a border that changed nothing leaves no sizing behind.
+  sizingCol_ = sizingRow_ = -1;
+  if (button != TMouseButton::mbLeft || !Valid(hit)) return;
+  const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
+  bool checked = false;
+  int index = -1;
+  if (CheckState(base.X, base.Y, checked) && OnCheckBoxMouseUp) OnCheckBoxMouseUp(this, hit.X, hit.Y, checked);
+  if (RadioState(base.X, base.Y, index) && OnRadioMouseUp) OnRadioMouseUp(this, hit.X, hit.Y, index);
+  const TGridCoord pressed = sortPress_;
+  sortPress_ = {-1, -1};
+  if (hit == pressed && sortSettings_.Show && RowCount() > 2) ClickSort(RealColIndex(hit.X));
+}
+
+void TProStringGrid::ReleaseCellButton(TGridCoord hit, int x, int y) {
+  const TGridCoord pressed = pressedButton_;
+  pressedButton_ = {-1, -1};
+  if (!Valid(pressed)) return;
+  const TPoint base = BaseCell(RealColIndex(pressed.X), pressed.Y);
+  TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+  if (!graphic || !IsButtonKind(graphic->CellType)) return;
+  graphic->CellBoolean = false;
+  RepaintCell(pressed.X, pressed.Y);
+  // Let go of away from the button, the press clicks nothing.
+  if (hit == pressed && PtInRectIncl(GetCellGraphicRect(base.X, base.Y), x, y) && OnButtonClick)
+    OnButtonClick(this, pressed.X, pressed.Y);
+}
+
+void TProStringGrid::ClickDisjunctCell(TGridCoord hit, TShiftState shift) {
+  if (!mouseActions_.DisjunctCellSelect || !Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return;
+  auto indexOf = [this](int packed) {
+    for (int i = 0; i < cellSelect_.Count(); ++i)
+      if (cellSelect_.Items(i) == packed) return i;
+    return -1;
+  };
+  auto add = [&](int col, int row) {
+    if (indexOf(PackCell(col, row)) < 0) cellSelect_.Add(PackCell(col, row));
+  };
+  const int packed = PackCell(hit.X, hit.Y);
+  if (shift.Contains(TShiftStateItem::ssCtrl)) {
+    const int at = indexOf(packed);
+    if (at >= 0) cellSelect_.Delete(at);
+    else cellSelect_.Add(packed);
+  } else {
+    for (int i = 0; i < cellSelect_.Count(); ++i) {
+      const auto item = static_cast<unsigned>(cellSelect_.Items(i));
+      RepaintCell(static_cast<int>(item & 0xFFFF), static_cast<int>(item >> 16));
+    }
+    cellSelect_.Clear();
+    cellSelect_.Add(packed);
+  }
+  const TGridRect sel = Selection();
+  if (sel.Left != sel.Right || sel.Top != sel.Bottom)
+    for (int row = sel.Top; row <= sel.Bottom; ++row)
+      for (int col = sel.Left; col <= sel.Right; ++col) add(col, row);
+  RepaintCell(hit.X, hit.Y);
+}
+
+void TProStringGrid::ClickSort(int col) {
+  bool allow = true;
+  if (OnCanSort) OnCanSort(this, col, allow);
+  if (!allow) return;
+  HideEditor();
+  if (col != sortSettings_.Column) {
+    sortSettings_.Column = col;
+    sortSettings_.Direction = TSortDirection::sdAscending;
+  } else {
+    sortSettings_.Direction = sortSettings_.Direction == TSortDirection::sdAscending ? TSortDirection::sdDescending
+                                                                                      : TSortDirection::sdAscending;
+  }
+  const int leftCol = LeftCol();
+  if (HasNodes()) {
+    QSortGroups();
+  } else if (sortSettings_.IndexShow) {
+    if (sortIndexes_.FindIndex(col) < 0) sortIndexes_.AddIndex(col, sortSettings_.Direction == TSortDirection::sdAscending);
+    else sortIndexes_.ToggleIndex(col);
+    QSortIndexed();
+  } else {
+    QSort();
+  }
+  if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+  if (OnClickSort) OnClickSort(this, col);
+}
+
+// ---------------------------------------------------------------- moves
+
+bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
+  pressedButton_ = {-1, -1};
+  if (!Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return false;
+  const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
+  TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+  if (!graphic) return false;
+  const TRect placed = GetCellGraphicRect(base.X, base.Y);
+  if (IsButtonKind(graphic->CellType)) {
+    // The button stays down until the release.
+    HideEditor();
+    SetRow(hit.Y);
+    SetCol(hit.X);
+    if (PtInRectIncl(placed, x, y)) {
+      graphic->CellBoolean = true;
+      RepaintCell(hit.X, hit.Y);
+      pressedButton_ = hit;
+    }
+    return true;
+  }
+  if (graphic->CellType != TCellType::ctRadio) return false;
+  // The options are laid out over the whole cell.
+  const int index = RadioItemAt(*graphic, base, MergedCellRect(hit.X, hit.Y), x, y);
+  if (index < 0) return false;
+  graphic->CellIndex = index;
+  SetCells(base.X, base.Y, graphic->RadioItems[index]);
+  if (OnRadioClick) OnRadioClick(this, hit.X, hit.Y, index);
+  return false;
+}
+
+int TProStringGrid::RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y) {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  PrepareMeasureFont(canvas, base.X, base.Y);
+  const TControlStyle style = controlLook_.ControlStyle();
+  const bool pictures = style == TControlStyle::csWinXP || style == TControlStyle::csQuarn || style == TControlStyle::csTheme;
+  const int radioSize = pictures ? kRadioPicture : controlLook_.RadioSize();
+  const int count = static_cast<int>(graphic.RadioItems.size());
+  if (graphic.CellBoolean) {
+    // Side by side.
+    int left = area.Left;
+    for (int i = 0; i < count; ++i) {
+      const int right = left + canvas.TextWidth(graphic.RadioItems[i]) + radioSize + 2;
+      if (x >= left && x < right) return i;
+      left = right;
+    }
+    return -1;
+  }
+  const int lineHeight = std::max(1, canvas.TextHeight(QStringLiteral("gh")));
+  const int top = area.Top + kRadioTop;
+  const int index = (y - top) / lineHeight;
+  return y >= top && index < count ? index : -1;
+}
+
+bool TProStringGrid::SelectFromFixedCells(TGridCoord hit) {
+  fixedSelect_ = FixedSelect::none;
+  if (!Valid(hit)) return false;
+  const bool inFixedRow = hit.Y < FixedRows(), inFixedCol = hit.X < FixedCols();
+  if (inFixedRow && inFixedCol && mouseActions_.AllSelect) {
+    SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, FixedRows(), RowCount() - 1 - fixedFooters_);
+    return true;
+  }
+  if (inFixedRow && !inFixedCol && mouseActions_.ColSelect) {
+    fixedSelect_ = FixedSelect::columns;
+    fixedSelectFrom_ = hit.X;
+    SelectFixedRange(hit.X, hit.X, FixedRows(), RowCount() - 1 - fixedFooters_);
+    return true;
+  }
+  if (inFixedCol && !inFixedRow && mouseActions_.RowSelect) {
+    fixedSelect_ = FixedSelect::rows;
+    fixedSelectFrom_ = hit.Y;
+    SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, hit.Y, hit.Y);
+    return true;
+  }
+  return false;
+}
+
+void TProStringGrid::SelectFixedRange(int col1, int col2, int row1, int row2) {
+  if (col1 > col2 || row1 > row2) return;
+  // The view stays where the user clicked.
+  SetSelection({col1, row1, col2, row2});
+  Invalidate();
+}
+
+bool TProStringGrid::ArmDrag(TGridCoord hit, int x, int y) {
+  dragArmed_ = false;
+  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols();
+  if (!dragDropSettings_.OleDropSource || Options().Contains(TGridOption::goEditing) || mouseActions_.ColSelect ||
+      mouseActions_.AllSelect || !Valid(hit))
+    return false;
+  if (!columnDrag) {
+    if (hit.X < FixedCols() || hit.Y < FixedRows() || !Selection().Contains(hit.X, hit.Y)) return false;
+    const TRect r = CellRect(hit.X, hit.Y);
+    const bool inside = x - r.Left >= kBorderZone && r.Right - x >= kBorderZone;
+    if (Options().Contains(TGridOption::goColSizing) && !inside) return false;
+  }
+  dragArmed_ = true;
+  dragPress_ = {x, y};
+  dragCell_ = hit;
+  return true;
+}
+
+void TProStringGrid::StartArmedDrag(TShiftState shift) {
+  dragArmed_ = false;
+  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && dragCell_.Y < FixedRows();
+  bool allow = true;
+  if (OnOleDragStart) OnOleDragStart(this, dragCell_.Y, dragCell_.X, allow);
+  if (!allow) {
+    // The press becomes the start of a range selection.
+    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift.Exclude(TShiftStateItem::ssDouble), dragPress_.X, dragPress_.Y);
+    return;
+  }
+  auto* data = new QMimeData;
+  const TGridRect sel = Selection();
+  if (columnDrag) {
+    data->setData(GridColumnMimeType(), QByteArray::number(dragCell_.X));
+  } else {
+    data->setText(SelectionAsText());
+    const QString cell = Cells(RealColIndex(sel.Left), sel.Top);
+    if (sel.Left == sel.Right && sel.Top == sel.Bottom && cell.contains(QLatin1String("{\\")))
+      data->setData(QStringLiteral("text/rtf"), cell.toLatin1());
+  }
+  const Qt::DropActions allowed =
+      dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
+  dragSource_ = sel;
+  const Qt::DropAction effect = ExecDrag(data, allowed);
+  // Moved rows leave the grid they came from, wherever a drop into this
+  // grid has pushed them.
+  const TGridRect source = *dragSource_;
+  dragSource_.reset();
+  if (!columnDrag && effect == Qt::MoveAction && dragDropSettings_.OleRemoveRows)
+    RemoveRows(source.Top, source.Bottom - source.Top + 1);
+  if (OnOleDragStop) OnOleDragStop(this, effect);
+}
+
+void TProStringGrid::RowsDroppedAt(int row, int count) {
+  if (!dragSource_ || row > dragSource_->Top) return;
+  dragSource_->Top += count;
+  dragSource_->Bottom += count;
+}
+
+Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed) {
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  return drag->exec(allowed, Qt::MoveAction);
+}
+
+void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
+  // 2. An armed press starts its drag once the mouse moves away.
+  if (dragArmed_) {
+    if (shift.Contains(TShiftStateItem::ssLeft)) {
+      const bool away = std::abs(x - dragPress_.X) > kDragDistance || std::abs(y - dragPress_.Y) > kDragDistance;
+      if (away) StartArmedDrag(shift);
+      return;
+    }
+    dragArmed_ = false;
+  }
+  const TGridCoord hit = MouseCoord(x, y);
+  // 1. Whole columns or rows selected from the fixed cells follow the mouse.
+  if (fixedSelect_ != FixedSelect::none) {
+    if (!shift.Contains(TShiftStateItem::ssLeft)) {
+      fixedSelect_ = FixedSelect::none;
+    } else if (fixedSelect_ == FixedSelect::columns && hit.X >= FixedCols()) {
+      SelectFixedRange(std::min(fixedSelectFrom_, hit.X), std::max(fixedSelectFrom_, hit.X), FixedRows(),
+                       RowCount() - 1 - fixedFooters_);
+    } else if (fixedSelect_ == FixedSelect::rows && hit.Y >= FixedRows()) {
+      SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, std::min(fixedSelectFrom_, hit.Y),
+                       std::max(fixedSelectFrom_, hit.Y));
+    }
+  }
+  // 4. Links: the hand cursor over a URL cell or an anchor of an HTML cell,
+  // and the anchor events as the mouse enters and leaves anchors.
+  bool hand = false;
+  QString anchor;
+  if (Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y)) {
+    const QString text = Cells(RealColIndex(hit.X), hit.Y);
+    if (CellTextKind(text, enableHTML_) == kHtmlText) {
+      anchor = AnchorAt(hit, x, y);
+      hand = !anchor.isEmpty();
+    } else {
+      hand = urlShow_ && IsURL(text);
+    }
+  }
+  if (!anchor.isEmpty() && anchor != currentAnchor_) {
+    currentAnchor_ = anchor;
+    if (OnAnchorEnter) OnAnchorEnter(this, hit.Y, hit.X, anchor);
+  } else if (anchor.isEmpty() && !currentAnchor_.isEmpty()) {
+    const QString left = currentAnchor_;
+    currentAnchor_.clear();
+    if (OnAnchorExit) OnAnchorExit(this, hit.Y, hit.X, left);
+  }
+  if (hand != handShown_) {
+    handShown_ = hand;
+    viewport()->setCursor(platform::ui::ScreenCursor(hand ? platform::ui::crHandPoint : cursor_));
+  }
+  // 5. Another cell's hint is worked out anew.
+  if (hit != hintCell_) {
+    hintCell_ = hit;
+    QToolTip::hideText();
+  }
+  // 7.
+  TBaseGrid::MouseMove(shift, x, y);
+  // 8. The size of the column or row being sized, next to its cell.
+  const TGridState state = GridState();
+  const bool sizing = state == TGridState::gsColSizing || state == TGridState::gsRowSizing;
+  const bool buttonHeld = shift.Contains(TShiftStateItem::ssLeft);
+  if (sizing && (hintShowSizing_ || buttonHeld) && (sizingCol_ >= 0 || sizingRow_ >= 0)) {
+    const bool cols = state == TGridState::gsColSizing;
+    const TRect cell = CellRectNoMerge(cols ? sizingCol_ : 0, cols ? 0 : sizingRow_);
+    const int size = cols ? x - cell.Left : y - cell.Top;
+    const QString text = QStringLiteral("%1<b>%2</b>").arg(cols ? "cw=" : "rh=").arg(std::max(size, 0));
+    const QPoint at = viewport()->mapToGlobal(QPoint(cell.Left, cell.Top));
+    sizingHint_->SetColor(hintColor_);
+    sizingHint_->ActivateHint(platform::ui::Rect(at.x(), at.y(), at.x(), at.y()), text);
+  } else if (!sizing && sizingHint_->isVisible()) {
+    sizingHint_->hide();
+  }
+}
+
+QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
+  if (!Valid(cell)) return {};
+  const int realCol = RealColIndex(cell.X);
+  const QString text = Cells(realCol, cell.Y);
+  if (CellTextKind(text, enableHTML_) != kHtmlText) return {};
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  PrepareMeasureFont(canvas, realCol, cell.Y);
+  TRect r = MergedCellRect(cell.X, cell.Y);
+  const int dx = 1 + textMargin_.X, dy = 1 + textMargin_.Y;
+  r = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
+  THTMLDrawSettings settings;
+  settings.Images = gridImages_;
+  settings.PictureContainer = pictureContainer_;
+  settings.PictureCache = &pictureCache_;
+  settings.WordWrap = wordWrap_;
+  settings.Mouse = platform::ui::TPoint{x, y};
+  settings.HitTestOnly = true;
+  THTMLDrawResult result;
+  return DrawHTMLText(canvas, text, r, settings, result) ? result.AnchorVal : QString();
+}
+
+void TProStringGrid::CalcSizingState(int x, int y, TGridState& state, int& index, int& sizingPos, int& sizingOfs) {
+  TBaseGrid::CalcSizingState(x, y, state, index, sizingPos, sizingOfs);
+  bool allow = true;
+  if (state == TGridState::gsColSizing && MouseCoord(x - kSizingLookBack, y).Y == 0) {
+    if (OnColumnSize) OnColumnSize(this, index, allow);
+  } else if (state == TGridState::gsRowSizing && MouseCoord(x, y - kSizingLookBack).X == 0) {
+    if (OnRowSize) OnRowSize(this, index, allow);
+  }
+  if (!allow) {
+    state = TGridState::gsNormal;
+    index = -1;
+  }
+}
+
+// ---------------------------------------------------------------- wheel and zoom
+
+bool TProStringGrid::DoMouseWheelDown(TShiftState shift, TPoint) {
+  WheelNotch(shift, true);
+  return true;
+}
+
+bool TProStringGrid::DoMouseWheelUp(TShiftState shift, TPoint) {
+  WheelNotch(shift, false);
+  return true;
+}
+
+void TProStringGrid::WheelNotch(TShiftState shift, bool towardsUser) {
+  const int lines = wheelScrollLines_;
+  if (shift.Contains(TShiftStateItem::ssCtrl) && intelliZoom_) {
+    Zoom(towardsUser ? lines : -lines);
+    return;
+  }
+  if (!enableWheel_) return;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - fixedRightCols_;
+  if (firstRow > lastRow || firstCol > lastCol) return;
+  const int leftCol = LeftCol();
+  const int row = std::clamp(Row() + (towardsUser ? lines : -lines), firstRow, lastRow);
+  const int col = std::clamp(Col(), firstCol, lastCol);
+  if (col != Col()) SetCol(col);
+  if (row != Row()) SetRow(row);
+  MoveToBaseCell();
+  if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+}
+
+void TProStringGrid::Zoom(int delta) {
+  const int zoom = zoomDelta_ + delta;
+  if (zoom < -kMaxZoom || zoom > kMaxZoom) return;
+  zoomDelta_ = zoom;
+  BeginUpdate();
+  for (int col = 0; col < ColCount(); ++col)
+    if (ColWidths(col) + delta > 0) SetColWidths(col, ColWidths(col) + delta);
+  for (int row = 0; row < RowCount(); ++row)
+    if (RowHeights(row) + delta > 0) SetRowHeights(row, RowHeights(row) + delta);
+  EndUpdate();
+}
+
+}  // namespace grid

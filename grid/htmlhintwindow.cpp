@@ -1,0 +1,93 @@
+#include "grid/htmlhintwindow.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+
+#include "grid/htmltext.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/eventexception.h"
+#include "platform/ui/frames.h"
+
+namespace grid {
+namespace {
+
+constexpr int kMeasureWidth = 1008;  // the widest caption laid out
+constexpr int kTextMarginX = 4;      // left and right of the caption
+constexpr int kExtraWidth = 16;
+constexpr int kExtraHeight = 4;
+constexpr int kScreenGap = 2;
+
+// The caption's laid-out size in `canvas`'s font, at most `width` wide.
+QSize MeasureCaption(platform::ui::TCanvas& canvas, const QString& text, int width) {
+  THTMLDrawSettings settings;
+  settings.MeasureOnly = true;
+  THTMLDrawResult result;
+  DrawHTMLText(canvas, text, platform::ui::Rect(0, 0, width, 0xFFFF), settings, result);
+  return {result.XSize, result.YSize};
+}
+
+}  // namespace
+
+QPoint PlaceHintWindow(QPoint at, QSize size, const QRect& screen) {
+  QPoint place = at;
+  if (place.x() + size.width() > screen.right() + 1 - kScreenGap)
+    place.setX(screen.right() + 1 - kScreenGap - size.width());
+  if (place.y() + size.height() > screen.bottom() + 1 - kScreenGap)
+    place.setY(screen.bottom() + 1 - kScreenGap - size.height());
+  return place;
+}
+
+THTMLHintWindow::THTMLHintWindow(QWidget* owner)
+    : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  hide();
+}
+
+void THTMLHintWindow::SetColor(platform::ui::TColor value) {
+  color_ = value;
+  update();
+}
+
+platform::ui::TRect THTMLHintWindow::CalcHintRect(int maxWidth, const QString& text) const {
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  platform::ui::TCanvas canvas(painter);
+  const QSize size = MeasureCaption(canvas, text, maxWidth);
+  return platform::ui::Rect(0, 0, size.width() + kExtraWidth, size.height() + kExtraHeight);
+}
+
+void THTMLHintWindow::ActivateHint(const platform::ui::TRect& rect, const QString& text) {
+  caption_ = text;
+  QImage image(1, 1, QImage::Format_RGB32);
+  QPainter painter(&image);
+  platform::ui::TCanvas canvas(painter);
+  const QSize size = MeasureCaption(canvas, text, kMeasureWidth);
+  textWidth_ = size.width();
+  textHeight_ = size.height();
+  const QSize window(textWidth_ + kExtraWidth, textHeight_ + kExtraHeight);
+  const QScreen* screen = this->screen();
+  const QRect available = screen ? screen->geometry() : QRect(0, 0, 0xFFFF, 0xFFFF);
+  setGeometry(QRect(PlaceHintWindow(QPoint(rect.Left, rect.Top), window, available), window));
+  show();
+  raise();
+  update();
+}
+
+void THTMLHintWindow::paintEvent(QPaintEvent*) {
+  platform::ui::GuardEventHandler([&] {
+    QPainter painter(this);
+    platform::ui::TCanvas canvas(painter);
+    canvas.Brush = {color_, platform::ui::TBrushStyle::bsSolid};
+    canvas.FillRect(platform::ui::Rect(0, 0, width(), height()));
+    platform::ui::TRect frame = platform::ui::Rect(0, 0, width(), height());
+    platform::ui::Frame3D(canvas, frame, platform::ui::clBtnHighlight, platform::ui::clBtnShadow, 1);
+    const int top = (height() - textHeight_) / 2;
+    THTMLDrawSettings settings;
+    THTMLDrawResult result;
+    DrawHTMLText(canvas, caption_, platform::ui::Rect(kTextMarginX, top, width() - kTextMarginX, height()), settings,
+                 result);
+  });
+}
+
+}  // namespace grid

@@ -1,0 +1,328 @@
+// Drops on a real grid, made the way Qt delivers them to its client area.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFrame>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <utility>
+#include <vector>
+
+#include "grid/griderror.h"
+#include "grid/prostringgrid.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
+#include "platform/ui/messagebox.h"
+#include "progridprobe.h"
+
+namespace grid {
+namespace {
+
+using gridtest::Fill;
+using gridtest::Show;
+
+class GridDrop : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 4, 8);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.DragDropSettings().OleDropTarget = true;
+    grid.Navigation().AllowClipboardAlways = true;
+    Show(grid, 300, 200);
+    platform::ui::SetMessageBoxHook(
+        [this](platform::ui::MessageKind, const QString&, const QString& text) { messages.append(text); });
+  }
+  void TearDown() override { platform::ui::SetMessageBoxHook(nullptr); }
+
+  // Enters, moves and drops `data` on the centre of cell (col, row); the
+  // drop action the grid chose, or IgnoreAction when it refused the drag.
+  Qt::DropAction DropOn(int col, int row, QMimeData& data, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const TRect r = grid.CellRect(col, row);
+    const QPointF at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(grid.viewport(), &enter);
+    if (!enter.isAccepted()) return Qt::IgnoreAction;
+    QDropEvent drop(at, actions, &data, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(grid.viewport(), &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+  }
+  QString WriteFile(const QString& relative, const QByteArray& bytes) {
+    const QString name = dir.filePath(relative);
+    QDir().mkpath(QFileInfo(name).path());
+    QFile file(name);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return name;
+  }
+  static std::unique_ptr<QMimeData> Files(const QStringList& names) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& name : names) urls.append(QUrl::fromLocalFile(name));
+    data->setUrls(urls);
+    return data;
+  }
+
+  TProStringGrid grid;
+  QTemporaryDir dir;
+  QStringList messages;
+};
+
+TEST_F(GridDrop, DroppedTextPastesAtTheCellAndBecomesTheSelection) {
+  TGridRect dropped;
+  grid.OnOleDropped = [&](QObject*, const TGridRect& rect) { dropped = rect; };
+  QMimeData data;
+  data.setText("a\tb\r\nc\td\r\n");
+  EXPECT_EQ(DropOn(2, 3, data), Qt::MoveAction);
+  EXPECT_EQ(grid.Cells(2, 3), "a");
+  EXPECT_EQ(grid.Cells(3, 4), "d");
+  EXPECT_EQ(dropped, (TGridRect{2, 3, 3, 4}));
+  EXPECT_EQ(grid.Selection(), dropped);
+}
+
+TEST_F(GridDrop, ArrowsMarkWhereAColumnOrInsertedRowsWouldGo) {
+  auto moveOver = [&](int col, int row, QMimeData& data) {
+    const TRect r = grid.CellRect(col, row);
+    const QPoint at((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+  };
+  auto leave = [&] {
+    QDragLeaveEvent e;
+    QApplication::sendEvent(grid.viewport(), &e);
+  };
+  QMimeData column;
+  column.setData(GridColumnMimeType(), "1");
+  moveOver(2, 3, column);
+  EXPECT_TRUE(grid.ArrowWindow(0)->isVisible());
+  EXPECT_TRUE(grid.ArrowWindow(1)->isVisible());
+  EXPECT_EQ(grid.ArrowWindow(1)->x() + grid.ArrowWindow(1)->width() / 2, grid.viewport()->mapToGlobal(QPoint(100, 0)).x());
+  leave();
+  EXPECT_FALSE(grid.ArrowWindow(0)->isVisible());
+  EXPECT_FALSE(grid.ArrowWindow(1)->isVisible());
+
+  grid.DragDropSettings().OleInsertRows = true;
+  QMimeData text;
+  text.setText("a\r\nb\r\n");
+  moveOver(1, 3, text);
+  EXPECT_TRUE(grid.ArrowWindow(2)->isVisible());
+  EXPECT_FALSE(grid.ArrowWindow(1)->isVisible());
+  leave();
+  EXPECT_FALSE(grid.ArrowWindow(2)->isVisible());
+}
+
+TEST_F(GridDrop, WithOleInsertRowsDroppedLinesGetRowsOfTheirOwn) {
+  grid.DragDropSettings().OleInsertRows = true;
+  QMimeData data;
+  data.setText("a\r\nb\r\n");
+  DropOn(1, 3, data);
+  EXPECT_EQ(grid.RowCount(), 10);
+  EXPECT_EQ(grid.Cells(1, 3), "a");
+  EXPECT_EQ(grid.Cells(1, 4), "b");
+  EXPECT_EQ(grid.Cells(1, 5), "1,3") << "the rows there were move down";
+}
+
+TEST_F(GridDrop, CtrlMakesTheDropACopy) {
+  QMimeData data;
+  data.setText("x");
+  EXPECT_EQ(DropOn(1, 1, data, Qt::ControlModifier), Qt::CopyAction);
+  EXPECT_EQ(DropOn(1, 1, data), Qt::MoveAction);
+}
+
+TEST_F(GridDrop, NothingIsTakenWhileTheGridIsNoDropTarget) {
+  grid.DragDropSettings().OleDropTarget = false;
+  QMimeData data;
+  data.setText("x");
+  EXPECT_EQ(DropOn(1, 1, data), Qt::IgnoreAction);
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, OnOleDropMayRefuseText) {
+  grid.OnOleDrop = [](QObject*, int, int, const QString&, bool& allow) { allow = false; };
+  QMimeData data;
+  data.setText("x");
+  DropOn(1, 1, data);
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, AnOwnersExceptionDuringADropIsShownAndTheNextDropWorks) {
+  std::vector<QString> shown;
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { shown.push_back(QString::fromUtf8(error.what())); });
+  bool fail = true;
+  grid.OnOleDrop = [&](QObject*, int, int, const QString&, bool&) {
+    if (fail) throw platform::Exception("owner failed");
+  };
+  QMimeData data;
+  data.setText("x");
+  DropOn(1, 1, data);  // must not unwind through Qt
+  EXPECT_EQ(shown, std::vector<QString>{"owner failed"});
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+  fail = false;
+  EXPECT_EQ(DropOn(1, 1, data), Qt::MoveAction);
+  EXPECT_EQ(grid.Cells(1, 1), "x");
+  app.OnException = failTest;
+}
+
+TEST_F(GridDrop, ADroppedColumnReachesOnOleDropCol) {
+  std::vector<int> columns;
+  grid.OnOleDropCol = [&](QObject*, int, int col, int dropCol) { columns = {col, dropCol}; };
+  QMimeData data;
+  data.setData(GridColumnMimeType(), "2");
+  DropOn(3, 2, data);
+  EXPECT_EQ(columns, (std::vector<int>{3, 2}));
+}
+
+// A file is loaded by its extension alone, in any case.
+TEST_F(GridDrop, AFileDropLoadsByTheFileExtension) {
+  struct Case {
+    const char* path;
+    bool loaded;
+  };
+  for (const Case c : {Case{"list.csv", true}, Case{"LIST.CSV", true}, Case{"notes.csv.txt", false},
+                       Case{"old.csv/notes.txt", false}, Case{"export.Csv", true}}) {
+    SCOPED_TRACE(c.path);
+    grid.SetCells(0, 0, "before");
+    const auto data = Files({WriteFile(c.path, "dropped,file\r\n")});
+    DropOn(1, 1, *data);
+    EXPECT_EQ(grid.Cells(0, 0), c.loaded ? "dropped" : "before");
+  }
+}
+
+TEST_F(GridDrop, TwoFilesDoNothing) {
+  bool asked = false;
+  grid.OnOleDropFile = [&](QObject*, int, int, const QString&, bool&) { asked = true; };
+  const auto data = Files({WriteFile("a.csv", "x\r\n"), WriteFile("b.csv", "y\r\n")});
+  DropOn(1, 1, *data);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(grid.Cells(0, 0), "0,0");
+}
+
+TEST_F(GridDrop, AFileThatCannotBeReadShowsWhyAndChangesNothing) {
+  const auto data = Files({WriteFile("sheet.xls", "not a workbook")});
+  DropOn(1, 1, *data);
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith("Cannot open file ")) << messages[0].toStdString();
+  EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridDrop, OnOleDropFileMayRefuse) {
+  grid.OnOleDropFile = [](QObject*, int, int, const QString&, bool& allow) { allow = false; };
+  const auto data = Files({WriteFile("a.csv", "x\r\n")});
+  DropOn(1, 1, *data);
+  EXPECT_EQ(grid.Cells(0, 0), "0,0");
+}
+
+TEST(ImportXLS, MissingWorkbooksAndSheetsRaiseTheirErrors) {
+  TProStringGrid grid;
+  QTemporaryDir dir;
+  const QString missing = dir.filePath("none.xls");
+  try {
+    grid.ImportXLS(missing, {});
+    FAIL();
+  } catch (const EProGridError& e) {
+    EXPECT_EQ(QString::fromStdString(e.what()), "Cannot open file " + missing);
+  }
+  EXPECT_EQ(grid.RowCount(), 5);
+}
+
+
+// A grid whose drags end at once with the effect a test chooses.
+class DragSource : public TProStringGrid {
+ public:
+  Qt::DropAction effect = Qt::MoveAction;
+  std::vector<QString> dragged;
+  int dropOnRow = -1;  // the drag ends with a drop on this grid's row
+
+ protected:
+  Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed) override {
+    dragged.push_back(data->text());
+    if (dropOnRow >= 0) {
+      const TRect r = CellRect(1, dropOnRow);
+      const QPointF at(r.Left + 2, r.Top + 2);
+      QDragEnterEvent enter(at.toPoint(), allowed, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport(), &enter);
+      QDropEvent drop(at, allowed, data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(viewport(), &drop);
+    }
+    delete data;
+    return effect;
+  }
+};
+
+class GridDrag : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 3, 8);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goRowSelect, true));
+    grid.DragDropSettings().OleDropSource = true;
+    Show(grid, 300, 200);
+    grid.SetSelection({1, 2, 2, 3});
+  }
+  void Drag(int row, int dy) {
+    const TRect r = grid.CellRect(1, row);
+    const QPoint from((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(grid.viewport(), from + QPoint(0, dy));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, dy));
+  }
+  DragSource grid;
+};
+
+TEST_F(GridDrag, APressOnTheSelectionDragsItsRows) {
+  std::vector<Qt::DropAction> stopped;
+  grid.OnOleDragStop = [&](QObject*, Qt::DropAction effect) { stopped.push_back(effect); };
+  Drag(2, 10);
+  ASSERT_EQ(grid.dragged.size(), 1u);
+  EXPECT_EQ(grid.dragged[0], "1,2\t2,2\r\n1,3\t2,3");
+  EXPECT_EQ(stopped, std::vector<Qt::DropAction>{Qt::MoveAction});
+  EXPECT_EQ(grid.RowCount(), 8) << "rows stay without OleRemoveRows";
+}
+
+TEST_F(GridDrag, MovedRowsLeaveWithOleRemoveRows) {
+  grid.DragDropSettings().OleRemoveRows = true;
+  Drag(3, -10);
+  EXPECT_EQ(grid.RowCount(), 6);
+  EXPECT_EQ(grid.Cells(1, 2), "1,4");
+  grid.effect = Qt::CopyAction;
+  grid.SetSelection({1, 2, 2, 2});
+  Drag(2, 10);
+  EXPECT_EQ(grid.RowCount(), 6) << "a copy removes nothing";
+}
+
+// Rows dragged up within their own grid: the copies go in above, and the
+// rows removed afterwards are the originals, now further down.
+TEST_F(GridDrag, RowsMovedUpInTheirOwnGridLeaveFromWhereTheyWentTo) {
+  grid.DragDropSettings().OleDropTarget = true;
+  grid.DragDropSettings().OleInsertRows = true;
+  grid.DragDropSettings().OleRemoveRows = true;
+  grid.Navigation().AllowClipboardAlways = true;
+  grid.dropOnRow = 1;
+  Drag(2, 10);
+  ASSERT_EQ(grid.RowCount(), 8);
+  const QStringList expected = {"1,2", "1,3", "1,1", "1,4", "1,5", "1,6", "1,7"};
+  for (int row = 1; row < 8; ++row) EXPECT_EQ(grid.Cells(1, row), expected[row - 1]) << "row " << row;
+}
+
+TEST_F(GridDrag, SmallMovesAndRefusalsSelectInstead) {
+  Drag(3, 2);
+  EXPECT_TRUE(grid.dragged.empty()) << "within 3 pixels no drag starts";
+  EXPECT_EQ(grid.Selection().Top, 3);
+  EXPECT_EQ(grid.Selection().Bottom, 3);
+  grid.SetSelection({1, 2, 2, 3});
+  grid.OnOleDragStart = [](QObject*, int, int, bool& allow) { allow = false; };
+  Drag(2, 30);
+  EXPECT_TRUE(grid.dragged.empty());
+  EXPECT_EQ(grid.Row(), 2) << "the refused drag selects from the press";
+}
+
+}  // namespace
+}  // namespace grid
