@@ -300,6 +300,10 @@ class TForm1 : public QMainWindow {
   void EnterFilteredView();
   void LeaveFilteredView();
   void ResetFilterHeaders();
+  // The satellite grid's "Wszystkie dane" header: a satellite or transponder view is shown.
+  bool AllDataHeaderShown() const;
+  // A favourite group's channels are shown.
+  bool FavouriteViewShown() const;
   void FilteredChannelCaptions(int tvRows, int radioRows);
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.

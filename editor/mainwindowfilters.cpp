@@ -92,6 +92,10 @@ class FilteredGrid {
 
 }  // namespace
 
+bool TForm1::AllDataHeaderShown() const { return sate->Cells(1, 0) == QLatin1String(kAllDataHeader); }
+
+bool TForm1::FavouriteViewShown() const { return model_.ViewFiltered && !AllDataHeaderShown(); }
+
 void TForm1::EnterFilteredView() {
   model_.ViewFiltered = true;
   UpdateGridOptions();
@@ -142,7 +146,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     // a.
     const Icons icons;
     // A satellite or transponder view left only its transponders in tp.
-    if (sate->Cells(1, 0) == QLatin1String(kAllDataHeader)) FillTransponderGrid();
+    if (AllDataHeaderShown()) FillTransponderGrid();
     sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
     EnterFilteredView();
     ulu->SetCells(1, 0, Text(ListViewText::FavouritesFiltered));
@@ -228,7 +232,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     return;
   }
   // 2.
-  if (ARow == 0 && ACol == 1 && sate->Cells(1, 0) == QLatin1String(kAllDataHeader)) {
+  if (ARow == 0 && ACol == 1 && AllDataHeaderShown()) {
     inf->setUpdatesEnabled(false);
     FillTransponderGrid();
     LeaveFilteredView();
