@@ -35,7 +35,7 @@ void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, 
 }
 
 void SetRowCountFreeing(grid::TProStringGrid* g, int rowCount, int lastCol) {
-  if (rowCount < g->RowCount()) g->ClearRect(0, rowCount, lastCol, g->RowCount() - 1);
+  if (rowCount < g->RowCount()) g->FreeCellProperties(0, rowCount, lastCol, g->RowCount() - 1);
   g->SetRowCount(rowCount);
 }
 

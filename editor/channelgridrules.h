@@ -44,9 +44,10 @@ void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const l
 void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
                          std::uint32_t symbolRateMask);
 
-// Sets the row count of `g`, first freeing what the rows that go away hold
-// in columns 0..lastCol: the grid would otherwise keep their cell properties
-// until it is destroyed, and each later fill would pay for them.
+// Sets the row count of `g`, first freeing the cell properties (colours,
+// icons) of the rows that go away, columns 0..lastCol: a grid keeps the
+// properties of dropped rows alive until it is destroyed, so every filter
+// and refill would leave more of them behind and make the next ones slower.
 void SetRowCountFreeing(grid::TProStringGrid* g, int rowCount, int lastCol);
 
 enum class ChannelGridKind { None, Tv, Radio, TerrTv, TerrRadio };
