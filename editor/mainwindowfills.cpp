@@ -167,16 +167,17 @@ void TForm1::FillChannelGrids() {
   }
 }
 
-void TForm1::SetChannelCaptions() {
+QString TForm1::ChannelCaption(MainText label, int channels) const {
   const QString separator =
       model_.UILanguage == listcore::LanguageGreek ? QStringLiteral("V: ") : QStringLiteral(" ");
-  auto caption = [&](controls::TMMJPanel* panel, MainText label, std::uint16_t nextRow) {
-    panel->SetCaption(Text(label) + separator + Number(nextRow - 1));
-  };
-  caption(pkants, MainText::TvChannelsLabel, KanNextRow);
-  caption(pkanrs, MainText::RadioChannelsLabel, RadNextRow);
-  caption(pkantstt, MainText::TerrTvChannelsLabel, KanttNextRow);
-  caption(pkanrstt, MainText::TerrRadioChannelsLabel, RadttNextRow);
+  return Text(label) + separator + Number(channels);
+}
+
+void TForm1::SetChannelCaptions() {
+  pkants->SetCaption(ChannelCaption(MainText::TvChannelsLabel, KanNextRow - 1));
+  pkanrs->SetCaption(ChannelCaption(MainText::RadioChannelsLabel, RadNextRow - 1));
+  pkantstt->SetCaption(ChannelCaption(MainText::TerrTvChannelsLabel, KanttNextRow - 1));
+  pkanrstt->SetCaption(ChannelCaption(MainText::TerrRadioChannelsLabel, RadttNextRow - 1));
 }
 
 }  // namespace editor

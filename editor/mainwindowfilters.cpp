@@ -86,15 +86,16 @@ void TForm1::LeaveFilteredView() {
   FillChannelGrids();
   kan->setUpdatesEnabled(true);
   rad->setUpdatesEnabled(true);
-  model_.ViewFiltered = false;
-  UpdateGridOptions();
-  Usukana1->SetVisible(true);
-  Usukana2->SetVisible(true);
+  ClearFilteredState();
 }
 
 void TForm1::EndFilteredViewForLoad() {
   ResetFilterHeaders();
   sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
+  ClearFilteredState();
+}
+
+void TForm1::ClearFilteredState() {
   model_.ViewFiltered = false;
   UpdateGridOptions();
   Usukana1->SetVisible(true);
@@ -111,10 +112,8 @@ void TForm1::ResetFilterHeaders() {
 }
 
 void TForm1::FilteredChannelCaptions(int tvRows, int radioRows) {
-  const QString separator =
-      model_.UILanguage == listcore::LanguageGreek ? QStringLiteral("V: ") : QStringLiteral(" ");
-  pkants->SetCaption(Text(MainText::TvChannelsLabel) + separator + QString::number(tvRows));
-  pkanrs->SetCaption(Text(MainText::RadioChannelsLabel) + separator + QString::number(radioRows));
+  pkants->SetCaption(ChannelCaption(MainText::TvChannelsLabel, tvRows));
+  pkanrs->SetCaption(ChannelCaption(MainText::RadioChannelsLabel, radioRows));
 }
 
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
