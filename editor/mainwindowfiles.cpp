@@ -54,10 +54,11 @@ void TForm1::ShowLoadRefusal(const listcore::LoadResult& result) {
       platform::ui::ShowMessage(WithReason(Text(MainText::CannotRead), result.error));
       return;
     case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
-    case listcore::LoadStatus::BlockMismatch:
-    case listcore::LoadStatus::LengthOutOfRange:
-    case listcore::LoadStatus::StreamNotDecodable:
-    case listcore::LoadStatus::ChannelCountOutOfRange: platform::ui::ShowMessage(Text(MainText::DamagedList)); return;
+    default:
+      // Every other refusal is a damaged list (listcore::IsDamagedList); none
+      // may pass without a word.
+      platform::ui::ShowMessage(Text(MainText::DamagedList));
+      return;
   }
 }
 
