@@ -1,13 +1,54 @@
 // The rules that place a channel in the channel grids and find it there
-// again, shared by the fills' followers: row moves, deletes, filters, memo.
+// again, and the cells the full and the filtered views write alike: shared
+// by the fills and their followers (row moves, deletes, filters, memo).
 #pragma once
 
+#include <QImage>
+#include <array>
 #include <cstdint>
 
 #include "editor/viewmaps.h"
+#include "grid/prostringgrid.h"
 #include "listcore/listmodel.h"
+#include "platform/ui/color.h"
 
 namespace editor {
+
+// Background of the data cells of the channel, transponder and satellite grids.
+constexpr platform::ui::TColor kDataCellColor = 0xF4FFFF;
+// Background of a channel's icon cell.
+constexpr platform::ui::TColor kFreeToAirColor = 0xEAFFEF;
+constexpr platform::ui::TColor kScrambledColor = 0xFFEAF8;
+// The channel grids' column of the free-to-air or scrambled icon.
+constexpr int kIconCol = 2;
+// The hidden column of tp that names a row's transponder slot.
+constexpr int kTransponderSlotCol = 5;
+// A transponder's FEC by its 3-bit code.
+constexpr std::array<const char*, 8> kFecNames = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
+
+// The two icons of a channel's icon cell, loaded once for a whole fill.
+struct ChannelIcons {
+  ChannelIcons();
+  QImage freeToAir;
+  QImage scrambled;
+};
+
+// Writes a channel row of `g`: `number` in column 0, the channel's name in
+// column 1 and, in a cleared icon cell, the icon and colour `freeToAir` picks.
+void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const listcore::TChannelSlot& channel,
+                     bool freeToAir, const ChannelIcons& icons);
+
+// Writes the texts of transponder row `row` of tp for `slot`: number, frequency,
+// polarisation, symbol rate (its field masked with `symbolRateMask`), FEC and
+// the slot in the hidden column. Colours are the caller's.
+void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
+                         std::uint32_t symbolRateMask);
+
+// Sets the row count of `g`, first freeing the cell properties (colours,
+// icons) of the rows that go away, columns 0..lastCol: a grid keeps the
+// properties of dropped rows alive until it is destroyed, so every filter
+// and refill would leave more of them behind and make the next ones slower.
+void SetRowCountFreeing(grid::TProStringGrid* g, int rowCount, int lastCol);
 
 enum class ChannelGridKind { None, Tv, Radio, TerrTv, TerrRadio };
 

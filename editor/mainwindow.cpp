@@ -45,7 +45,8 @@ void TForm1::FormCreate() {
   Grecki1->SetChecked(model_.UILanguage == listcore::LanguageGreek);
   Niemiecki1->SetChecked(model_.UILanguage == listcore::LanguageGerman);
 
-  sctv->SetChecked(true);
+  // Neither search target starts chosen: the user picks the TV or the radio
+  // grid before the first search.
   SearchStarted = false;
   RenumberAfterMove = false;
   Oprogramie1->SetVisible(true);
@@ -93,11 +94,13 @@ void TForm1::ApplyLanguage() {
   MMJPanel3->SetCaption(Text(MainText::FavouritesPanel));
   wersja->SetCaption(QStringLiteral(" ") + Text(MainText::VersionPanel));
 
-  sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
+  // A filtered view keeps the header whose click brings the full view back,
+  // so a language switch cannot strand the user in it.
+  if (!AllDataHeaderShown()) sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
   tp->SetCells(1, 0, Text(MainText::FrequencyHeader));
   kan->SetCells(1, 0, Text(MainText::ChannelNameHeader));
   rad->SetCells(1, 0, Text(MainText::ChannelNameHeader));
-  ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
+  ulu->SetCells(1, 0, FavouriteViewShown() ? Text(ListViewText::FavouritesFiltered) : Text(MainText::GroupNameHeader));
   SetChannelCaptions();
 }
 

@@ -116,6 +116,8 @@ class TForm1 : public QMainWindow {
   void FillChannelGrids();
   // The four channel caption panels: label, separator and channel count.
   void SetChannelCaptions();
+  // A channel caption panel's text: `label`, the language's separator and `channels`.
+  QString ChannelCaption(MainText label, int channels) const;
 
   // --- channel row moves: the model follows a row the grid has moved ---
   void kanRowMoved(QObject* Sender, int FromIndex, int ToIndex);
@@ -299,7 +301,13 @@ class TForm1 : public QMainWindow {
   // Filters: switching the view, its headers and adding one channel row.
   void EnterFilteredView();
   void LeaveFilteredView();
+  // Row moving and the delete items back, ViewFiltered cleared; the grids are the caller's.
+  void ClearFilteredState();
   void ResetFilterHeaders();
+  // The satellite grid's "Wszystkie dane" header: a satellite or transponder view is shown.
+  bool AllDataHeaderShown() const;
+  // A favourite group's channels are shown.
+  bool FavouriteViewShown() const;
   void FilteredChannelCaptions(int tvRows, int radioRows);
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.

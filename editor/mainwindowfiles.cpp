@@ -54,10 +54,11 @@ void TForm1::ShowLoadRefusal(const listcore::LoadResult& result) {
       platform::ui::ShowMessage(WithReason(Text(MainText::CannotRead), result.error));
       return;
     case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
-    case listcore::LoadStatus::BlockMismatch:
-    case listcore::LoadStatus::LengthOutOfRange:
-    case listcore::LoadStatus::StreamNotDecodable:
-    case listcore::LoadStatus::ChannelCountOutOfRange: platform::ui::ShowMessage(Text(MainText::DamagedList)); return;
+    default:
+      // Every other refusal is a damaged list (listcore::IsDamagedList); none
+      // may pass without a word.
+      platform::ui::ShowMessage(Text(MainText::DamagedList));
+      return;
   }
 }
 
@@ -117,7 +118,16 @@ bool TForm1::SaveCurrentList() {
   }
   // What the user sees is what was written: the file (or, for a send, the
   // stream) is loaded again and checked on the way.
-  return LoadListImage(fileName);
+  const QString shownFileName = OpenDialog1.FileName;
+  if (!LoadListImage(fileName)) return false;
+  // A send reloads the list from the stream, but it is still the list of the
+  // file it was opened from: the caption, the print title and the next save
+  // keep naming that file.
+  if (model_.SaveForTransfer) {
+    OpenDialog1.FileName = shownFileName;
+    SetWindowCaption();
+  }
+  return true;
 }
 
 void TForm1::Import1Click() {

@@ -1,25 +1,18 @@
 // The grid views of the model: the fill routines turn the model's tables
 // into grid rows and build the maps every later handler finds a channel,
 // transponder or satellite through.
-#include <QImage>
 #include <string>
 
+#include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 #include "listcore/sectionreaders.h"
 #include "platform/codepage/codepage.h"
-#include "platform/ui/resources.h"
 
 namespace editor {
 namespace {
 
-using platform::ui::TColor;
-
-constexpr TColor kDataCellColor = 0xF4FFFF;
-constexpr TColor kFreeToAirColor = 0xEAFFEF;
-constexpr TColor kScrambledColor = 0xFFEAF8;
-
-constexpr int kIconCol = 2;
-constexpr std::array<const char*, 8> kFecNames = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
+// The full view shows 15 bits of a transponder's symbol-rate field.
+constexpr std::uint32_t kFullViewSymbolRateMask = 0x7FFF;
 
 QString ListText(const std::string& bytes) { return QString::fromStdString(platform::DecodeCentralEuropean(bytes)); }
 
@@ -44,7 +37,7 @@ void ClearRowsFrom(grid::TProStringGrid* g, int fromRow, int lastRealCol) {
 
 // A channel grid that got no channel keeps one empty data row.
 void EmptyChannelGrid(grid::TProStringGrid* g) {
-  g->SetRowCount(2);
+  SetRowCountFreeing(g, 2, kIconCol);
   g->SetFixedRows(1);
   g->ClearRect(0, 1, kIconCol, 1);
 }
@@ -53,7 +46,7 @@ void EmptyChannelGrid(grid::TProStringGrid* g) {
 
 void TForm1::FillTransponderGrid() {
   tp->BeginUpdate();
-  tp->SetRowCount(model_.TransponderCount + 1);
+  SetRowCountFreeing(tp, model_.TransponderCount + 1, kTransponderSlotCol);
   std::uint16_t row = 1;
   for (std::uint16_t slot = 1; slot <= kTransponderMapSize; ++slot) {
     const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
@@ -66,18 +59,11 @@ void TForm1::FillTransponderGrid() {
       ++row;
       continue;
     }
-    const std::uint8_t b6 = record.bytes[6], b8 = record.bytes[8], b9 = record.bytes[9], b10 = record.bytes[10],
-                       b11 = record.bytes[11];
-    tp->SetCells(5, row, Number(slot));
-    tp->SetCells(0, row, Number(row));
-    tp->SetCells(2, row, (b6 & 0x02) == 0 ? QStringLiteral(" H") : QStringLiteral(" V"));
-    tp->SetCells(4, row, QString::fromLatin1(kFecNames[(b6 >> 3) & 0x07]));
-    tp->SetCells(1, row, Number(((b11 << 8) | b10) >> 2));
-    tp->SetCells(3, row, Number((((b10 << 16) | (b9 << 8) | b8) >> 2) & 0x7FFF));
+    WriteTransponderRow(tp, row, slot, record, kFullViewSymbolRateMask);
     for (int col = 1; col <= 4; ++col) tp->SetCellColors(col, row, kDataCellColor);
     ++row;
   }
-  ClearRowsFrom(tp, row, 5);
+  ClearRowsFrom(tp, row, kTransponderSlotCol);
   tp->EndUpdate();
 }
 
@@ -143,12 +129,16 @@ void TForm1::FillChannelGrids() {
     target->nextRow = 1;
     target->grid->BeginUpdate();
   }
-  const QImage freeToAirIcon = platform::ui::LoadBitmapResource(QStringLiteral("fta"));
-  const QImage scrambledIcon = platform::ui::LoadBitmapResource(QStringLiteral("kodowany"));
+  const ChannelIcons icons;
 
   auto targetOf = [&](const listcore::TChannelSlot& channel) -> Target* {
-    if (channel.InSatelliteLists()) return channel.IsRadio() ? &radio : &tv;
-    if (channel.InTerrestrialLists()) return channel.IsRadio() ? &terrRadio : &terrTv;
+    switch (GridKindOf(channel)) {
+      case ChannelGridKind::Tv: return &tv;
+      case ChannelGridKind::Radio: return &radio;
+      case ChannelGridKind::TerrTv: return &terrTv;
+      case ChannelGridKind::TerrRadio: return &terrRadio;
+      case ChannelGridKind::None: break;
+    }
     return nullptr;  // in no list: the channel keeps its slot but shows nowhere
   };
   // Each grid gets its rows at once rather than one by one as they fill:
@@ -156,30 +146,17 @@ void TForm1::FillChannelGrids() {
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot)
     if (Target* target = targetOf(model_.ChannelSlots[slot - 1])) ++target->rows;
   for (Target* target : targets)
-    if (target->rows > 0) target->grid->SetRowCount(target->rows + 1);
+    if (target->rows > 0) SetRowCountFreeing(target->grid, target->rows + 1, kIconCol);
 
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
     Target* target = targetOf(channel);
     if (!target) continue;
 
-    grid::TProStringGrid* g = target->grid;
     const std::uint16_t r = target->nextRow;
-    g->SetCells(0, r, Number(r));
     target->map[r - 1] = {r, slot};
-    if (target->satellite) {
-      // A transponder index past the table names no transponder: no satellite.
-      const std::uint32_t t = channel.TransponderIndex();
-      const std::uint8_t code = t < model_.Transponders.size() ? model_.Transponders[t].SatelliteCode() : 0;
-      ChannelSatelliteMap[slot - 1] = {slot, code};
-    }
-    g->SetCells(1, r, ListText(channel.Name()));
-    g->SetCellColors(1, r, kDataCellColor);
-    g->ClearRect(kIconCol, r, kIconCol, r);
-    const bool freeToAir = channel.IsFreeToAir();
-    g->SetCellColors(kIconCol, r, freeToAir ? kFreeToAirColor : kScrambledColor);
-    g->AddBitmap(kIconCol, r, freeToAir ? freeToAirIcon : scrambledIcon, true, grid::TCellHAlign::haCenter,
-                 grid::TCellVAlign::vaCenter);
+    if (target->satellite) ChannelSatelliteMap[slot - 1] = {slot, SatelliteCodeOf(model_, channel)};
+    WriteChannelRow(target->grid, r, r, channel, channel.IsFreeToAir(), icons);
     target->nextRow = r + 1;
   }
 
@@ -190,16 +167,17 @@ void TForm1::FillChannelGrids() {
   }
 }
 
-void TForm1::SetChannelCaptions() {
+QString TForm1::ChannelCaption(MainText label, int channels) const {
   const QString separator =
       model_.UILanguage == listcore::LanguageGreek ? QStringLiteral("V: ") : QStringLiteral(" ");
-  auto caption = [&](controls::TMMJPanel* panel, MainText label, std::uint16_t nextRow) {
-    panel->SetCaption(Text(label) + separator + Number(nextRow - 1));
-  };
-  caption(pkants, MainText::TvChannelsLabel, KanNextRow);
-  caption(pkanrs, MainText::RadioChannelsLabel, RadNextRow);
-  caption(pkantstt, MainText::TerrTvChannelsLabel, KanttNextRow);
-  caption(pkanrstt, MainText::TerrRadioChannelsLabel, RadttNextRow);
+  return Text(label) + separator + Number(channels);
+}
+
+void TForm1::SetChannelCaptions() {
+  pkants->SetCaption(ChannelCaption(MainText::TvChannelsLabel, KanNextRow - 1));
+  pkanrs->SetCaption(ChannelCaption(MainText::RadioChannelsLabel, RadNextRow - 1));
+  pkantstt->SetCaption(ChannelCaption(MainText::TerrTvChannelsLabel, KanttNextRow - 1));
+  pkanrstt->SetCaption(ChannelCaption(MainText::TerrRadioChannelsLabel, RadttNextRow - 1));
 }
 
 }  // namespace editor

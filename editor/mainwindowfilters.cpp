@@ -5,26 +5,15 @@
 // every channel again. A filtered row shows its row number in the full grid,
 // so the memo and the channel dialogs still find its channel; order cannot
 // change while a filter is shown.
-#include <QImage>
 #include <QPlainTextEdit>
 #include <algorithm>
 #include <vector>
 
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
-#include "platform/codepage/codepage.h"
-#include "platform/ui/resources.h"
 
 namespace editor {
 namespace {
-
-using platform::ui::TColor;
-
-constexpr TColor kDataCellColor = 0xF4FFFF;
-constexpr TColor kFreeToAirColor = 0xEAFFEF;
-constexpr TColor kScrambledColor = 0xFFEAF8;
-constexpr int kIconCol = 2;
-constexpr int kTransponderSlotCol = 5;  // hidden column of tp
 
 // The satellite grid's header that leads back to the full view from a
 // satellite or transponder view; the full view shows the name header of the
@@ -32,13 +21,8 @@ constexpr int kTransponderSlotCol = 5;  // hidden column of tp
 constexpr const char* kAllDataHeader = "Wszystkie dane";
 // Between the group label and the group's name in German.
 constexpr const char* kGermanGroupJoin = "ten - ";
-
-constexpr std::array<const char*, 8> kFecNames = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
-
-struct Icons {
-  QImage freeToAir = platform::ui::LoadBitmapResource(QStringLiteral("fta"));
-  QImage scrambled = platform::ui::LoadBitmapResource(QStringLiteral("kodowany"));
-};
+// The satellite view shows all 16 bits of a transponder's symbol-rate field.
+constexpr std::uint32_t kSatelliteViewSymbolRateMask = 0xFFFF;
 
 // The unfiltered grid row of every slot (index = slot; 0 = none): the key of
 // the first of the first `count` map entries naming the slot.
@@ -63,22 +47,15 @@ class FilteredGrid {
   // Writes the collected channels into rows 1.. (the grid takes its rows at
   // once); a grid that got none keeps one empty row. Free-to-air is read
   // from the first CA-system code here, not from the flag the full view uses.
-  void Fill(const Icons& icons) {
+  void Fill(const ChannelIcons& icons) {
     grid_->BeginUpdate();
-    grid_->SetRowCount(std::max(Rows(), 1) + 1);
+    SetRowCountFreeing(grid_, std::max(Rows(), 1) + 1, kIconCol);
     grid_->SetFixedRows(1);
     if (slots_.empty()) grid_->ClearRect(0, 1, kIconCol, 1);
     for (int r = 1; r <= Rows(); ++r) {
       const std::uint32_t slot = slots_[static_cast<std::size_t>(r - 1)];
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
-      grid_->SetCells(0, r, QString::number(unfilteredRows_[slot]));
-      grid_->SetCells(1, r, QString::fromStdString(platform::DecodeCentralEuropean(channel.Name())));
-      grid_->SetCellColors(1, r, kDataCellColor);
-      grid_->ClearRect(kIconCol, r, kIconCol, r);
-      const bool scrambled = channel.CaSystem(0) != 0;
-      grid_->SetCellColors(kIconCol, r, scrambled ? kScrambledColor : kFreeToAirColor);
-      grid_->AddBitmap(kIconCol, r, scrambled ? icons.scrambled : icons.freeToAir, true, grid::TCellHAlign::haCenter,
-                       grid::TCellVAlign::vaCenter);
+      WriteChannelRow(grid_, r, unfilteredRows_[slot], channel, channel.CaSystem(0) == 0, icons);
     }
     grid_->EndUpdate();
   }
@@ -91,6 +68,10 @@ class FilteredGrid {
 };
 
 }  // namespace
+
+bool TForm1::AllDataHeaderShown() const { return sate->Cells(1, 0) == QLatin1String(kAllDataHeader); }
+
+bool TForm1::FavouriteViewShown() const { return model_.ViewFiltered && !AllDataHeaderShown(); }
 
 void TForm1::EnterFilteredView() {
   model_.ViewFiltered = true;
@@ -105,15 +86,16 @@ void TForm1::LeaveFilteredView() {
   FillChannelGrids();
   kan->setUpdatesEnabled(true);
   rad->setUpdatesEnabled(true);
-  model_.ViewFiltered = false;
-  UpdateGridOptions();
-  Usukana1->SetVisible(true);
-  Usukana2->SetVisible(true);
+  ClearFilteredState();
 }
 
 void TForm1::EndFilteredViewForLoad() {
   ResetFilterHeaders();
   sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
+  ClearFilteredState();
+}
+
+void TForm1::ClearFilteredState() {
   model_.ViewFiltered = false;
   UpdateGridOptions();
   Usukana1->SetVisible(true);
@@ -130,19 +112,17 @@ void TForm1::ResetFilterHeaders() {
 }
 
 void TForm1::FilteredChannelCaptions(int tvRows, int radioRows) {
-  const QString separator =
-      model_.UILanguage == listcore::LanguageGreek ? QStringLiteral("V: ") : QStringLiteral(" ");
-  pkants->SetCaption(Text(MainText::TvChannelsLabel) + separator + QString::number(tvRows));
-  pkanrs->SetCaption(Text(MainText::RadioChannelsLabel) + separator + QString::number(radioRows));
+  pkants->SetCaption(ChannelCaption(MainText::TvChannelsLabel, tvRows));
+  pkanrs->SetCaption(ChannelCaption(MainText::RadioChannelsLabel, radioRows));
 }
 
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
     // a.
-    const Icons icons;
+    const ChannelIcons icons;
     // A satellite or transponder view left only its transponders in tp.
-    if (sate->Cells(1, 0) == QLatin1String(kAllDataHeader)) FillTransponderGrid();
+    if (AllDataHeaderShown()) FillTransponderGrid();
     sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
     EnterFilteredView();
     ulu->SetCells(1, 0, Text(ListViewText::FavouritesFiltered));
@@ -183,7 +163,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
   if (ARow >= 1) {
     const auto code = static_cast<std::uint16_t>(2 * ARow - 1);
     // a.
-    const Icons icons;
+    const ChannelIcons icons;
     inf->setUpdatesEnabled(false);
     ResetFilterHeaders();
     sate->SetCells(1, 0, QString::fromLatin1(kAllDataHeader));
@@ -195,19 +175,11 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
       if (entry.satelliteCode == code && entry.slot >= 1 && entry.slot <= kTransponderMapSize)
         transponderSlots.push_back(entry.slot);
     tp->BeginUpdate();
-    tp->SetRowCount(static_cast<int>(transponderSlots.size()) + 1);
+    SetRowCountFreeing(tp, static_cast<int>(transponderSlots.size()) + 1, kTransponderSlotCol);
     if (!transponderSlots.empty()) tp->SetFixedRows(1);
     for (int r = 1; r <= static_cast<int>(transponderSlots.size()); ++r) {
       const std::uint16_t slot = transponderSlots[static_cast<std::size_t>(r - 1)];
-      const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
-      const std::uint8_t b6 = record.bytes[6], b8 = record.bytes[8], b9 = record.bytes[9], b10 = record.bytes[10],
-                         b11 = record.bytes[11];
-      tp->SetCells(0, r, QString::number(r));
-      tp->SetCells(kTransponderSlotCol, r, QString::number(slot));
-      tp->SetCells(2, r, (b6 & 0x02) == 0 ? QStringLiteral(" H") : QStringLiteral(" V"));
-      tp->SetCells(4, r, QString::fromLatin1(kFecNames[(b6 >> 3) & 0x07]));
-      tp->SetCells(1, r, QString::number(((b11 << 8) | b10) >> 2));
-      tp->SetCells(3, r, QString::number((((b10 << 16) | (b9 << 8) | b8) >> 2) & 0xFFFF));
+      WriteTransponderRow(tp, r, slot, model_.Transponders[slot - 1], kSatelliteViewSymbolRateMask);
       tp->SetCellColors(2, r, kDataCellColor);
       tp->SetCellColors(4, r, kDataCellColor);
     }
@@ -228,7 +200,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     return;
   }
   // 2.
-  if (ARow == 0 && ACol == 1 && sate->Cells(1, 0) == QLatin1String(kAllDataHeader)) {
+  if (ARow == 0 && ACol == 1 && AllDataHeaderShown()) {
     inf->setUpdatesEnabled(false);
     FillTransponderGrid();
     LeaveFilteredView();
@@ -245,7 +217,7 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   if (!isNumber || s < 1 || s > static_cast<int>(kTransponderMapSize)) return;
 
   // 1.
-  const Icons icons;
+  const ChannelIcons icons;
   ResetFilterHeaders();
   sate->SetCells(1, 0, QString::fromLatin1(kAllDataHeader));
   EnterFilteredView();

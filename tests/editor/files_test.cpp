@@ -92,6 +92,10 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
   listbuilder::FlipByte(damagedTail, 88 + 61352 - 1);  // the last byte of the small area's tail
   listcore::ByteStream damagedTable = good;
   listbuilder::FlipByte(damagedTable, 0xF000 + 5);
+  listbuilder::ListSpec tooManyTransponders = listbuilder::SampleList(3);
+  tooManyTransponders.transponderCount = 2001;
+  listbuilder::ListSpec tooManyTerrTransponders = listbuilder::SampleList(3);
+  tooManyTerrTransponders.terrTransponderCount = 1001;
 
   struct Case {
     const char* what;
@@ -104,6 +108,9 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
       {"one byte long", Write("long.bin", listbuilder::Resized(good, 262145)), English(MainText::WrongSize)},
       {"damaged tail", Write("tail.bin", damagedTail), English(MainText::DamagedList)},
       {"damaged table", Write("table.bin", damagedTable), English(MainText::DamagedList)},
+      {"transponder count past the table", WriteList("tp.bin", tooManyTransponders), English(MainText::DamagedList)},
+      {"terrestrial transponder count past the table", WriteList("tpt.bin", tooManyTerrTransponders),
+       English(MainText::DamagedList)},
       {"missing", PathOf("missing.bin"), English(MainText::CannotRead) + "\n"},
   };
   for (const Case& c : cases) {
@@ -229,10 +236,9 @@ TEST_F(FileCommandTest, ASaveForTransferAsksForNoFileAndReloadsTheStream) {
   EXPECT_EQ(dialogFilters.size(), 1u);  // only the Open
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"shown.bin"});
   EXPECT_FALSE(model.StreamHoldsImage);
-  View reloaded = Seen();
-  EXPECT_EQ(reloaded.title, " - 0.7" + English(MainText::TitleText));
-  reloaded.title = opened.title;
-  EXPECT_EQ(reloaded, opened);
+  // The stream holds the shown file's list: the caption still names that file.
+  EXPECT_EQ(Seen(), opened);
+  EXPECT_TRUE(opened.title.startsWith(PathOf("shown.bin") + " - "));
 }
 
 TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {

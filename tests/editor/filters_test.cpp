@@ -184,6 +184,43 @@ TEST_F(SatelliteFilterTest, AGroupAfterASatelliteShowsEveryTransponderAgain) {
   ExpectFullView();
 }
 
+// A language switch re-captions the headers; a filtered view keeps the one
+// whose click leads back, so the full view is one click away in any language.
+TEST_F(SatelliteFilterTest, AfterALanguageSwitchTheFilteredHeaderStillLeadsBack) {
+  using Click = void (*)(TForm1&);
+  struct Case {
+    const char* name;
+    Click filter;
+    Click back;
+    QString groupHeader;
+    QString satelliteHeader;
+  };
+  const Case cases[] = {
+      {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }, [](TForm1& f) { f.uluClickCell(f.ulu, 0, 1); },
+       "Kliknij tu: wszystkie kanały", "Nazwa satelity"},
+      {"satellite", [](TForm1& f) { f.sateClickCell(f.sate, 2, 1); }, [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); },
+       "Nazwa", "Wszystkie dane"},
+      {"transponder", [](TForm1& f) { f.tpClickCell(f.tp, 3, 1); }, [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); },
+       "Nazwa", "Wszystkie dane"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.filter(*form);
+    form->Polski1Click();
+    EXPECT_EQ(form->ulu->Cells(1, 0), c.groupHeader);
+    EXPECT_EQ(form->sate->Cells(1, 0), c.satelliteHeader);
+
+    c.back(*form);
+    EXPECT_FALSE(model.ViewFiltered);
+    EXPECT_EQ(form->ulu->Cells(1, 0), "Nazwa");
+    EXPECT_EQ(form->sate->Cells(1, 0), "Nazwa satelity");
+    EXPECT_EQ(Column(form->kan, 1), (QStringList{"One", "Two", "Four"}));
+    EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));
+    form->Angielski1Click();
+    ExpectFullView();
+  }
+}
+
 TEST_F(FilterTest, AFilteredViewTakesFreeToAirFromTheFirstCaSystem) {
   listbuilder::ListSpec list;
   list.transponders = {{.satellite = 1}};

@@ -21,6 +21,7 @@ class SearchTest : public ChannelViewTest {
   }
 
   void ClickSearch() { QTest::mouseClick(form->SwareCtl1, Qt::LeftButton); }
+  void ChooseTv() { QTest::mouseClick(form->sctv, Qt::LeftButton); }
   QString Caption() const { return form->SwareCtl1->Caption(); }
 };
 
@@ -38,6 +39,7 @@ TEST_F(SearchTest, TheSearchPanelSlidesInAndOut) {
 }
 
 TEST_F(SearchTest, FirstNextEndAndANewSearch) {
+  ChooseTv();
   QTest::keyClicks(form->Edit2, "alfa");
   ClickSearch();
   EXPECT_EQ(form->kan->Row(), 1);
@@ -57,6 +59,7 @@ TEST_F(SearchTest, FirstNextEndAndANewSearch) {
 }
 
 TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
+  ChooseTv();
   QTest::keyClicks(form->Edit2, "alfa");
   ClickSearch();
   ClickSearch();
@@ -81,6 +84,7 @@ TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
 }
 
 TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
+  ChooseTv();
   QTest::keyClicks(form->Edit2, "Delta");
   ClickSearch();
   ASSERT_EQ(messages.size(), 1u);
@@ -88,11 +92,16 @@ TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
   EXPECT_EQ(Caption(), "Find");
 }
 
-TEST_F(SearchTest, WithNeitherGridChosenTheButtonSearchesNothing) {
-  form->sctv->SetChecked(false);
-  QTest::keyClicks(form->Edit2, "Delta");
+TEST_F(SearchTest, NeitherGridIsChosenAtStartSoTheButtonSearchesNothing) {
+  EXPECT_FALSE(form->sctv->Checked());
+  EXPECT_FALSE(form->scrad->Checked());
+  const int tvRow = form->kan->Row(), radioRow = form->rad->Row();
+  QTest::keyClicks(form->Edit2, "Gamma");
   ClickSearch();
   EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(form->kan->Row(), tvRow);
+  EXPECT_EQ(form->rad->Row(), radioRow);
+  EXPECT_EQ(Caption(), "Find");
   EXPECT_TRUE(form->SearchStarted);
 }
 

@@ -226,6 +226,24 @@ TEST_F(TransferCommandTest, ASendSavesTheShownModelAndSendsThatFile) {
   EXPECT_EQ(Window().ulu->Cells(1, 1), "News");
 }
 
+// The send reloads the list from the stream it sent, but the window still
+// shows the list of the opened file and names it wherever it names the list.
+TEST_F(TransferCommandTest, ASendKeepsTheNameOfTheShownListsFile) {
+  OpenInWindow("shown.bin", LoadedList());
+  const QString path = PathOf("shown.bin");
+  const QString title = Window().windowTitle();
+  ASSERT_TRUE(title.startsWith(path + " - "));
+
+  Window().PCOdbiornik1Click();  // no receiver: the dialog is closed unused
+
+  EXPECT_EQ(dialogsShown, 1);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(Window().windowTitle(), title);
+  EXPECT_EQ(Window().OpenDialog1.FileName, path);
+  ASSERT_TRUE(program.Drukowanie().PreparePrintGrid("stv"));
+  EXPECT_TRUE(program.Drukowanie().sdd->PrintSettings().TitleText.endsWith(" - " + path));
+}
+
 // A save that cannot be made sends nothing: the old stream must not go out.
 TEST_F(TransferCommandTest, ASendWhoseSaveFailsSaysWhyAndShowsNoDialog) {
   Window().PCOdbiornik1Click();
