@@ -127,14 +127,12 @@ const std::map<std::string, Action>& Actions() {
       // next one the rest of it to the end of the search.
       {"SearchFirst",
        {[](Form f) {
-          if (!f.sctv->Checked()) f.sctvClick();
           f.Edit2->setText(QStringLiteral("Kanal 3998"));
           f.SearchStarted = false;
         },
         [](Form f) { f.GlowButton1Click(); }, 2}},
       {"SearchNext",
        {[](Form f) {
-          if (!f.sctv->Checked()) f.sctvClick();
           f.Edit2->setText(QStringLiteral("Kanal 3998"));
           f.SearchStarted = false;
           f.GlowButton1Click();

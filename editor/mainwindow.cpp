@@ -45,8 +45,7 @@ void TForm1::FormCreate() {
   Grecki1->SetChecked(model_.UILanguage == listcore::LanguageGreek);
   Niemiecki1->SetChecked(model_.UILanguage == listcore::LanguageGerman);
 
-  // Neither search target starts chosen: the user picks the TV or the radio
-  // grid before the first search.
+  sctv->SetChecked(true);
   SearchStarted = false;
   RenumberAfterMove = false;
   Oprogramie1->SetVisible(true);

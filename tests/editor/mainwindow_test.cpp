@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, StartsWithNoListOpenAndImportDisabled) {
   EXPECT_FALSE(form->wersja->isVisibleTo(form.get()));
   EXPECT_FALSE(form->psz->isVisibleTo(form.get()));
   EXPECT_FALSE(form->TabSheet1->TabVisible());
-  EXPECT_FALSE(form->sctv->Checked());
+  EXPECT_TRUE(form->sctv->Checked());
   EXPECT_FALSE(form->scrad->Checked());
   EXPECT_EQ(model.VersionText, "0.7");
   EXPECT_EQ(model.UnscrambleKey, "QWZHmt");

@@ -21,7 +21,6 @@ class SearchTest : public ChannelViewTest {
   }
 
   void ClickSearch() { QTest::mouseClick(form->SwareCtl1, Qt::LeftButton); }
-  void ChooseTv() { QTest::mouseClick(form->sctv, Qt::LeftButton); }
   QString Caption() const { return form->SwareCtl1->Caption(); }
 };
 
@@ -39,7 +38,6 @@ TEST_F(SearchTest, TheSearchPanelSlidesInAndOut) {
 }
 
 TEST_F(SearchTest, FirstNextEndAndANewSearch) {
-  ChooseTv();
   QTest::keyClicks(form->Edit2, "alfa");
   ClickSearch();
   EXPECT_EQ(form->kan->Row(), 1);
@@ -59,7 +57,6 @@ TEST_F(SearchTest, FirstNextEndAndANewSearch) {
 }
 
 TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
-  ChooseTv();
   QTest::keyClicks(form->Edit2, "alfa");
   ClickSearch();
   ClickSearch();
@@ -84,7 +81,6 @@ TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
 }
 
 TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
-  ChooseTv();
   QTest::keyClicks(form->Edit2, "Delta");
   ClickSearch();
   ASSERT_EQ(messages.size(), 1u);
@@ -92,9 +88,8 @@ TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
   EXPECT_EQ(Caption(), "Find");
 }
 
-TEST_F(SearchTest, NeitherGridIsChosenAtStartSoTheButtonSearchesNothing) {
-  EXPECT_FALSE(form->sctv->Checked());
-  EXPECT_FALSE(form->scrad->Checked());
+TEST_F(SearchTest, WithNeitherGridChosenTheButtonSearchesNothing) {
+  form->sctv->SetChecked(false);
   const int tvRow = form->kan->Row(), radioRow = form->rad->Row();
   QTest::keyClicks(form->Edit2, "Gamma");
   ClickSearch();
