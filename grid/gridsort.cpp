@@ -60,6 +60,15 @@ int CompareNoCase(const QString& a, const QString& b) {
   return Sign(collator.compare(a, b));
 }
 
+// The style a compare takes when `first` is its first cell: the automatic
+// style looks at that cell alone.
+TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
+  if (style != ssAutomatic) return style;
+  if (IsCheckBoxKind(first.type)) return ssCheckBox;
+  if (first.numberKind != kNoNumber) return ssNumeric;
+  return first.dateLike ? ssDate : ssAlphabetic;
+}
+
 // The quicksort of the grid's sorts on its keys alone: the pivot is a copy
 // of the middle entry, which exchanges never move.
 template <class Entry, class Compare>
@@ -152,14 +161,9 @@ void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
 
 int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
                                     SortKey& k2) {
-  TSortStyle style = format.style;
+  const TSortStyle style = StyleFor(format.style, k1);
   const QString& t1 = k1.text;
   const QString& t2 = k2.text;
-  if (style == ssAutomatic) {
-    if (IsCheckBoxKind(k1.type)) style = ssCheckBox;
-    else if (k1.numberKind != kNoNumber) style = ssNumeric;
-    else style = k1.dateLike ? ssDate : ssAlphabetic;
-  }
 
   // Plain numbers and byte-wise texts, by far the most common columns,
   // take the short road.
@@ -397,13 +401,24 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   if (kind == QuickColumnKind::texts) {
     sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) { return Sign(k1.text->compare(*k2.text)); });
   } else if (allNumbersRead && !(blanksPlaced && anyEmpty)) {
-    // Numbers only, the common column, compared as nothing but numbers.
-    auto compare = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
+    // Numbers only, the common column: the quicksort moves nothing but the
+    // numbers and their rows.
+    struct NumberEntry {
+      double number;
+      int origin;
+    };
+    std::vector<NumberEntry> numbers;
+    numbers.reserve(quick.size());
+    for (const QuickSortKey& key : quick) numbers.push_back({key.number, key.origin});
+    auto compare = [&](const NumberEntry& k1, const NumberEntry& k2) {
       if (k1.number < k2.number) return -1;
       if (k1.number > k2.number) return 1;
-      return equalCells(k1, k2);
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
     };
-    HoareSort(quick, 0, hi - lo, s, compare);
+    HoareSort(numbers, 0, hi - lo, s, compare);
+    for (int row = lo; row <= hi; ++row)
+      place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
+    return;
   } else {
     sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) {
       return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
@@ -417,13 +432,8 @@ TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnForm
   bool numbers = true, texts = true;
   for (int row = lo; row <= hi && (numbers || texts); ++row) {
     const SortKey& key = keys[place[static_cast<std::size_t>(row)]];
-    TSortStyle style = format.style;
-    // As CompareSortKeys takes the automatic style from its first cell.
-    if (style == ssAutomatic) {
-      if (IsCheckBoxKind(key.type)) style = ssCheckBox;
-      else if (key.numberKind != kNoNumber) style = ssNumeric;
-      else style = key.dateLike ? ssDate : ssAlphabetic;
-    }
+    // Each cell as the first of a compare, which decides the automatic style.
+    const TSortStyle style = StyleFor(format.style, key);
     numbers = numbers && style == ssNumeric && format.plainNumbers;
     texts = texts && (style == ssAlphabetic || style == ssAlphaCase);
   }

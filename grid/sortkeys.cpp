@@ -36,14 +36,16 @@ bool ReadPlainInteger(const QString& text, double& value) {
   // 18 digits always fit the 64-bit integer, which converts to the nearest
   // double just as the general reader rounds.
   constexpr qsizetype kMaxDigits = 18;
-  const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
-  const qsizetype first = negative ? 1 : 0;
-  if (text.size() == first || text.size() - first > kMaxDigits) return false;
+  const QChar* c = text.constData();
+  const QChar* const end = c + text.size();
+  const bool negative = c != end && c->unicode() == u'-';
+  if (negative) ++c;
+  if (c == end || end - c > kMaxDigits) return false;
   std::int64_t whole = 0;
-  for (qsizetype i = first; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return false;
-    whole = whole * 10 + (c - u'0');
+  for (; c != end; ++c) {
+    const char16_t digit = c->unicode();
+    if (digit < u'0' || digit > u'9') return false;
+    whole = whole * 10 + (digit - u'0');
   }
   value = static_cast<double>(negative ? -whole : whole);
   return true;
