@@ -310,8 +310,12 @@ int TProStringGrid::CompareOrigins(int col, int origin1, int origin2, const Sort
 
 int TProStringGrid::CompareOrigins(int col, int origin1, int origin2) {
   if (col < 0) return CompareCells(col, origin1, origin2);
-  const SortColumnFormat& format = SortFormatOf(col);
-  return CompareOrigins(col, origin1, origin2, format, sortKeys_.Column(col).data());
+  // Ties in a column of few values send most compares on to the next
+  // columns: their formats and keys are looked up once.
+  if (col >= static_cast<int>(sortColumnViews_.size())) sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
+  SortColumnView& view = sortColumnViews_[static_cast<std::size_t>(col)];
+  if (!view.format) view = {&SortFormatOf(col), sortKeys_.Column(col).data()};
+  return CompareOrigins(col, origin1, origin2, *view.format, view.keys);
 }
 
 int TProStringGrid::CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format,
@@ -448,6 +452,7 @@ void TProStringGrid::SortStarted() {
   // their rows: then every compare reads its cells.
   if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
   sortColumnFormats_.clear();
+  sortColumnViews_.clear();
 }
 
 void TProStringGrid::SortEnded() {
@@ -455,6 +460,7 @@ void TProStringGrid::SortEnded() {
   sortByPlaces_ = false;
   sortKeys_.Stop();
   sortColumnFormats_.clear();
+  sortColumnViews_.clear();
   sortDates_.clear();
 }
 

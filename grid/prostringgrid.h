@@ -1003,6 +1003,13 @@ class TProStringGrid : public TBaseGrid {
   };
   SortKeyCache sortKeys_;
   std::deque<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+  // A column's format and keys while a sort on the keys alone runs; both
+  // stay where they are until the sort ends.
+  struct SortColumnView {
+    const SortColumnFormat* format = nullptr;
+    SortKey* keys = nullptr;
+  };
+  std::vector<SortColumnView> sortColumnViews_;
   QHash<QString, double> sortDates_;                 // each text read as a date once per sort
   // While a quicksort runs on the keys alone, the rows stay where they are
   // and only their keys' places change; the rows take their places at the end.
