@@ -60,6 +60,35 @@ int CompareNoCase(const QString& a, const QString& b) {
   return Sign(collator.compare(a, b));
 }
 
+// The style a compare takes when `first` is its first cell: the automatic
+// style looks at that cell alone.
+TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
+  if (style != ssAutomatic) return style;
+  if (IsCheckBoxKind(first.type)) return ssCheckBox;
+  if (first.numberKind != kNoNumber) return ssNumeric;
+  return first.dateLike ? ssDate : ssAlphabetic;
+}
+
+// The quicksort of the grid's sorts on its keys alone: the pivot is a copy
+// of the middle entry, which exchanges never move.
+template <class Entry, class Compare>
+void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare) {
+  const Entry pivot = entries[static_cast<std::size_t>((lo + hi) / 2)];
+  const auto at = [&](int i) -> const Entry& { return entries[static_cast<std::size_t>(i)]; };
+  int i = lo, j = hi;
+  do {
+    while (compare(pivot, at(i)) == s && i < hi) ++i;
+    while (compare(at(j), pivot) == s && j > lo) --j;
+    if (i <= j) {
+      if (i != j && compare(at(i), at(j)) != 0) std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (lo < j) HoareSort(entries, lo, j, s, compare);
+  if (i < hi) HoareSort(entries, i, hi, s, compare);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- comparing
@@ -67,17 +96,26 @@ int CompareNoCase(const QString& a, const QString& b) {
 void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
   key.made = true;
   key.text = Cells(col, row);
-  // A text that is no number at all is told by its first character, which
-  // spares reading the rest of it.
-  const QChar first = key.text.isEmpty() ? QChar() : key.text.at(0);
-  const bool mayBeNumber = !key.text.isEmpty() && (IsAsciiDigit(first) || first == QLatin1Char('-') ||
-                                                   first == sortFormat_.ThousandSeparator ||
-                                                   first == sortFormat_.DecimalSeparator);
-  key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, sortFormat_) : kNoNumber);
-  key.dateLike = LooksLikeSortDate(key.text);
-  key.type = GetCellType(col, row);
+  double plain = 0;
+  if (ReadPlainInteger(key.text, plain)) {
+    // A whole number, the most common cell: no date, and its number is read.
+    key.numberKind = static_cast<std::int8_t>(kIntegerNumber);
+    key.dateLike = false;
+    key.SetNumber(plain);
+  } else {
+    // A text that is no number at all is told by its first character, which
+    // spares reading the rest of it.
+    const QChar first = key.text.isEmpty() ? QChar() : key.text.at(0);
+    const bool mayBeNumber = !key.text.isEmpty() && (IsAsciiDigit(first) || first == QLatin1Char('-') ||
+                                                     first == sortFormat_.ThousandSeparator ||
+                                                     first == sortFormat_.DecimalSeparator);
+    key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, sortFormat_) : kNoNumber);
+    key.dateLike = LooksLikeSortDate(key.text);
+  }
+  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  key.type = graphic ? graphic->CellType : TCellType::ctEmpty;
   if (IsCheckBoxKind(key.type)) CheckState(col, row, key.checked);
-  if (const TCellGraphic* graphic = GetCellGraphic(col, row)) {
+  if (graphic) {
     switch (graphic->CellType) {
       case TCellType::ctBitmap: key.graphic = graphic->Bitmap.cacheKey(); break;
       case TCellType::ctIcon: key.graphic = graphic->Icon.cacheKey(); break;
@@ -91,9 +129,7 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
   // While a sort runs each cell is read once, into the key kept with its
   // row, and each column's format is asked once.
   if (col >= 0 && sortKeys_.Holds(row1) && sortKeys_.Holds(row2)) {
-    if (col >= static_cast<int>(sortColumnFormats_.size())) sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
-    SortColumnFormat& format = sortColumnFormats_[static_cast<std::size_t>(col)];
-    if (!format.asked) AskSortFormat(col, format);
+    const SortColumnFormat& format = SortFormatOf(col);
     SortKey& k1 = sortKeys_.Slot(col, row1);
     SortKey& k2 = sortKeys_.Slot(col, row2);
     // The pivot is a copy of a row and reads that row's keys: the two are
@@ -119,21 +155,45 @@ void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
   format.asked = true;
   format.style = sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
   GetCellFormat(col, format.style, format.prefix, format.suffix);
+  format.plainNumbers =
+      format.prefix.isEmpty() && format.suffix.isEmpty() && sortFormat_.DecimalSeparator == QLatin1Char('.');
 }
 
 int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
                                     SortKey& k2) {
-  const QString& prefix = format.prefix;
-  const QString& suffix = format.suffix;
-  TSortStyle style = format.style;
+  const TSortStyle style = StyleFor(format.style, k1);
   const QString& t1 = k1.text;
   const QString& t2 = k2.text;
-  if (style == ssAutomatic) {
-    if (IsCheckBoxKind(k1.type)) style = ssCheckBox;
-    else if (k1.numberKind != kNoNumber) style = ssNumeric;
-    else style = k1.dateLike ? ssDate : ssAlphabetic;
+
+  // Plain numbers and byte-wise texts, by far the most common columns,
+  // take the short road.
+  int result = 0;
+  if (style == ssNumeric && format.plainNumbers) {
+    bool ok1 = false, ok2 = false;
+    const double n1 = k1.Number(ok1);
+    const double n2 = k2.Number(ok2);
+    result = ok1 || ok2 ? Sign(n1, n2) : 0;
+  } else if (style == ssAlphabetic || style == ssAlphaCase) {
+    result = Sign(t1.compare(t2));
+  } else {
+    result = CompareByStyle(style, col, row1, row2, format, k1, k2);
   }
 
+  // A blank goes to BlankPos whichever way the rows are sorted.
+  if (sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
+    const int emptyFirstCell = sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
+    result = t1.isEmpty() ? emptyFirstCell : -emptyFirstCell;
+    if (sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
+  }
+  return result;
+}
+
+int TProStringGrid::CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format,
+                                   SortKey& k1, SortKey& k2) {
+  const QString& prefix = format.prefix;
+  const QString& suffix = format.suffix;
+  const QString& t1 = k1.text;
+  const QString& t2 = k2.text;
   int result = 0;
   switch (style) {
     case ssAutomatic:
@@ -145,7 +205,7 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
       const bool financial = style == ssFinancial;
       double n1 = 0, n2 = 0;
       bool ok1 = false, ok2 = false;
-      if (!financial && prefix.isEmpty() && suffix.isEmpty() && sortFormat_.DecimalSeparator == QLatin1Char('.')) {
+      if (!financial && format.plainNumbers) {
         // A plain number is read once per sort.
         n1 = k1.Number(ok1);
         n2 = k2.Number(ok2);
@@ -175,13 +235,6 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
       result = Sign(result);
       break;
   }
-
-  // A blank goes to BlankPos whichever way the rows are sorted.
-  if (sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
-    const int emptyFirstCell = sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
-    result = t1.isEmpty() ? emptyFirstCell : -emptyFirstCell;
-    if (sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
-  }
   return result;
 }
 
@@ -203,21 +256,22 @@ int TProStringGrid::CompareRowsIndexed(int row1, int row2) {
 // ---------------------------------------------------------------- sorts
 
 void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
+  if (sortByPlaces_) {
+    QuickSortPlaces(col, lo, hi, indexed);
+    return;
+  }
   const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   auto compare = [&](int row1, int row2) { return indexed ? CompareRowsIndexed(row1, row2) : CompareRows(col, row1, row2); };
   // The pivot is a copy, so exchanges never move it.
   const int pivot = RowCount() - 2;
   const int middle = (lo + hi) / 2;
-  // Sorting on the keys alone, the pivot's keys are all a compare reads.
-  if (!sortByPlaces_) {
-    if (OnGetDisplText) {
-      for (int c = 0; c < RealColCount(); ++c) {
-        SetCellsRaw(c, pivot, Cells(c, middle));
-        SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
-      }
-    } else {
-      CopyRowCells(middle, pivot);
+  if (OnGetDisplText) {
+    for (int c = 0; c < RealColCount(); ++c) {
+      SetCellsRaw(c, pivot, Cells(c, middle));
+      SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
     }
+  } else {
+    CopyRowCells(middle, pivot);
   }
   sortKeys_.CopyRow(middle, pivot);
   int i = lo, j = hi;
@@ -225,16 +279,170 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
     while (compare(pivot, i) == s && i < hi) ++i;
     while (compare(j, pivot) == s && j > lo) --j;
     if (i <= j) {
-      if (i != j && compare(i, j) != 0) {
-        if (sortByPlaces_) sortKeys_.SwapRows(i, j);
-        else SwapRows(i, j);
-      }
+      if (i != j && compare(i, j) != 0) SwapRows(i, j);
       ++i;
       --j;
     }
   } while (i <= j);
   if (lo < j) QuickSort(col, lo, j, indexed);
   if (i < hi) QuickSort(col, i, hi, indexed);
+}
+
+// ---------------------------------------------------------------- sorting on the keys alone
+
+TProStringGrid::SortColumnFormat& TProStringGrid::SortFormatOf(int col) {
+  if (col >= static_cast<int>(sortColumnFormats_.size())) sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
+  SortColumnFormat& format = sortColumnFormats_[static_cast<std::size_t>(col)];
+  if (!format.asked) AskSortFormat(col, format);
+  return format;
+}
+
+int TProStringGrid::CompareOrigins(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys) {
+  SortKey& k1 = keys[origin1];
+  SortKey& k2 = keys[origin2];
+  // The pivot reads the keys of the row it was taken from: the two are
+  // equal by every style but those an event decides.
+  if (origin1 == origin2 && format.style != ssCustom && format.style != ssRaw) return 0;
+  if (!k1.made) MakeSortKey(col, origin1, k1);
+  if (!k2.made) MakeSortKey(col, origin2, k2);
+  return CompareSortKeys(col, origin1, origin2, format, k1, k2);
+}
+
+int TProStringGrid::CompareOrigins(int col, int origin1, int origin2) {
+  if (col < 0) return CompareCells(col, origin1, origin2);
+  // Ties in a column of few values send most compares on to the next
+  // columns: their formats and keys are looked up once.
+  if (col >= static_cast<int>(sortColumnViews_.size())) sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
+  SortColumnView& view = sortColumnViews_[static_cast<std::size_t>(col)];
+  if (!view.format) view = {&SortFormatOf(col), sortKeys_.Column(col).data()};
+  return CompareOrigins(col, origin1, origin2, *view.format, view.keys);
+}
+
+int TProStringGrid::CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format,
+                                      SortKey* keys) {
+  int result = CompareOrigins(col, origin1, origin2, format, keys);
+  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2) result = CompareOrigins(++col, origin1, origin2);
+  return result;
+}
+
+int TProStringGrid::CompareOriginsIndexed(int origin1, int origin2) {
+  for (int i = 0;; ++i) {
+    const int entry = sortIndexes_.Items(i);
+    const int result = CompareOrigins(TSortIndexList::Column(entry), origin1, origin2);
+    if (result == 0 && sortSettings_.Full && i + 1 < sortIndexes_.Count()) continue;
+    return TSortIndexList::Descending(entry) ? -result : result;
+  }
+}
+
+void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
+  std::vector<int>& place = sortKeys_.Places();
+  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  // Rows with the same keys are equal unless an event compares them.
+  const bool sameRowsEqual = !OnCustomCompare;
+  if (indexed || col < 0) {
+    auto compare = [&](int origin1, int origin2) {
+      if (origin1 == origin2 && sameRowsEqual) return 0;
+      return indexed ? CompareOriginsIndexed(origin1, origin2) : CompareOrigins(col, origin1, origin2);
+    };
+    HoareSort(place, lo, hi, s, compare);
+    return;
+  }
+
+  const SortColumnFormat& format = SortFormatOf(col);
+  SortKey* keys = sortKeys_.Column(col).data();
+  // Every row of the range meets the pivot, so every key is read anyway.
+  for (int row = lo; row <= hi; ++row) {
+    const int origin = place[static_cast<std::size_t>(row)];
+    if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
+  }
+  const int lastTieCol = sortSettings_.Full ? RealColCount() - 1 : col;
+  auto tieBreak = [&](int origin1, int origin2) {
+    int result = 0;
+    for (int c = col; result == 0 && c < lastTieCol;) result = CompareOrigins(++c, origin1, origin2);
+    return result;
+  };
+
+  // A column whose every cell compares as a plain number, or every one as
+  // text byte by byte, is compared on those alone.
+  const QuickColumnKind kind = QuickKindOf(format, keys, place, lo, hi);
+  if (kind == QuickColumnKind::mixed) {
+    auto compare = [&](int origin1, int origin2) {
+      if (origin1 == origin2 && sameRowsEqual) return 0;
+      return CompareOriginRows(col, origin1, origin2, format, keys);
+    };
+    HoareSort(place, lo, hi, s, compare);
+    return;
+  }
+  // The keys go side by side in row order and move themselves, so the
+  // quicksort reads and exchanges them without looking anywhere else.
+  std::vector<QuickSortKey> quick;
+  quick.reserve(static_cast<std::size_t>(hi - lo + 1));
+  bool allNumbersRead = true, anyEmpty = false;
+  for (int row = lo; row <= hi; ++row) {
+    const int origin = place[static_cast<std::size_t>(row)];
+    SortKey& key = keys[origin];
+    QuickSortKey& entry = quick.emplace_back();
+    entry.origin = origin;
+    entry.text = &key.text;
+    entry.empty = key.text.isEmpty();
+    anyEmpty = anyEmpty || entry.empty;
+    if (kind == QuickColumnKind::numbers) entry.number = key.Number(entry.numberOk);
+    allNumbersRead = allNumbersRead && entry.numberOk;
+  }
+  const bool blanksPlaced = sortSettings_.IgnoreBlanks;
+  const int emptyFirstCell = (sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
+  auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
+    return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
+  };
+  auto sortOn = [&](auto cellCompare) {
+    auto compare = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
+      if (blanksPlaced && k1.empty != k2.empty) return k1.empty ? emptyFirstCell : -emptyFirstCell;
+      const int result = cellCompare(k1, k2);
+      return result != 0 ? result : equalCells(k1, k2);
+    };
+    HoareSort(quick, 0, hi - lo, s, compare);
+  };
+  if (kind == QuickColumnKind::texts) {
+    sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) { return Sign(k1.text->compare(*k2.text)); });
+  } else if (allNumbersRead && !(blanksPlaced && anyEmpty)) {
+    // Numbers only, the common column: the quicksort moves nothing but the
+    // numbers and their rows.
+    struct NumberEntry {
+      double number;
+      int origin;
+    };
+    std::vector<NumberEntry> numbers;
+    numbers.reserve(quick.size());
+    for (const QuickSortKey& key : quick) numbers.push_back({key.number, key.origin});
+    auto compare = [&](const NumberEntry& k1, const NumberEntry& k2) {
+      if (k1.number < k2.number) return -1;
+      if (k1.number > k2.number) return 1;
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
+    };
+    HoareSort(numbers, 0, hi - lo, s, compare);
+    for (int row = lo; row <= hi; ++row)
+      place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
+    return;
+  } else {
+    sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) {
+      return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
+    });
+  }
+  for (int row = lo; row <= hi; ++row) place[static_cast<std::size_t>(row)] = quick[static_cast<std::size_t>(row - lo)].origin;
+}
+
+TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnFormat& format, const SortKey* keys,
+                                                           const std::vector<int>& place, int lo, int hi) const {
+  bool numbers = true, texts = true;
+  for (int row = lo; row <= hi && (numbers || texts); ++row) {
+    const SortKey& key = keys[place[static_cast<std::size_t>(row)]];
+    // Each cell as the first of a compare, which decides the automatic style.
+    const TSortStyle style = StyleFor(format.style, key);
+    numbers = numbers && style == ssNumeric && format.plainNumbers;
+    texts = texts && (style == ssAlphabetic || style == ssAlphaCase);
+  }
+  if (numbers) return QuickColumnKind::numbers;
+  return texts ? QuickColumnKind::texts : QuickColumnKind::mixed;
 }
 
 void TProStringGrid::SortStarted() {
@@ -244,6 +452,7 @@ void TProStringGrid::SortStarted() {
   // their rows: then every compare reads its cells.
   if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
   sortColumnFormats_.clear();
+  sortColumnViews_.clear();
 }
 
 void TProStringGrid::SortEnded() {
@@ -251,6 +460,7 @@ void TProStringGrid::SortEnded() {
   sortByPlaces_ = false;
   sortKeys_.Stop();
   sortColumnFormats_.clear();
+  sortColumnViews_.clear();
   sortDates_.clear();
 }
 

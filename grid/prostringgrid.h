@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1188,9 +1189,17 @@ class TProStringGrid : public TBaseGrid {
     bool asked = false;
     TSortStyle style = TSortStyle::ssAutomatic;
     QString prefix, suffix;
+    bool plainNumbers = false;  // numbers read as they stand: no prefix, suffix or other decimal mark
   };
   SortKeyCache sortKeys_;
-  std::vector<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+  std::deque<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+  // A column's format and keys while a sort on the keys alone runs; both
+  // stay where they are until the sort ends.
+  struct SortColumnView {
+    const SortColumnFormat* format = nullptr;
+    SortKey* keys = nullptr;
+  };
+  std::vector<SortColumnView> sortColumnViews_;
   QHash<QString, double> sortDates_;                 // each text read as a date once per sort
   // While a quicksort runs on the keys alone, the rows stay where they are
   // and only their keys' places change; the rows take their places at the end.
@@ -1223,6 +1232,25 @@ class TProStringGrid : public TBaseGrid {
   // one after the other rather than in the order the sort meets them.
   void MakeSortKeys(int col, int first, int last);
   int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
+  // The styles other than the plain number and byte-wise text ones.
+  int CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
+                     SortKey& k2);
+  // The column's format, asked once per sort; it stays where it is while
+  // other columns' formats are added.
+  SortColumnFormat& SortFormatOf(int col);
+  // Compares the keys read from rows origin1 and origin2 (rows as they
+  // stood when the sort started).
+  int CompareOrigins(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys);
+  int CompareOrigins(int col, int origin1, int origin2);
+  int CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys);
+  int CompareOriginsIndexed(int origin1, int origin2);
+  // The quicksort of QuickSort on the places of the keys alone.
+  void QuickSortPlaces(int col, int lo, int hi, bool indexed);
+  // Whether every key of rows lo..hi compares as a plain number, or every
+  // one as text byte by byte.
+  enum class QuickColumnKind { numbers, texts, mixed };
+  QuickColumnKind QuickKindOf(const SortColumnFormat& format, const SortKey* keys, const std::vector<int>& place, int lo,
+                              int hi) const;
   int CompareRows(int col, int row1, int row2);
   int CompareRowsIndexed(int row1, int row2);
   void QuickSort(int col, int lo, int hi, bool indexed);

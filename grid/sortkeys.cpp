@@ -1,6 +1,7 @@
 #include "grid/sortkeys.h"
 
 #include <charconv>
+#include <cstdint>
 #include <numeric>
 #include <utility>
 
@@ -29,6 +30,25 @@ bool ReadSortNumber(const QString& text, double& value) {
   bool ok = false;
   value = text.toDouble(&ok);
   return ok;
+}
+
+bool ReadPlainInteger(const QString& text, double& value) {
+  // 18 digits always fit the 64-bit integer, which converts to the nearest
+  // double just as the general reader rounds.
+  constexpr qsizetype kMaxDigits = 18;
+  const QChar* c = text.constData();
+  const QChar* const end = c + text.size();
+  const bool negative = c != end && c->unicode() == u'-';
+  if (negative) ++c;
+  if (c == end || end - c > kMaxDigits) return false;
+  std::int64_t whole = 0;
+  for (; c != end; ++c) {
+    const char16_t digit = c->unicode();
+    if (digit < u'0' || digit > u'9') return false;
+    whole = whole * 10 + (digit - u'0');
+  }
+  value = static_cast<double>(negative ? -whole : whole);
+  return true;
 }
 
 bool LooksLikeSortDate(const QString& text) {

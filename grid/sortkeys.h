@@ -17,6 +17,10 @@ namespace grid {
 // `text` read as a number the way QString::toDouble reads it; false when it
 // does not read.
 bool ReadSortNumber(const QString& text, double& value);
+// `text` as a whole number of at most 18 digits, with or without a minus
+// sign: the common case, read without the general number reader; false for
+// anything else.
+bool ReadPlainInteger(const QString& text, double& value);
 // "1/2..." with the slash as the second or third character, between digits.
 bool LooksLikeSortDate(const QString& text);
 
@@ -32,6 +36,12 @@ struct SortKey {
 
   // The number the text shows, read once: 0 and true for an empty text, 0
   // and false for a text that does not read.
+  // Takes a number already read from the text.
+  void SetNumber(double value) {
+    number = value;
+    numberRead_ = true;
+    numberOk_ = true;
+  }
   double Number(bool& ok) {
     if (!numberRead_) ReadNumber();
     ok = numberOk_;
@@ -57,6 +67,16 @@ struct SortKey {
   bool dateRead_ = false;
 };
 
+// A sort column's key when every cell of it compares as a plain number, or
+// every one as text byte by byte, with the row it was read from.
+struct QuickSortKey {
+  double number = 0;
+  const QString* text = nullptr;  // the text of the SortKey it was taken from
+  int origin = 0;
+  bool numberOk = false;
+  bool empty = false;
+};
+
 // The keys of one sort, by row and column; each key follows its row when
 // rows are exchanged or copied. Keys are kept only for the columns the sort
 // reads, and rows change places in a table of row positions, so an
@@ -72,11 +92,17 @@ class SortKeyCache {
   bool Holds(int row) const { return row >= 0 && row < static_cast<int>(place_.size()); }
   // The cell's key, not yet made on first use. `row` must be held and `col`
   // not negative.
-  SortKey& Slot(int col, int row) {
-    if (col >= static_cast<int>(byCol_.size()) || byCol_[static_cast<std::size_t>(col)].empty()) AddColumn(col);
-    return byCol_[static_cast<std::size_t>(col)][static_cast<std::size_t>(place_[static_cast<std::size_t>(row)])];
-  }
+  SortKey& Slot(int col, int row) { return Column(col)[static_cast<std::size_t>(place_[static_cast<std::size_t>(row)])]; }
   void SwapRows(int row1, int row2);
+  // Where each row's keys are: entry r names the row, as the rows stood
+  // when the sort started, whose keys row r reads now.
+  std::vector<int>& Places() { return place_; }
+  // The column's keys by the row they were read from; `col` not negative.
+  // The keys stay where they are while other columns' keys are added.
+  std::vector<SortKey>& Column(int col) {
+    if (col >= static_cast<int>(byCol_.size()) || byCol_[static_cast<std::size_t>(col)].empty()) AddColumn(col);
+    return byCol_[static_cast<std::size_t>(col)];
+  }
   // The row, as the rows stood when the sort started, whose keys `row`
   // reads now; `row` must be held.
   int Origin(int row) const { return place_[static_cast<std::size_t>(row)]; }

@@ -27,6 +27,10 @@ void GridAxis::SetExtent(int index, int extent) {
 void GridAxis::Move(int from, int to) {
   if (from == to || from < 0 || to < 0 || from >= Count() || to >= Count()) return;
   const auto begin = extents_.begin();
+  // Cells of one extent (rows of the default height, mostly) look the same
+  // in any order: nothing moves and no running sum changes.
+  const int lo = std::min(from, to), hi = std::max(from, to);
+  if (std::equal(begin + lo, begin + hi, begin + lo + 1)) return;
   if (from < to) std::rotate(begin + from, begin + from + 1, begin + to + 1);
   else std::rotate(begin + to, begin + from, begin + from + 1);
   Stale(std::min(from, to) + 1);

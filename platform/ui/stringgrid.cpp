@@ -22,18 +22,18 @@ void MoveElement(Vector& v, int from, int to) {
 }  // namespace
 
 TStringGrid::TStringGrid(QWidget* parent) : TCustomGrid(parent) {
-  rows_.resize(static_cast<std::size_t>(RowCount()));
+  ResizeData(0, 0);
 }
 
 const TStringGrid::Cell* TStringGrid::CellAt(int col, int row) const {
-  if (col < 0 || row < 0 || row >= RowCount() || row >= static_cast<int>(rows_.size())) return nullptr;
-  const CellRow& cells = rows_[static_cast<std::size_t>(row)];
+  if (col < 0 || row < 0 || row >= RowCount() || row >= static_cast<int>(order_.size())) return nullptr;
+  const CellRow& cells = RowCells(row);
   return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
 }
 
 TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
   if (col < 0 || row < 0 || row >= RowCount()) return nullptr;
-  CellRow& cells = rows_[static_cast<std::size_t>(row)];
+  CellRow& cells = RowCells(row);
   if (col >= static_cast<int>(cells.size())) cells.resize(static_cast<std::size_t>(col) + 1);
   return &cells[static_cast<std::size_t>(col)];
 }
@@ -59,11 +59,12 @@ void TStringGrid::SetObjects(int col, int row, TObject* object) {
   if (Cell* cell = EnsureCell(col, row)) cell->object = object;
 }
 
-void TStringGrid::MoveRowData(int fromIndex, int toIndex) { MoveElement(rows_, fromIndex, toIndex); }
+void TStringGrid::MoveRowData(int fromIndex, int toIndex) { MoveElement(order_, fromIndex, toIndex); }
 
 void TStringGrid::MoveColumnData(int fromIndex, int toIndex) {
   const int needed = std::max(fromIndex, toIndex) + 1;
-  for (CellRow& cells : rows_) {
+  for (const int entry : order_) {
+    CellRow& cells = pool_[static_cast<std::size_t>(entry)];
     // A row that ends before both columns holds nothing that moves.
     if (static_cast<int>(cells.size()) <= std::min(fromIndex, toIndex)) continue;
     if (static_cast<int>(cells.size()) < needed) cells.resize(static_cast<std::size_t>(needed));
@@ -78,7 +79,7 @@ void TStringGrid::MoveRowCells(int fromIndex, int toIndex) {
 
 void TStringGrid::ExchangeRowCells(int row1, int row2) {
   if (!ValidRow(row1) || !ValidRow(row2)) return;
-  std::swap(rows_[static_cast<std::size_t>(row1)], rows_[static_cast<std::size_t>(row2)]);
+  std::swap(order_[static_cast<std::size_t>(row1)], order_[static_cast<std::size_t>(row2)]);
 }
 
 void TStringGrid::ExchangeCell(int col, int row1, int row2) {
@@ -90,7 +91,7 @@ void TStringGrid::ExchangeCell(int col, int row1, int row2) {
 
 void TStringGrid::CopyRowCells(int fromRow, int toRow) {
   if (!ValidRow(fromRow) || !ValidRow(toRow) || fromRow == toRow) return;
-  rows_[static_cast<std::size_t>(toRow)] = rows_[static_cast<std::size_t>(fromRow)];
+  RowCells(toRow) = RowCells(fromRow);
 }
 
 void TStringGrid::MoveColumnCells(int fromIndex, int toIndex) {
@@ -98,9 +99,26 @@ void TStringGrid::MoveColumnCells(int fromIndex, int toIndex) {
   MoveColumnData(fromIndex, toIndex);
 }
 
-bool TStringGrid::ValidRow(int row) const { return row >= 0 && row < RowCount() && row < static_cast<int>(rows_.size()); }
+bool TStringGrid::ValidRow(int row) const { return row >= 0 && row < RowCount() && row < static_cast<int>(order_.size()); }
 
-void TStringGrid::ResizeData(int, int) { rows_.resize(static_cast<std::size_t>(RowCount())); }
+void TStringGrid::ResizeData(int, int) {
+  const auto rows = static_cast<std::size_t>(RowCount());
+  while (order_.size() > rows) {
+    // The texts go now; the entry waits, empty, for a row to come.
+    pool_[static_cast<std::size_t>(order_.back())] = CellRow();
+    free_.push_back(order_.back());
+    order_.pop_back();
+  }
+  while (order_.size() < rows) {
+    if (free_.empty()) {
+      order_.push_back(static_cast<int>(pool_.size()));
+      pool_.emplace_back();
+    } else {
+      order_.push_back(free_.back());
+      free_.pop_back();
+    }
+  }
+}
 
 void TStringGrid::DrawCell(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) {
   using enum TGridDrawStateItem;

@@ -58,7 +58,16 @@ class TStringGrid : public TCustomGrid {
   const Cell* CellAt(int col, int row) const;
   Cell* EnsureCell(int col, int row);
 
-  std::vector<CellRow> rows_;  // RowCount rows, each as long as its last cell written
+  CellRow& RowCells(int row) { return pool_[static_cast<std::size_t>(order_[static_cast<std::size_t>(row)])]; }
+  const CellRow& RowCells(int row) const { return pool_[static_cast<std::size_t>(order_[static_cast<std::size_t>(row)])]; }
+
+  // The rows' cells stay where they are in the pool, each row as long as its
+  // last cell written; rows change places in `order_`, so moving a row past
+  // thousands of others (every row deleted moves to the end first) shifts
+  // plain numbers.
+  std::vector<CellRow> pool_;
+  std::vector<int> order_;  // RowCount entries: the pool entry of each row
+  std::vector<int> free_;   // pool entries of rows cut off, emptied, for rows to come
 };
 
 }  // namespace platform::ui

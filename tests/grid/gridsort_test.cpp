@@ -189,6 +189,51 @@ TEST(GridSort, SortingOnTheKeysEndsAsExchangingRowsDoes) {
   EXPECT_TRUE(exchanged.back().startsWith("10|"));
 }
 
+// Without tie-breaks the quicksort leaves equal cells in an order of its
+// own; sorting on the keys must leave them in that same order for every
+// kind of column: whole numbers, texts, numbers that do not all read,
+// numbers and texts mixed, blanks placed, either direction.
+TEST(GridSort, TiesEndInTheOrderExchangingRowsLeavesThem) {
+  auto column = [](auto text) {
+    QStringList names;
+    for (int i = 0; i < 90; ++i) names << text(i);
+    return names;
+  };
+  struct Case {
+    const char* name;
+    QStringList cells;
+    TSortDirection direction = TSortDirection::sdAscending;
+    bool ignoreBlanks = false;
+  };
+  const std::vector<Case> cases = {
+      {"whole numbers", column([](int i) { return QString::number((i * 37) % 13 - 4); })},
+      {"whole numbers descending", column([](int i) { return QString::number((i * 37) % 13); }),
+       TSortDirection::sdDescending},
+      {"fractions and a number that does not read",
+       column([](int i) { return i % 10 == 0 ? QString("5-") : QString::number((i * 7) % 9 / 4.0); })},
+      {"texts", column([](int i) { return QString("name %1").arg((i * 31) % 17); })},
+      {"numbers and texts", column([](int i) { return i % 4 ? QString::number(i % 6) : QString("x%1").arg(i % 3); })},
+      {"numbers and blanks placed", column([](int i) { return i % 5 ? QString::number(i % 7) : QString(); }),
+       TSortDirection::sdDescending, true},
+      {"texts and blanks placed", column([](int i) { return i % 5 ? QString("t%1").arg(i % 7) : QString(); }),
+       TSortDirection::sdAscending, true},
+  };
+  for (const Case& c : cases) {
+    auto sorted = [&](bool rawHandler) {
+      TProStringGrid grid;
+      FillNamed(grid, c.cells);
+      if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
+      grid.SortSettings().Column = 1;
+      grid.SortSettings().Full = false;
+      grid.SortSettings().Direction = c.direction;
+      grid.SortSettings().IgnoreBlanks = c.ignoreBlanks;
+      grid.QSort();
+      return Column(grid, 0);
+    };
+    EXPECT_EQ(sorted(false), sorted(true)) << c.name;
+  }
+}
+
 // The automatic style takes a column of FEC texts for dates; a text read as
 // a date once in a sort keeps its value for every row that holds it, and
 // one that is no date sorts as no date.

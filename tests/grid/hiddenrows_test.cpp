@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <utility>
 #include <vector>
 
 #include "grid/griderror.h"
@@ -167,6 +168,31 @@ TEST_F(GridFilter, EveryConditionMustHold) {
   grid.SetFilterActive(false);
   EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
   EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+// Each failing run leaves row by row, each row first moving to the last
+// row where an observer hears of it; rows of their own heights come back
+// with them.
+TEST_F(GridFilter, AnObserverHearsEveryRowLeaveAndRowsComeBackWhole) {
+  for (int row = 1; row <= 5; ++row) grid.SetRowHeights(row, 20 + row);
+  std::vector<std::pair<int, int>> moves;
+  QStringList lastRowTexts;
+  grid.OnRowMoved = [&](QObject*, int from, int to) {
+    moves.emplace_back(from, to);
+    lastRowTexts << grid.Cells(1, to);
+  };
+  grid.Filter().push_back({2, ">10 & <20", true});
+  grid.SetFilterActive(true);
+  EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 5}, {2, 4}}));
+  EXPECT_EQ(lastRowTexts, QStringList({"A", "C"})) << "the row has moved when the observer hears of it";
+  EXPECT_EQ(Column(grid, 1), QStringList({"B", "D", "E"}));
+  EXPECT_EQ(grid.RowHeights(1), 22);
+  EXPECT_EQ(grid.RowHeights(2), 24);
+  EXPECT_EQ(grid.RowHeights(3), 25);
+
+  grid.SetFilterActive(false);
+  EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
+  for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid.RowHeights(row), 20 + row) << "row " << row;
 }
 
 TEST_F(GridFilter, ProgressRunsUpToAHundred) {

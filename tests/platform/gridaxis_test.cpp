@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -32,6 +33,34 @@ TEST(GridAxis, StartsStayTheSumsOfTheExtentsThroughAnyChanges) {
       ASSERT_EQ(axis.Start(i), sum) << "step " << step << ", cell " << i;
       if (i < axis.Count()) sum += axis.Extent(i);
     }
+  }
+}
+
+// A move takes one cell's extent to its new place and shifts those between;
+// where every cell the move passes has one extent, nothing may seem to change.
+TEST(GridAxis, MoveShiftsTheExtentsBetween) {
+  struct Case {
+    std::vector<int> extents;
+    int from, to;
+    std::vector<int> moved;
+  };
+  const std::vector<Case> cases = {
+      {{20, 20, 20, 20, 20}, 1, 4, {20, 20, 20, 20, 20}},
+      {{20, 20, 20, 20, 35}, 1, 4, {20, 20, 20, 35, 20}},
+      {{20, 35, 20, 20, 20}, 1, 4, {20, 20, 20, 20, 35}},
+      {{35, 20, 20, 20, 20}, 4, 0, {20, 35, 20, 20, 20}},
+      {{20, 20, 20, 20, 35}, 0, 3, {20, 20, 20, 20, 35}},
+  };
+  for (const Case& c : cases) {
+    GridAxis axis;
+    axis.SetCount(static_cast<int>(c.extents.size()));
+    for (int i = 0; i < axis.Count(); ++i) axis.SetExtent(i, c.extents[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(axis.Start(4), std::accumulate(c.extents.begin(), c.extents.begin() + 4, 0));
+    axis.Move(c.from, c.to);
+    std::vector<int> extents;
+    for (int i = 0; i < axis.Count(); ++i) extents.push_back(axis.Extent(i));
+    EXPECT_EQ(extents, c.moved) << c.from << " -> " << c.to;
+    EXPECT_EQ(axis.Start(4), std::accumulate(c.moved.begin(), c.moved.begin() + 4, 0)) << c.from << " -> " << c.to;
   }
 }
 

@@ -143,6 +143,28 @@ TEST(StringGridStore, KeepsColumnsBeyondColCountAndNothingBeyondRowCount) {
   EXPECT_EQ(grid.Objects(0, 99), nullptr);
 }
 
+// Rows change places and are cut off and added in any order; a row cut off
+// comes back empty, whichever row's cells it held, and no other row changes.
+TEST(StringGridStore, RowsCutOffComeBackEmptyAfterMovesAndExchanges) {
+  ProbeGrid grid;
+  Fill(grid, 2, 6);
+  TObject a;
+  grid.SetObjects(0, 1, &a);
+  grid.MoveRowCells(1, 5);     // rows: 0 2 3 4 5 1
+  grid.ExchangeRowCells(0, 4);  // rows: 5 2 3 4 0 1
+  grid.SetRowCount(3);
+  grid.MoveRowCells(2, 0);  // rows: 3 5 2
+  grid.SetRowCount(7);
+  const QStringList expected = {"1,3", "1,5", "1,2", "", "", "", ""};
+  for (int row = 0; row < 7; ++row) EXPECT_EQ(grid.Cells(1, row), expected[row]) << "row " << row;
+  for (int row = 0; row < 7; ++row) EXPECT_EQ(grid.Objects(0, row), nullptr) << "row " << row;
+  grid.SetCells(1, 6, "new");
+  grid.SetRowCount(6);
+  grid.SetRowCount(7);
+  EXPECT_EQ(grid.Cells(1, 6), "");
+  EXPECT_EQ(grid.Cells(1, 1), "1,5");
+}
+
 TEST(StringGridStore, TextsAndObjectsMoveWithTheirRowsAndColumns) {
   ProbeGrid grid;
   Fill(grid, 4, 6);
