@@ -3,40 +3,26 @@
 // reads) in the same run (goal: ratio <= 10).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
+#include "bench/fulllist.h"
+#include "bench/qtbenchmarkrun.h"
+#include "bench/sharedsetup.h"
 #include "editor/mainwindow.h"
 #include "listcore/listload.h"
-#include "tests/support/listbuilder.h"
 
 namespace {
 
-// 4,000 channels on 2,000 transponders and 1,000 terrestrial transponders.
+// The full list with 1,000 terrestrial transponders.
 std::string WriteFullList(const QTemporaryDir& dir) {
-  listbuilder::ListSpec list = listbuilder::SampleList(4000, 2000);
-  for (std::size_t i = 0; i < list.channels.size(); ++i) {
-    // Plainer records than the sample's, so that 4,000 of them compress into
-    // the file's large area as a receiver's own list does.
-    listbuilder::ChannelSpec& c = list.channels[i];
-    c.pcrPid = c.videoPid = c.teletextPid = c.audioPid = c.pmtPid = 0x100;
-    c.audioLanguage = "pol";
-    if (i % 5 == 4) {
-      c.satellite = false;
-      c.terrestrial = true;
-    }
-  }
+  listbuilder::ListSpec list = benchsupport::FullList();
   for (std::uint32_t i = 0; i < 1000; ++i)
     list.terrTransponders.push_back({474000u + i * 8u, static_cast<std::uint8_t>(21 + i % 49)});
-  list.area = listcore::AreaClass::Large;
-  const std::string path = dir.filePath(QStringLiteral("full.bin")).toStdString();
-  listbuilder::WriteFile(path, listbuilder::Build(list).file);
-  return path;
+  return benchsupport::WriteListFile(dir, list);
 }
 
 struct Setup {
@@ -46,17 +32,6 @@ struct Setup {
   listcore::ListModel windowModel;
   editor::TForm1 form{windowModel};
 };
-
-// Made on first use and freed before the application object goes.
-std::unique_ptr<Setup>& SharedSetup() {
-  static std::unique_ptr<Setup> setup;
-  return setup;
-}
-
-Setup& Shared() {
-  if (!SharedSetup()) SharedSetup() = std::make_unique<Setup>();
-  return *SharedSetup();
-}
 
 void Decode(Setup& s) {
   const listcore::LoadResult result = listcore::LoadListImage(s.decodeModel, s.path);
@@ -68,12 +43,12 @@ void OpenInWindow(Setup& s) {
 }
 
 void BM_BareDecode(benchmark::State& state) {
-  for (auto _ : state) Decode(Shared());
+  for (auto _ : state) Decode(benchsupport::Shared<Setup>());
 }
 BENCHMARK(BM_BareDecode)->Unit(benchmark::kMillisecond);
 
 void BM_OpenToGridsFilled(benchmark::State& state) {
-  for (auto _ : state) OpenInWindow(Shared());
+  for (auto _ : state) OpenInWindow(benchsupport::Shared<Setup>());
 }
 BENCHMARK(BM_OpenToGridsFilled)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +56,7 @@ BENCHMARK(BM_OpenToGridsFilled)->Unit(benchmark::kMillisecond);
 // window's time over the bare decode's.
 void BM_OpenRatio(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
-  Setup& s = Shared();
+  Setup& s = benchsupport::Shared<Setup>();
   Clock::duration decodeTime{}, openTime{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -95,28 +70,14 @@ void BM_OpenRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-      if (const auto it = run.counters.find("ratio"); it != run.counters.end()) ratio = it->second;
-    }
-  }
-  double ratio = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  SharedSetup().reset();
-  if (reporter.ratio > 0) std::printf("open to grids filled / bare decode: %.2f (goal <= 10)\n", reporter.ratio);
-  benchmark::Shutdown();
+  benchsupport::QtBenchmarkRun run(argc, argv);
+  const auto& results = run.Run();
+  benchsupport::ReleaseShared<Setup>();
+  const auto ratio = results.find("BM_OpenRatio");
+  if (ratio != results.end() && ratio->second.Value("ratio") > 0)
+    std::printf("open to grids filled / bare decode: %.2f (goal <= 10)\n", ratio->second.Value("ratio"));
   return 0;
 }

@@ -4,7 +4,6 @@
 // ratio <= 2) and a delete of a 1,000-row range (goal: ratio <= 50).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <chrono>
@@ -12,37 +11,23 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
+#include "bench/fulllist.h"
+#include "bench/qtbenchmarkrun.h"
+#include "bench/sharedsetup.h"
 #include "editor/mainwindow.h"
 #include "platform/ui/messagebox.h"
-#include "tests/support/listbuilder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 4,000 channels on 2,000 transponders, a fifth of them terrestrial, and
-// 1,000 audio tracks spread over the table.
+// The full list with 1,000 audio tracks spread over the table.
 std::string WriteFullList(const QTemporaryDir& dir) {
-  listbuilder::ListSpec list = listbuilder::SampleList(4000, 2000);
-  for (std::size_t i = 0; i < list.channels.size(); ++i) {
-    // Plainer records than the sample's, so that the list compresses into
-    // the file's large area as a receiver's own list does.
-    listbuilder::ChannelSpec& c = list.channels[i];
-    c.pcrPid = c.videoPid = c.teletextPid = c.audioPid = c.pmtPid = 0x100;
-    c.audioLanguage = "pol";
-    if (i % 5 == 4) {
-      c.satellite = false;
-      c.terrestrial = true;
-    }
-  }
+  listbuilder::ListSpec list = benchsupport::FullList();
   for (std::uint32_t i = 0; i < 1000; ++i) list.audioTracks.push_back({.channelIndex = i * 4});
-  list.area = listcore::AreaClass::Large;
-  const std::string path = dir.filePath(QStringLiteral("full.bin")).toStdString();
-  listbuilder::WriteFile(path, listbuilder::Build(list).file);
-  return path;
+  return benchsupport::WriteListFile(dir, list);
 }
 
 // The grid's own row move, as a drag ends it.
@@ -64,16 +49,6 @@ struct Setup {
   }
 };
 
-std::unique_ptr<Setup>& SharedSetup() {
-  static std::unique_ptr<Setup> setup;
-  return setup;
-}
-
-Setup& Shared() {
-  if (!SharedSetup()) SharedSetup() = std::make_unique<Setup>();
-  return *SharedSetup();
-}
-
 // One user action: what leads up to it (not measured) and the action.
 struct Action {
   std::function<void(editor::TForm1&)> prepare;
@@ -85,7 +60,7 @@ struct Action {
 // reference, prepares and then runs the action; "ratio" is the action's time
 // over the fill's.
 void RunAction(benchmark::State& state, const Action& action) {
-  Setup& s = Shared();
+  Setup& s = benchsupport::Shared<Setup>();
   Clock::duration actionTime{}, fillTime{};
   for (auto _ : state) {
     s.Reload();
@@ -155,31 +130,16 @@ void RegisterActions() {
     })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(name == "DeleteRange1000" ? 5 : 20);
 }
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      const auto ratio = run.counters.find("ratio"), goal = run.counters.find("goal");
-      if (ratio != run.counters.end() && goal != run.counters.end())
-        lines.push_back(run.benchmark_name() + ": " + std::to_string(ratio->second.value) + " x fill (goal <= " +
-                        std::to_string(static_cast<int>(goal->second.value)) + ")");
-    }
-  }
-  std::vector<std::string> lines;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
+  benchsupport::QtBenchmarkRun run(argc, argv);
   RegisterActions();
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  SharedSetup().reset();
-  for (const std::string& line : reporter.lines) std::printf("%s\n", line.c_str());
-  benchmark::Shutdown();
+  const auto& results = run.Run();
+  benchsupport::ReleaseShared<Setup>();
+  for (const auto& [name, result] : results)
+    if (result.counters.contains("ratio") && result.counters.contains("goal"))
+      std::printf("%s: %f x fill (goal <= %d)\n", result.name.c_str(), result.Value("ratio"),
+                  static_cast<int>(result.Value("goal")));
   return 0;
 }

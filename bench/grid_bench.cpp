@@ -7,10 +7,9 @@
 #include <QImage>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <vector>
 
+#include "bench/qtbenchmarkrun.h"
 #include "grid/basegrid.h"
 
 namespace {
@@ -69,29 +68,13 @@ void BM_PaintRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintRatio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
-// Keeps the ratio so that it can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      // With repetitions only the mean counts.
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-      if (const auto it = run.counters.find("ratio"); it != run.counters.end()) ratio = it->second;
-    }
-  }
-  double ratio = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (reporter.ratio > 0) std::printf("paint 4,000 rows / 40 rows: %.2f (goal <= 1.2)\n", reporter.ratio);
-  benchmark::Shutdown();
+  benchsupport::QtBenchmarkRun run(argc, argv);
+  const auto& results = run.Run();
+  const auto ratio = results.find("BM_PaintRatio");
+  if (ratio != results.end() && ratio->second.Value("ratio") > 0)
+    std::printf("paint 4,000 rows / 40 rows: %.2f (goal <= 1.2)\n", ratio->second.Value("ratio"));
   return 0;
 }

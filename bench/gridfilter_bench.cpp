@@ -4,16 +4,13 @@
 // machine too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QStringList>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <random>
-#include <string>
 #include <vector>
 
+#include "bench/qtbenchmarkrun.h"
 #include "grid/conditionmatch.h"
 #include "grid/prostringgrid.h"
 
@@ -90,31 +87,12 @@ void BM_FilterHalfTheRows(benchmark::State& state) {
 BENCHMARK(BM_FilterFewRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_FilterHalfTheRows)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each benchmark's counters so that they can be printed after the table.
-class FilterReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-      results[run.run_name.function_name] = run.counters;
-    }
-  }
-  std::map<std::string, benchmark::UserCounters> results;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  FilterReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (auto& [name, counters] : reporter.results)
+  benchsupport::QtBenchmarkRun run(argc, argv);
+  for (const auto& [name, result] : run.Run())
     std::printf("%s: on %.2f ms (%.1f x the plain loop), off %.2f ms (%.1f x), goal <= 5 x\n", name.c_str(),
-                counters["on_ms"].value, counters["on_ratio"].value, counters["off_ms"].value,
-                counters["off_ratio"].value);
-  benchmark::Shutdown();
+                result.Value("on_ms"), result.Value("on_ratio"), result.Value("off_ms"), result.Value("off_ratio"));
   return 0;
 }

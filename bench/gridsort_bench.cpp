@@ -4,17 +4,14 @@
 // that the printed ratio holds on a busy machine too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <random>
-#include <string>
 #include <vector>
 
+#include "bench/qtbenchmarkrun.h"
 #include "grid/prostringgrid.h"
 
 namespace {
@@ -103,33 +100,13 @@ BENCHMARK(BM_SortByText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SortByNumber)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_SortByFec)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Keeps each benchmark's counters so that they can be printed after the table.
-class SortReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-      const auto ms = run.counters.find("grid_ms");
-      const auto ratio = run.counters.find("ratio");
-      if (ms != run.counters.end() && ratio != run.counters.end())
-        results[run.run_name.function_name] = {ms->second, ratio->second};
-    }
-  }
-  std::map<std::string, std::pair<double, double>> results;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  SortReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (const auto& [name, result] : reporter.results)
-    std::printf("%s: %.2f ms for 4,000 rows (goal <= 5 ms), %.1f x std::sort of the same keys\n", name.c_str(),
-                result.first, result.second);
-  benchmark::Shutdown();
+  benchsupport::QtBenchmarkRun run(argc, argv);
+  for (const auto& [name, result] : run.Run())
+    if (result.counters.contains("grid_ms") && result.counters.contains("ratio"))
+      std::printf("%s: %.2f ms for 4,000 rows (goal <= 5 ms), %.1f x std::sort of the same keys\n", name.c_str(),
+                  result.Value("grid_ms"), result.Value("ratio"));
   return 0;
 }

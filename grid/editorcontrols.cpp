@@ -121,19 +121,84 @@ void SetComboText(QComboBox& combo, const QString& text) {
   }
 }
 
-// True when the combo's key press was a leaving key and has been handled.
-bool ComboKeyPress(TProStringGrid& grid, QComboBox& combo, QKeyEvent* e) {
-  TShiftState shift;
-  const int key = KeyCode(e, shift);
-  if (!ComboLeaves(combo, key, shift)) return false;
-  if (key == Qt::Key_Escape) SetComboText(combo, CurrentCellText(grid));
-  LeaveCell(
-      grid, key, shift, [&combo] { return combo.currentText(); },
-      [&combo](const QString& text) { SetComboText(combo, text); });
-  return true;
+}  // namespace
+
+// ---------------------------------------------------------------- the shared protocol
+
+template <class Base>
+TGridEditorControl<Base>::TGridEditorControl(TProStringGrid& grid) : Base(grid.viewport()), grid_(grid) {}
+
+template <class Base>
+bool TGridEditorControl<Base>::event(QEvent* e) {
+  return Guarded([&] {
+    if (TakesTab() && WantsTab(grid_, e)) {
+      this->keyPressEvent(static_cast<QKeyEvent*>(e));
+      return true;
+    }
+    return Base::event(e);
+  });
 }
 
-}  // namespace
+template <class Base>
+void TGridEditorControl<Base>::focusOutEvent(QFocusEvent* e) {
+  Base::focusOutEvent(e);
+  if (StaysShown(e)) return;
+  Leaving();
+  grid_.HideCellEditor();
+}
+
+template <class Base>
+bool TGridTextControl<Base>::LeavesOn(int key, TShiftState) const {
+  return key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
+         key == Qt::Key_Down;
+}
+
+template <class Base>
+void TGridTextControl<Base>::keyPressEvent(QKeyEvent* e) {
+  TShiftState shift;
+  const int key = KeyCode(e, shift);
+  if (!LeavesOn(key, shift)) {
+    Base::keyPressEvent(e);
+    return;
+  }
+  LeaveCell(
+      this->grid_, key, shift, [this] { return CellText(); }, [this](const QString& text) { LoadCellText(text); });
+}
+
+template <class Base>
+bool TGridComboControl<Base>::StaysShown(const QFocusEvent* e) const {
+  // The open list takes the focus for a while; that is no leaving.
+  return this->DroppedDown() || e->reason() == Qt::PopupFocusReason;
+}
+
+template <class Base>
+bool TGridComboControl<Base>::LeavesOn(int key, TShiftState shift) const {
+  return ComboLeaves(*this, key, shift);
+}
+
+template <class Base>
+void TGridComboControl<Base>::LoadCellText(const QString& text) {
+  SetComboText(*this, text);
+}
+
+template class TGridEditorControl<TPsgSpinEdit>;
+template class TGridEditorControl<TPSGComboBox>;
+template class TGridEditorControl<TPSGUniComboBox>;
+template class TGridEditorControl<QCheckBox>;
+template class TGridEditorControl<QDateTimeEdit>;
+template class TGridEditorControl<TPsgEditBtn>;
+template class TGridEditorControl<TPsgUnitEditBtn>;
+template class TGridEditorControl<QPushButton>;
+template class TGridEditorControl<TPsgUniEdit>;
+template class TGridEditorControl<QTextEdit>;
+template class TGridTextControl<TPsgSpinEdit>;
+template class TGridTextControl<TPSGComboBox>;
+template class TGridTextControl<TPSGUniComboBox>;
+template class TGridTextControl<TPsgEditBtn>;
+template class TGridTextControl<TPsgUnitEditBtn>;
+template class TGridTextControl<TPsgUniEdit>;
+template class TGridComboControl<TPSGComboBox>;
+template class TGridComboControl<TPSGUniComboBox>;
 
 void SizeComboDropDown(TPSGComboBox& combo) {
   const QFontMetrics metrics(combo.font());
@@ -214,22 +279,12 @@ void LoadUnitValue(TPsgUnitEditBtn& edit, const QString& text) {
 
 // ---------------------------------------------------------------- spin
 
-TGridSpin::TGridSpin(TProStringGrid& grid) : TPsgSpinEdit(grid.viewport()), grid_(grid) {
+TGridSpin::TGridSpin(TProStringGrid& grid) : TGridTextControl(grid) {
   SetMinValue(0);
   SetMaxValue(100);
   SetIncrement(1);
   setFrame(false);
   hide();
-}
-
-bool TGridSpin::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return TPsgSpinEdit::event(e);
-  });
 }
 
 void TGridSpin::UpClick() {
@@ -296,29 +351,20 @@ void TGridSpin::keyPressEvent(QKeyEvent* e) {
   TShiftState shift;
   const int key = KeyCode(e, shift);
   if (SpinKey(key)) return;
-  if (key != Qt::Key_Tab && key != Qt::Key_Return && key != Qt::Key_Escape && key != Qt::Key_Up &&
-      key != Qt::Key_Down) {
-    TPsgSpinEdit::keyPressEvent(e);
-    return;
-  }
   // A text that is no value of the spin's type never reaches the cell.
-  if (key != Qt::Key_Escape && !NormalisedText()) {
+  if (LeavesOn(key, shift) && key != Qt::Key_Escape && !NormalisedText()) {
     grid_.ReportUnreadableEditorText(text());
-    SetLineText(*this, CurrentCellText(grid_));
+    LoadCellText(CurrentCellText(grid_));
     return;
   }
-  LeaveCell(
-      grid_, key, shift, [this] { return text(); }, [this](const QString& t) { SetLineText(*this, t); });
+  TGridTextControl::keyPressEvent(e);
 }
 
-void TGridSpin::focusOutEvent(QFocusEvent* e) {
-  TPsgSpinEdit::focusOutEvent(e);
-  grid_.HideCellEditor();
-}
+void TGridSpin::LoadCellText(const QString& text) { SetLineText(*this, text); }
 
 // ---------------------------------------------------------------- combos
 
-TGridCombo::TGridCombo(TProStringGrid& grid) : TPSGComboBox(grid.viewport()), grid_(grid) {
+TGridCombo::TGridCombo(TProStringGrid& grid) : TGridComboControl(grid) {
   hide();
   connect(this, &QComboBox::activated, this, [this](int index) {
     const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
@@ -326,20 +372,9 @@ TGridCombo::TGridCombo(TProStringGrid& grid) : TPSGComboBox(grid.viewport()), gr
   });
 }
 
-bool TGridCombo::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return TPSGComboBox::event(e);
-  });
-}
-
 void TGridCombo::keyPressEvent(QKeyEvent* e) {
   lookupEnabled_ = e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete;
-  if (ComboKeyPress(grid_, *this, e)) return;
-  TPSGComboBox::keyPressEvent(e);
+  TGridComboControl::keyPressEvent(e);
 }
 
 void TGridCombo::keyReleaseEvent(QKeyEvent* e) {
@@ -378,44 +413,15 @@ void TGridCombo::wheelEvent(QWheelEvent* e) {
   e->accept();
 }
 
-void TGridCombo::focusOutEvent(QFocusEvent* e) {
-  TPSGComboBox::focusOutEvent(e);
-  // The open list takes the focus for a while; that is no leaving.
-  if (DroppedDown() || e->reason() == Qt::PopupFocusReason) return;
-  grid_.HideCellEditor();
-}
+TGridUniCombo::TGridUniCombo(TProStringGrid& grid) : TGridComboControl(grid) { hide(); }
 
-TGridUniCombo::TGridUniCombo(TProStringGrid& grid) : TPSGUniComboBox(grid.viewport()), grid_(grid) { hide(); }
-
-bool TGridUniCombo::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return TPSGUniComboBox::event(e);
-  });
-}
-
-void TGridUniCombo::keyPressEvent(QKeyEvent* e) {
-  if (ComboKeyPress(grid_, *this, e)) return;
-  TPSGUniComboBox::keyPressEvent(e);
-}
-
-void TGridUniCombo::focusOutEvent(QFocusEvent* e) {
-  TPSGUniComboBox::focusOutEvent(e);
-  if (DroppedDown() || e->reason() == Qt::PopupFocusReason) return;
+void TGridUniCombo::Leaving() {
   if (grid_.LookupHistory() && !Text().isEmpty() && Items().IndexOf(Text()) < 0) Items().Add(Text());
-  grid_.HideCellEditor();
 }
 
 // ---------------------------------------------------------------- check box
 
-TGridCheckBox::TGridCheckBox(TProStringGrid& grid) : QCheckBox(grid.viewport()), grid_(grid) { hide(); }
-
-bool TGridCheckBox::event(QEvent* e) {
-  return Guarded([&] { return QCheckBox::event(e); });
-}
+TGridCheckBox::TGridCheckBox(TProStringGrid& grid) : TGridEditorControl(grid) { hide(); }
 
 void TGridCheckBox::keyPressEvent(QKeyEvent* e) {
   TShiftState shift;
@@ -441,14 +447,9 @@ void TGridCheckBox::keyPressEvent(QKeyEvent* e) {
   else if (key == Qt::Key_Up || key == Qt::Key_Down) grid_.GridKeyDown(key, shift);
 }
 
-void TGridCheckBox::focusOutEvent(QFocusEvent* e) {
-  QCheckBox::focusOutEvent(e);
-  grid_.HideCellEditor();
-}
-
 // ---------------------------------------------------------------- date picker
 
-TGridDatePicker::TGridDatePicker(TProStringGrid& grid) : QDateTimeEdit(grid.viewport()), grid_(grid) {
+TGridDatePicker::TGridDatePicker(TProStringGrid& grid) : TGridEditorControl(grid) {
   setFrame(false);
   hide();
 }
@@ -462,16 +463,6 @@ void TGridDatePicker::SetKind(TEditorType kind) {
     setCalendarPopup(kind == TEditorType::edDateEdit);
     setDisplayFormat(EditorDateFormat());
   }
-}
-
-bool TGridDatePicker::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return QDateTimeEdit::event(e);
-  });
 }
 
 void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
@@ -501,15 +492,11 @@ void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
   grid_.EditorKeyHandBack(key, shift);
 }
 
-void TGridDatePicker::focusOutEvent(QFocusEvent* e) {
-  QDateTimeEdit::focusOutEvent(e);
-  if (e->reason() == Qt::PopupFocusReason) return;
-  grid_.HideCellEditor();
-}
+bool TGridDatePicker::StaysShown(const QFocusEvent* e) const { return e->reason() == Qt::PopupFocusReason; }
 
 // ---------------------------------------------------------------- edits with a button
 
-TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TPsgEditBtn(grid.viewport()), grid_(grid) {
+TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
   hide();
   OnClickBtn = [this](QObject*) {
@@ -519,85 +506,37 @@ TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TPsgEditBtn(grid.viewport()),
   };
 }
 
-bool TGridEditBtn::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return TPsgEditBtn::event(e);
-  });
-}
-
 void TGridEditBtn::keyPressEvent(QKeyEvent* e) {
   TShiftState shift;
-  const int key = KeyCode(e, shift);
-  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
-      key == Qt::Key_Down) {
-    LeaveCell(
-        grid_, key, shift, [this] { return text(); }, [this](const QString& t) { SetLineText(*this, t); });
-    return;
-  }
-  const QString typed = e->text();
-  if (!typed.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-    bool beep = false;
-    if (!AcceptsEditorChar(kind_, typed.front(), text(), cursorPosition(), selectionStart(),
-                           static_cast<int>(selectedText().size()), beep)) {
-      if (beep) QApplication::beep();
-      return;
+  if (!LeavesOn(KeyCode(e, shift), shift)) {
+    const QString typed = e->text();
+    if (!typed.isEmpty() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      bool beep = false;
+      if (!AcceptsEditorChar(kind_, typed.front(), text(), cursorPosition(), selectionStart(),
+                             static_cast<int>(selectedText().size()), beep)) {
+        if (beep) QApplication::beep();
+        return;
+      }
     }
   }
-  TPsgEditBtn::keyPressEvent(e);
+  TGridTextControl::keyPressEvent(e);
 }
 
-void TGridEditBtn::focusOutEvent(QFocusEvent* e) {
-  TPsgEditBtn::focusOutEvent(e);
-  grid_.HideCellEditor();
-}
+void TGridEditBtn::LoadCellText(const QString& text) { SetLineText(*this, text); }
 
-TGridUnitEditBtn::TGridUnitEditBtn(TProStringGrid& grid) : TPsgUnitEditBtn(grid.viewport()), grid_(grid) {
+TGridUnitEditBtn::TGridUnitEditBtn(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
   hide();
 }
 
-bool TGridUnitEditBtn::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return TPsgUnitEditBtn::event(e);
-  });
-}
+void TGridUnitEditBtn::LoadCellText(const QString& text) { LoadUnitValue(*this, text); }
 
-void TGridUnitEditBtn::keyPressEvent(QKeyEvent* e) {
-  TShiftState shift;
-  const int key = KeyCode(e, shift);
-  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
-      key == Qt::Key_Down) {
-    // The cell holds the number followed by the unit.
-    LeaveCell(
-        grid_, key, shift, [this] { return text() + UnitID(); },
-        [this](const QString& t) { LoadUnitValue(*this, t); });
-    return;
-  }
-  TPsgUnitEditBtn::keyPressEvent(e);
-}
-
-void TGridUnitEditBtn::focusOutEvent(QFocusEvent* e) {
-  TPsgUnitEditBtn::focusOutEvent(e);
-  // The unit menu takes the focus while it is open.
-  if (e->reason() == Qt::PopupFocusReason) return;
-  grid_.HideCellEditor();
-}
+// The unit menu takes the focus while it is open.
+bool TGridUnitEditBtn::StaysShown(const QFocusEvent* e) const { return e->reason() == Qt::PopupFocusReason; }
 
 // ---------------------------------------------------------------- button
 
-TGridButton::TGridButton(TProStringGrid& grid) : QPushButton(grid.viewport()), grid_(grid) { hide(); }
-
-bool TGridButton::event(QEvent* e) {
-  return Guarded([&] { return QPushButton::event(e); });
-}
+TGridButton::TGridButton(TProStringGrid& grid) : TGridEditorControl(grid) { hide(); }
 
 void TGridButton::mouseReleaseEvent(QMouseEvent* e) {
   if (e->button() == Qt::LeftButton) {
@@ -650,55 +589,21 @@ void TGridButton::GiveBack() {
   grid_.setFocus(Qt::OtherFocusReason);
 }
 
-void TGridButton::focusOutEvent(QFocusEvent* e) {
-  QPushButton::focusOutEvent(e);
-  grid_.HideCellEditor();
-}
-
 // ---------------------------------------------------------------- Unicode edit
 
-TGridUniEdit::TGridUniEdit(TProStringGrid& grid) : TPsgUniEdit(grid.viewport()), grid_(grid) {
+TGridUniEdit::TGridUniEdit(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
   hide();
 }
 
-bool TGridUniEdit::event(QEvent* e) {
-  return Guarded([&] {
-    if (WantsTab(grid_, e)) {
-      keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return TPsgUniEdit::event(e);
-  });
-}
-
-void TGridUniEdit::keyPressEvent(QKeyEvent* e) {
-  TShiftState shift;
-  const int key = KeyCode(e, shift);
-  if (key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Escape || key == Qt::Key_Up ||
-      key == Qt::Key_Down) {
-    LeaveCell(
-        grid_, key, shift, [this] { return Text(); }, [this](const QString& t) { SetLineText(*this, t); });
-    return;
-  }
-  TPsgUniEdit::keyPressEvent(e);
-}
-
-void TGridUniEdit::focusOutEvent(QFocusEvent* e) {
-  TPsgUniEdit::focusOutEvent(e);
-  grid_.HideCellEditor();
-}
+void TGridUniEdit::LoadCellText(const QString& text) { SetLineText(*this, text); }
 
 // ---------------------------------------------------------------- rich edit
 
-TProRichEdit::TProRichEdit(TProStringGrid& grid) : QTextEdit(grid.viewport()), grid_(grid) {
+TProRichEdit::TProRichEdit(TProStringGrid& grid) : TGridEditorControl(grid) {
   setFrameStyle(QFrame::NoFrame);
   hide();
   connect(document(), &QTextDocument::contentsChanged, this, [this] { FollowContentHeight(); });
-}
-
-bool TProRichEdit::event(QEvent* e) {
-  return Guarded([&] { return QTextEdit::event(e); });
 }
 
 void TProRichEdit::FollowContentHeight() {
@@ -724,9 +629,8 @@ void TProRichEdit::keyPressEvent(QKeyEvent* e) {
   QTextEdit::keyPressEvent(e);
 }
 
-void TProRichEdit::focusOutEvent(QFocusEvent* e) {
-  QTextEdit::focusOutEvent(e);
-  if (!suppressResize_ && QApplication::focusWidget() == &grid_) grid_.HideCellEditor();
+bool TProRichEdit::StaysShown(const QFocusEvent*) const {
+  return suppressResize_ || QApplication::focusWidget() != &grid_;
 }
 
 }  // namespace grid

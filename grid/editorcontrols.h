@@ -21,72 +21,113 @@ namespace grid {
 class TProStringGrid;
 using platform::ui::TShiftState;
 
-class TGridSpin : public TPsgSpinEdit {
+// What every cell control shares with its grid: it lives on the grid's
+// viewport, an exception from an owner's event handler is shown instead of
+// leaving the Qt event, Tab comes to keyPressEvent while the grid keeps
+// Tab for moving (if the control takes Tab at all), and losing the focus
+// hides the editor.
+template <class Base>
+class TGridEditorControl : public Base {
+ public:
+  TProStringGrid& Grid() const { return grid_; }
+
+ protected:
+  explicit TGridEditorControl(TProStringGrid& grid);
+
+  bool event(QEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+
+  // False for the controls that never see Tab themselves.
+  virtual bool TakesTab() const { return true; }
+  // Whether losing the focus this way keeps the editor shown (a popup of
+  // the control's own takes the focus for a while).
+  virtual bool StaysShown(const QFocusEvent*) const { return false; }
+  // Called just before the editor hides on losing the focus.
+  virtual void Leaving() {}
+
+  TProStringGrid& grid_;
+};
+
+// A cell control that edits the cell's text: the leaving keys hand the text
+// back to the grid (see LeaveCell in the source), every other key is the
+// control's own.
+template <class Base>
+class TGridTextControl : public TGridEditorControl<Base> {
+ protected:
+  using TGridEditorControl<Base>::TGridEditorControl;
+
+  void keyPressEvent(QKeyEvent* e) override;
+
+  // Tab, Enter, Esc, Up and Down unless the control says otherwise.
+  virtual bool LeavesOn(int key, TShiftState shift) const;
+  // The control's text as the cell would hold it, and loading a cell's text.
+  virtual QString CellText() const = 0;
+  virtual void LoadCellText(const QString& text) = 0;
+};
+
+class TGridSpin : public TGridTextControl<TPsgSpinEdit> {
  public:
   explicit TGridSpin(TProStringGrid& grid);
-  TProStringGrid& Grid() const { return grid_; }
   void UpClick() override;
   void DownClick() override;
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
+  QString CellText() const override { return text(); }
+  void LoadCellText(const QString& text) override;
 
  private:
   // PgUp, PgDn, Home and End step to or towards the limits.
   bool SpinKey(int key);
   void FireSpinClick(bool up);
-  TProStringGrid& grid_;
 };
 
-class TGridCombo : public TPSGComboBox {
+// The combos leave on their own keys (an editable combo keeps Left and
+// Right for its text) and stay shown while their list is open.
+template <class Base>
+class TGridComboControl : public TGridTextControl<Base> {
+ protected:
+  using TGridTextControl<Base>::TGridTextControl;
+
+  bool StaysShown(const QFocusEvent* e) const override;
+  bool LeavesOn(int key, TShiftState shift) const override;
+  QString CellText() const override { return this->currentText(); }
+  void LoadCellText(const QString& text) override;
+};
+
+class TGridCombo : public TGridComboControl<TPSGComboBox> {
  public:
   explicit TGridCombo(TProStringGrid& grid);
-  TProStringGrid& Grid() const { return grid_; }
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // Completes the typed text to the first item that begins with it.
   void Lookup();
-  TProStringGrid& grid_;
   bool lookupEnabled_ = true;
 };
 
-class TGridUniCombo : public TPSGUniComboBox {
+class TGridUniCombo : public TGridComboControl<TPSGUniComboBox> {
  public:
   explicit TGridUniCombo(TProStringGrid& grid);
-  TProStringGrid& Grid() const { return grid_; }
 
  protected:
-  bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-
- private:
-  TProStringGrid& grid_;
+  void Leaving() override;
 };
 
-class TGridCheckBox : public QCheckBox {
+class TGridCheckBox : public TGridEditorControl<QCheckBox> {
  public:
   explicit TGridCheckBox(TProStringGrid& grid);
 
  protected:
-  bool event(QEvent* e) override;
+  bool TakesTab() const override { return false; }
   void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-
- private:
-  TProStringGrid& grid_;
 };
 
-class TGridDatePicker : public QDateTimeEdit {
+class TGridDatePicker : public TGridEditorControl<QDateTimeEdit> {
  public:
   explicit TGridDatePicker(TProStringGrid& grid);
   // Date or time, with a drop-down calendar or with up-down buttons.
@@ -94,16 +135,14 @@ class TGridDatePicker : public QDateTimeEdit {
   TEditorType Kind() const { return kind_; }
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
+  bool StaysShown(const QFocusEvent* e) const override;
 
  private:
-  TProStringGrid& grid_;
   TEditorType kind_ = TEditorType::edDateEdit;
 };
 
-class TGridEditBtn : public TPsgEditBtn {
+class TGridEditBtn : public TGridTextControl<TPsgEditBtn> {
  public:
   explicit TGridEditBtn(TProStringGrid& grid);
   // edEditBtn, edNumericEditBtn or edFloatEditBtn: which characters go in.
@@ -111,73 +150,63 @@ class TGridEditBtn : public TPsgEditBtn {
   TEditorType Kind() const { return kind_; }
 
  protected:
-  bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
+  QString CellText() const override { return text(); }
+  void LoadCellText(const QString& text) override;
 
  private:
-  TProStringGrid& grid_;
   TEditorType kind_ = TEditorType::edEditBtn;
 };
 
-class TGridUnitEditBtn : public TPsgUnitEditBtn {
+class TGridUnitEditBtn : public TGridTextControl<TPsgUnitEditBtn> {
  public:
   explicit TGridUnitEditBtn(TProStringGrid& grid);
 
  protected:
-  bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-
- private:
-  TProStringGrid& grid_;
+  bool StaysShown(const QFocusEvent* e) const override;
+  // The cell holds the number followed by the unit.
+  QString CellText() const override { return text() + UnitID(); }
+  void LoadCellText(const QString& text) override;
 };
 
-class TGridButton : public QPushButton {
+class TGridButton : public TGridEditorControl<QPushButton> {
  public:
   explicit TGridButton(TProStringGrid& grid);
 
  protected:
-  bool event(QEvent* e) override;
+  bool TakesTab() const override { return false; }
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // The button hides and the grid takes the focus, without writing anything.
   void GiveBack();
-  TProStringGrid& grid_;
 };
 
-class TGridUniEdit : public TPsgUniEdit {
+class TGridUniEdit : public TGridTextControl<TPsgUniEdit> {
  public:
   explicit TGridUniEdit(TProStringGrid& grid);
 
  protected:
-  bool event(QEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
-
- private:
-  TProStringGrid& grid_;
+  QString CellText() const override { return Text(); }
+  void LoadCellText(const QString& text) override;
 };
 
-class TProRichEdit : public QTextEdit {
+class TProRichEdit : public TGridEditorControl<QTextEdit> {
  public:
   explicit TProRichEdit(TProStringGrid& grid);
   // Set while the grid loads a cell into the control.
   void SetSuppressResize(bool value) { suppressResize_ = value; }
 
  protected:
-  bool event(QEvent* e) override;
+  bool TakesTab() const override { return false; }
+  bool StaysShown(const QFocusEvent* e) const override;
   void keyPressEvent(QKeyEvent* e) override;
-  void focusOutEvent(QFocusEvent* e) override;
 
  private:
   // Grows the control and its row while the text needs more height.
   void FollowContentHeight();
-  TProStringGrid& grid_;
   bool suppressResize_ = false;
 };
 

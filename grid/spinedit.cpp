@@ -59,28 +59,15 @@ QString EditorDateText(TDateTime date) { return QLocale().toString(platform::ui:
 
 // ---------------------------------------------------------------- buttons
 
-TProTimerSpeedButton::TProTimerSpeedButton(QWidget* parent) : QToolButton(parent) {
+TProTimerSpeedButton::TProTimerSpeedButton(QWidget* parent) : TProSpeedButton(parent) {
   setAutoRepeat(true);
   setAutoRepeatDelay(kFirstRepeatMs);
   setAutoRepeatInterval(kRepeatMs);
-  setFocusPolicy(Qt::NoFocus);
 }
 
 void TProTimerSpeedButton::SetArrow(int arrow) {
   static constexpr Qt::ArrowType kArrows[] = {Qt::LeftArrow, Qt::RightArrow, Qt::UpArrow, Qt::DownArrow};
   setArrowType(kArrows[arrow]);
-}
-
-void TProTimerSpeedButton::enterEvent(QEnterEvent* e) {
-  hot_ = true;
-  update();
-  QToolButton::enterEvent(e);
-}
-
-void TProTimerSpeedButton::leaveEvent(QEvent* e) {
-  hot_ = false;
-  update();
-  QToolButton::leaveEvent(e);
 }
 
 TPsgSpinButton::TPsgSpinButton(QWidget* parent)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+#include "grid/editbtn.h"
 #include "platform/ui/datetime.h"
 
 namespace grid {
@@ -30,7 +31,7 @@ QTime ToQTime(TDateTime time);
 
 // A button that clicks again while it is held: first after 400 ms, then
 // every 100 ms. Without a glyph it draws an arrow.
-class TProTimerSpeedButton : public QToolButton {
+class TProTimerSpeedButton : public TProSpeedButton {
  public:
   static constexpr int kFirstRepeatMs = 400;
   static constexpr int kRepeatMs = 100;
@@ -38,14 +39,6 @@ class TProTimerSpeedButton : public QToolButton {
   explicit TProTimerSpeedButton(QWidget* parent);
   // 0 left, 1 right, 2 up, 3 down.
   void SetArrow(int arrow);
-  bool Hot() const { return hot_; }
-
- protected:
-  void enterEvent(QEnterEvent* e) override;
-  void leaveEvent(QEvent* e) override;
-
- private:
-  bool hot_ = false;
 };
 
 // The up and the down button of a spin edit, stacked or side by side.

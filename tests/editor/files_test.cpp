@@ -1,6 +1,5 @@
 // Open, Save and Import through the window: what each refusal says, that a
 // shown list survives it, and that a save comes back as it went out.
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -13,42 +12,15 @@
 namespace editor::testing {
 namespace {
 
-QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the user sees of a list: the grids, the caption and the commands.
-struct View {
-  std::vector<std::vector<QStringList>> grids;
-  QString title;
+// The window's view with the list's version as shown.
+struct View : WindowView {
   QString version;
-  bool shown = false;
-  bool saveEnabled = false;
-  bool sendEnabled = false;
-  bool printEnabled = false;
   bool operator==(const View&) const = default;
 };
 
 class FileCommandTest : public MainWindowTest {
  protected:
-  View Seen() {
-    View view;
-    for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt, form->sate, form->ulu})
-      view.grids.push_back(Cells(g, 3));
-    view.grids.push_back(Cells(form->tp, 6));
-    view.grids.push_back(Cells(form->tpt, 3));
-    view.title = form->windowTitle();
-    view.version = form->Edit1->text();
-    view.shown = form->pagecontrol1->isVisibleTo(form.get()) && form->pagecontrol1->isEnabled() &&
-                 form->wersja->isVisibleTo(form.get()) && form->TabSheet1->TabVisible();
-    view.saveEnabled = form->Zapisz1->Enabled();
-    view.sendEnabled = form->PCOdbiornik1->Enabled();
-    view.printEnabled = form->Drukuj1->Enabled();
-    return view;
-  }
+  View Seen() { return {MainWindowTest::Seen(*form), form->Edit1->text()}; }
 
   // Opens a list of a few channels and checks it is shown.
   QString OpenSample() {

@@ -1,11 +1,13 @@
 // A main window on its own model, with the message box and the file
 // dialogs replaced: messages are collected, and each dialog answers with the
-// file the test queued (or is cancelled when none is queued).
+// file the test queued (or is cancelled when none is queued). Also what the
+// user sees of a list in a window, to compare one view with another.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
@@ -14,12 +16,33 @@
 #include <vector>
 
 #include "editor/mainwindow.h"
+#include "editor/mainwindowtexts.h"
 #include "listcore/lzocodec.h"
+#include "listcore/unscramble.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/listbuilder.h"
 
 namespace editor::testing {
+
+inline QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
+
+// The file's bytes; empty when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the user sees of a list: the grids, the caption and the commands.
+struct WindowView {
+  std::vector<std::vector<QStringList>> grids;
+  QString title;
+  bool shown = false;
+  bool saveEnabled = false;
+  bool sendEnabled = false;
+  bool printEnabled = false;
+  bool operator==(const WindowView&) const = default;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -77,6 +100,21 @@ class MainWindowTest : public ::testing::Test {
       rows.push_back(row);
     }
     return rows;
+  }
+
+  static WindowView Seen(TForm1& window) {
+    WindowView view;
+    for (grid::TProStringGrid* g : {window.kan, window.rad, window.kantt, window.radtt, window.sate, window.ulu})
+      view.grids.push_back(Cells(g, 3));
+    view.grids.push_back(Cells(window.tp, 6));
+    view.grids.push_back(Cells(window.tpt, 3));
+    view.title = window.windowTitle();
+    view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&
+                 window.wersja->isVisibleTo(&window) && window.TabSheet1->TabVisible();
+    view.saveEnabled = window.Zapisz1->Enabled();
+    view.sendEnabled = window.PCOdbiornik1->Enabled();
+    view.printEnabled = window.Drukuj1->Enabled();
+    return view;
   }
 
   QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <optional>
 
 #include "editor/pola.h"
 #include "editor/polatexts.h"
@@ -11,12 +12,7 @@
 namespace editor {
 namespace {
 
-using editortest::LoadedList;
-using editortest::PortTree;
-using editortest::ReceiverList;
-using testsupport::ReceiverLockstep;
-using testsupport::ReceiverScript;
-using testsupport::ReceiverSimulator;
+using namespace editortest;
 
 class ReceiveDialog : public editortest::TransferDialogTest {
  protected:
@@ -36,7 +32,18 @@ class ReceiveDialog : public editortest::TransferDialogTest {
     EXPECT_FALSE(model.TransferSucceeded);
   }
 
+  // Shows the dialog over a receiver that holds ReceiverList() and has the
+  // faults of `faults`, in lockstep with the dialog's port.
+  void ShowOverReceiver(ReceiverScript faults) {
+    faults.file = ReceiverList();
+    shownReceiver.emplace(faults);
+    shownLockstep.emplace(dialog.SerialPort1, *shownReceiver);
+    Show(dialog, PortTree::Of({&*shownReceiver}));
+  }
+
   Tpolacz dialog{model};
+  std::optional<ReceiverSimulator> shownReceiver;
+  std::optional<ReceiverLockstep> shownLockstep;
 };
 
 // The whole file arrives; the dialog closes itself and leaves the list for
@@ -79,11 +86,7 @@ class ReceiveFailure : public ReceiveDialog, public ::testing::WithParamInterfac
 // closing the dialog afterwards leaves the main window nothing to load.
 TEST_P(ReceiveFailure, ShowsItsTextAndKeepsTheLoadedList) {
   const FailureCase& c = GetParam();
-  ReceiverScript script = c.script;
-  script.file = ReceiverList();
-  ReceiverSimulator receiver(script);
-  ReceiverLockstep lockstep(dialog.SerialPort1, receiver);
-  Show(dialog, PortTree::Of({&receiver}));
+  ShowOverReceiver(c.script);
   const editortest::ModelState before = State();
 
   Start(dialog);
@@ -142,11 +145,7 @@ class ReceiveCancel : public ReceiveDialog, public ::testing::WithParamInterface
 // nothing; the dialog can be shown and used again.
 TEST_P(ReceiveCancel, ByClosingKeepsTheLoadedList) {
   const CancelCase& c = GetParam();
-  ReceiverScript script = c.script;
-  script.file = ReceiverList();
-  ReceiverSimulator receiver(script);
-  ReceiverLockstep lockstep(dialog.SerialPort1, receiver);
-  Show(dialog, PortTree::Of({&receiver}));
+  ShowOverReceiver(c.script);
   const editortest::ModelState before = State();
   When([&] { return c.when(dialog); }, [&] { dialog.close(); });
 
@@ -156,9 +155,9 @@ TEST_P(ReceiveCancel, ByClosingKeepsTheLoadedList) {
   EXPECT_FALSE(dialog.TransferRunning());
   EXPECT_FALSE(dialog.SerialPort1.Connected());
   EXPECT_TRUE(State() == before);
-  EXPECT_LT(receiver.StartRequests(), 300);
+  EXPECT_LT(shownReceiver->StartRequests(), 300);
   EXPECT_TRUE(messages.isEmpty());
-  Show(dialog, PortTree::Of({&receiver}));
+  Show(dialog, PortTree::Of({&*shownReceiver}));
   EXPECT_TRUE(dialog.uok->isEnabled());
   EXPECT_EQ(dialog.uok->Caption(), Text(PolaczText::IdleCaption));
 }

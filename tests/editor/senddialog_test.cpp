@@ -15,19 +15,12 @@ namespace editor {
 namespace {
 
 using namespace std::chrono_literals;
-using editortest::LoadedList;
-using editortest::PortTree;
+using namespace editortest;
 using testsupport::AckFault;
 using testsupport::BlockFrame;
 using testsupport::ChunkFrame;
-using testsupport::ReceiverLockstep;
-using testsupport::ReceiverScript;
-using testsupport::ReceiverSimulator;
 using testsupport::VerdictStep;
 
-// A receiver answers well after the editor has left the wait of its last
-// check chunk; a word sooner would be taken as a reply to that chunk.
-constexpr auto kFirstVerdictDelay = 500ms;
 constexpr auto kStatusReportGap = 150ms;
 
 VerdictStep Step(std::chrono::milliseconds delay, std::string_view token) { return {delay, std::string(token)}; }
@@ -93,10 +86,10 @@ TEST_P(SendVerdict, ShowsTheReceiversWord) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SendVerdict,
     ::testing::Values(
-        VerdictCase{"Accepted", {Step(kFirstVerdictDelay, receiverlink::TokenUploadOk)}, {PolaczdtText::Waiting, PolaczdtText::Accepted}},
-        VerdictCase{"Rejected", {Step(kFirstVerdictDelay, receiverlink::TokenUploadFailed)}, {PolaczdtText::Waiting, PolaczdtText::Rejected}},
+        VerdictCase{"Accepted", {Step(kVerdictDelay, receiverlink::TokenUploadOk)}, {PolaczdtText::Waiting, PolaczdtText::Accepted}},
+        VerdictCase{"Rejected", {Step(kVerdictDelay, receiverlink::TokenUploadFailed)}, {PolaczdtText::Waiting, PolaczdtText::Rejected}},
         VerdictCase{"ReportsThenAccepted",
-                    {Step(kFirstVerdictDelay, receiverlink::TokenUploadStatus1),
+                    {Step(kVerdictDelay, receiverlink::TokenUploadStatus1),
                      Step(kStatusReportGap, receiverlink::TokenUploadStatus2),
                      Step(kStatusReportGap, receiverlink::TokenUploadOk)},
                     {PolaczdtText::Waiting, PolaczdtText::ReceiverStatus1, PolaczdtText::ReceiverStatus2,

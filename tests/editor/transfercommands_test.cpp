@@ -3,10 +3,6 @@
 // failed one leaves the shown list and its file alone, and that a send
 // first saves the shown model and sends exactly that.
 #include <QDialog>
-#include <QFile>
-#include <QTest>
-#include <QTimer>
-#include <chrono>
 #include <optional>
 
 #include "editor/mainwindowtexts.h"
@@ -23,36 +19,7 @@
 namespace editor::testing {
 namespace {
 
-using namespace std::chrono_literals;
-using editortest::LoadedList;
-using editortest::PortTree;
-using editortest::ReceiverList;
-using testsupport::ReceiverLockstep;
-using testsupport::ReceiverScript;
-using testsupport::ReceiverSimulator;
-
-constexpr auto kTransferLimit = 120s;
-// The receiver gives its verdict well after the editor has left the wait of
-// the last check chunk.
-constexpr auto kVerdictDelay = 500ms;
-
-QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the user sees of a list: the grids and the commands.
-struct View {
-  std::vector<std::vector<QStringList>> grids;
-  QString title;
-  bool shown = false;
-  bool saveEnabled = false;
-  bool sendEnabled = false;
-  bool printEnabled = false;
-  bool operator==(const View&) const = default;
-};
+using namespace editortest;
 
 // The reference window (`form`, from the base fixture) shows lists as Open
 // does; the window under test is the program's, with its dialogs. Each
@@ -67,21 +34,6 @@ class TransferCommandTest : public MainWindowTest {
 
   TForm1& Window() { return program.Form1(); }
   listcore::ListModel& Model() { return program.Model(); }
-
-  static View Seen(TForm1& window) {
-    View view;
-    for (grid::TProStringGrid* g : {window.kan, window.rad, window.kantt, window.radtt, window.sate, window.ulu})
-      view.grids.push_back(Cells(g, 3));
-    view.grids.push_back(Cells(window.tp, 6));
-    view.grids.push_back(Cells(window.tpt, 3));
-    view.title = window.windowTitle();
-    view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&
-                 window.wersja->isVisibleTo(&window) && window.TabSheet1->TabVisible();
-    view.saveEnabled = window.Zapisz1->Enabled();
-    view.sendEnabled = window.PCOdbiornik1->Enabled();
-    view.printEnabled = window.Drukuj1->Enabled();
-    return view;
-  }
 
   // Opens `file` in the window under test.
   void OpenInWindow(const QString& name, const listcore::ByteStream& file) {
@@ -99,19 +51,9 @@ class TransferCommandTest : public MainWindowTest {
   int Drive(TransferDialog& dialog) {
     ++dialogsShown;
     if (!ports) return QDialog::Rejected;  // no receiver: the count tells the dialog was not wanted
-    dialog.PortDirs = ports->Dirs();
-    dialog.show();
-    dialog.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    TransferDialogTest::Show(dialog, *ports);
     dialogTitle = dialog.windowTitle();
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
-      ADD_FAILURE() << "the transfer did not end";
-      dialog.close();
-    });
-    guard.start(kTransferLimit);
-    QTest::mouseClick(dialog.uok, Qt::LeftButton, {}, dialog.uok->rect().center());
+    TransferDialogTest::Start(dialog);
     if (dialog.isVisible()) dialog.close();
     return dialog.result();
   }
@@ -138,7 +80,7 @@ TEST_F(TransferCommandTest, AGoodReceiveShowsTheReceivedListAsOpenWould) {
   EXPECT_TRUE(Model().ListFileStream == ReceiverList());
   EXPECT_FALSE(Model().StreamHoldsImage);
   Open(Write("received.bin", ReceiverList()));
-  View expected = Seen(*form);
+  WindowView expected = Seen(*form);
   expected.title = " - 0.7" + English(MainText::TitleText);  // a received list has no file name
   EXPECT_EQ(Seen(Window()), expected);
   EXPECT_TRUE(Window().Zapisz1->Enabled());
@@ -160,7 +102,7 @@ class FailedReceive : public TransferCommandTest, public ::testing::WithParamInt
 TEST_P(FailedReceive, LeavesTheShownListAndItsFileAsTheyWere) {
   const FailedReceiveCase& c = GetParam();
   OpenInWindow("shown.bin", LoadedList());
-  const View before = Seen(Window());
+  const WindowView before = Seen(Window());
   ReceiverSimulator receiver(c.script);
   ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
   ports = PortTree::Of({&receiver});

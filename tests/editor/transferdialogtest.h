@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,15 @@
 #include "tests/support/receiverlockstep.h"
 
 namespace editortest {
+
+using testsupport::ReceiverLockstep;
+using testsupport::ReceiverScript;
+using testsupport::ReceiverSimulator;
+
+// A receiver gives its verdict well after the editor has left the wait of
+// its last check chunk; a word sooner would be taken as a reply to that
+// chunk.
+constexpr std::chrono::milliseconds kVerdictDelay{500};
 
 // The list the receiver holds, another one it may hold, and the list the
 // editor has loaded.
@@ -49,17 +59,18 @@ struct ModelState {
 };
 
 class TransferDialogTest : public ::testing::Test {
+ public:
+  // Shows dialog over the ports of tree, active so its button takes a click.
+  static void Show(editor::TransferDialog& dialog, const PortTree& tree);
+  // Clicks the start button; the click returns when the transfer has ended.
+  // A transfer still running after two minutes is cancelled by closing.
+  static void Start(editor::TransferDialog& dialog);
+
  protected:
   TransferDialogTest();
   ~TransferDialogTest() override;
 
   ModelState State() const;
-
-  // Shows dialog over the ports of tree, active so its button takes a click.
-  void Show(editor::TransferDialog& dialog, const PortTree& tree);
-  // Clicks the start button; the click returns when the transfer has ended.
-  // A transfer still running after two minutes is cancelled by closing.
-  void Start(editor::TransferDialog& dialog);
   // Calls action once, as soon as condition holds while a transfer runs.
   void When(std::function<bool()> condition, std::function<void()> action);
   // Selects the item text in ComboBox1 with the keyboard.
