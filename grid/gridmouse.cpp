@@ -304,6 +304,14 @@ bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
     }
     return true;
   }
+  if (IsCheckBoxKind(graphic->CellType)) {
+    // The whole cell is the check box's target; the press goes on to select
+    // the cell.
+    bool state = false;
+    if (ToggleCheck(base.X, base.Y, true) && CheckState(base.X, base.Y, state) && OnCheckBoxClick)
+      OnCheckBoxClick(this, hit.X, hit.Y, state);
+    return false;
+  }
   if (graphic->CellType != TCellType::ctRadio) return false;
   // The options are laid out over the whole cell.
   const int index = RadioItemAt(*graphic, base, MergedCellRect(hit.X, hit.Y), x, y);
