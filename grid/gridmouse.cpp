@@ -101,8 +101,17 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
 void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
   const QString text = Cells(RealColIndex(hit.X), hit.Y);
   QString anchor;
-  if (CellTextKind(text, enableHTML_) == kHtmlText) anchor = AnchorAt(hit, x, y);
-  else if (urlShow_ && IsURL(text)) anchor = text;
+  if (CellTextKind(text, enableHTML_) == kHtmlText) {
+    THTMLDrawResult result;
+    if (!HitTestHTML(hit, x, y, result)) return;
+    if (!result.ControlType.isEmpty()) {
+      ClickHTMLControl(hit, result);
+      return;
+    }
+    anchor = result.AnchorVal;
+  } else if (urlShow_ && IsURL(text)) {
+    anchor = text;
+  }
   if (anchor.isEmpty()) return;
   bool autoHandle = true;
   if (OnAnchorClick) OnAnchorClick(this, hit.Y, hit.X, anchor, autoHandle);
@@ -513,10 +522,15 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
 }
 
 QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
-  if (!Valid(cell)) return {};
+  THTMLDrawResult result;
+  return HitTestHTML(cell, x, y, result) ? result.AnchorVal : QString();
+}
+
+bool TProStringGrid::HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result) {
+  if (!Valid(cell)) return false;
   const int realCol = RealColIndex(cell.X);
   const QString text = Cells(realCol, cell.Y);
-  if (CellTextKind(text, enableHTML_) != kHtmlText) return {};
+  if (CellTextKind(text, enableHTML_) != kHtmlText) return false;
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);
@@ -531,8 +545,7 @@ QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
   settings.WordWrap = wordWrap_;
   settings.Mouse = platform::ui::TPoint{x, y};
   settings.HitTestOnly = true;
-  THTMLDrawResult result;
-  return DrawHTMLText(canvas, text, r, settings, result) ? result.AnchorVal : QString();
+  return DrawHTMLText(canvas, text, r, settings, result);
 }
 
 void TProStringGrid::CalcSizingState(int x, int y, TGridState& state, int& index, int& sizingPos, int& sizingOfs) {

@@ -495,6 +495,10 @@ class LineWalker {
       if (ctx_.settings.Mouse && r.Contains(*ctx_.settings.Mouse)) {
         ctx_.hit = true;
         ctx_.out.AnchorVal = kControlHit;
+        ctx_.out.ControlType = type;
+        ctx_.out.ControlID = id;
+        ctx_.out.ControlValue = value;
+        ctx_.out.ControlRect = r;
       }
     }
     Placed(height);

@@ -49,6 +49,12 @@ struct THTMLDrawResult {
   int HyperLinks = 0;   // anchors laid out
   int MouseLink = -1;   // index of the anchor under the mouse
   platform::ui::TRect HoverRect;  // where that anchor lies
+  // The control under the mouse, when AnchorVal is "ctrl": its TYPE (in
+  // capitals), ID and VALUE, and where it is drawn.
+  QString ControlType;
+  QString ControlID;
+  QString ControlValue;
+  platform::ui::TRect ControlRect;
 };
 
 // Lays `text` out in `rect` and draws it unless measuring or hit-testing.

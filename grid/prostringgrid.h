@@ -50,6 +50,9 @@ class QMimeData;
 
 namespace grid {
 
+class TControlCombo;
+struct THTMLDrawResult;
+class TControlEdit;
 class TGridButton;
 class TGridCheckBox;
 class TGridCombo;
@@ -258,6 +261,10 @@ class TProStringGrid : public TBaseGrid {
   // (AdvanceToNextCell with the editor shown). A key handed back while the
   // previous one is still handled is dropped.
   void EditorKeyHandBack(int key, TShiftState shift);
+  // Ends the edit of an HTML cell's EDIT or COMBO control: the editor's text
+  // becomes the control's VALUE in the cell, the editor hides and
+  // OnControlEditDone fires. Nothing when no control is being edited.
+  void ControlEditDone();
   // The move after an edit from (col, row), only with
   // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
   // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
@@ -858,13 +865,13 @@ class TProStringGrid : public TBaseGrid {
   std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorEnter;
   std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorExit;
   std::function<void(QObject* Sender, int ARow, int ACol, QString& Anchor)> OnAnchorHint;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlType,
+  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlType,
                      const QString& CtrlVal)>
       OnControlClick;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlVal,
+  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlVal,
                      QStringList& Values, bool& Edit, int& DropCount)>
       OnControlComboList;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlType,
+  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlType,
                      const QString& CtrlVal)>
       OnControlEditDone;
   std::function<void(QObject* Sender, int ACol, int ARow, int AItemIndex, const QString& ASelection)> OnComboChange;
@@ -1081,6 +1088,13 @@ class TProStringGrid : public TBaseGrid {
   void ClickSort(int col);
   // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
   QString AnchorAt(TGridCoord cell, int x, int y);
+  // Hit-tests the HTML cell at (x, y); false when nothing lies there.
+  bool HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result);
+  // A press on a CONTROL element of an HTML cell: CHECK flips, EDIT and
+  // COMBO open their editor over the control, OnControlClick fires.
+  void ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control);
+  void OpenControlEdit(const THTMLDrawResult& control);
+  void OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control);
   // A press on a cell button (pressed until the release) or on a radio
   // option (chosen at once); true when the press is the button's.
   bool ClickCellControl(TGridCoord hit, int x, int y);
@@ -1382,6 +1396,14 @@ class TProStringGrid : public TBaseGrid {
   QPointer<TGridEditBtn> editBtn_;
   QPointer<TGridUnitEditBtn> unitEditBtn_;
   QPointer<TGridButton> buttonEditor_;
+  QPointer<TControlEdit> controlEdit_;
+  QPointer<TControlCombo> controlCombo_;
+  // The HTML control whose editor is open; empty type when none.
+  struct ActiveControl {
+    QString type;
+    QString id;
+    TGridCoord cell{-1, -1};
+  } activeControl_;
   QPointer<TGridUniEdit> uniEdit_;
   QPointer<TProRichEdit> richEdit_;
   // Frees the editor controls while the grid is still whole.
