@@ -36,6 +36,10 @@ void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& con
     SetHTMLControlValue(text, control.ControlID, value);
     SetCells(realCol, hit.Y, text);
     RepaintCell(hit.X, hit.Y);
+  } else if (control.ControlType == QLatin1String("BUTTON")) {
+    // Drawn held down until the mouse button is let go of.
+    pressedHTMLButton_ = {{realCol, hit.Y}, control.ControlID};
+    RepaintCell(hit.X, hit.Y);
   }
   if (OnControlClick) OnControlClick(this, hit.X, hit.Y, control.ControlID, control.ControlType, value);
   if (control.ControlType == QLatin1String("EDIT")) {
@@ -46,6 +50,12 @@ void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& con
     return;
   }
   activeControl_ = {control.ControlType, control.ControlID, {realCol, hit.Y}};
+}
+
+void TProStringGrid::ReleaseHTMLButton() {
+  const TGridCoord cell = std::exchange(pressedHTMLButton_, PressedHTMLButton{}).cell;
+  if (cell.X < 0 || cell.Y >= RowCount()) return;
+  RepaintCell(DisplayColIndex(cell.X), cell.Y);
 }
 
 void TProStringGrid::OpenControlEdit(const THTMLDrawResult& control) {

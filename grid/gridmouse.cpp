@@ -206,6 +206,7 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   }
   if (button == TMouseButton::mbRight && state == TGridState::gsColMoving) return;
   const TGridCoord hit = MouseCoord(x, y);
+  if (button == TMouseButton::mbLeft) ReleaseHTMLButton();
   if (button == TMouseButton::mbLeft) ReleaseCellButton(hit, x, y);
   if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
   TBaseGrid::MouseUp(button, shift, x, y);

@@ -491,7 +491,8 @@ class LineWalker {
     const int height = InlineControlHeight(canvas, type);
     if (!Measuring()) {
       const TRect r{x_, LineBottom() - height, x_ + width, LineBottom()};
-      if (paint_) DrawInlineControl(canvas, r, type, value, ctx_.settings.Mouse);
+      const bool pressed = !ctx_.settings.PressedControl.isEmpty() && id == ctx_.settings.PressedControl;
+      if (paint_) DrawInlineControl(canvas, r, type, value, ctx_.settings.Mouse, pressed);
       if (ctx_.settings.Mouse && r.Contains(*ctx_.settings.Mouse)) {
         ctx_.hit = true;
         ctx_.out.AnchorVal = kControlHit;

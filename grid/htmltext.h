@@ -38,6 +38,7 @@ struct THTMLDrawSettings {
   TPictureContainer* PictureContainer = nullptr;
   THTMLPictureCache* PictureCache = nullptr;  // receives pictures loaded from locations
   int LineSpacing = 0;
+  QString PressedControl;  // ID of a BUTTON control drawn held down
 };
 
 struct THTMLDrawResult {

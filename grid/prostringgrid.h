@@ -1094,6 +1094,8 @@ class TProStringGrid : public TBaseGrid {
   // COMBO open their editor over the control, OnControlClick fires.
   void ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control);
   void OpenControlEdit(const THTMLDrawResult& control);
+  // The BUTTON control held down is drawn released again.
+  void ReleaseHTMLButton();
   void OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control);
   // A press on a cell button (pressed until the release) or on a radio
   // option (chosen at once); true when the press is the button's.
@@ -1462,6 +1464,11 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
   TGridCoord pressedButton_{-1, -1};
+  // The BUTTON control of an HTML cell held down, by real column.
+  struct PressedHTMLButton {
+    TGridCoord cell{-1, -1};
+    QString id;
+  } pressedHTMLButton_;
   enum class FixedSelect { none, columns, rows };
   FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
   int fixedSelectFrom_ = -1;

@@ -72,6 +72,22 @@ TEST_F(HTMLControls, ACheckFlipsItsValueInTheMarkupAndAButtonOnlyReports) {
   EXPECT_TRUE(done.empty());
 }
 
+TEST_F(HTMLControls, AButtonIsDrawnHeldDownUntilTheMouseButtonIsLetGoOf) {
+  grid.SetCells(1, 2, Control("BUTTON", "b1", "Go"));
+  // Current already, so the press changes no selection colours.
+  grid.SetRow(2);
+  grid.SetCol(1);
+  const TRect r = grid.CellRect(1, 2);
+  const QRect cell(r.Left, r.Top, r.Width(), r.Height());
+  const QPoint on(r.Left + 10, r.Top + 10);
+  auto drawn = [&] { return grid.viewport()->grab(cell).toImage(); };
+  const QImage up = drawn();
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, on);
+  EXPECT_NE(drawn(), up) << "held down";
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, on);
+  EXPECT_EQ(drawn(), up) << "released";
+}
+
 TEST_F(HTMLControls, AnEditOpensOverTheControlAndWritesBackOnEnterOrWhenLeft) {
   for (const bool byEnter : {true, false}) {
     SCOPED_TRACE(byEnter);
