@@ -270,7 +270,9 @@ class TProStringGrid : public TBaseGrid {
   // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
   // column at the end, else wrapping to the first data cell. OnCellChanging
   // may keep the cursor where it was; a cell SelectCell refuses is passed.
-  // With `showEditor` the editor opens on the new cell.
+  // With `showEditor` the editor opens on the new cell. Arriving on a check
+  // box from a cell that is no check box or radio clicks it (also without
+  // `showEditor`).
   void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
 
   // --- clipboard ---
@@ -300,7 +302,8 @@ class TProStringGrid : public TBaseGrid {
   // Columns (X) and lines (Y) of TAB- and line-separated text.
   static TPoint TextSize(const QString& text);
   // The paste of the keys: at the selection's top-left cell, with
-  // AllowSmartClipboard filling a larger selection. A damaged stream shows
+  // AllowSmartClipboard filling a larger selection with one value or
+  // continuing a series of numbers, dates or times. A damaged stream shows
   // its message instead.
   void PasteIntoSelection();
   // The text of a "|\" Unicode cell, or the cell's text.
@@ -1097,8 +1100,9 @@ class TProStringGrid : public TBaseGrid {
   // The BUTTON control held down is drawn released again.
   void ReleaseHTMLButton();
   void OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control);
-  // A press on a cell button (pressed until the release) or on a radio
-  // option (chosen at once); true when the press is the button's.
+  // A press on a cell button (pressed until the release), a check box
+  // (toggled when the cell may be edited) or a radio option (chosen at
+  // once); true when the press is the button's.
   bool ClickCellControl(TGridCoord hit, int x, int y);
   // The radio option under (x, y) of a radio cell drawn over `area`; -1 for none.
   int RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y);
