@@ -171,6 +171,7 @@ void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect text
       settings.WordWrap = wordWrap_;
       settings.Selected = cell.drawnSelected;
       settings.BlinkOn = blinkOn_;
+      if (pressedHTMLButton_.cell == TGridCoord{cell.realCol, cell.row}) settings.PressedControl = pressedHTMLButton_.id;
       THTMLDrawResult result;
       DrawHTMLText(canvas, cell.text, textRect, settings, result);
       cell.textWidth = result.XSize + 2;

@@ -8,10 +8,13 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "grid/cellstream.h"
 #include "grid/celltext.h"
 #include "grid/csvfields.h"
+#include "grid/griddates.h"
 #include "grid/gridlines.h"
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
@@ -475,17 +478,28 @@ void TProStringGrid::PasteIntoSelection() {
         if (!IsFixedArea(RealColIndex(col), row)) SetDisplayCell(col, row, value);
     return;
   }
-  // Two numbers along the first row or column continue as a series.
+  // Two values along the first row or column continue as a series: dates
+  // and times by their difference in time, anything else as numbers.
   const bool down = sel.Bottom - sel.Top > sel.Right - sel.Left;
-  double first = 0, second = 0;
-  if (!TryCellFloat(RealColIndex(sel.Left), sel.Top, first)) return;
   const int col2 = down ? sel.Left : sel.Left + 1, row2 = down ? sel.Top + 1 : sel.Top;
-  if (!TryCellFloat(RealColIndex(col2), row2, second)) return;
-  const double step = second - first;
   const int count = down ? sel.Bottom - sel.Top + 1 : sel.Right - sel.Left + 1;
+  std::function<std::optional<QString>(int)> value;
+  const QString firstText = Cells(RealColIndex(sel.Left), sel.Top);
+  const QString secondText = Cells(RealColIndex(col2), row2);
+  if (const std::optional<DateSeries> dates = DateSeries::Begun(firstText, secondText)) {
+    value = [dates](int i) { return dates->Value(i); };
+  } else {
+    double first = 0, second = 0;
+    if (!TryCellFloat(RealColIndex(sel.Left), sel.Top, first)) return;
+    if (!TryCellFloat(RealColIndex(col2), row2, second)) return;
+    const double step = second - first;
+    value = [first, step](int i) { return std::optional<QString>(QString::number(first + step * i)); };
+  }
   for (int i = 2; i < count; ++i) {
     const int c = down ? sel.Left : sel.Left + i, r = down ? sel.Top + i : sel.Top;
-    if (!IsFixedArea(RealColIndex(c), r)) SetDisplayCell(c, r, QString::number(first + step * i));
+    const std::optional<QString> text = value(i);
+    if (!text) return;
+    if (!IsFixedArea(RealColIndex(c), r)) SetDisplayCell(c, r, *text);
   }
 }
 

@@ -1,9 +1,12 @@
 #include "grid/griddates.h"
 
 #include <QDate>
+#include <QTime>
 #include <algorithm>
 #include <array>
 #include <optional>
+
+#include "platform/ui/textconvert.h"
 
 namespace grid {
 namespace {
@@ -12,6 +15,8 @@ using platform::ui::TryEncodeDate;
 
 constexpr int kTwoDigitYearLimit = 100;
 constexpr int kLastYearOf1900s = 25;  // two-digit years above this are 19xx
+constexpr QChar kTimeSeparator = QLatin1Char(':');
+constexpr long long kMsPerDay = 24LL * 60 * 60 * 1000;
 
 std::optional<int> ReadField(const QString& field) {
   bool ok = false;
@@ -113,6 +118,59 @@ bool TryParseDate(const QString& text, TDateTime& date, const TFormatSettings& f
   if (!encoded) return false;
   date = *encoded;
   return true;
+}
+
+namespace {
+
+struct TimeOfDayText {
+  QTime time;
+  QString format;  // how the text writes it, for the values that follow
+};
+
+std::optional<TimeOfDayText> ReadTimeOfDay(const QString& text) {
+  const QString trimmed = text.trimmed();
+  for (const QString& format : {QStringLiteral("H:m:s"), QStringLiteral("H:m")}) {
+    const QTime time = QTime::fromString(trimmed, format);
+    if (!time.isValid()) continue;
+    const bool leadingZero = trimmed.indexOf(kTimeSeparator) == 2;
+    QString written = leadingZero ? QStringLiteral("HH:mm") : QStringLiteral("H:mm");
+    if (format.size() > 3) written += QStringLiteral(":ss");
+    return TimeOfDayText{time, written};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DateSeries> DateSeries::Begun(const QString& first, const QString& second) {
+  DateSeries series;
+  const QChar dateSeparator = platform::ui::LocaleFormatSettings().DateSeparator;
+  if (first.contains(dateSeparator) && second.contains(dateSeparator)) {
+    const auto a = platform::ui::TryStrToDateTime(first), b = platform::ui::TryStrToDateTime(second);
+    if (!a || !b) return std::nullopt;
+    series.start_ = *a;
+    series.step_ = *b - *a;
+    return series;
+  }
+  if (!first.contains(kTimeSeparator) || !second.contains(kTimeSeparator)) return std::nullopt;
+  const auto a = ReadTimeOfDay(first), b = ReadTimeOfDay(second);
+  if (!a || !b) return std::nullopt;
+  series.timesOfDay_ = true;
+  series.startMs_ = a->time.msecsSinceStartOfDay();
+  series.stepMs_ = b->time.msecsSinceStartOfDay() - series.startMs_;
+  series.timeFormat_ = a->format;
+  return series;
+}
+
+std::optional<QString> DateSeries::Value(int index) const {
+  if (timesOfDay_) {
+    const long long ms = ((startMs_ + stepMs_ * index) % kMsPerDay + kMsPerDay) % kMsPerDay;
+    return QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)).toString(timeFormat_);
+  }
+  const TDateTime value = start_ + step_ * index;
+  const QDate day = platform::ui::ToQDate(value);
+  if (!day.isValid() || day.year() < 1 || day.year() > 9999) return std::nullopt;
+  return platform::ui::DateTimeToStr(value);
 }
 
 }  // namespace grid

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "platform/ui/datetime.h"
 #include "platform/ui/formatsettings.h"
@@ -33,5 +34,27 @@ TDateTime AddToDate(int years, int months, int days, TDateTime time, TDateTime d
 // False, with `date` unchanged, when a field does not read or the day does not exist.
 bool TryParseDate(const QString& text, TDateTime& date,
                   const TFormatSettings& format = platform::ui::LocaleFormatSettings());
+
+// The series of dates or times of day that two cell texts begin, continued
+// by their difference (a paste that fills a larger selection).
+class DateSeries {
+ public:
+  // Nothing unless both texts hold the user's date separator and read as
+  // dates in the short date format (a time may follow), or both hold the
+  // time separator and read as times of day ("9:30", "09:30:15").
+  static std::optional<DateSeries> Begun(const QString& first, const QString& second);
+  // The value `index` steps on from the first, written as the first is
+  // written (dates in the short date format, times with or without seconds
+  // and leading zero, wrapping past midnight); nothing for a date outside
+  // the calendar.
+  std::optional<QString> Value(int index) const;
+
+ private:
+  DateSeries() = default;
+  bool timesOfDay_ = false;
+  TDateTime start_ = 0, step_ = 0;  // dates
+  long long startMs_ = 0, stepMs_ = 0;  // times of day
+  QString timeFormat_;
+};
 
 }  // namespace grid

@@ -13,7 +13,12 @@ namespace grid {
 namespace {
 
 using platform::ui::TGridOption;
+using platform::ui::TMouseButton;
 using platform::ui::TShiftStateItem;
+
+// Where the click that toggles a check box reached by Enter lands, inside
+// the cell's top-left corner.
+constexpr int kSimulatedClickInset = 2;
 
 bool IsNavigationKey(int key) {
   switch (key) {
@@ -325,10 +330,31 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
     SetCol(c);
   }
   // 6.
-  const TPoint base = BaseCell(RealColIndex(c), r);
-  const bool checkBox = IsCheckBoxKind(GetCellType(base.X, base.Y));
-  if (!showEditor || checkBox) return;
+  auto kindAt = [this](int col, int row) {
+    const TPoint base = BaseCell(RealColIndex(col), row);
+    return GetCellType(base.X, base.Y);
+  };
+  const TCellType newKind = kindAt(c, r);
+  if (!showEditor && !IsClickableKind(newKind)) return;
   ShowEditor();
+  if (!IsClickableKind(newKind)) return;
+  {
+    const QScopedValueRollback moving(programmaticMove_, true);
+    SetRow(old.Y);
+    SetCol(old.X);
+    SetRow(r);
+    SetCol(c);
+  }
+  // Arriving from a text cell clicks the check box. A radio is left as it
+  // is: a click at its corner would throw away the chosen option.
+  if (IsCheckBoxKind(newKind) && !IsClickableKind(kindAt(old.X, old.Y))) {
+    const TRect cell = CellRect(c, r);
+    if (!cell.IsEmpty()) {
+      MouseDown(TMouseButton::mbLeft, {}, cell.Left + kSimulatedClickInset, cell.Top + kSimulatedClickInset);
+      MouseUp(TMouseButton::mbLeft, {}, cell.Left + kSimulatedClickInset, cell.Top + kSimulatedClickInset);
+    }
+  }
+  if (!leftRight) HideEditor();
 }
 
 }  // namespace grid

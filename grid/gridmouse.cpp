@@ -101,8 +101,17 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
 void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
   const QString text = Cells(RealColIndex(hit.X), hit.Y);
   QString anchor;
-  if (CellTextKind(text, enableHTML_) == kHtmlText) anchor = AnchorAt(hit, x, y);
-  else if (urlShow_ && IsURL(text)) anchor = text;
+  if (CellTextKind(text, enableHTML_) == kHtmlText) {
+    THTMLDrawResult result;
+    if (!HitTestHTML(hit, x, y, result)) return;
+    if (!result.ControlType.isEmpty()) {
+      ClickHTMLControl(hit, result);
+      return;
+    }
+    anchor = result.AnchorVal;
+  } else if (urlShow_ && IsURL(text)) {
+    anchor = text;
+  }
   if (anchor.isEmpty()) return;
   bool autoHandle = true;
   if (OnAnchorClick) OnAnchorClick(this, hit.Y, hit.X, anchor, autoHandle);
@@ -197,6 +206,7 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   }
   if (button == TMouseButton::mbRight && state == TGridState::gsColMoving) return;
   const TGridCoord hit = MouseCoord(x, y);
+  if (button == TMouseButton::mbLeft) ReleaseHTMLButton();
   if (button == TMouseButton::mbLeft) ReleaseCellButton(hit, x, y);
   if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
   TBaseGrid::MouseUp(button, shift, x, y);
@@ -303,6 +313,14 @@ bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
       pressedButton_ = hit;
     }
     return true;
+  }
+  if (IsCheckBoxKind(graphic->CellType)) {
+    // The whole cell is the check box's target; the press goes on to select
+    // the cell.
+    bool state = false;
+    if (ToggleCheck(base.X, base.Y, true) && CheckState(base.X, base.Y, state) && OnCheckBoxClick)
+      OnCheckBoxClick(this, hit.X, hit.Y, state);
+    return false;
   }
   if (graphic->CellType != TCellType::ctRadio) return false;
   // The options are laid out over the whole cell.
@@ -505,10 +523,15 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
 }
 
 QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
-  if (!Valid(cell)) return {};
+  THTMLDrawResult result;
+  return HitTestHTML(cell, x, y, result) ? result.AnchorVal : QString();
+}
+
+bool TProStringGrid::HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result) {
+  if (!Valid(cell)) return false;
   const int realCol = RealColIndex(cell.X);
   const QString text = Cells(realCol, cell.Y);
-  if (CellTextKind(text, enableHTML_) != kHtmlText) return {};
+  if (CellTextKind(text, enableHTML_) != kHtmlText) return false;
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);
@@ -523,8 +546,7 @@ QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
   settings.WordWrap = wordWrap_;
   settings.Mouse = platform::ui::TPoint{x, y};
   settings.HitTestOnly = true;
-  THTMLDrawResult result;
-  return DrawHTMLText(canvas, text, r, settings, result) ? result.AnchorVal : QString();
+  return DrawHTMLText(canvas, text, r, settings, result);
 }
 
 void TProStringGrid::CalcSizingState(int x, int y, TGridState& state, int& index, int& sizingPos, int& sizingOfs) {

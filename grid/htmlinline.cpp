@@ -102,7 +102,7 @@ int InlineControlHeight(TCanvas& canvas, const QString& type) {
 }
 
 void DrawInlineControl(TCanvas& canvas, const TRect& rect, const QString& type, const QString& value,
-                       std::optional<TPoint> mouse) {
+                       std::optional<TPoint> mouse, bool pressed) {
   const TFont font = canvas.Font;
   const TBrush brush = canvas.Brush;
   if (type == "EDIT") {
@@ -126,8 +126,8 @@ void DrawInlineControl(TCanvas& canvas, const TRect& rect, const QString& type, 
     DrawText(canvas, value, text, kValueFlags);
   } else if (type == "BUTTON") {
     TRect face = rect;
-    if (!DrawThemed(canvas, "button", theme::BP_PUSHBUTTON, theme::PBS_NORMAL, face))
-      DrawFrameControl(canvas, face, DFC_BUTTON, DFCS_BUTTONPUSH);
+    if (!DrawThemed(canvas, "button", theme::BP_PUSHBUTTON, pressed ? theme::PBS_PRESSED : theme::PBS_NORMAL, face))
+      DrawFrameControl(canvas, face, DFC_BUTTON, unsigned{DFCS_BUTTONPUSH} | unsigned{pressed ? DFCS_PUSHED : 0u});
     DrawText(canvas, value, face, kValueFlags | DT_CENTER);
   }
   canvas.Font = font;

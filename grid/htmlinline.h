@@ -39,8 +39,8 @@ int InlineControlHeight(platform::ui::TCanvas& canvas, const QString& type);
 
 // Draws the control of `type` with `value` into `rect`, themed when the
 // visual-styles library is active. `mouse` picks the hot look of a combo's
-// drop button.
+// drop button; `pressed` draws a BUTTON held down.
 void DrawInlineControl(platform::ui::TCanvas& canvas, const platform::ui::TRect& rect, const QString& type,
-                       const QString& value, std::optional<platform::ui::TPoint> mouse);
+                       const QString& value, std::optional<platform::ui::TPoint> mouse, bool pressed = false);
 
 }  // namespace grid

@@ -491,10 +491,15 @@ class LineWalker {
     const int height = InlineControlHeight(canvas, type);
     if (!Measuring()) {
       const TRect r{x_, LineBottom() - height, x_ + width, LineBottom()};
-      if (paint_) DrawInlineControl(canvas, r, type, value, ctx_.settings.Mouse);
+      const bool pressed = !ctx_.settings.PressedControl.isEmpty() && id == ctx_.settings.PressedControl;
+      if (paint_) DrawInlineControl(canvas, r, type, value, ctx_.settings.Mouse, pressed);
       if (ctx_.settings.Mouse && r.Contains(*ctx_.settings.Mouse)) {
         ctx_.hit = true;
         ctx_.out.AnchorVal = kControlHit;
+        ctx_.out.ControlType = type;
+        ctx_.out.ControlID = id;
+        ctx_.out.ControlValue = value;
+        ctx_.out.ControlRect = r;
       }
     }
     Placed(height);

@@ -38,6 +38,7 @@ struct THTMLDrawSettings {
   TPictureContainer* PictureContainer = nullptr;
   THTMLPictureCache* PictureCache = nullptr;  // receives pictures loaded from locations
   int LineSpacing = 0;
+  QString PressedControl;  // ID of a BUTTON control drawn held down
 };
 
 struct THTMLDrawResult {
@@ -49,6 +50,12 @@ struct THTMLDrawResult {
   int HyperLinks = 0;   // anchors laid out
   int MouseLink = -1;   // index of the anchor under the mouse
   platform::ui::TRect HoverRect;  // where that anchor lies
+  // The control under the mouse, when AnchorVal is "ctrl": its TYPE (in
+  // capitals), ID and VALUE, and where it is drawn.
+  QString ControlType;
+  QString ControlID;
+  QString ControlValue;
+  platform::ui::TRect ControlRect;
 };
 
 // Lays `text` out in `rect` and draws it unless measuring or hit-testing.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QStyle>
 
+#include "grid/controleditors.h"
 #include "grid/editorcontrols.h"
 #include "grid/themebinding.h"
 #include "platform/ui/eventexception.h"
@@ -66,6 +67,11 @@ TProStringGrid::~TProStringGrid() {
   if (ownerForm_) ownerForm_->removeEventFilter(this);
   if (columnSize_.Save) SaveColumnSizes();
   DestroyEditorControls();
+  // The control editors go while the grid is whole; an edit still open is
+  // dropped, with no grid left to write it into.
+  activeControl_ = {};
+  delete controlEdit_;
+  delete controlCombo_;
   HideEditor();
 }
 

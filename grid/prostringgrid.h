@@ -50,6 +50,9 @@ class QMimeData;
 
 namespace grid {
 
+class TControlCombo;
+struct THTMLDrawResult;
+class TControlEdit;
 class TGridButton;
 class TGridCheckBox;
 class TGridCombo;
@@ -258,12 +261,18 @@ class TProStringGrid : public TBaseGrid {
   // (AdvanceToNextCell with the editor shown). A key handed back while the
   // previous one is still handled is dropped.
   void EditorKeyHandBack(int key, TShiftState shift);
+  // Ends the edit of an HTML cell's EDIT or COMBO control: the editor's text
+  // becomes the control's VALUE in the cell, the editor hides and
+  // OnControlEditDone fires. Nothing when no control is being edited.
+  void ControlEditDone();
   // The move after an edit from (col, row), only with
   // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
   // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
   // column at the end, else wrapping to the first data cell. OnCellChanging
   // may keep the cursor where it was; a cell SelectCell refuses is passed.
-  // With `showEditor` the editor opens on the new cell.
+  // With `showEditor` the editor opens on the new cell. Arriving on a check
+  // box from a cell that is no check box or radio clicks it (also without
+  // `showEditor`).
   void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
 
   // --- clipboard ---
@@ -293,7 +302,8 @@ class TProStringGrid : public TBaseGrid {
   // Columns (X) and lines (Y) of TAB- and line-separated text.
   static TPoint TextSize(const QString& text);
   // The paste of the keys: at the selection's top-left cell, with
-  // AllowSmartClipboard filling a larger selection. A damaged stream shows
+  // AllowSmartClipboard filling a larger selection with one value or
+  // continuing a series of numbers, dates or times. A damaged stream shows
   // its message instead.
   void PasteIntoSelection();
   // The text of a "|\" Unicode cell, or the cell's text.
@@ -858,13 +868,13 @@ class TProStringGrid : public TBaseGrid {
   std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorEnter;
   std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorExit;
   std::function<void(QObject* Sender, int ARow, int ACol, QString& Anchor)> OnAnchorHint;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlType,
+  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlType,
                      const QString& CtrlVal)>
       OnControlClick;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlVal,
+  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlVal,
                      QStringList& Values, bool& Edit, int& DropCount)>
       OnControlComboList;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& CtrlID, const QString& CtrlType,
+  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlType,
                      const QString& CtrlVal)>
       OnControlEditDone;
   std::function<void(QObject* Sender, int ACol, int ARow, int AItemIndex, const QString& ASelection)> OnComboChange;
@@ -1081,8 +1091,18 @@ class TProStringGrid : public TBaseGrid {
   void ClickSort(int col);
   // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
   QString AnchorAt(TGridCoord cell, int x, int y);
-  // A press on a cell button (pressed until the release) or on a radio
-  // option (chosen at once); true when the press is the button's.
+  // Hit-tests the HTML cell at (x, y); false when nothing lies there.
+  bool HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result);
+  // A press on a CONTROL element of an HTML cell: CHECK flips, EDIT and
+  // COMBO open their editor over the control, OnControlClick fires.
+  void ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control);
+  void OpenControlEdit(const THTMLDrawResult& control);
+  // The BUTTON control held down is drawn released again.
+  void ReleaseHTMLButton();
+  void OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control);
+  // A press on a cell button (pressed until the release), a check box
+  // (toggled when the cell may be edited) or a radio option (chosen at
+  // once); true when the press is the button's.
   bool ClickCellControl(TGridCoord hit, int x, int y);
   // The radio option under (x, y) of a radio cell drawn over `area`; -1 for none.
   int RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y);
@@ -1382,6 +1402,14 @@ class TProStringGrid : public TBaseGrid {
   QPointer<TGridEditBtn> editBtn_;
   QPointer<TGridUnitEditBtn> unitEditBtn_;
   QPointer<TGridButton> buttonEditor_;
+  QPointer<TControlEdit> controlEdit_;
+  QPointer<TControlCombo> controlCombo_;
+  // The HTML control whose editor is open; empty type when none.
+  struct ActiveControl {
+    QString type;
+    QString id;
+    TGridCoord cell{-1, -1};
+  } activeControl_;
   QPointer<TGridUniEdit> uniEdit_;
   QPointer<TProRichEdit> richEdit_;
   // Frees the editor controls while the grid is still whole.
@@ -1440,6 +1468,11 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
   TGridCoord pressedButton_{-1, -1};
+  // The BUTTON control of an HTML cell held down, by real column.
+  struct PressedHTMLButton {
+    TGridCoord cell{-1, -1};
+    QString id;
+  } pressedHTMLButton_;
   enum class FixedSelect { none, columns, rows };
   FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
   int fixedSelectFrom_ = -1;

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <optional>
+#include <string>
 
 #include "grid/cellstream.h"
 #include "grid/prostringgrid.h"
@@ -28,6 +29,16 @@ class PasteProbe : public TProStringGrid {
     origin = copyOrigin;
     pasted = rect;
   }
+};
+
+// Dates written dd/MM/yyyy while a test runs.
+class BritishDates {
+ public:
+  BritishDates() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+  ~BritishDates() { QLocale::setDefault(saved_); }
+
+ private:
+  QLocale saved_;
 };
 
 class GridClipboard : public testing::Test {
@@ -189,6 +200,52 @@ TEST_F(GridClipboard, SmartPasteFillsOrContinuesTheSelection) {
   target.SetSelection({3, 1, 3, 4});
   target.PasteIntoSelection();
   EXPECT_EQ(target.Cells(3, 4), "16");
+}
+
+TEST_F(GridClipboard, SmartPasteContinuesDatesAndTimesByTheirDifference) {
+  const BritishDates dates;
+  struct Case {
+    const char* first;
+    const char* second;
+    const char* third;
+    const char* fourth;
+  };
+  const Case cases[] = {
+      {"30/12/2025", "01/01/2026", "03/01/2026", "05/01/2026"},  // over the year's end
+      {"28/02/2024", "29/02/2024", "01/03/2024", "02/03/2024"},  // a leap day
+      {"9:30", "10:15", "11:00", "11:45"},
+      {"23:00", "23:30", "00:00", "00:30"},  // past midnight
+      {"08:00:00", "08:00:30", "08:01:00", "08:01:30"},
+      {"10", "7", "4", "1"},  // not dates: numbers as before
+  };
+  target.Navigation().AllowSmartClipboard = true;
+  for (const Case& c : cases) {
+    for (const bool down : {true, false}) {
+      SCOPED_TRACE(std::string(c.first) + (down ? " down" : " across"));
+      target.SetCells(1, 1, c.first);
+      target.SetCells(down ? 1 : 2, down ? 2 : 1, c.second);
+      target.CopyToClipboard(down ? TGridRect{1, 1, 1, 2} : TGridRect{1, 1, 2, 1}, false);
+      const TGridRect into = down ? TGridRect{3, 1, 3, 4} : TGridRect{1, 3, 4, 3};
+      target.SetSelection(into);
+      target.PasteIntoSelection();
+      const auto at = [&](int i) { return down ? target.Cells(3, 1 + i) : target.Cells(1 + i, 3); };
+      EXPECT_EQ(at(1), c.second);
+      EXPECT_EQ(at(2), c.third);
+      EXPECT_EQ(at(3), c.fourth);
+    }
+  }
+}
+
+TEST_F(GridClipboard, ADateSeriesStopsAtTheEndOfTheCalendar) {
+  const BritishDates dates;
+  target.Navigation().AllowSmartClipboard = true;
+  target.SetCells(1, 1, "29/12/9999");
+  target.SetCells(1, 2, "31/12/9999");
+  target.CopyToClipboard({1, 1, 1, 2}, false);
+  target.SetSelection({3, 1, 3, 4});
+  target.PasteIntoSelection();
+  EXPECT_EQ(target.Cells(3, 2), "31/12/9999");
+  EXPECT_EQ(target.Cells(3, 3), "3,3") << "no value past the calendar is written";
 }
 
 TEST_F(GridClipboard, CutEmptiesTheSelection) {

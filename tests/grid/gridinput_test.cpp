@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <tuple>
 #include <vector>
 
 #include "grid/prostringgrid.h"
@@ -532,6 +533,96 @@ TEST_F(GridInput, AClickOnARadioOptionChoosesIt) {
   EXPECT_EQ(grid.Cells(1, 2), "two");
 }
 
+
+TEST_F(GridInput, AClickTogglesEveryKindOfCheckBoxAndReportsTheNewState) {
+  for (const TCellType kind : {TCellType::ctCheckBox, TCellType::ctDataCheckBox, TCellType::ctVirtCheckBox}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    grid.SetCells(2, 3, "N");
+    TCellGraphic* box = grid.CreateCellGraphic(2, 3);
+    box->CellType = kind;
+    box->CellBoolean = false;
+    std::vector<std::tuple<int, int, bool>> clicks, ups;
+    grid.OnCheckBoxClick = [&](QObject*, int col, int row, bool state) { clicks.emplace_back(col, row, state); };
+    grid.OnCheckBoxMouseUp = [&](QObject*, int col, int row, bool state) { ups.emplace_back(col, row, state); };
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 3));
+    bool state = false;
+    ASSERT_TRUE(grid.CheckState(2, 3, state));
+    EXPECT_TRUE(state);
+    EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{2, 3})) << "the click still selects the cell";
+    // Far enough apart not to count as a double click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 3));
+    grid.CheckState(2, 3, state);
+    EXPECT_FALSE(state);
+    const std::vector<std::tuple<int, int, bool>> expected{{2, 3, true}, {2, 3, false}};
+    EXPECT_EQ(clicks, expected);
+    EXPECT_EQ(ups, expected);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  }
+}
+
+TEST_F(GridInput, ACheckBoxTheCellMayNotBeEditedIgnoresClicks) {
+  grid.CreateCellGraphic(2, 3)->CellType = TCellType::ctCheckBox;
+  grid.OnCanEditCell = [](QObject*, int, int, bool& canEdit) { canEdit = false; };
+  bool clicked = false;
+  grid.OnCheckBoxClick = [&](QObject*, int, int, bool) { clicked = true; };
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(2, 3));
+  EXPECT_FALSE(grid.GetCellGraphic(2, 3)->CellBoolean);
+  EXPECT_FALSE(clicked);
+}
+
+// Enter moves along row 2 from the text cell (1, 2) onto (2, 2) and (3, 2).
+class AdvanceOntoCheckBoxes : public testing::Test {
+ protected:
+  void SetUp() override {
+    Fill(grid, 4, 5);
+    grid.setFrameShape(QFrame::NoFrame);
+    Show(grid, 300, 200);
+    grid.Navigation().AdvanceOnEnter = true;
+    grid.SetRow(2);
+    grid.SetCol(1);
+    grid.OnCheckBoxClick = [this](QObject*, int col, int row, bool state) { clicks.emplace_back(col, row, state); };
+  }
+  TCellGraphic* Box(int col, int row, TCellType kind = TCellType::ctCheckBox) {
+    TCellGraphic* box = grid.CreateCellGraphic(col, row);
+    box->CellType = kind;
+    return box;
+  }
+  TProStringGrid grid;
+  std::vector<std::tuple<int, int, bool>> clicks;
+};
+
+TEST_F(AdvanceOntoCheckBoxes, ArrivingFromATextCellTogglesTheBoxOnlyThen) {
+  TCellGraphic* first = Box(2, 2);
+  TCellGraphic* second = Box(3, 2);
+  for (const bool showEditor : {false, true}) {
+    SCOPED_TRACE(showEditor);
+    first->CellBoolean = second->CellBoolean = false;
+    clicks.clear();
+    grid.SetCol(1);
+    grid.AdvanceToNextCell(1, 2, true, showEditor, false);
+    EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{2, 2}));
+    EXPECT_TRUE(first->CellBoolean);
+    grid.AdvanceToNextCell(2, 2, true, showEditor, false);
+    EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{3, 2}));
+    EXPECT_FALSE(second->CellBoolean) << "from one box to the next nothing is clicked";
+    EXPECT_EQ(clicks, (std::vector<std::tuple<int, int, bool>>{{2, 2, true}}));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  }
+}
+
+TEST_F(AdvanceOntoCheckBoxes, EnterOnABoxMovesOnAndKeepsTheRadioChoiceOfTheNextCell) {
+  Box(1, 2);
+  TCellGraphic* radio = Box(2, 2, TCellType::ctRadio);
+  radio->RadioItems = {"one", "two"};
+  radio->CellIndex = 1;
+  grid.SetCells(2, 2, "two");
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_EQ((TGridCoord{grid.Col(), grid.Row()}), (TGridCoord{2, 2}));
+  EXPECT_EQ(radio->CellIndex, 1);
+  EXPECT_EQ(grid.Cells(2, 2), "two");
+  EXPECT_TRUE(clicks.empty());
+}
 
 TEST_F(Advance, KeysHandedBackByTheEditorMoveTheGrid) {
   grid.SetRow(2);

@@ -1,0 +1,120 @@
+// Presses on the form controls drawn in HTML cells: a CHECK flips its VALUE
+// in the cell's markup, EDIT and COMBO open an editor over the control whose
+// text goes back into the markup when the edit ends.
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+#include "grid/controleditors.h"
+#include "grid/htmlmarkup.h"
+#include "grid/htmltext.h"
+#include "grid/prostringgrid.h"
+
+namespace grid {
+namespace {
+
+// Where a control's editor sits inside the drawn control.
+constexpr int kEditorLeftInset = 3;
+constexpr int kEditorTopInset = 5;
+constexpr int kEditorShrink = 4;  // narrower and lower than the control
+constexpr int kDefaultDropCount = 8;
+
+QRect EditorRect(const TRect& control) {
+  return {control.Left + kEditorLeftInset, control.Top + kEditorTopInset,
+          std::max(1, control.Width() - kEditorShrink), std::max(1, control.Height() - kEditorShrink)};
+}
+
+}  // namespace
+
+void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control) {
+  ControlEditDone();
+  const int realCol = RealColIndex(hit.X);
+  QString value = control.ControlValue;
+  if (control.ControlType == QLatin1String("CHECK")) {
+    value = value.toUpper() == QLatin1String("TRUE") ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
+    QString text = Cells(realCol, hit.Y);
+    SetHTMLControlValue(text, control.ControlID, value);
+    SetCells(realCol, hit.Y, text);
+    RepaintCell(hit.X, hit.Y);
+  } else if (control.ControlType == QLatin1String("BUTTON")) {
+    // Drawn held down until the mouse button is let go of.
+    pressedHTMLButton_ = {{realCol, hit.Y}, control.ControlID};
+    RepaintCell(hit.X, hit.Y);
+  }
+  if (OnControlClick) OnControlClick(this, hit.X, hit.Y, control.ControlID, control.ControlType, value);
+  if (control.ControlType == QLatin1String("EDIT")) {
+    OpenControlEdit(control);
+  } else if (control.ControlType == QLatin1String("COMBO")) {
+    OpenControlCombo(hit, control);
+  } else {
+    return;
+  }
+  activeControl_ = {control.ControlType, control.ControlID, {realCol, hit.Y}};
+}
+
+void TProStringGrid::ReleaseHTMLButton() {
+  const TGridCoord cell = std::exchange(pressedHTMLButton_, PressedHTMLButton{}).cell;
+  if (cell.X < 0 || cell.Y >= RowCount()) return;
+  RepaintCell(DisplayColIndex(cell.X), cell.Y);
+}
+
+void TProStringGrid::OpenControlEdit(const THTMLDrawResult& control) {
+  if (!controlEdit_) controlEdit_ = new TControlEdit(*this);
+  controlEdit_->setGeometry(EditorRect(control.ControlRect));
+  controlEdit_->setText(control.ControlValue);
+  controlEdit_->show();
+  controlEdit_->setFocus(Qt::MouseFocusReason);
+}
+
+void TProStringGrid::OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control) {
+  QStringList items;
+  bool editable = true;
+  int dropCount = kDefaultDropCount;
+  if (OnControlComboList)
+    OnControlComboList(this, hit.X, hit.Y, control.ControlID, control.ControlValue, items, editable, dropCount);
+  if (!controlCombo_) controlCombo_ = new TControlCombo(*this);
+  TControlCombo& combo = *controlCombo_;
+  combo.clear();
+  combo.setEditable(editable);
+  combo.addItems(items);
+  combo.setCurrentIndex(static_cast<int>(items.indexOf(control.ControlValue)));
+  if (editable) combo.setEditText(control.ControlValue);
+  // The open list shows the drop count of items; the box itself stays the
+  // control's height.
+  combo.setMaxVisibleItems(std::max(1, dropCount));
+  combo.setGeometry(EditorRect(control.ControlRect));
+  combo.show();
+  combo.setFocus(Qt::MouseFocusReason);
+  combo.showPopup();
+}
+
+void TProStringGrid::ControlEditDone() {
+  if (activeControl_.type.isEmpty()) return;
+  // Cleared first: hiding the editor takes its focus, which calls here again.
+  const ActiveControl control = std::exchange(activeControl_, ActiveControl{});
+  QWidget* editor = nullptr;
+  QString value;
+  if (control.type == QLatin1String("EDIT") && controlEdit_) {
+    editor = controlEdit_;
+    value = controlEdit_->text();
+  } else if (controlCombo_) {
+    editor = controlCombo_;
+    controlCombo_->hidePopup();
+    value = controlCombo_->currentText();
+  }
+  if (!editor) return;
+  const bool hadFocus = editor->hasFocus();
+  editor->hide();
+  if (hadFocus) setFocus(Qt::OtherFocusReason);
+  const TGridCoord cell = control.cell;
+  // The cell may have gone while the editor was open.
+  if (cell.Y >= RowCount()) return;
+  QString text = Cells(cell.X, cell.Y);
+  SetHTMLControlValue(text, control.id, value);
+  SetCells(cell.X, cell.Y, text);
+  const int displayCol = DisplayColIndex(cell.X);
+  RepaintCell(displayCol, cell.Y);
+  if (OnControlEditDone) OnControlEditDone(this, displayCol, cell.Y, control.id, control.type, value);
+}
+
+}  // namespace grid
