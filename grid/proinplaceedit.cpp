@@ -29,6 +29,18 @@ QString NameCase(const QString& text) {
 
 bool IsInteger(const QString& text) { return NumberKind(text) == kIntegerNumber; }
 
+// The kinds whose plain Enter writes a line break when the grid asks for it.
+bool TakesLineFeed(TEditorType kind) {
+  switch (kind) {
+    case TEditorType::edNormal:
+    case TEditorType::edCapital:
+    case TEditorType::edMixedCase:
+    case TEditorType::edLowerCase:
+    case TEditorType::edUpperCase: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 TProInplaceEdit::TProInplaceEdit(TProStringGrid& grid) : platform::ui::TInplaceEdit(grid), grid_(grid) {}
@@ -129,7 +141,13 @@ void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (ctrl || grid_.Navigation().LineFeedOnEnter) break;
+      // A password stays on one line.
+      if (grid_.Navigation().LineFeedOnEnter && grid_.EditorType() != TEditorType::edPassword &&
+          (ctrl || TakesLineFeed(grid_.EditorType()))) {
+        InsertLineFeed(ctrl);
+        return;
+      }
+      if (ctrl) break;
       if (!ValidateText()) return;
       {
         QString current;
@@ -178,6 +196,17 @@ void TProInplaceEdit::keyReleaseEvent(QKeyEvent* e) {
   // The cell grows with what is typed into it.
   if (grid_.SizeWhileTyping().Width) grid_.AutoSizeCol(grid_.Col());
   if (grid_.SizeWhileTyping().Height && grid_.WordWrap()) {
+    grid_.AutoSizeRow(grid_.Row());
+    if (grid_.OnEndRowSize) grid_.OnEndRowSize(&grid_, grid_.Row());
+  }
+}
+
+void TProInplaceEdit::InsertLineFeed(bool ctrl) {
+  // The grid breaks its lines at CR LF, as the cells painted and loaded carry them.
+  insert(QStringLiteral("\r\n"));
+  TextChangedByEditor();
+  // The row makes room for the line just started, so that it can be seen.
+  if (ctrl && grid_.SizeWhileTyping().Height && grid_.Multilinecells()) {
     grid_.AutoSizeRow(grid_.Row());
     if (grid_.OnEndRowSize) grid_.OnEndRowSize(&grid_, grid_.Row());
   }

@@ -1,7 +1,8 @@
 // The grid's own text editor for the plain, numeric, float, case and
 // password kinds: it filters typed characters by the kind, completes from
 // the lookup list, validates the text before Enter, Tab or an arrow key
-// leaves the cell, and puts the saved text back on Esc.
+// leaves the cell, puts the saved text back on Esc, and with LineFeedOnEnter
+// takes Enter as a line break in the cell.
 #pragma once
 
 #include "grid/cellproperties.h"
@@ -41,6 +42,8 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   bool FilterChar(QKeyEvent* e, QString& typed);
   // The text is validated; a refused text is replaced by the cell's current one.
   bool ValidateText();
+  // A line break at the caret; Ctrl+Enter also grows the row to show it.
+  void InsertLineFeed(bool ctrl);
   void Lookup();
   void Paste();
   // The editor's text as an edit of the cell.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QTest>
@@ -592,6 +593,77 @@ TEST_F(InplaceEditing, LeavingATextEditByMouseValidatesIt) {
   EXPECT_EQ(grid.Cells(1, 1), "good");
   EXPECT_EQ(grid.Col(), 1) << "a refused text keeps the edited cell current";
   EXPECT_EQ(grid.Row(), 1);
+}
+
+struct LineFeedCase {
+  bool lineFeedOnEnter;
+  bool ctrl;
+  TEditorType kind;
+  bool sizeRows;      // SizeWhileTyping.Height with Multilinecells
+  bool lineBreak;     // the key wrote a line break
+  bool rowGrows;      // the row grew to show the new lines
+};
+
+TEST_F(InplaceEditing, EnterWritesALineBreakWhereTheGridAsksAndTheRowGrowsForIt) {
+  const LineFeedCase cases[] = {
+      {true, true, TEditorType::edNormal, true, true, true},
+      {true, true, TEditorType::edNormal, false, true, false},
+      {true, true, TEditorType::edNumeric, true, true, true},
+      {true, false, TEditorType::edNormal, true, true, false},
+      {true, false, TEditorType::edUpperCase, true, true, false},
+      {true, false, TEditorType::edNumeric, true, false, false},
+      {true, true, TEditorType::edPassword, true, false, false},
+      {false, true, TEditorType::edNormal, true, false, false},
+      {false, false, TEditorType::edNormal, true, false, false},
+  };
+  const int lineHeight = QFontMetrics(grid.Font().ToQFont()).height();
+  for (const LineFeedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "line feed option " << c.lineFeedOnEnter << ", ctrl " << c.ctrl << ", kind "
+                                    << static_cast<int>(c.kind) << ", sizing " << c.sizeRows);
+    kind = c.kind;
+    grid.Navigation().LineFeedOnEnter = c.lineFeedOnEnter;
+    grid.SizeWhileTyping().Height = c.sizeRows;
+    grid.SetMultilinecells(c.sizeRows);
+    grid.SetCells(1, 1, "12");
+    grid.SetRowHeights(1, grid.DefaultRowHeight());
+    std::vector<int> sizedRows;
+    grid.OnEndRowSize = [&sizedRows](QObject*, int row) { sizedRows.push_back(row); };
+    QWidget* editor = Open();
+    ASSERT_NE(editor, &grid);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(editor, Qt::Key_Return, c.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    if (c.lineBreak) {
+      EXPECT_TRUE(editor->isVisible()) << "a line break keeps the edit going";
+      QTest::keyClick(editor, '3');
+      EXPECT_EQ(grid.Cells(1, 1), "12\r\n\r\n\r\n3");
+      QTest::keyClick(editor, Qt::Key_Escape);
+      EXPECT_EQ(grid.Cells(1, 1), "12") << "Esc brings the text back as it was";
+    } else {
+      EXPECT_EQ(grid.Cells(1, 1), "12");
+      if (editor->isVisible()) QTest::keyClick(editor, Qt::Key_Escape);
+    }
+    EXPECT_FALSE(editor->isVisible());
+    if (c.rowGrows) {
+      EXPECT_GE(grid.RowHeights(1), 4 * lineHeight) << "four lines of text fit";
+      EXPECT_EQ(sizedRows, std::vector<int>(3, 1)) << "the owner hears of each growth";
+    } else {
+      EXPECT_EQ(grid.RowHeights(1), grid.DefaultRowHeight());
+      EXPECT_TRUE(sizedRows.empty());
+    }
+  }
+}
+
+TEST_F(InplaceEditing, AMultiLineTextIsCommittedByEnterOnceLineBreaksAreOff) {
+  grid.Navigation().LineFeedOnEnter = true;
+  grid.SetCells(1, 1, "");
+  QWidget* editor = Open();
+  Type(editor, "ab");
+  QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
+  Type(editor, "cd");
+  grid.Navigation().LineFeedOnEnter = false;
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(grid.Cells(1, 1), "ab\r\ncd");
+  EXPECT_TRUE(grid.hasFocus());
 }
 
 }  // namespace
