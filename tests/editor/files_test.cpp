@@ -217,11 +217,11 @@ TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
   const QString shownPath = OpenSample();
   const View before = Seen();
   auto foreign = [&](const char* name, std::size_t size, std::uint16_t mark, std::uint16_t secondMark) {
-    listbuilder::DescribedForeignList spec;
-    spec.size = size;
-    spec.layoutMark = mark;
-    spec.secondLayoutMark = secondMark;
-    return Write(name, listbuilder::BuildForeignList(spec));
+    listbuilder::DescribedForeignList list;
+    list.size = size;
+    list.layoutMark = mark;
+    list.secondLayoutMark = secondMark;
+    return Write(name, listbuilder::BuildForeignList(list));
   };
   struct Case {
     const char* what;
