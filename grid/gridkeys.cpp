@@ -197,12 +197,16 @@ void TProStringGrid::FlagDisjunctByKey(TShiftState shift) {
 
 void TProStringGrid::KeyPress(QChar& key) {
   if (key == QChar(0x1B) && EditorMode()) RestoreEditText();
-  // Enter on a check box or radio cell advances like after an edit.
+  // Enter moves on from the text editor, and on the grid itself from a check
+  // box or radio cell; on a normal cell the grid keeps Enter for opening its
+  // editor. (A key a cell control let through reaches the grid too, as Qt
+  // passes ignored keys up: that one is not the text editor's.)
   auto clickable = [this] {
     const TPoint base = BaseCell(RealColIndex(Col()), Row());
     return IsClickableKind(GetCellType(base.X, base.Y));
   };
-  if (key == QChar('\r') && clickable()) {
+  const bool fromTextEditor = InplaceEditor() && InplaceEditor()->hasFocus();
+  if (key == QChar('\r') && (fromTextEditor || clickable())) {
     AdvanceToNextCell(Col(), Row(), true, false, false);
     if (clickable()) key = QChar();
   }

@@ -45,12 +45,13 @@ bool TakesLineFeed(TEditorType kind) {
 
 TProInplaceEdit::TProInplaceEdit(TProStringGrid& grid) : platform::ui::TInplaceEdit(grid), grid_(grid) {}
 
-bool TProInplaceEdit::event(QEvent* e) {
-  try {
-    return TInplaceEdit::event(e);
-  } catch (...) {
-    platform::ui::HandleEventException(std::current_exception());
-    return true;
+void TProInplaceEdit::CreateParams(platform::ui::TEditStyle& style) {
+  TInplaceEdit::CreateParams(style);
+  wordWrap_ = grid_.WordWrap();
+  style.WordWrap = wordWrap_;
+  if (grid_.EditorType() == TEditorType::edPassword) {
+    style.Password = true;
+    style.MultiLine = false;
   }
 }
 
@@ -58,12 +59,22 @@ int TProInplaceEdit::EffectiveLengthLimit() const { return lengthLimit_ > 0 ? le
 
 void TProInplaceEdit::UpdateContents() {
   TInplaceEdit::UpdateContents();
-  setEchoMode(grid_.EditorType() == TEditorType::edPassword ? QLineEdit::Password : QLineEdit::Normal);
   if (vAlign_) setAlignment((alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight);
+  // The window stops typing and pasting at the limit too, line breaks included.
+  const int limit = EffectiveLengthLimit();
+  setMaxLength(limit > 0 ? limit : 32767);
   lookupEnabled_ = true;
 }
 
-void TProInplaceEdit::TextChangedByEditor() { emit textEdited(text()); }
+bool TProInplaceEdit::MaskFilledAtEnd() const {
+  const QString& mask = EditMask();
+  if (mask.isEmpty()) return false;
+  // A mask names its blank after its last ';' (a space when it names none).
+  const qsizetype separator = mask.lastIndexOf(QLatin1Char(';'));
+  const QChar blank = separator >= 0 && separator + 1 < mask.size() ? mask[separator + 1] : QLatin1Char(' ');
+  const QString shown = displayText();
+  return !shown.contains(blank) && cursorPosition() == shown.size();
+}
 
 bool TProInplaceEdit::ValidateText() {
   if (grid_.ValidateEdit(text())) return true;
@@ -115,7 +126,7 @@ void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
     if (!cut && grid_.OnClipboardCopy) grid_.OnClipboardCopy(&grid_, allow);
     if (!allow) return;
     TInplaceEdit::keyPressEvent(e);
-    if (cut) TextChangedByEditor();
+    if (cut) TextEdited();
     return;
   }
   switch (e->key()) {
@@ -131,6 +142,11 @@ void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
       break;
     case Qt::Key_Up:
     case Qt::Key_Down:
+      // Up walks the editor's own lines until the caret is on the first.
+      if (e->key() == Qt::Key_Up && !CaretOnFirstLine()) {
+        DefaultKeyPress(e);
+        return;
+      }
       if (ctrl || shift) break;
       if (!ValidateText()) return;
       {
@@ -157,7 +173,7 @@ void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
       break;
     case Qt::Key_Left:
     case Qt::Key_Right: {
-      const bool atEdge = e->key() == Qt::Key_Right ? cursorPosition() == text().size() : cursorPosition() == 0;
+      const bool atEdge = e->key() == Qt::Key_Right ? cursorPosition() == displayText().size() : cursorPosition() == 0;
       if (!grid_.Navigation().CursorWalkEditor || hasSelectedText() || shift || !atEdge) break;
       // Walking off the text's edge moves on as after an edit, with the editor shown.
       if (!ValidateText()) return;
@@ -170,6 +186,11 @@ void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
   QString typed = e->text();
   const bool character = !typed.isEmpty() && typed.front().unicode() >= 0x20 && typed.front().unicode() != 0x7F &&
                          !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (character && grid_.Navigation().AdvanceAuto && MaskFilledAtEnd()) {
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    keyPressEvent(&enter);
+    return;
+  }
   if (character || e->key() == Qt::Key_Backspace) {
     if (!FilterChar(e, typed)) return;
     if (typed != e->text()) {
@@ -182,7 +203,7 @@ void TProInplaceEdit::keyPressEvent(QKeyEvent* e) {
       const int caret = cursorPosition();
       setText(NameCase(text()));
       setCursorPosition(caret);
-      TextChangedByEditor();
+      TextEdited();
     }
     return;
   }
@@ -204,7 +225,7 @@ void TProInplaceEdit::keyReleaseEvent(QKeyEvent* e) {
 void TProInplaceEdit::InsertLineFeed(bool ctrl) {
   // The grid breaks its lines at CR LF, as the cells painted and loaded carry them.
   insert(QStringLiteral("\r\n"));
-  TextChangedByEditor();
+  TextEdited();
   // The row makes room for the line just started, so that it can be seen.
   if (ctrl && grid_.SizeWhileTyping().Height && grid_.Multilinecells()) {
     grid_.AutoSizeRow(grid_.Row());
@@ -222,7 +243,7 @@ void TProInplaceEdit::Lookup() {
     if (!item.startsWith(typed, sensitivity)) continue;
     setText(typed + item.mid(typed.size()));
     setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
-    TextChangedByEditor();
+    TextEdited();
     return;
   }
 }
@@ -258,19 +279,20 @@ void TProInplaceEdit::Paste() {
   }
   setText(result);
   setCursorPosition(std::min(selStart + static_cast<int>(value.size()), static_cast<int>(result.size())));
-  TextChangedByEditor();
+  TextEdited();
 }
 
 void TProInplaceEdit::focusInEvent(QFocusEvent* e) {
   TInplaceEdit::focusInEvent(e);
-  if (grid_.MouseActions().CaretPositioning) {
-    const QPoint mouse = mapFromGlobal(QCursor::pos());
-    if (rect().contains(mouse)) {
-      setCursorPosition(cursorPositionAt(mouse));
-      return;
-    }
+  const QPoint mouse = mapFromGlobal(QCursor::pos());
+  const bool caretPositioning = grid_.MouseActions().CaretPositioning && rect().contains(mouse);
+  if (caretPositioning) {
+    setCursorPosition(cursorPositionAt(mouse));
+  } else if (!EditMask().isEmpty() && grid_.Navigation().ImproveMaskSel) {
+    setSelection(0, 1);
+  } else if (!grid_.Navigation().EditSelectAll) {
+    Deselect();
   }
-  if (!grid_.Navigation().EditSelectAll) Deselect();
 }
 
 void TProInplaceEdit::focusOutEvent(QFocusEvent* e) {

@@ -24,13 +24,16 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   void SetLengthLimit(int value) { lengthLimit_ = value; }
   // The limit in force.
   int EffectiveLengthLimit() const;
+  // The grid's WordWrap when the edit window was made: the window wraps its
+  // lines instead of scrolling sideways.
+  bool WordWrap() const { return wordWrap_; }
 
   // The cell's text, font and alignment; the password kind hides the text.
   void UpdateContents() override;
 
  protected:
-  // An exception from an owner's event handler is shown, not passed on.
-  bool event(QEvent* e) override;
+  // Multi-line, wrapping with the grid's WordWrap; a password stays on one line.
+  void CreateParams(platform::ui::TEditStyle& style) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
@@ -46,11 +49,13 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   void InsertLineFeed(bool ctrl);
   void Lookup();
   void Paste();
-  // The editor's text as an edit of the cell.
-  void TextChangedByEditor();
+  // With AdvanceAuto, a key typed into a filled mask with the caret at its
+  // end moves on as Enter does.
+  bool MaskFilledAtEnd() const;
 
   TProStringGrid& grid_;
   bool vAlign_ = false;
+  bool wordWrap_ = false;
   int lengthLimit_ = 0;
   bool lookupEnabled_ = true;
 };

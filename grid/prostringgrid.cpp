@@ -280,6 +280,8 @@ void TProStringGrid::SetVAlignment(TVAlignment value) {
 
 void TProStringGrid::SetWordWrap(bool value) {
   wordWrap_ = value;
+  // The editor's window wraps or scrolls sideways as the grid says.
+  if (InplaceEditor()) InplaceEditor()->RecreateWnd();
   if (updateCount_ == 0) Invalidate();
 }
 
@@ -300,7 +302,7 @@ void TProStringGrid::SetRowIndicator(const QImage& value) {
 
 void TProStringGrid::SetMaxEditLength(int value) {
   maxEditLength_ = value;
-  // 0 means no limit, which is the line edit's largest length.
+  // 0 means no limit: the editor's largest length.
   if (InplaceEditor()) InplaceEditor()->setMaxLength(value > 0 ? value : 32767);
 }
 

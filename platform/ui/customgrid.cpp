@@ -1048,7 +1048,7 @@ void TCustomGrid::focusOutEvent(QFocusEvent* e) {
   GuardEventHandler([&] {
     QAbstractScrollArea::focusOutEvent(e);
     InvalidateGridRect(Selection());
-    if (inplaceEdit_ && QApplication::focusWidget() != inplaceEdit_) inplaceEdit_->Hide();
+    if (inplaceEdit_ && !inplaceEdit_->hasFocus()) inplaceEdit_->Hide();
     FocusChanged();
   });
 }
@@ -1126,6 +1126,7 @@ void TCustomGrid::ShowEditorChar(QChar ch) {
 
 void TCustomGrid::EditorTextEdited(const QString&) { UpdateText(); }
 
+QString TCustomGrid::GetEditMask(int, int) { return {}; }
 QString TCustomGrid::GetEditText(int, int) { return {}; }
 void TCustomGrid::SetEditText(int, int, const QString&) {}
 

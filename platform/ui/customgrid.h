@@ -216,6 +216,9 @@ class TCustomGrid : public QAbstractScrollArea {
   // A new editor, parented to the grid's client area (Qt owns it).
   virtual TInplaceEdit* CreateEditor();
   virtual bool CanEditShow();
+  // The in-place editor's input mask for the cell (Qt's mask syntax); none
+  // unless a derived grid gives one.
+  virtual QString GetEditMask(int col, int row);
   virtual QString GetEditText(int col, int row);
   virtual void SetEditText(int col, int row, const QString& value);
 

@@ -2,15 +2,54 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "platform/ui/customgrid.h"
+#include "platform/ui/eventexception.h"
 
 namespace platform::ui {
 
-TInplaceEdit::TInplaceEdit(TCustomGrid& grid) : QLineEdit(grid.viewport()), grid_(grid) {
-  setFrame(false);
+TInplaceEdit::TInplaceEdit(TCustomGrid& grid) : QWidget(grid.viewport()), grid_(grid) {
   hide();
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { grid_.EditorTextEdited(text); });
+  RecreateWnd();
+}
+
+TInplaceEdit::~TInplaceEdit() {
+  const QScopedValueRollback recreating(recreating_, true);
+  delete window_;
+}
+
+void TInplaceEdit::CreateParams(TEditStyle&) {}
+
+void TInplaceEdit::RecreateWnd() {
+  TEditStyle style;
+  CreateParams(style);
+  style.Mask = editMask_;
+  if (window_ && window_->Style() == style) return;
+  const QScopedValueRollback recreating(recreating_, true);
+  TEditWindow* old = window_;
+  window_ = MakeEditWindow(style, *this, this);
+  QWidget* widget = window_->Widget();
+  widget->setGeometry(rect());
+  window_->SetAlignment(alignment_);
+  window_->SetMaxLength(maxLength_);
+  setFocusProxy(widget);
+  widget->show();
+  if (!old) return;
+  window_->SetText(old->Text());
+  window_->SetCaretPos(old->CaretPos());
+  if (old->Widget()->hasFocus()) widget->setFocus(Qt::OtherFocusReason);
+  delete old;
+}
+
+void TInplaceEdit::setAlignment(Qt::Alignment value) {
+  alignment_ = value;
+  window_->SetAlignment(value);
+}
+
+void TInplaceEdit::setMaxLength(int length) {
+  maxLength_ = length;
+  window_->SetMaxLength(length);
 }
 
 void TInplaceEdit::Move(const TRect& rect) {
@@ -32,25 +71,35 @@ void TInplaceEdit::Hide() {
   if (hadFocus) grid_.setFocus(Qt::OtherFocusReason);
 }
 
-void TInplaceEdit::Deselect() {
-  deselect();
-  setCursorPosition(static_cast<int>(text().size()));
-}
+// Positions run over the text as shown, a mask's blanks and literals included.
+void TInplaceEdit::Deselect() { setCursorPosition(static_cast<int>(displayText().size())); }
 
 void TInplaceEdit::UpdateContents() {
+  editMask_ = grid_.GetEditMask(grid_.Col(), grid_.Row());
+  RecreateWnd();
   setFont(grid_.Font().ToQFont());  // the editor writes in the grid's font
   setText(grid_.GetEditText(grid_.Col(), grid_.Row()));
 }
 
 void TInplaceEdit::BoundsChanged() {}
 
+void TInplaceEdit::TextEdited() { grid_.EditorTextEdited(text()); }
+
+bool TInplaceEdit::WindowKeepsTab(const QEvent* e) const { return grid_.KeepsTab(e); }
+
 bool TInplaceEdit::event(QEvent* e) {
-  // With goTabs, Tab moves the grid's current cell instead of the focus.
-  if (grid_.KeepsTab(e)) {
-    keyPressEvent(static_cast<QKeyEvent*>(e));
-    return true;
-  }
-  return QLineEdit::event(e);
+  bool handled = true;
+  GuardEventHandler([&] {
+    // With goTabs, Tab moves the grid's current cell instead of the focus.
+    if (grid_.KeepsTab(e)) keyPressEvent(static_cast<QKeyEvent*>(e));
+    else handled = QWidget::event(e);
+  });
+  return handled;
+}
+
+void TInplaceEdit::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  window_->Widget()->setGeometry(rect());
 }
 
 void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
@@ -61,7 +110,7 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
   // With goAlwaysShowEditor the caret keys leave the cell at the text's edges.
   const bool forwardMovement = grid_.Options().Contains(TGridOption::goAlwaysShowEditor);
   const bool atLeft = !hasSelectedText() && cursorPosition() == 0;
-  const bool atRight = !hasSelectedText() && cursorPosition() == text().size();
+  const bool atRight = !hasSelectedText() && cursorPosition() == displayText().size();
   bool toGrid = false;
   switch (key) {
     case Qt::Key_Up:
@@ -93,18 +142,32 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
-  QLineEdit::keyPressEvent(e);
+  DefaultKeyPress(e);
 }
 
+void TInplaceEdit::keyReleaseEvent(QKeyEvent* e) { window_->DefaultKeyRelease(e); }
+
 void TInplaceEdit::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
+  window_->DefaultFocusIn(e);
   grid_.FocusChanged();
 }
 
 void TInplaceEdit::focusOutEvent(QFocusEvent* e) {
   grid_.focusFromEditor_ = QApplication::focusWidget() == &grid_;
-  QLineEdit::focusOutEvent(e);
+  window_->DefaultFocusOut(e);
   grid_.FocusChanged();
+}
+
+void TInplaceEdit::mouseDoubleClickEvent(QMouseEvent* e) { window_->DefaultDoubleClick(e); }
+
+void TInplaceEdit::WindowFocusIn(QFocusEvent* e) {
+  if (recreating_) window_->DefaultFocusIn(e);
+  else focusInEvent(e);
+}
+
+void TInplaceEdit::WindowFocusOut(QFocusEvent* e) {
+  // The window losing the focus to its own successor is no focus change.
+  if (!recreating_) focusOutEvent(e);
 }
 
 }  // namespace platform::ui

@@ -299,7 +299,7 @@ class TextEditor : public testing::Test {
     grid.OnGetEditorType = [this](QObject*, int, int, TEditorType& editor) { editor = kind; };
     ASSERT_TRUE(gridtest::ShowFocused(grid));
   }
-  QLineEdit* Open() {
+  platform::ui::TInplaceEdit* Open() {
     QTest::keyClick(&grid, Qt::Key_F2);
     return grid.InplaceEditor();
   }
@@ -309,7 +309,7 @@ class TextEditor : public testing::Test {
 
 TEST_F(TextEditor, AtTheLengthLimitTypingStopsButBackspaceWorks) {
   grid.SetMaxEditLength(3);
-  QLineEdit* editor = Open();
+  platform::ui::TInplaceEdit* editor = Open();
   QTest::keyClicks(editor, "abcd");
   EXPECT_EQ(editor->text(), "abc");
   QTest::keyClick(editor, Qt::Key_Backspace);
@@ -319,7 +319,7 @@ TEST_F(TextEditor, AtTheLengthLimitTypingStopsButBackspaceWorks) {
 TEST_F(TextEditor, LookupCompletesFromTheFirstMatchingItem) {
   grid.SetLookup(true);
   grid.SetLookupItems({"Berlin", "Bern", "Bonn"});
-  QLineEdit* editor = Open();
+  platform::ui::TInplaceEdit* editor = Open();
   QTest::keyClicks(editor, "ber");
   EXPECT_EQ(editor->text(), "berlin");
   EXPECT_EQ(editor->selectedText(), "lin") << "the completed tail is selected";
@@ -340,7 +340,7 @@ TEST_F(TextEditor, PastedTextMustSuitTheKind) {
   for (const Case& c : cases) {
     kind = c.kind;
     grid.SetCells(1, 1, "");
-    QLineEdit* editor = Open();
+    platform::ui::TInplaceEdit* editor = Open();
     QApplication::clipboard()->setText(c.pasted);
     QTest::keySequence(editor, QKeySequence::Paste);
     EXPECT_EQ(editor->text(), c.result) << c.pasted;
@@ -350,7 +350,7 @@ TEST_F(TextEditor, PastedTextMustSuitTheKind) {
 
 TEST_F(TextEditor, EscShowsTheTextTheCellHadWhenEntered) {
   grid.SetCells(1, 1, "first");
-  QLineEdit* editor = Open();
+  platform::ui::TInplaceEdit* editor = Open();
   editor->selectAll();
   QTest::keyClicks(editor, "second");
   EXPECT_EQ(grid.Cells(1, 1), "second") << "typing reaches the cell at once";
@@ -363,7 +363,7 @@ TEST_F(TextEditor, EscShowsTheTextTheCellHadWhenEntered) {
 TEST_F(TextEditor, TheColumnGrowsWhileTypingWhenAsked) {
   grid.SizeWhileTyping().Width = true;
   const int before = grid.ColWidths(1);
-  QLineEdit* editor = Open();
+  platform::ui::TInplaceEdit* editor = Open();
   QTest::keyClicks(editor, "a rather long text for this column");
   EXPECT_GT(grid.ColWidths(1), before);
   EXPECT_GE(editor->width(), grid.ColWidths(1) - 2) << "the editor follows the column";
@@ -371,7 +371,11 @@ TEST_F(TextEditor, TheColumnGrowsWhileTypingWhenAsked) {
 
 TEST_F(TextEditor, PasswordCellsHideTheirText) {
   kind = TEditorType::edPassword;
-  EXPECT_EQ(Open()->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(Open()->Style().Password);
+  EXPECT_FALSE(grid.InplaceEditor()->Style().MultiLine) << "a password stays on one line";
+  auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->echoMode(), QLineEdit::Password);
 }
 
 }  // namespace

@@ -42,10 +42,24 @@ class InplaceEditing : public testing::Test {
   // F2 on the grid opens the editor of the current cell.
   QWidget* Open() {
     QTest::keyClick(&grid, Qt::Key_F2);
-    return QApplication::focusWidget();
+    return FocusedEditor();
+  }
+  // The widget with the focus; the text editor as a whole when the focus is in it.
+  QWidget* FocusedEditor() const {
+    QWidget* focus = QApplication::focusWidget();
+    platform::ui::TInplaceEdit* text = grid.InplaceEditor();
+    return text && focus && text->isAncestorOf(focus) ? text : focus;
+  }
+  // The text of the text editor or of a line edit.
+  static QString EditorText(QWidget* editor) {
+    if (auto* text = dynamic_cast<platform::ui::TInplaceEdit*>(editor)) return text->text();
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) return line->text();
+    ADD_FAILURE() << "no text editor";
+    return {};
   }
   // Replaces the text of the focused editor by typing.
   static void TypeOver(QWidget* editor, const QString& text) {
+    if (auto* inplace = dynamic_cast<platform::ui::TInplaceEdit*>(editor)) inplace->selectAll();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
     if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
     Type(editor, text);
@@ -129,9 +143,9 @@ TEST_F(InplaceEditing, TheCharacterThatStartsAnEditReachesTheEditor) {
     grid.SetCells(1, 1, "5");
     grid.setFocus();
     QTest::keyClicks(&grid, "7");
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->text(), "7") << "the typed character replaces the text";
+    QWidget* editor = FocusedEditor();
+    ASSERT_NE(editor, &grid);
+    EXPECT_EQ(EditorText(editor), "7") << "the typed character replaces the text";
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.UnicodeCellText(1, 1), "7");
     EXPECT_TRUE(grid.TypedStartChar().isNull());
@@ -149,6 +163,22 @@ TEST_F(InplaceEditing, EnterInAControlAdvancesWithTheNavigationOption) {
   EXPECT_EQ(grid.Row(), 1);
   EXPECT_TRUE(grid.EditorShown()) << "the next cell is edited at once";
   EXPECT_EQ(grid.ShownEditorControl(), static_cast<QWidget*>(&grid.SpinEdit()));
+}
+
+TEST_F(InplaceEditing, EnterInTheTextEditorAdvancesWithTheNavigationOption) {
+  for (const bool advance : {true, false}) {
+    SCOPED_TRACE(advance);
+    grid.Navigation().AdvanceOnEnter = advance;
+    grid.SetCol(1);
+    QWidget* editor = Open();
+    TypeOver(editor, advance ? "9" : "8");
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.Cells(1, 1), advance ? "9" : "8");
+    EXPECT_EQ(grid.Col(), advance ? 2 : 1);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(TextEditorShown(), advance) << "the next cell is edited at once";
+    if (TextEditorShown()) QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+  }
 }
 
 TEST_F(InplaceEditing, KindsWithoutAnEditorShowNothing) {
@@ -293,10 +323,10 @@ TEST_F(InplaceEditing, ARefusedTextKeepsTheEditorOpenWithTheCellText) {
     }
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(grid.Cells(1, 1), "7");
-    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(line, nullptr) << "the editor is still open";
-    EXPECT_EQ(line->text(), "7");
-    QTest::keyClick(line, Qt::Key_Escape);
+    QWidget* open = FocusedEditor();
+    ASSERT_NE(open, &grid) << "the editor is still open";
+    EXPECT_EQ(EditorText(open), "7");
+    QTest::keyClick(open, Qt::Key_Escape);
     grid.OnCellValidate = [](QObject*, int, int, QString& value, bool& valid) { valid = value != "bad"; };
   }
 }
