@@ -952,7 +952,8 @@ class TProStringGrid : public TBaseGrid {
   // The hint of the cell under the client point (x, y) and where it shows
   // (client coordinates); an empty text shows none.
   QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
-  // The sort column and the columns of the sort index list follow the move.
+  // The column selection flag, the sort column and the columns of the sort
+  // index list follow the move.
   void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
