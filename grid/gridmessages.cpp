@@ -133,6 +133,13 @@ void TProStringGrid::DoEnter() {
 
 
 void TProStringGrid::ColumnMoved(int fromIndex, int toIndex) {
+  // The selection flag goes with its column. The flags grow on demand, so a
+  // list that ends before both columns has nothing to move, and one that
+  // ends between them grows by cleared flags first.
+  if (colSelect_.Count() > std::min(fromIndex, toIndex)) {
+    while (colSelect_.Count() <= std::max(fromIndex, toIndex)) colSelect_.Add(0);
+    colSelect_.Move(fromIndex, toIndex);
+  }
   TBaseGrid::ColumnMoved(fromIndex, toIndex);
   auto follow = [&](int col) {
     if (col == fromIndex) return toIndex;

@@ -1,7 +1,7 @@
 // What the grid does with the mouse: presses, releases, double clicks and
 // moves over the cells, the wheel and zooming.
 #include <QApplication>
-#include <QDrag>
+#include <QCursor>
 #include <QMimeData>
 #include <QImage>
 #include <QPainter>
@@ -428,7 +428,10 @@ void TProStringGrid::StartArmedDrag(TShiftState shift) {
   const Qt::DropActions allowed =
       dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
   dragSource_ = sel;
+  if (columnDrag) ShowColumnDragWindow();
   const Qt::DropAction effect = ExecDrag(data, allowed);
+  // A column dropped on another grid, or nowhere, leaves no window behind.
+  columnDragButton_->hide();
   // Moved rows leave the grid they came from, wherever a drop into this
   // grid has pushed them.
   const TGridRect source = *dragSource_;
@@ -444,10 +447,17 @@ void TProStringGrid::RowsDroppedAt(int row, int count) {
   dragSource_->Bottom += count;
 }
 
+void TProStringGrid::ShowColumnDragWindow() {
+  const TRect header = CellRect(dragCell_.X, dragCell_.Y);
+  columnDragButton_->SetCaption(Cells(RealColIndex(dragCell_.X), dragCell_.Y));
+  columnDragButton_->resize(header.Width(), header.Height());
+  const QPoint cursor = QCursor::pos();
+  dropSource_.MoveColumnDragWindow({cursor.x(), cursor.y()});
+  columnDragButton_->show();
+}
+
 Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed) {
-  auto* drag = new QDrag(this);
-  drag->setMimeData(data);
-  return drag->exec(allowed, Qt::MoveAction);
+  return dropSource_.Execute(this, data, allowed);
 }
 
 void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {

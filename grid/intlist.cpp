@@ -36,6 +36,14 @@ void TIntList::Insert(int index, int value) {
   items_.insert(items_.begin() + index, value);
 }
 
+void TIntList::Move(int from, int to) {
+  CheckIndex(from, Count());
+  CheckIndex(to, Count());
+  const int item = items_[static_cast<std::size_t>(from)];
+  items_.erase(items_.begin() + from);
+  items_.insert(items_.begin() + to, item);
+}
+
 void TIntList::Delete(int index) {
   CheckIndex(index, Count());
   items_.erase(items_.begin() + index);

@@ -26,6 +26,9 @@ class TIntList {
   void SetItems(int index, int value);  // fires OnChange
   void Add(int value);                  // fires OnChange
   void Insert(int index, int value);    // fires nothing
+  // Takes the item at `from` out and puts it back at `to`; fires nothing,
+  // since no value changes. Throws like Items when either index is outside.
+  void Move(int from, int to);
   void Delete(int index);               // fires OnChange
   void Clear() { items_.clear(); }
 

@@ -30,6 +30,7 @@
 #include "grid/editlink.h"
 #include "grid/gridfilter.h"
 #include "grid/gridfind.h"
+#include "grid/griddropsource.h"
 #include "grid/griddroptarget.h"
 #include "grid/gridfooter.h"
 #include "grid/gridoptions.h"
@@ -901,6 +902,8 @@ class TProStringGrid : public TBaseGrid {
   // A drag of the selection (or of column ACol) is about to start; a refusal
   // makes the press a range selection instead.
   std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragStart;
+  // The cursor moved while a drag from the grid is under way.
+  std::function<void(QObject* Sender)> OnOleDrag;
   // A drag from the grid ended with the effect the target chose.
   std::function<void(QObject* Sender, Qt::DropAction Effect)> OnOleDragStop;
   std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragOver;
@@ -942,8 +945,9 @@ class TProStringGrid : public TBaseGrid {
   // validation of a pending text edit, then the base grid's answer and
   // OnSelectCell's.
   bool SelectCell(int col, int row) override;
-  // Runs the drag of `data` (the grid owns nothing of it afterwards); the
-  // effect the drop target chose, IgnoreAction when cancelled.
+  // Runs the drag of `data` through the grid's drop source (the grid owns
+  // nothing of it afterwards); the effect the drop target chose,
+  // IgnoreAction when cancelled.
   virtual Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed);
   // One step of panning with the mouse at the client point: one cell
   // towards it in each direction where it is more than 5 pixels away from
@@ -952,7 +956,8 @@ class TProStringGrid : public TBaseGrid {
   // The hint of the cell under the client point (x, y) and where it shows
   // (client coordinates); an empty text shows none.
   QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
-  // The sort column and the columns of the sort index list follow the move.
+  // The column selection flag, the sort column and the columns of the sort
+  // index list follow the move.
   void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
@@ -1116,6 +1121,9 @@ class TProStringGrid : public TBaseGrid {
   bool ArmDrag(TGridCoord hit, int x, int y);
   // Starts the armed drag (OnOleDragStart may turn it into a range selection).
   void StartArmedDrag(TShiftState shift);
+  // Shows the pressed header cell's text in the column drag window, at the
+  // cursor and of the cell's size.
+  void ShowColumnDragWindow();
   // Panning: a middle press at (x, y) starts it (false with IntelliPan
   // ipNone or without data rows); any button or key stops it.
   bool StartPanning(int x, int y);
@@ -1182,6 +1190,7 @@ class TProStringGrid : public TBaseGrid {
   TPopupButton* columnDragButton_;         // Qt child
   THiddenRowStore hiddenRows_;
   TGridDropTarget dropTarget_{*this};
+  TGridDropSource dropSource_{*this};
   TFilter filter_;
 
   // Hidden columns, filter, find, sorting, widths and scrolling.

@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFrame>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <utility>
 #include <vector>
 
+#include "grid/griddropsource.h"
 #include "grid/griderror.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
@@ -234,16 +237,27 @@ TEST(ImportXLS, MissingWorkbooksAndSheetsRaiseTheirErrors) {
 }
 
 
+// What the column drag window showed while a drag ran.
+struct DragWindowSeen {
+  bool visible = false;
+  QString caption;
+  QRect geometry;
+  QPoint cursor;
+};
+
 // A grid whose drags end at once with the effect a test chooses.
 class DragSource : public TProStringGrid {
  public:
   Qt::DropAction effect = Qt::MoveAction;
   std::vector<QString> dragged;
   int dropOnRow = -1;  // the drag ends with a drop on this grid's row
+  DragWindowSeen window;
 
  protected:
   Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed) override {
     dragged.push_back(data->text());
+    window = {ColumnDragButton()->isVisible(), ColumnDragButton()->Caption(), ColumnDragButton()->geometry(),
+              QCursor::pos()};
     if (dropOnRow >= 0) {
       const TRect r = CellRect(1, dropOnRow);
       const QPointF at(r.Left + 2, r.Top + 2);
@@ -322,6 +336,110 @@ TEST_F(GridDrag, SmallMovesAndRefusalsSelectInstead) {
   Drag(2, 30);
   EXPECT_TRUE(grid.dragged.empty());
   EXPECT_EQ(grid.Row(), 2) << "the refused drag selects from the press";
+}
+
+// A header pressed and dragged with OleColumnDragDrop: its text rides in
+// the column drag window beside the cursor, and the window goes when the
+// drag ends, cancelled here.
+TEST_F(GridDrag, ADraggedColumnShowsItsWindowAtTheCursorUntilTheDragEnds) {
+  grid.DragDropSettings().OleColumnDragDrop = true;
+  grid.SetCells(2, 0, "Name");
+  grid.effect = Qt::IgnoreAction;
+  std::vector<Qt::DropAction> stopped;
+  grid.OnOleDragStop = [&](QObject*, Qt::DropAction effect) { stopped.push_back(effect); };
+  QCursor::setPos(grid.viewport()->mapToGlobal(QPoint(40, 120)));
+  const TRect header = grid.CellRect(2, 0);
+  const QPoint from(header.Left + 10, header.Top + 5);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(grid.viewport(), from + QPoint(10, 0));
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(10, 0));
+  ASSERT_EQ(grid.dragged.size(), 1u);
+  EXPECT_TRUE(grid.window.visible);
+  EXPECT_EQ(grid.window.caption, "Name");
+  EXPECT_EQ(grid.window.geometry.size(), QSize(header.Width(), header.Height()));
+  EXPECT_EQ(grid.window.geometry.left(), grid.window.cursor.x());
+  EXPECT_EQ(grid.window.geometry.top() + grid.window.geometry.height(), grid.window.cursor.y());
+  EXPECT_FALSE(grid.ColumnDragButton()->isVisible()) << "a cancelled drag leaves no window behind";
+  EXPECT_EQ(stopped, std::vector<Qt::DropAction>{Qt::IgnoreAction});
+}
+
+TEST_F(GridDrag, ASelectionDragShowsNoColumnWindow) {
+  Drag(2, 10);
+  ASSERT_EQ(grid.dragged.size(), 1u);
+  EXPECT_FALSE(grid.window.visible);
+}
+
+// The drag-moved hook: the window's left edge goes to the cursor, its
+// bottom edge to the cursor's height, and the grid hears of each move.
+TEST(GridDropSource, TheDragMovedHookCarriesTheColumnWindowAndFiresOnOleDrag) {
+  TProStringGrid grid;
+  grid.ColumnDragButton()->resize(60, 20);
+  std::vector<QObject*> senders;
+  grid.OnOleDrag = [&](QObject* sender) { senders.push_back(sender); };
+  TGridDropSource source(grid);
+  struct Case {
+    TPoint cursor;
+    QPoint topLeft;
+  };
+  for (const Case c : {Case{{200, 150}, {200, 130}}, Case{{15, 20}, {15, 0}}, Case{{640, 480}, {640, 460}}}) {
+    source.DragMoved(c.cursor);
+    EXPECT_EQ(grid.ColumnDragButton()->pos(), c.topLeft) << c.cursor.X << "," << c.cursor.Y;
+    EXPECT_EQ(grid.ColumnDragButton()->size(), QSize(60, 20)) << "the window keeps its size";
+  }
+  EXPECT_EQ(senders, std::vector<QObject*>(3, &grid));
+}
+
+// The grid's own drag loop, on a platform that drops nothing (offscreen):
+// the drag ends as refused and the column window goes with it.
+TEST(GridDropSource, ADragThatNothingTakesEndsIgnoredWithoutTheColumnWindow) {
+  TProStringGrid grid;
+  gridtest::Fill(grid, 3, 4);
+  grid.DragDropSettings().OleDropSource = true;
+  grid.DragDropSettings().OleColumnDragDrop = true;
+  Show(grid, 300, 200);
+  std::vector<Qt::DropAction> stopped;
+  grid.OnOleDragStop = [&](QObject*, Qt::DropAction effect) { stopped.push_back(effect); };
+  const TRect header = grid.CellRect(2, 0);
+  const QPoint from(header.Left + 10, header.Top + 5);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+  QTest::mouseMove(grid.viewport(), from + QPoint(10, 0));
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, from + QPoint(10, 0));
+  EXPECT_EQ(stopped, std::vector<Qt::DropAction>{Qt::IgnoreAction});
+  EXPECT_FALSE(grid.ColumnDragButton()->isVisible());
+  EXPECT_EQ(grid.Cells(2, 1), "2,1") << "nothing moved";
+}
+
+// The drag loop keeps the mouse to itself; the watch sees the cursor move
+// anyway, once per new position, and a hook that throws is reported and
+// does not stop it.
+TEST(GridDropSource, TheCursorWatchReportsEachNewPosition) {
+  std::vector<QString> shown;
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { shown.push_back(QString::fromUtf8(error.what())); });
+  QCursor::setPos(100, 100);
+  std::vector<QPoint> seen;
+  bool raise = false;
+  const CursorWatch watch(
+      [&](QPoint cursor) {
+        seen.push_back(cursor);
+        if (raise) throw EProGridError("hook failed");
+      },
+      5);
+  QTest::qWait(30);
+  EXPECT_TRUE(seen.empty()) << "a cursor that stays put is no move";
+  QCursor::setPos(130, 90);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.empty(); }, 1000));
+  QTest::qWait(30);
+  EXPECT_EQ(seen, std::vector<QPoint>{QPoint(130, 90)});
+  raise = true;
+  QCursor::setPos(140, 95);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 1000));
+  raise = false;
+  QCursor::setPos(150, 99);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }, 1000)) << "the watch goes on after a failed hook";
+  EXPECT_EQ(shown, std::vector<QString>{"hook failed"});
+  app.OnException = failTest;
 }
 
 }  // namespace

@@ -371,6 +371,44 @@ TEST(GridColumnMove, TheSortColumnFollowsItsColumn) {
   }
 }
 
+// The column selection flags follow their columns, also when the flags
+// were never grown as far as the moved columns.
+TEST(GridColumnMove, TheSelectionFlagsFollowTheirColumns) {
+  struct Case {
+    int from, to;
+    std::vector<int> flagged, expected;
+  };
+  const std::vector<Case> cases = {
+      {1, 3, {1}, {3}},         {1, 3, {2, 3}, {1, 2}}, {4, 1, {1, 4}, {1, 2}},
+      {1, 4, {1}, {4}},         {5, 1, {2}, {3}},       {4, 5, {1}, {1}},
+      {1, 3, {}, {}},
+  };
+  for (const Case& c : cases) {
+    ColumnMoves grid;
+    grid.SetColCount(6);
+    for (int col : c.flagged) grid.SetColSelect(col, true);
+    grid.MoveColumn(c.from, c.to);
+    std::vector<int> flagged;
+    for (int col = 0; col < grid.ColCount(); ++col)
+      if (grid.ColSelect(col)) flagged.push_back(col);
+    EXPECT_EQ(flagged, c.expected) << c.from << "->" << c.to;
+  }
+}
+
+TEST_F(GridInput, AColumnMovedWithTheMouseTakesItsSelectionFlag) {
+  grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goColMoving, true));
+  grid.SetColSelect(1, true);
+  const TRect from = grid.CellRect(1, 0);
+  const TRect to = grid.CellRect(3, 0);
+  const int y = (from.Top + from.Bottom) / 2;
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(from.Left + 10, y));
+  QTest::mouseMove(grid.viewport(), QPoint(to.Left + 10, y));
+  QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(to.Left + 10, y));
+  ASSERT_EQ(grid.Cells(3, 1), "1,1") << "the column moved";
+  EXPECT_FALSE(grid.ColSelect(1));
+  EXPECT_TRUE(grid.ColSelect(3));
+}
+
 
 TEST_F(GridInput, ACellAnchorMovesTheCursorInEitherCase) {
   grid.SetColWidths(1, 150);

@@ -32,6 +32,22 @@ TEST(IntList, ReportsWritesAddsAndDeletesButNotInserts) {
   EXPECT_EQ(list.CommaText(), "4,5");
 }
 
+TEST(IntList, MovesAnItemWithoutReportingIt) {
+  struct Case {
+    int from, to;
+    const char* expected;
+  };
+  for (const Case c : {Case{0, 3, "2,3,4,1"}, Case{3, 0, "4,1,2,3"}, Case{1, 2, "1,3,2,4"}, Case{2, 2, "1,2,3,4"}}) {
+    TIntList list;
+    list.SetCommaText("1,2,3,4");
+    ChangeLog log;
+    log.Attach(list);
+    list.Move(c.from, c.to);
+    EXPECT_EQ(list.CommaText(), c.expected) << c.from << "->" << c.to;
+    EXPECT_TRUE(log.calls.empty());
+  }
+}
+
 TEST(IntList, ReadsAndWritesCommaText) {
   TIntList list;
   list.Add(3);
@@ -67,6 +83,8 @@ TEST(IntList, RefusesIndexesOutsideTheList) {
   EXPECT_THROW(list.SetItems(-1, 0), platform::Exception);
   EXPECT_THROW(list.Delete(1), platform::Exception);
   EXPECT_THROW(list.Insert(3, 0), platform::Exception);
+  EXPECT_THROW(list.Move(0, 1), platform::Exception);
+  EXPECT_THROW(list.Move(1, 0), platform::Exception);
   list.Insert(1, 2);  // just after the end is a place to insert
   EXPECT_EQ(list.CommaText(), "1,2");
 }
