@@ -8,7 +8,6 @@
 #include "grid/celltext.h"
 #include "grid/editorcontrols.h"
 #include "grid/prostringgrid.h"
-#include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 
 namespace grid {
