@@ -58,11 +58,29 @@ int TProInplaceEdit::EffectiveLengthLimit() const { return lengthLimit_ > 0 ? le
 
 void TProInplaceEdit::UpdateContents() {
   TInplaceEdit::UpdateContents();
+  // The editor looks like the cell it stands on, as the cell is painted.
+  platform::ui::TGridDrawState state;
+  TAlignment hAlign = TAlignment::taLeftJustify;
+  TVAlignment vAlign = TVAlignment::vtaTop;
+  TFont font = grid_.Font();
+  TBrush brush;
+  grid_.PrepareCellCanvas(grid_.Col(), grid_.Row(), state, hAlign, vAlign, font, brush, false);
+  setFont(font.ToQFont());
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, platform::ui::ToQColor(brush.Color));
+  colours.setColor(QPalette::Text, platform::ui::ToQColor(font.Color));
+  setPalette(colours);
   if (vAlign_) setAlignment((alignment() & ~Qt::AlignHorizontal_Mask) | Qt::AlignRight);
   // The window stops typing and pasting at the limit too, line breaks included.
   const int limit = EffectiveLengthLimit();
   setMaxLength(limit > 0 ? limit : 32767);
   lookupEnabled_ = true;
+}
+
+void TProInplaceEdit::BoundsChanged() {
+  TInplaceEdit::BoundsChanged();
+  const TRect block = grid_.MergedCellRect(grid_.Col(), grid_.Row());
+  setGeometry(block.Left, block.Top, block.Width() - 1, block.Height() - 1);
 }
 
 bool TProInplaceEdit::MaskFilledAtEnd() const {

@@ -28,12 +28,14 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   // lines instead of scrolling sideways.
   bool WordWrap() const { return wordWrap_; }
 
-  // The cell's text, font and alignment; the password kind hides the text.
+  // The cell's text, colours, font and alignment.
   void UpdateContents() override;
 
  protected:
   // Multi-line, wrapping with the grid's WordWrap; a password stays on one line.
   void CreateParams(platform::ui::TEditStyle& style) override;
+  // A merged cell is edited over its whole block.
+  void BoundsChanged() override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;

@@ -181,6 +181,35 @@ TEST_F(InplaceEditing, EnterInTheTextEditorAdvancesWithTheNavigationOption) {
   }
 }
 
+TEST_F(InplaceEditing, TheTextEditorLooksLikeItsCellAndCoversAMergedBlock) {
+  constexpr platform::ui::TColor kCellColor = 0x00336699, kTextColor = 0x00102030;
+  constexpr platform::ui::TColor kSelectionColor = 0x00224466, kSelectionTextColor = 0x00EEDDCC;
+  grid.OnGetCellColor = [](QObject*, int row, int col, platform::ui::TGridDrawState, TBrush& brush, TFont& font) {
+    if (row != 1 || col != 1) return;
+    brush.Color = kCellColor;
+    font.Color = kTextColor;
+    font.Style = {platform::ui::TFontStyle::fsBold};
+  };
+  grid.SetSelectionColor(kSelectionColor);
+  grid.SetSelectionTextColor(kSelectionTextColor);
+  grid.MergeCells(1, 1, 2, 2);
+  // The current cell is painted selected while the grid shows its selection.
+  for (const bool showSelection : {false, true}) {
+    SCOPED_TRACE(showSelection);
+    grid.SetShowSelection(showSelection);
+    QWidget* editor = Open();
+    ASSERT_EQ(editor, grid.InplaceEditor());
+    EXPECT_EQ(editor->palette().color(QPalette::Base),
+              platform::ui::ToQColor(showSelection ? kSelectionColor : kCellColor));
+    EXPECT_EQ(editor->palette().color(QPalette::Text),
+              platform::ui::ToQColor(showSelection ? kSelectionTextColor : kTextColor));
+    EXPECT_TRUE(editor->font().bold());
+    const TRect block = grid.MergedCellRect(1, 1);
+    EXPECT_EQ(editor->geometry(), QRect(block.Left, block.Top, block.Width() - 1, block.Height() - 1));
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
 TEST_F(InplaceEditing, KindsWithoutAnEditorShowNothing) {
   for (const TEditorType k : {TEditorType::edDataCheckBox, TEditorType::edCustom}) {
     kind = k;
