@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <vector>
 
 #include "grid/prostringgrid.h"
 #include "platform/ui/inplaceedit.h"
@@ -96,6 +97,21 @@ TEST_F(TextEditorLines, TheGridsWordWrapWrapsTheEditorsLines) {
     EXPECT_EQ(editor->CaretOnFirstLine(), !wrap) << "without wrapping the line scrolls sideways";
     QTest::keyClick(editor, Qt::Key_Escape);
   }
+}
+
+TEST_F(TextEditorLines, WithWordWrapTheRowGrowsWhileTypingAndTheEditorWithIt) {
+  grid.SetWordWrap(true);
+  grid.SizeWhileTyping().Height = true;
+  std::vector<int> sizedRows;
+  grid.OnEndRowSize = [&sizedRows](QObject*, int row) { sizedRows.push_back(row); };
+  grid.SetCells(1, 2, "");
+  const int before = grid.RowHeights(2);
+  TInplaceEdit* editor = Open();
+  QTest::keyClicks(editor, "many words that cannot fit into one narrow cell");
+  EXPECT_GT(grid.RowHeights(2), before);
+  EXPECT_EQ(editor->height(), grid.RowHeights(2) - 1) << "the editor follows its row";
+  ASSERT_FALSE(sizedRows.empty());
+  EXPECT_EQ(sizedRows.back(), 2);
 }
 
 TEST_F(TextEditorLines, SwitchingWordWrapWhileEditingKeepsTheEdit) {
