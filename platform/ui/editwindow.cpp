@@ -26,17 +26,50 @@ QString FitInto(const QString& inserted, qsizetype room) {
   return fitting;
 }
 
-class TLineWindow final : public QLineEdit, public TEditWindow {
+// The event handling both windows share: key, focus and double-click events
+// go to the host first, and the host hands back what the window should do
+// itself.
+template <class Base>
+class TForwardingWindow : public Base, public TEditWindow {
+ public:
+  TForwardingWindow(const TEditStyle& style, TEditWindowHost& host, QWidget* parent)
+      : Base(parent), TEditWindow(style), host_(host) {}
+
+  QWidget* Widget() override { return this; }
+
+  void DefaultKeyPress(QKeyEvent* e) override { Base::keyPressEvent(e); }
+  void DefaultKeyRelease(QKeyEvent* e) override { Base::keyReleaseEvent(e); }
+  void DefaultFocusIn(QFocusEvent* e) override { Base::focusInEvent(e); }
+  void DefaultFocusOut(QFocusEvent* e) override { Base::focusOutEvent(e); }
+  void DefaultDoubleClick(QMouseEvent* e) override { Base::mouseDoubleClickEvent(e); }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (host_.WindowKeepsTab(e)) {
+      GuardEventHandler([&] { host_.WindowKeyPress(static_cast<QKeyEvent*>(e)); });
+      return true;
+    }
+    return Base::event(e);
+  }
+  void keyPressEvent(QKeyEvent* e) override { GuardEventHandler([&] { host_.WindowKeyPress(e); }); }
+  void keyReleaseEvent(QKeyEvent* e) override { GuardEventHandler([&] { host_.WindowKeyRelease(e); }); }
+  void focusInEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusIn(e); }); }
+  void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
+
+  TEditWindowHost& host_;
+};
+
+class TLineWindow final : public TForwardingWindow<QLineEdit> {
  public:
   TLineWindow(const TEditStyle& style, TEditWindowHost& host, QWidget* parent)
-      : QLineEdit(parent), TEditWindow(style), host_(host) {
+      : TForwardingWindow(style, host, parent) {
     setFrame(false);
     if (style.Password) setEchoMode(QLineEdit::Password);
     if (!style.Mask.isEmpty()) setInputMask(style.Mask);
     connect(this, &QLineEdit::textEdited, this, [this] { host_.WindowEdited(); });
   }
 
-  QWidget* Widget() override { return this; }
   QString Text() const override { return text(); }
   void SetText(const QString& value) override { setText(value); }
   QString DisplayText() const override { return displayText(); }
@@ -51,37 +84,14 @@ class TLineWindow final : public QLineEdit, public TEditWindow {
   bool CaretOnFirstLine() const override { return true; }
   void SetAlignment(Qt::Alignment value) override { setAlignment(value); }
   void SetMaxLength(int length) override { setMaxLength(length); }
-
-  void DefaultKeyPress(QKeyEvent* e) override { QLineEdit::keyPressEvent(e); }
-  void DefaultKeyRelease(QKeyEvent* e) override { QLineEdit::keyReleaseEvent(e); }
-  void DefaultFocusIn(QFocusEvent* e) override { QLineEdit::focusInEvent(e); }
-  void DefaultFocusOut(QFocusEvent* e) override { QLineEdit::focusOutEvent(e); }
-  void DefaultDoubleClick(QMouseEvent* e) override { QLineEdit::mouseDoubleClickEvent(e); }
-
- protected:
-  bool event(QEvent* e) override {
-    if (host_.WindowKeepsTab(e)) {
-      GuardEventHandler([&] { host_.WindowKeyPress(static_cast<QKeyEvent*>(e)); });
-      return true;
-    }
-    return QLineEdit::event(e);
-  }
-  void keyPressEvent(QKeyEvent* e) override { GuardEventHandler([&] { host_.WindowKeyPress(e); }); }
-  void keyReleaseEvent(QKeyEvent* e) override { GuardEventHandler([&] { host_.WindowKeyRelease(e); }); }
-  void focusInEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusIn(e); }); }
-  void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
-
- private:
-  TEditWindowHost& host_;
 };
 
 // The document keeps one block per line; the text breaks them with CR LF, so
 // a text position runs one ahead of the document for every block before it.
-class TTextWindow final : public QPlainTextEdit, public TEditWindow {
+class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
  public:
   TTextWindow(const TEditStyle& style, TEditWindowHost& host, QWidget* parent)
-      : QPlainTextEdit(parent), TEditWindow(style), host_(host) {
+      : TForwardingWindow(style, host, parent) {
     setFrameStyle(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -104,8 +114,6 @@ class TTextWindow final : public QPlainTextEdit, public TEditWindow {
     disconnect(edited_);
     disconnect(resized_);
   }
-
-  QWidget* Widget() override { return this; }
 
   QString Text() const override {
     QString result;
@@ -166,24 +174,8 @@ class TTextWindow final : public QPlainTextEdit, public TEditWindow {
     if (character && !textCursor().hasSelection() && Room() < typed.size()) return;
     QPlainTextEdit::keyPressEvent(e);
   }
-  void DefaultKeyRelease(QKeyEvent* e) override { QPlainTextEdit::keyReleaseEvent(e); }
-  void DefaultFocusIn(QFocusEvent* e) override { QPlainTextEdit::focusInEvent(e); }
-  void DefaultFocusOut(QFocusEvent* e) override { QPlainTextEdit::focusOutEvent(e); }
-  void DefaultDoubleClick(QMouseEvent* e) override { QPlainTextEdit::mouseDoubleClickEvent(e); }
 
  protected:
-  bool event(QEvent* e) override {
-    if (host_.WindowKeepsTab(e)) {
-      GuardEventHandler([&] { host_.WindowKeyPress(static_cast<QKeyEvent*>(e)); });
-      return true;
-    }
-    return QPlainTextEdit::event(e);
-  }
-  void keyPressEvent(QKeyEvent* e) override { GuardEventHandler([&] { host_.WindowKeyPress(e); }); }
-  void keyReleaseEvent(QKeyEvent* e) override { GuardEventHandler([&] { host_.WindowKeyRelease(e); }); }
-  void focusInEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusIn(e); }); }
-  void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
-  void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
   void resizeEvent(QResizeEvent* e) override {
     QPlainTextEdit::resizeEvent(e);
     UpdateMargins();
@@ -230,7 +222,6 @@ class TTextWindow final : public QPlainTextEdit, public TEditWindow {
     setViewportMargins(2, top, 2, 0);
   }
 
-  TEditWindowHost& host_;
   QMetaObject::Connection edited_;
   QMetaObject::Connection resized_;
   QString known_;  // the text the host last heard of
