@@ -131,31 +131,6 @@ void TProStringGrid::DoEnter() {
   SaveEditCell(Col(), Row());
 }
 
-
-void TProStringGrid::ColumnMoved(int fromIndex, int toIndex) {
-  // The selection flag goes with its column. The flags grow on demand, so a
-  // list that ends before both columns has nothing to move, and one that
-  // ends between them grows by cleared flags first.
-  if (colSelect_.Count() > std::min(fromIndex, toIndex)) {
-    while (colSelect_.Count() <= std::max(fromIndex, toIndex)) colSelect_.Add(0);
-    colSelect_.Move(fromIndex, toIndex);
-  }
-  TBaseGrid::ColumnMoved(fromIndex, toIndex);
-  auto follow = [&](int col) {
-    if (col == fromIndex) return toIndex;
-    if (fromIndex < toIndex && col > fromIndex && col <= toIndex) return col - 1;
-    if (fromIndex > toIndex && col >= toIndex && col < fromIndex) return col + 1;
-    return col;
-  };
-  sortSettings_.Column = follow(sortSettings_.Column);
-  for (int i = 0; i < sortIndexes_.Count(); ++i) {
-    const int item = sortIndexes_.Items(i);
-    const int moved = follow(TSortIndexList::Column(item));
-    const auto bits = static_cast<unsigned>(moved) | (static_cast<unsigned>(item) & TSortIndexList::kDescendingBit);
-    if (moved != TSortIndexList::Column(item)) sortIndexes_.SetItems(i, static_cast<int>(bits));
-  }
-}
-
 void TProStringGrid::RowMoved(int fromIndex, int toIndex) {
   TBaseGrid::RowMoved(fromIndex, toIndex);
   if (OnRowMoved) OnRowMoved(this, fromIndex, toIndex);

@@ -956,8 +956,14 @@ class TProStringGrid : public TBaseGrid {
   // The hint of the cell under the client point (x, y) and where it shows
   // (client coordinates); an empty text shows none.
   QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
-  // The column selection flag, the sort column and the columns of the sort
-  // index list follow the move.
+  // Moves the cells of the display column fromIndex to toIndex in the store,
+  // which is keyed by real column. Without EnhRowColMove a hidden column
+  // keeps its real index; with it the hidden columns inside the moved range
+  // travel one place along with their flags (ColumnMoved).
+  void MoveColumnData(int fromIndex, int toIndex) override;
+  // The column selection flag, the sort column, the columns of the sort
+  // index list and, with EnhRowColMove, the hidden-column flags follow the
+  // move.
   void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
@@ -1236,6 +1242,15 @@ class TProStringGrid : public TBaseGrid {
 
   // Real columns, hidden ones included.
   int RealColCount();
+  // Moves the cells of real column `from` to `to`, in the grid and in the
+  // rows hidden out of it, nothing else.
+  void MoveRealColumn(int from, int to);
+  // Where real column `col` stands once the display column fromIndex has
+  // moved to toIndex (the store moved as MoveColumnData moves it).
+  int ColumnAfterMove(int col, int fromIndex, int toIndex) const;
+  // The hidden-column flags of the real columns from..to move as the cells
+  // of that range move when `from` goes to `to`.
+  void MoveHiddenFlags(int from, int to);
   // A visible row taken out of the grid whole, and put back at a display row.
   TGridItem TakeRowItem(int realRow, int displayRow);
   void PutRowItem(const TGridItem& item, int displayRow);

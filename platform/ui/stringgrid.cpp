@@ -61,7 +61,9 @@ void TStringGrid::SetObjects(int col, int row, TObject* object) {
 
 void TStringGrid::MoveRowData(int fromIndex, int toIndex) { MoveElement(order_, fromIndex, toIndex); }
 
-void TStringGrid::MoveColumnData(int fromIndex, int toIndex) {
+void TStringGrid::MoveColumnData(int fromIndex, int toIndex) { MoveStoreColumn(fromIndex, toIndex); }
+
+void TStringGrid::MoveStoreColumn(int fromIndex, int toIndex) {
   const int needed = std::max(fromIndex, toIndex) + 1;
   for (const int entry : order_) {
     CellRow& cells = pool_[static_cast<std::size_t>(entry)];
@@ -96,7 +98,7 @@ void TStringGrid::CopyRowCells(int fromRow, int toRow) {
 
 void TStringGrid::MoveColumnCells(int fromIndex, int toIndex) {
   if (fromIndex < 0 || toIndex < 0 || fromIndex == toIndex) return;
-  MoveColumnData(fromIndex, toIndex);
+  MoveStoreColumn(fromIndex, toIndex);
 }
 
 bool TStringGrid::ValidRow(int row) const { return row >= 0 && row < RowCount() && row < static_cast<int>(order_.size()); }

@@ -43,6 +43,10 @@ class TStringGrid : public TCustomGrid {
   // Row toRow becomes a copy of row fromRow (texts and references).
   void CopyRowCells(int fromRow, int toRow);
   void MoveColumnCells(int fromIndex, int toIndex);
+  // The store's part of MoveColumn: the cells of column fromIndex go to
+  // toIndex. A grid whose display columns are not the store's columns
+  // (hidden columns) maps the move onto the store here.
+  void MoveColumnData(int fromIndex, int toIndex) override;
 
  private:
   struct Cell {
@@ -51,7 +55,7 @@ class TStringGrid : public TCustomGrid {
   };
   using CellRow = std::vector<Cell>;
 
-  void MoveColumnData(int fromIndex, int toIndex) final;
+  void MoveStoreColumn(int fromIndex, int toIndex);
   void MoveRowData(int fromIndex, int toIndex) final;
   void ResizeData(int oldColCount, int oldRowCount) final;
   bool ValidRow(int row) const;
