@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "link/serialport.h"
+#include "platform/ui/application.h"
 #include "tests/support/ptypair.h"
 
 namespace {
@@ -86,6 +89,40 @@ TEST_P(SerialThreadTest, DestroyingThePortStopsTheThreadDespiteAThrowingHandler)
     doomed->Open();
     doomed.reset();
   }
+}
+
+// A handler that fails, whatever it throws, neither brings the program down
+// nor leaves the port hanging: the event thread ends with it, except that a
+// window's notifications are its message handler's, whose faults the
+// application reports, and the next byte is dispatched again.
+TEST_P(SerialThreadTest, AFailingHandlerEndsTheThreadOrIsReportedByTheApplication) {
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  QStringList reported;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& e) { reported << QString::fromUtf8(e.what()); });
+  std::atomic<int> calls{0};
+  port.OnRxChar = [&](TCustomSerialPort*, int) {
+    ++calls;
+    std::string bytes;
+    port.ReadStr(bytes, 1);
+    throw std::runtime_error("handler failed");
+  };
+  port.Open();
+  pty.Send("x");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1; }, 2000));
+  QTest::qWait(100);
+  pty.Send("y");
+  const bool windowSync = GetParam() == TSyncMethod::smWindowSync;
+  if (windowSync)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 2; }, 2000));
+  else
+    QTest::qWait(200);
+  EXPECT_EQ(calls.load(), windowSync ? 2 : 1);
+  const QStringList expected = windowSync ? QStringList{"handler failed", "handler failed"} : QStringList{};
+  EXPECT_EQ(reported, expected);
+  port.Close();
+  EXPECT_FALSE(port.Connected());
+  app.OnException = failTest;
 }
 
 std::string SyncMethodName(const ::testing::TestParamInfo<TSyncMethod>& info) {
