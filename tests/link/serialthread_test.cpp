@@ -7,8 +7,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "link/serialport.h"
 #include "platform/ui/application.h"
@@ -145,5 +147,32 @@ TEST(SerialThread, OpeningWithoutEventsStartsNoThread) {
   EXPECT_TRUE(events.Empty());
 }
 
+// Each event has its own flag of the device's event mask, both ways, and a
+// wake-up's events reach their handlers (with window notifications: one
+// notification each) in a fixed order: a ring or a carrier change alone
+// sends its own flag alone.
+TEST(SerialThread, EventFlagsAndTheirDispatchOrder) {
+  const struct {
+    TSerialEvent event;
+    std::uint32_t flag;
+  } flags[] = {
+      {TSerialEvent::evRxChar, 0x1}, {TSerialEvent::evTxEmpty, 0x4}, {TSerialEvent::evRxFlag, 0x2},
+      {TSerialEvent::evRing, 0x100}, {TSerialEvent::evBreak, 0x40},  {TSerialEvent::evCTS, 0x8},
+      {TSerialEvent::evDSR, 0x10},   {TSerialEvent::evError, 0x80},  {TSerialEvent::evRLSD, 0x20},
+      {TSerialEvent::evRx80Full, 0x400},
+  };
+  for (const auto& f : flags) {
+    SCOPED_TRACE(f.flag);
+    EXPECT_EQ(EventMask(TSerialEvents{f.event}), f.flag);
+    EXPECT_EQ(EventsOfMask(f.flag), TSerialEvents{f.event});
+    EXPECT_EQ(DispatchFlags(TSerialEvents{f.event}), std::vector<std::uint32_t>{f.flag});
+  }
+  EXPECT_EQ(EventMask(AllSerialEvents), 0x5FFu);
+  EXPECT_EQ(EventsOfMask(0x5FF), AllSerialEvents);
+  EXPECT_EQ(DispatchFlags(AllSerialEvents),
+            (std::vector<std::uint32_t>{0x80, 0x1, 0x4, 0x40, 0x100, 0x8, 0x10, 0x2, 0x20, 0x400}));
+  EXPECT_EQ(DispatchFlags(TSerialEvents{TSerialEvent::evRLSD, TSerialEvent::evRing}),
+            (std::vector<std::uint32_t>{0x100, 0x20}));
+}
 
 }  // namespace
