@@ -157,9 +157,11 @@ TEST_F(SendDialog, ClosingDuringTheVerdictWaitCancelsAndClosesThePort) {
   ReceiverLockstep lockstep(dialog.SerialPort12, receiver);
   Show(dialog, PortTree::Of({&receiver}));
   When([&] { return dialog.status->text() == Text(PolaczdtText::Waiting); }, [&] { dialog.close(); });
+  model.TransferFailed = true;  // left by an earlier transfer; every start clears it
 
   Start(dialog);
 
+  EXPECT_FALSE(model.TransferFailed);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(dialog.TransferRunning());
   EXPECT_FALSE(dialog.SerialPort12.Connected());
