@@ -67,6 +67,7 @@ void Tpolaczdt::BuildBlockChecksums() { checks_ = receiverlink::BuildBlockChecks
 void Tpolaczdt::uokClick() {
   status->setText(Text(PolaczdtText::Opening));
   ShowBusy(Text(PolaczdtText::BusyCaption));
+  model_.TransferFailed = false;
   lBar->SetPosition(0);
   lBar->show();
   ProgressBar1->SetMaximum(receiverlink::kLastBlock);

@@ -1,11 +1,11 @@
 #include "link/serialcombobox.h"
 
 #include <QString>
-#include <QtGlobal>
 #include <vector>
 
 #include "link/serialport.h"
 #include "link/serialtext.h"
+#include "platform/ui/eventexception.h"
 
 namespace serport {
 
@@ -120,14 +120,13 @@ void TSerialComboBox::SetText(const std::string& value) {
 }
 
 void TSerialComboBox::Change() {
-  try {
-    select_->Change(Text());
-  } catch (const platform::Exception& e) {
-    // A refused setting must not leave the Qt signal; the port keeps the
-    // value stored and the message is reported.
-    qWarning("%s", e.what());
-  }
-  if (OnChange) OnChange(this);
+  // This runs for the user's pick: nothing may leave the Qt signal, and a
+  // setting the open port refuses (the port keeps it stored) or a failing
+  // handler is reported by the application as any event handler's fault.
+  platform::ui::GuardEventHandler([this] { select_->Change(Text()); });
+  platform::ui::GuardEventHandler([this] {
+    if (OnChange) OnChange(this);
+  });
 }
 
 }  // namespace serport

@@ -1,10 +1,10 @@
 #include "link/serialthread.h"
 
 #include <QMetaObject>
-#include <QtGlobal>
 
 #include "link/serialport.h"
 #include "platform/comm/commdevice.h"
+#include "platform/ui/eventexception.h"
 
 namespace serport {
 
@@ -14,13 +14,10 @@ void SerialNotifyWindow::Notify(std::uint32_t flag) {
 
 void SerialNotifyWindow::WindowMethod(std::uint32_t flag) {
   if (!port_.Connected()) return;
-  try {
-    port_.DispatchFlag(flag);
-  } catch (const platform::Exception& e) {
-    // Nothing may leave a Qt event handler; the status read that failed is
-    // reported here and the next notification tries again.
-    qWarning("%s", e.what());
-  }
+  // This is a window's message handler: what a status read or a handler
+  // raises is reported by the application like any other event handler's
+  // fault, and the next notification is dispatched as usual.
+  platform::ui::GuardEventHandler([this, flag] { port_.DispatchFlag(flag); });
 }
 
 TSerialThread::TSerialThread(TCustomSerialPort& port, platform::CommDevice& device) : port_(port), device_(device) {
@@ -81,8 +78,8 @@ bool TSerialThread::Dispatch(TSerialEvents events) {
       try {
         port_.DispatchEvents(events);
         return true;
-      } catch (const platform::Exception&) {
-        return false;  // a failed status read ends the thread
+      } catch (...) {
+        return false;  // a failed status read, or a failing handler, ends the thread
       }
   }
   return false;
@@ -107,7 +104,7 @@ bool TSerialThread::Synchronize(TSerialEvents events) {
         bool failed = false;
         try {
           port->DispatchEvents(events);
-        } catch (const platform::Exception&) {
+        } catch (...) {
           failed = true;  // handed to the event thread, which ends
         }
         std::lock_guard lock(channel->mutex);

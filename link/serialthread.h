@@ -1,6 +1,8 @@
 // The event thread of an open serial port: it waits for the port's line
 // events and hands each wake-up to the port's handlers, on the GUI thread
-// (smThreadSync, smWindowSync) or in the thread itself (smNone).
+// (smThreadSync, smWindowSync) or in the thread itself (smNone). Whatever a
+// status read or a handler raises ends the thread, except with smWindowSync,
+// where the application reports it and the next event is dispatched.
 #pragma once
 
 #include <QObject>

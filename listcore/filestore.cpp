@@ -114,13 +114,15 @@ void FlushFolder(const fs::path& file) {
 
 FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std::size_t> acceptedSizes) {
   FileReadResult result;
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without waiting: a named pipe would hold the open until a writer came.
+  // The flag changes nothing for the regular files that are read.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
     result.error = Failure("Cannot open file", path, errno);
     return result;
   }
-  if (!S_ISREG(info.st_mode)) {  // a folder or a device has no size to check
+  if (!S_ISREG(info.st_mode)) {  // a folder, a pipe or a device has no size to check
     result.error = Failure("Cannot open file", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
     return result;
   }

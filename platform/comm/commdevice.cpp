@@ -5,6 +5,7 @@
 #include <linux/serial.h>
 #include <poll.h>
 #include <sys/epoll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -112,6 +113,14 @@ CommDevice::OpenResult CommDevice::Open(const std::string& name) {
   }
   if (ioctl(fd, TIOCEXCL) != 0) {
     const int error = errno;
+    close(fd);
+    return {error, nullptr};
+  }
+  // The terminal's exclusive mode lets the superuser open it again; a lock
+  // on the device keeps every further opener out (and tells other programs
+  // that lock serial devices that it is in use). It goes with the descriptor.
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno == EWOULDBLOCK ? EBUSY : errno;
     close(fd);
     return {error, nullptr};
   }

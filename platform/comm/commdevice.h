@@ -33,7 +33,8 @@ class CommDevice {
     int error = 0;                        // errno; ENOTTY for a file that is no terminal
     std::unique_ptr<CommDevice> device;   // set when error is 0
   };
-  // Opens a terminal device for reading and writing, exclusively. A name
+  // Opens a terminal device for reading and writing, exclusively (EBUSY
+  // while another opener has it, the superuser included). A name
   // without "/" names a device under /dev ("ttyUSB0"). Anything that is not
   // a terminal device is refused with ENOTTY, before or right after opening.
   static OpenResult Open(const std::string& name);

@@ -39,6 +39,27 @@ TEST_F(SendDialog, CheckValuesAreMadeFromTheListWhenShown) {
   EXPECT_EQ(dialog.BlockChecksums().size(), 1024u);
 }
 
+// The port chosen in the list before the start is the one the list goes to.
+TEST_F(SendDialog, StartingSendsThroughThePortChosenInTheList) {
+  const ReceiverScript accepting{.verdict = {Step(kVerdictDelay, receiverlink::TokenUploadOk)}};
+  ReceiverSimulator first(accepting);
+  ReceiverSimulator second(accepting);
+  Show(dialog, PortTree::Of({&first, &second}));
+  ASSERT_EQ(dialog.ComboBox1->count(), 2);
+  const std::string secondItem = dialog.ComboBox1->itemText(1).toStdString();
+  ReceiverSimulator& chosen = secondItem == second.PortPath() ? second : first;
+  ReceiverSimulator& other = &chosen == &second ? first : second;
+  ChoosePort(dialog, secondItem);
+  ReceiverLockstep lockstep(dialog.SerialPort12, chosen);
+
+  Start(dialog);
+
+  EXPECT_EQ(dialog.SerialPort12.Port(), secondItem);
+  EXPECT_EQ(dialog.status->text(), Text(PolaczdtText::Accepted));
+  EXPECT_TRUE(chosen.ReceivedFile() == LoadedList());
+  EXPECT_EQ(other.StartRequests(), 0);
+}
+
 struct VerdictCase {
   const char* name;
   std::vector<VerdictStep> verdict;
@@ -136,9 +157,11 @@ TEST_F(SendDialog, ClosingDuringTheVerdictWaitCancelsAndClosesThePort) {
   ReceiverLockstep lockstep(dialog.SerialPort12, receiver);
   Show(dialog, PortTree::Of({&receiver}));
   When([&] { return dialog.status->text() == Text(PolaczdtText::Waiting); }, [&] { dialog.close(); });
+  model.TransferFailed = true;  // left by an earlier transfer; every start clears it
 
   Start(dialog);
 
+  EXPECT_FALSE(model.TransferFailed);
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_FALSE(dialog.TransferRunning());
   EXPECT_FALSE(dialog.SerialPort12.Connected());

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 #include "link/serialcombobox.h"
 #include "link/serialport.h"
+#include "platform/ui/application.h"
+#include "tests/support/ptypair.h"
 
 namespace {
 
@@ -121,6 +127,51 @@ TEST(SerialComboBox, DestroyingTheBoundPortClearsTheBinding) {
   port.reset();
   EXPECT_EQ(combo.SerialPort(), nullptr);
   EXPECT_EQ(combo.ItemIndex(), 0);
+}
+
+// The user's pick runs in a Qt signal: a setting the open port cannot take,
+// or a change handler that fails, is reported by the application and goes
+// no further; the handler still hears of a refused setting.
+TEST(SerialComboBox, AFailedChangeIsReportedByTheApplication) {
+  const struct {
+    const char* name;
+    bool autoApply;
+    std::function<void()> onChange;
+    const char* reported;
+  } cases[] = {
+      {"refused setting", true, [] {}, "SetCommState function failed"},
+      {"failing handler", false, [] { throw std::runtime_error("handler failed"); }, "handler failed"},
+  };
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  QStringList reported;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& e) { reported << QString::fromUtf8(e.what()); });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reported.clear();
+    testsupport::PtyPair pty;
+    TSerialPort port;
+    port.SetPort(pty.TerminalPath());
+    port.SetEvents({});
+    port.Open();
+    TSerialComboBox combo;
+    combo.SetSerialPort(&port);
+    combo.SetSerialProperty(TSerialProperty::cpStopBits);
+    combo.SetAutoApply(c.autoApply);
+    int changes = 0;
+    combo.OnChange = [&](TSerialComboBox*) {
+      ++changes;
+      c.onChange();
+    };
+    combo.show();
+    QTest::keyClick(&combo, Qt::Key_Down);  // 1.5 stop bits, which eight data bits cannot have
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.front().startsWith(QString::fromUtf8(c.reported))) << reported.front().toStdString();
+    EXPECT_EQ(port.StopBits(), c.autoApply ? TStopBits::sbOne5StopBits : TStopBits::sbOneStopBit);
+    EXPECT_TRUE(port.Connected());
+  }
+  app.OnException = failTest;
 }
 
 }  // namespace

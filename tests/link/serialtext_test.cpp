@@ -83,4 +83,14 @@ TEST(EnumSerialPorts, SortsIgnoringCase) {
   EXPECT_EQ(list, std::vector<std::string>{"kept"});
 }
 
+TEST(EnumSerialPorts, AMachineWithoutPortsGivesAnEmptyListAndNoError) {
+  const fs::path root = fs::temp_directory_path() / ("noports-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "tty0");  // a console, with no device behind it
+  std::vector<std::string> list{"stale"};
+  EXPECT_NO_THROW(EnumSerialPorts(list, {root, "/dev"}));
+  EXPECT_TRUE(list.empty());
+  fs::remove_all(root);
+}
+
 }  // namespace

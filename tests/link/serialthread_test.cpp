@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "link/serialport.h"
+#include "platform/ui/application.h"
 #include "tests/support/ptypair.h"
 
 namespace {
@@ -88,6 +93,40 @@ TEST_P(SerialThreadTest, DestroyingThePortStopsTheThreadDespiteAThrowingHandler)
   }
 }
 
+// A handler that fails, whatever it throws, neither brings the program down
+// nor leaves the port hanging: the event thread ends with it, except that a
+// window's notifications are its message handler's, whose faults the
+// application reports, and the next byte is dispatched again.
+TEST_P(SerialThreadTest, AFailingHandlerEndsTheThreadOrIsReportedByTheApplication) {
+  auto& app = *dynamic_cast<platform::ui::Application*>(QCoreApplication::instance());
+  QStringList reported;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& e) { reported << QString::fromUtf8(e.what()); });
+  std::atomic<int> calls{0};
+  port.OnRxChar = [&](TCustomSerialPort*, int) {
+    ++calls;
+    std::string bytes;
+    port.ReadStr(bytes, 1);
+    throw std::runtime_error("handler failed");
+  };
+  port.Open();
+  pty.Send("x");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1; }, 2000));
+  QTest::qWait(100);
+  pty.Send("y");
+  const bool windowSync = GetParam() == TSyncMethod::smWindowSync;
+  if (windowSync)
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 2; }, 2000));
+  else
+    QTest::qWait(200);
+  EXPECT_EQ(calls.load(), windowSync ? 2 : 1);
+  const QStringList expected = windowSync ? QStringList{"handler failed", "handler failed"} : QStringList{};
+  EXPECT_EQ(reported, expected);
+  port.Close();
+  EXPECT_FALSE(port.Connected());
+  app.OnException = failTest;
+}
+
 std::string SyncMethodName(const ::testing::TestParamInfo<TSyncMethod>& info) {
   constexpr const char* kNames[] = {"ThreadSync", "WindowSync", "None"};
   return kNames[static_cast<int>(info.param)];
@@ -108,5 +147,32 @@ TEST(SerialThread, OpeningWithoutEventsStartsNoThread) {
   EXPECT_TRUE(events.Empty());
 }
 
+// Each event has its own flag of the device's event mask, both ways, and a
+// wake-up's events reach their handlers (with window notifications: one
+// notification each) in a fixed order: a ring or a carrier change alone
+// sends its own flag alone.
+TEST(SerialThread, EventFlagsAndTheirDispatchOrder) {
+  const struct {
+    TSerialEvent event;
+    std::uint32_t flag;
+  } flags[] = {
+      {TSerialEvent::evRxChar, 0x1}, {TSerialEvent::evTxEmpty, 0x4}, {TSerialEvent::evRxFlag, 0x2},
+      {TSerialEvent::evRing, 0x100}, {TSerialEvent::evBreak, 0x40},  {TSerialEvent::evCTS, 0x8},
+      {TSerialEvent::evDSR, 0x10},   {TSerialEvent::evError, 0x80},  {TSerialEvent::evRLSD, 0x20},
+      {TSerialEvent::evRx80Full, 0x400},
+  };
+  for (const auto& f : flags) {
+    SCOPED_TRACE(f.flag);
+    EXPECT_EQ(EventMask(TSerialEvents{f.event}), f.flag);
+    EXPECT_EQ(EventsOfMask(f.flag), TSerialEvents{f.event});
+    EXPECT_EQ(DispatchFlags(TSerialEvents{f.event}), std::vector<std::uint32_t>{f.flag});
+  }
+  EXPECT_EQ(EventMask(AllSerialEvents), 0x5FFu);
+  EXPECT_EQ(EventsOfMask(0x5FF), AllSerialEvents);
+  EXPECT_EQ(DispatchFlags(AllSerialEvents),
+            (std::vector<std::uint32_t>{0x80, 0x1, 0x4, 0x40, 0x100, 0x8, 0x10, 0x2, 0x20, 0x400}));
+  EXPECT_EQ(DispatchFlags(TSerialEvents{TSerialEvent::evRLSD, TSerialEvent::evRing}),
+            (std::vector<std::uint32_t>{0x100, 0x20}));
+}
 
 }  // namespace

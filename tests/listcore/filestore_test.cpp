@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 #include "listcore/filestore.h"
 #include "tests/listcore/listtesting.h"
@@ -34,6 +39,22 @@ TEST(FileStore, ReadsOnlyAFileOfAnAcceptedSize) {
     EXPECT_EQ(unreadable.status, FileReadStatus::CannotRead);
     EXPECT_NE(unreadable.error.find(path), std::string::npos) << unreadable.error;
   }
+}
+
+// A named pipe in the open dialog is refused at once: opening it for reading
+// would otherwise wait for a writer that never comes.
+TEST(FileStore, APipeIsRefusedWithoutWaitingForAWriter) {
+  listtesting::TempFolder folder;
+  const std::string pipe = folder / "pipe.bin";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  auto read = std::async(std::launch::async, [&] { return ReadFileOfSize(pipe, {10}); });
+  if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "the read waits for a writer";
+    ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go
+  }
+  const FileReadResult result = read.get();
+  EXPECT_EQ(result.status, FileReadStatus::CannotRead);
+  EXPECT_NE(result.error.find(pipe), std::string::npos) << result.error;
 }
 
 TEST(FileStore, ReplacingKeepsTheOldFilesPermissions) {

@@ -142,6 +142,17 @@ TEST(CommDeviceOpen, RefusesWhatIsNoTerminal) {
   std::remove(path);
 }
 
+// A device serves one opener at a time, whoever runs the program (the
+// terminal's own exclusive mode lets the superuser through): a second editor
+// on the same cable would mix its bytes into the first one's transfer.
+TEST_F(CommDeviceTest, ADeviceServesOneOpenerAtATime) {
+  EXPECT_EQ(CommDevice::Open(pty.TerminalPath()).error, EBUSY);
+  device.reset();
+  CommDevice::OpenResult again = CommDevice::Open(pty.TerminalPath());
+  EXPECT_EQ(again.error, 0);
+  EXPECT_EQ(CommDevice::Open(pty.TerminalPath()).error, EBUSY);
+}
+
 TEST_F(CommDeviceTest, AppliesLineSettingsToTheTerminal) {
   DeviceControlBlock dcb = Dcb8N1(31250);
   dcb.Parity = platform::kParityMark;
