@@ -353,7 +353,9 @@ void TProEdit::FocusLeft() {
   }
   ApplyColors();
   SetLabelBold(false);
-  Validate();
+  // A failing hook is reported; the edit still gives back its focus width
+  // and alignment, or it would grow with every visit.
+  platform::ui::GuardEventHandler([this] { Validate(); });
   if (focusWidthInc_ >= 1) resize(width() - focusWidthInc_, height());
   ApplyAlignment(editAlign_);
   update();

@@ -290,10 +290,16 @@ TEST(ProEditLook, AFailingHandlerIsReportedAndTheEditGoesOn) {
          f.edit->setFocus();
          QTest::keyClick(f.edit, Qt::Key_A);
        }},
-      {"focus loss", [&](Fixture& f) { f.edit->OnValueValidate = [&](QObject*, const QString&, bool&) { fail("focus loss"); }; },
+      {"focus loss",
+       [&](Fixture& f) {
+         f.edit->SetFocusWidthInc(10);
+         f.edit->OnValueValidate = [&](QObject*, const QString&, bool&) { fail("focus loss"); };
+       },
        [](Fixture& f) {
+         const int width = f.edit->width();
          f.edit->setFocus();
          f.other->setFocus();
+         EXPECT_EQ(f.edit->width(), width) << "the focus width is given back";
        }},
       {"copy key", [&](Fixture& f) { f.edit->OnClipboardCopy = [&](QObject*, const QString&, bool&) { fail("copy key"); }; },
        [](Fixture& f) {
