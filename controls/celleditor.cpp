@@ -49,11 +49,17 @@ TCellEditor::TCellEditor(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setFocusPolicy(Qt::StrongFocus);
   resize(kDefaultWidth, kDefaultHeight);
+  // The events are the user's code; what they raise is reported, not let
+  // loose through Qt's signal dispatch.
   QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-    if (OnChange) OnChange(this);
+    GuardEventHandler([this] {
+      if (OnChange) OnChange(this);
+    });
   });
   QObject::connect(this, &QLineEdit::textEdited, this, [this] {
-    if (OnEdit) OnEdit(this);
+    GuardEventHandler([this] {
+      if (OnEdit) OnEdit(this);
+    });
   });
   SetFont(font_);
   SetColor(color_);
@@ -215,7 +221,7 @@ void TTextualEditor::paintEvent(QPaintEvent* event) {
   canvas.Brush.Color = clBlack;
   canvas.FrameRect(box);
   InflateRect(box, -1, -1);
-  DrawPreview(canvas, box);
+  GuardEventHandler([&] { DrawPreview(canvas, box); });
 }
 
 void TTextualEditor::mouseMoveEvent(QMouseEvent* event) {

@@ -154,7 +154,9 @@ void TEwCheckBox::enterEvent(QEnterEvent* event) {
     hotState_ = true;
     update();
   }
-  if (OnMouseEnter) OnMouseEnter(this);
+  GuardEventHandler([&] {
+    if (OnMouseEnter) OnMouseEnter(this);
+  });
 }
 
 void TEwCheckBox::leaveEvent(QEvent* event) {
@@ -164,7 +166,9 @@ void TEwCheckBox::leaveEvent(QEvent* event) {
     hotState_ = false;
     update();
   }
-  if (OnMouseExit) OnMouseExit(this);
+  GuardEventHandler([&] {
+    if (OnMouseExit) OnMouseExit(this);
+  });
 }
 
 void TEwCheckBox::focusInEvent(QFocusEvent* event) {

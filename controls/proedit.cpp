@@ -10,6 +10,7 @@
 
 #include "controls/proeditdragdrop.h"
 #include "controls/proeditlookup.h"
+#include "platform/ui/eventexception.h"
 #include "platform/ui/openurl.h"
 
 namespace controls {
@@ -31,7 +32,8 @@ QString HexText(double value) {
 TProEdit::TProEdit(QWidget* parent)
     : QLineEdit(parent), format_(platform::ui::LocaleFormatSettings()), lookupWindow_(new TListHintWindow(*this)) {
   setAcceptDrops(false);  // only with OleDropTarget
-  connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
+  // The change reactions run the validation hook, which is the user's code.
+  connect(this, &QLineEdit::textChanged, this, [this] { platform::ui::GuardEventHandler([this] { TextChanged(); }); });
   ApplyColors();
 }
 
@@ -265,9 +267,13 @@ void TProEdit::TextChanged() {
 bool TProEdit::Validate() {
   if (validating_) return true;
   validating_ = true;
+  // A hook that fails must not leave every later validation switched off.
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{validating_};
   bool valid = true;
   ValueValidate(Text(), valid);
-  validating_ = false;
   return valid;
 }
 
@@ -301,30 +307,34 @@ void TProEdit::SelectValue() {
 }
 
 void TProEdit::focusInEvent(QFocusEvent* e) {
-  QLineEdit::focusInEvent(e);
-  // Back from the edit's own context menu: the focus never really left.
-  if (focused_) return;
-  focused_ = true;
-  entryText_ = Text();
-  ApplyColors();
-  if (autoSelect_) {
-    SelectValue();
-  } else if (editType_ == TProEditType::etFloat || editType_ == TProEditType::etMoney) {
-    const QString value = Text();
-    const qsizetype point = value.indexOf(format_.DecimalSeparator);
-    setCursorPosition(static_cast<int>(prefix_.size() + (point < 0 ? value.size() : point)));
-  }
-  if (focusWidthInc_ >= 1) resize(width() + focusWidthInc_, height());
-  if (focusAlign_ != TEditAlign::eaDefault) ApplyAlignment(focusAlign_);
-  SetLabelBold(focusLabel_);
-  update();
+  platform::ui::GuardEventHandler([&] {
+    QLineEdit::focusInEvent(e);
+    // Back from the edit's own context menu: the focus never really left.
+    if (focused_) return;
+    focused_ = true;
+    entryText_ = Text();
+    ApplyColors();
+    if (autoSelect_) {
+      SelectValue();
+    } else if (editType_ == TProEditType::etFloat || editType_ == TProEditType::etMoney) {
+      const QString value = Text();
+      const qsizetype point = value.indexOf(format_.DecimalSeparator);
+      setCursorPosition(static_cast<int>(prefix_.size() + (point < 0 ? value.size() : point)));
+    }
+    if (focusWidthInc_ >= 1) resize(width() + focusWidthInc_, height());
+    if (focusAlign_ != TEditAlign::eaDefault) ApplyAlignment(focusAlign_);
+    SetLabelBold(focusLabel_);
+    update();
+  });
 }
 
 void TProEdit::focusOutEvent(QFocusEvent* e) {
-  QLineEdit::focusOutEvent(e);
-  // A context menu of the edit takes the focus only for a moment.
-  if (e->reason() == Qt::PopupFocusReason) return;
-  FocusLeft();
+  platform::ui::GuardEventHandler([&] {
+    QLineEdit::focusOutEvent(e);
+    // A context menu of the edit takes the focus only for a moment.
+    if (e->reason() == Qt::PopupFocusReason) return;
+    FocusLeft();
+  });
 }
 
 void TProEdit::FocusLeft() {
@@ -343,7 +353,9 @@ void TProEdit::FocusLeft() {
   }
   ApplyColors();
   SetLabelBold(false);
-  Validate();
+  // A failing hook is reported; the edit still gives back its focus width
+  // and alignment, or it would grow with every visit.
+  platform::ui::GuardEventHandler([this] { Validate(); });
   if (focusWidthInc_ >= 1) resize(width() - focusWidthInc_, height());
   ApplyAlignment(editAlign_);
   update();
@@ -352,52 +364,58 @@ void TProEdit::FocusLeft() {
 // ---------------------------------------------------------------- mouse
 
 void TProEdit::mousePressEvent(QMouseEvent* e) {
-  const int at = cursorPositionAt(e->position().toPoint());
-  const int selStart = selectionStart();
-  const bool insideSelection =
-      hasSelectedText() && at >= selStart && at < selStart + static_cast<int>(selectedText().size());
-  if (oleDropSource_ && hasFocus() && e->button() == Qt::LeftButton && insideSelection) {
-    // Keep the selection: a move of the mouse drags it out.
-    dragPressed_ = true;
-    dragPressPoint_ = e->position().toPoint();
-    return;
-  }
-  if (e->button() == Qt::LeftButton && hasFocus() && urlLook_) {
-    bool openIt = true;
-    if (OnURLClick) OnURLClick(this, Text(), openIt);
-    if (openIt) {
-      const QString link = Text().startsWith(QLatin1String("www."), Qt::CaseInsensitive)
-                               ? QStringLiteral("http://") + Text()
-                               : Text();
-      platform::ui::OpenURL(link);
+  platform::ui::GuardEventHandler([&] {
+    const int at = cursorPositionAt(e->position().toPoint());
+    const int selStart = selectionStart();
+    const bool insideSelection =
+        hasSelectedText() && at >= selStart && at < selStart + static_cast<int>(selectedText().size());
+    if (oleDropSource_ && hasFocus() && e->button() == Qt::LeftButton && insideSelection) {
+      // Keep the selection: a move of the mouse drags it out.
+      dragPressed_ = true;
+      dragPressPoint_ = e->position().toPoint();
+      return;
     }
-  }
-  QLineEdit::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && hasFocus() && urlLook_) {
+      bool openIt = true;
+      if (OnURLClick) OnURLClick(this, Text(), openIt);
+      if (openIt) {
+        const QString link = Text().startsWith(QLatin1String("www."), Qt::CaseInsensitive)
+                                 ? QStringLiteral("http://") + Text()
+                                 : Text();
+        platform::ui::OpenURL(link);
+      }
+    }
+    QLineEdit::mousePressEvent(e);
+  });
 }
 
 void TProEdit::mouseMoveEvent(QMouseEvent* e) {
-  if (!dragPressed_) {
-    QLineEdit::mouseMoveEvent(e);
-    return;
-  }
-  if ((e->position().toPoint() - dragPressPoint_).manhattanLength() < QApplication::startDragDistance()) return;
-  dragPressed_ = false;
-  const bool ctrl = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
-  const TDragResult result = StartTextDragDrop(*this, ValueSelection(), QString(), Qt::CopyAction | Qt::MoveAction);
-  // A drop into this same edit has already moved the text itself.
-  if (result.accepted && !result.droppedOnSource && !ctrl && !isReadOnly() && hasSelectedText()) {
-    del();
-    SetModified(true);
-  }
+  platform::ui::GuardEventHandler([&] {
+    if (!dragPressed_) {
+      QLineEdit::mouseMoveEvent(e);
+      return;
+    }
+    if ((e->position().toPoint() - dragPressPoint_).manhattanLength() < QApplication::startDragDistance()) return;
+    dragPressed_ = false;
+    const bool ctrl = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    const TDragResult result = StartTextDragDrop(*this, ValueSelection(), QString(), Qt::CopyAction | Qt::MoveAction);
+    // A drop into this same edit has already moved the text itself.
+    if (result.accepted && !result.droppedOnSource && !ctrl && !isReadOnly() && hasSelectedText()) {
+      del();
+      SetModified(true);
+    }
+  });
 }
 
 void TProEdit::mouseReleaseEvent(QMouseEvent* e) {
-  if (dragPressed_) {
-    dragPressed_ = false;
-    setCursorPosition(cursorPositionAt(e->position().toPoint()));
-    return;
-  }
-  QLineEdit::mouseReleaseEvent(e);
+  platform::ui::GuardEventHandler([&] {
+    if (dragPressed_) {
+      dragPressed_ = false;
+      setCursorPosition(cursorPositionAt(e->position().toPoint()));
+      return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+  });
 }
 
 QString TProEdit::ValueSelection() const {

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "controls/proedit.h"
+#include "platform/ui/eventexception.h"
 
 namespace controls {
 namespace {
@@ -114,16 +115,20 @@ void TProEdit::contextMenuEvent(QContextMenuEvent* e) {
   auto text = [](const char* source) { return QCoreApplication::translate("QLineEdit", source); };
   const bool editable = !isReadOnly();
   const bool visible = echoMode() == QLineEdit::Normal;
+  // The clipboard events are the user's code and run inside the menu's loop.
+  auto guarded = [this](void (TProEdit::*command)()) {
+    return [this, command] { platform::ui::GuardEventHandler([&] { (this->*command)(); }); };
+  };
   QMenu menu(this);
   menu.addAction(text("&Undo"), this, &QLineEdit::undo)->setEnabled(editable && isUndoAvailable());
   menu.addAction(text("&Redo"), this, &QLineEdit::redo)->setEnabled(editable && isRedoAvailable());
   menu.addSeparator();
-  menu.addAction(text("Cu&t"), this, &TProEdit::CutToClipboard)
+  menu.addAction(text("Cu&t"), this, guarded(&TProEdit::CutToClipboard))
       ->setEnabled(editable && visible && hasSelectedText());
-  menu.addAction(text("&Copy"), this, &TProEdit::CopyToClipboard)->setEnabled(visible && hasSelectedText());
-  menu.addAction(text("&Paste"), this, &TProEdit::PasteFromClipboard)
+  menu.addAction(text("&Copy"), this, guarded(&TProEdit::CopyToClipboard))->setEnabled(visible && hasSelectedText());
+  menu.addAction(text("&Paste"), this, guarded(&TProEdit::PasteFromClipboard))
       ->setEnabled(editable && !QApplication::clipboard()->text().isEmpty());
-  menu.addAction(text("Delete"), this, &TProEdit::DeleteSelection)->setEnabled(editable && hasSelectedText());
+  menu.addAction(text("Delete"), this, guarded(&TProEdit::DeleteSelection))->setEnabled(editable && hasSelectedText());
   menu.addSeparator();
   menu.addAction(text("Select All"), this, &QLineEdit::selectAll)->setEnabled(!QLineEdit::text().isEmpty());
   menu.exec(e->globalPos());

@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "controls/proedit.h"
+#include "platform/ui/eventexception.h"
 
 namespace controls {
 namespace {
@@ -154,33 +155,41 @@ void TProEdit::SetOleDropTarget(bool value) {
 }
 
 void TProEdit::dragEnterEvent(QDragEnterEvent* e) {
-  const Qt::DropAction action =
-      oleDropTarget_ ? oleDropTarget_->DragEnter(*e->mimeData(), e->modifiers()) : Qt::IgnoreAction;
-  if (action == Qt::IgnoreAction) return e->ignore();
-  e->setDropAction(action);
-  e->accept();
+  platform::ui::GuardEventHandler([&] {
+    const Qt::DropAction action =
+        oleDropTarget_ ? oleDropTarget_->DragEnter(*e->mimeData(), e->modifiers()) : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) return e->ignore();
+    e->setDropAction(action);
+    e->accept();
+  });
 }
 
 void TProEdit::dragMoveEvent(QDragMoveEvent* e) {
-  const Qt::DropAction action =
-      oleDropTarget_ ? oleDropTarget_->DragOver(e->position().toPoint(), e->modifiers()) : Qt::IgnoreAction;
-  if (action == Qt::IgnoreAction) return e->ignore();
-  e->setDropAction(action);
-  e->accept();
+  platform::ui::GuardEventHandler([&] {
+    const Qt::DropAction action =
+        oleDropTarget_ ? oleDropTarget_->DragOver(e->position().toPoint(), e->modifiers()) : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) return e->ignore();
+    e->setDropAction(action);
+    e->accept();
+  });
 }
 
 void TProEdit::dragLeaveEvent(QDragLeaveEvent* e) {
-  if (oleDropTarget_) oleDropTarget_->DragLeave();
-  e->accept();
+  platform::ui::GuardEventHandler([&] {
+    if (oleDropTarget_) oleDropTarget_->DragLeave();
+    e->accept();
+  });
 }
 
 void TProEdit::dropEvent(QDropEvent* e) {
-  const Qt::DropAction action = oleDropTarget_
-                                    ? oleDropTarget_->Drop(*e->mimeData(), e->position().toPoint(), e->modifiers())
-                                    : Qt::IgnoreAction;
-  if (action == Qt::IgnoreAction) return e->ignore();
-  e->setDropAction(action);
-  e->accept();
+  platform::ui::GuardEventHandler([&] {
+    const Qt::DropAction action = oleDropTarget_
+                                      ? oleDropTarget_->Drop(*e->mimeData(), e->position().toPoint(), e->modifiers())
+                                      : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) return e->ignore();
+    e->setDropAction(action);
+    e->accept();
+  });
 }
 
 }  // namespace controls

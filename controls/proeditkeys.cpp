@@ -10,6 +10,7 @@
 
 #include "controls/proedit.h"
 #include "controls/proeditlookup.h"
+#include "platform/ui/eventexception.h"
 
 namespace controls {
 namespace {
@@ -66,53 +67,55 @@ bool TProEdit::event(QEvent* e) {
 }
 
 void TProEdit::keyPressEvent(QKeyEvent* e) {
-  // Alt with a letter is a menu or label shortcut of the form, not a
-  // character (Ctrl+Alt is AltGr and types).
-  const Qt::KeyboardModifiers mods = e->modifiers();
-  if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier)) return e->ignore();
-  e->accept();
-  if (e->matches(QKeySequence::Copy)) return CopyToClipboard();
-  if (e->matches(QKeySequence::Cut)) return CutToClipboard();
-  if (e->matches(QKeySequence::Paste)) return PasteFromClipboard();
-  if (e->key() == Qt::Key_Escape && canUndo_) return EscapeKey();
+  platform::ui::GuardEventHandler([&] {
+    // Alt with a letter is a menu or label shortcut of the form, not a
+    // character (Ctrl+Alt is AltGr and types).
+    const Qt::KeyboardModifiers mods = e->modifiers();
+    if (mods.testFlag(Qt::AltModifier) && !mods.testFlag(Qt::ControlModifier)) return e->ignore();
+    e->accept();
+    if (e->matches(QKeySequence::Copy)) return CopyToClipboard();
+    if (e->matches(QKeySequence::Cut)) return CutToClipboard();
+    if (e->matches(QKeySequence::Paste)) return PasteFromClipboard();
+    if (e->key() == Qt::Key_Escape && canUndo_) return EscapeKey();
 
-  const bool consumed = KeyDown(e);
-  QChar ch = CharOf(e);
-  if (ch.isNull()) {
-    if (consumed) return;
-    // Keys that type nothing (caret keys, Delete) go to the edit itself.
-    QLineEdit::keyPressEvent(e);
-    if (e->key() == Qt::Key_Delete && editType_ == TProEditType::etMoney) ThousandReformat();
-    if (cursorPosition() < prefix_.size() && !hasSelectedText()) setCursorPosition(static_cast<int>(prefix_.size()));
-    return;
-  }
-  KeepCaretOnValue();
-  const bool keypad = e->modifiers().testFlag(Qt::KeypadModifier);
-  const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
-  const QChar typed = ch;
-  if (!KeyPress(ch, keypad, ctrl)) return;
-  if (ch == kEscape || ch == kTab) return;  // nothing to type
-  // The handler sees every character the edit takes and may change it.
-  if (OnKeyPress) OnKeyPress(this, ch);
-  if (ch.isNull()) return;
-  if (ch != kBackspace && ch.unicode() >= 32 && !RoomFor(1)) return;
-  if (ch == typed) {
-    QLineEdit::keyPressEvent(e);
-  } else if (!isReadOnly()) {
-    insert(QString(ch));
-  }
-  if (editType_ == TProEditType::etMixedCase) {
-    const int caret = cursorPosition();
-    SetWindowValue(MixedCase(Text()));
-    setModified(true);
-    setCursorPosition(caret);
-  }
-  if (editType_ == TProEditType::etMoney && !Text().isEmpty() && Text() != QLatin1String("-") &&
-      ch != format_.DecimalSeparator) {
-    SetModified(true);
-    ThousandReformat();
-  }
-  AfterKey();
+    const bool consumed = KeyDown(e);
+    QChar ch = CharOf(e);
+    if (ch.isNull()) {
+      if (consumed) return;
+      // Keys that type nothing (caret keys, Delete) go to the edit itself.
+      QLineEdit::keyPressEvent(e);
+      if (e->key() == Qt::Key_Delete && editType_ == TProEditType::etMoney) ThousandReformat();
+      if (cursorPosition() < prefix_.size() && !hasSelectedText()) setCursorPosition(static_cast<int>(prefix_.size()));
+      return;
+    }
+    KeepCaretOnValue();
+    const bool keypad = e->modifiers().testFlag(Qt::KeypadModifier);
+    const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
+    const QChar typed = ch;
+    if (!KeyPress(ch, keypad, ctrl)) return;
+    if (ch == kEscape || ch == kTab) return;  // nothing to type
+    // The handler sees every character the edit takes and may change it.
+    if (OnKeyPress) OnKeyPress(this, ch);
+    if (ch.isNull()) return;
+    if (ch != kBackspace && ch.unicode() >= 32 && !RoomFor(1)) return;
+    if (ch == typed) {
+      QLineEdit::keyPressEvent(e);
+    } else if (!isReadOnly()) {
+      insert(QString(ch));
+    }
+    if (editType_ == TProEditType::etMixedCase) {
+      const int caret = cursorPosition();
+      SetWindowValue(MixedCase(Text()));
+      setModified(true);
+      setCursorPosition(caret);
+    }
+    if (editType_ == TProEditType::etMoney && !Text().isEmpty() && Text() != QLatin1String("-") &&
+        ch != format_.DecimalSeparator) {
+      SetModified(true);
+      ThousandReformat();
+    }
+    AfterKey();
+  });
 }
 
 void TProEdit::inputMethodEvent(QInputMethodEvent* e) {

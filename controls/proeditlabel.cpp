@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "controls/proedit.h"
+#include "platform/ui/eventexception.h"
 
 namespace controls {
 namespace {
@@ -17,11 +18,15 @@ class TEditLabel : public QLabel {
  protected:
   void mouseReleaseEvent(QMouseEvent* e) override {
     QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && edit_.OnLabelClick) edit_.OnLabelClick(&edit_);
+    platform::ui::GuardEventHandler([&] {
+      if (e->button() == Qt::LeftButton && edit_.OnLabelClick) edit_.OnLabelClick(&edit_);
+    });
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     QLabel::mouseDoubleClickEvent(e);
-    if (edit_.OnLabelDblClick) edit_.OnLabelDblClick(&edit_);
+    platform::ui::GuardEventHandler([&] {
+      if (edit_.OnLabelDblClick) edit_.OnLabelDblClick(&edit_);
+    });
   }
 
  private:

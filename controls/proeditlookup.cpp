@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/proedit.h"
+#include "platform/ui/eventexception.h"
 
 namespace controls {
 namespace {
@@ -33,7 +34,8 @@ TListHintWindow::TListHintWindow(TProEdit& edit)
   QFont font(QStringLiteral("Arial"));
   font.setPointSize(8);
   list_->setFont(font);
-  connect(list_, &QListWidget::itemClicked, &edit, [&edit] { edit.TakeLookupItem(); });
+  connect(list_, &QListWidget::itemClicked, &edit,
+          [&edit] { platform::ui::GuardEventHandler([&edit] { edit.TakeLookupItem(); }); });
   grip_->resize(kGripSize, kGripSize);
   hide();
 }

@@ -117,10 +117,22 @@ void TSwareCtl::SetDefault(bool value) {
 }
 
 void TSwareCtl::SetBlink(bool value) {
-  if (value) blinkTimer_.start();
-  else blinkTimer_.stop();
+  blink_ = value;
+  RunBlinkTimer();
   if (!blinkTimer_.isActive()) captionColor_ = fontColor_;
   update();
+}
+
+void TSwareCtl::SetInterval(std::uint16_t value) {
+  blinkTimer_.setInterval(value);
+  RunBlinkTimer();
+}
+
+void TSwareCtl::RunBlinkTimer() {
+  // A timer of no interval never ticks; a Qt timer of 0 ms would fire on
+  // every pass of the event loop and keep the processor busy.
+  if (!blink_ || blinkTimer_.interval() == 0) blinkTimer_.stop();
+  else if (!blinkTimer_.isActive()) blinkTimer_.start();
 }
 
 void TSwareCtl::SetResizeBorder(int value) {

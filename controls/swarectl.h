@@ -83,10 +83,11 @@ class TSwareCtl : public platform::ui::TCustomControl {
   void SetDefault(bool value);
   // The caption alternates between the font colour and BeginColor every
   // Interval milliseconds.
-  bool Blink() const { return blinkTimer_.isActive(); }
+  bool Blink() const { return blink_; }
   void SetBlink(bool value);
+  // 0 stops the blinking until another interval is set.
   std::uint16_t Interval() const { return static_cast<std::uint16_t>(blinkTimer_.interval()); }
-  void SetInterval(std::uint16_t value) { blinkTimer_.setInterval(value); }
+  void SetInterval(std::uint16_t value);
   int ResizeBorder() const { return resizeBorder_; }
   void SetResizeBorder(int value);
   // In design mode the mouse drags the button to a new place instead of
@@ -121,6 +122,7 @@ class TSwareCtl : public platform::ui::TCustomControl {
   bool TakeFocusForClick();
   void FocusChanged(QWidget* focused);
   void BlinkStep();
+  void RunBlinkTimer();
   void ExchangeColors();
   void DrawElliptic(platform::ui::TCanvas& canvas);
   void DrawFace(platform::ui::TCanvas& canvas);
@@ -150,6 +152,7 @@ class TSwareCtl : public platform::ui::TCustomControl {
   platform::ui::TFont font_;
 
   QImage offscreen_;
+  bool blink_ = false;
   QTimer blinkTimer_;
   platform::ui::TColor fontColor_;     // the font's colour, the caption's resting colour
   platform::ui::TColor captionColor_;  // the colour the caption is drawn in now

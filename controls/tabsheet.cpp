@@ -32,6 +32,8 @@ void TProTabSheet::SetPageControl(TProPageControl* control) {
 
 void TProTabSheet::SetCaption(const QString& caption) {
   caption_ = caption;
+  // The strip paints the whole caption, so the tab is sized for all of it;
+  // cutting characters off here would only clip the painted caption.
   tabText_ = showClose_ ? caption + QLatin1Char(' ') : caption;
   if (pageControl_) pageControl_->UpdateTab(this);
 }

@@ -1,5 +1,9 @@
 #include "editor/program.h"
 
+#include <initializer_list>
+
+#include "editor/formlook.h"
+
 namespace editor {
 namespace {
 
@@ -39,6 +43,11 @@ Program::Program()
   form1_->polacz = polacz_.get();
   form1_->polaczdt = polaczdt_.get();
   form1_->Drukowanie = drukowanie_.get();
+  // The forms' stored looks, now that every control of every window exists.
+  for (QWidget* window : std::initializer_list<QWidget*>{form1_.get(), fulubione_.get(), fkanalyts_.get(),
+                                                         fkanalyrs_.get(), esat_.get(), polacz_.get(), polaczdt_.get(),
+                                                         drukowanie_.get()})
+    ApplyFormLook(*window);
 }
 
 Program::~Program() = default;

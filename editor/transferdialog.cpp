@@ -40,7 +40,6 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
   setModal(true);
   status->setWordWrap(true);
   uok->setFixedSize(kButtonWidth, kButtonHeight);
-  uok->SetGradientStyle(controls::TGradientStyle::gsHorizontal);
   StyleBar(*ProgressBar1);
   StyleBar(*lBar);
   lBar->SetMaximum(kAttemptBarMaximum);

@@ -4,12 +4,17 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/celleditor.h"
 #include "controls/popupeditor.h"
 #include "controls/smallbutton.h"
 #include "platform/exception/exception.h"
 #include "platform/theme/theme.h"
+#include "platform/ui/application.h"
 #include "platform/ui/datetime.h"
 #include "platform/ui/frames.h"
 #include "tests/controls/widgettest.h"
@@ -229,6 +234,42 @@ TEST(TextualEditor, ChangesAreReported) {
   editor.SetReadOnly(true);
   QTest::keyClick(&editor, Qt::Key_Y);
   EXPECT_EQ(editor.Text(), "by programx");
+}
+
+TEST(TextualEditor, AFailingEventIsReportedAndTheEditorGoesOn) {
+  const struct {
+    const char* how;
+    std::function<void(TTextualEditor&)> act;
+  } cases[] = {
+      {"change",
+       [](TTextualEditor& editor) {
+         editor.OnChange = [](QObject*) { throw platform::Exception("change"); };
+         editor.SetText("x");
+       }},
+      {"edit",
+       [](TTextualEditor& editor) {
+         editor.OnEdit = [](QObject*) { throw platform::Exception("edit"); };
+         QTest::keyClick(&editor, Qt::Key_X);
+       }},
+      {"preview",
+       [](TTextualEditor& editor) {
+         editor.OnCustomPreviewDraw = [](QObject*, TCanvas&, const TRect&) { throw platform::Exception("preview"); };
+         editor.SetShowPreview(true);
+         Render(editor);
+       }},
+  };
+  auto& app = *dynamic_cast<Application*>(QCoreApplication::instance());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    TTextualEditor editor;
+    std::vector<std::string> heard;
+    const auto failTest =
+        std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+    EXPECT_NO_THROW(c.act(editor));
+    QCoreApplication::processEvents();
+    app.OnException = failTest;
+    EXPECT_EQ(heard, std::vector<std::string>{c.how});
+  }
 }
 
 TEST(ButtonCellEditor, ItsButtonSitsAtTheRightAndReportsClicks) {

@@ -317,5 +317,31 @@ TEST(EwCheckBox, HotTextWhileThePointerIsOverAndEnterExitEvents) {
   EXPECT_GT(Count(Render(box), ColorToRGB(clBtnShadow), QRect(20, 0, 100, 30)), 0);
 }
 
+TEST(EwCheckBox, AFailingEnterOrExitHandlerIsReportedAndTheHotLookStillFollows) {
+  TEwCheckBox box;
+  box.resize(120, 30);
+  box.SetColor(clWhite);
+  box.SetFont(controlstest::BigFont(clBlack, 16));
+  box.SetCaption("IIII");
+  box.SetHotColor(clRed);
+  box.SetHot(true);
+  box.OnMouseEnter = [](QObject*) { throw platform::Exception("enter"); };
+  box.OnMouseExit = [](QObject*) { throw platform::Exception("exit"); };
+  auto& app = *dynamic_cast<Application*>(QCoreApplication::instance());
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  EXPECT_NO_THROW(QApplication::sendEvent(&box, &enter));
+  const int hot = Count(Render(box), clRed);
+  QEvent leave(QEvent::Leave);
+  EXPECT_NO_THROW(QApplication::sendEvent(&box, &leave));
+  QCoreApplication::processEvents();
+  app.OnException = failTest;
+  EXPECT_GT(hot, 0);
+  EXPECT_EQ(Count(Render(box), clRed), 0);
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter", "exit"}));
+}
+
 }  // namespace
 }  // namespace controls

@@ -6,9 +6,16 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QMimeData>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controls/proedit.h"
+#include "platform/exception/exception.h"
+#include "platform/ui/application.h"
 #include "tests/controls/widgettest.h"
 
 namespace controls {
@@ -258,6 +265,106 @@ TEST(ProEditLook, ContextMenuPasteMeetsTheRules) {
   edit->selectAll();
   PickFromContextMenu(*edit, "Cu&t");
   EXPECT_EQ(QApplication::clipboard()->text(), "123");
+}
+
+TEST(ProEditLook, AFailingHandlerIsReportedAndTheEditGoesOn) {
+  struct Fixture : ActiveForm {
+    Fixture() {
+      edit = new TProEdit(&window);
+      other = new TProEdit(&window);
+      other->move(0, 100);
+      edit->show();
+      other->show();
+    }
+    TProEdit* edit;
+    TProEdit* other;
+  };
+  auto fail = [](const char* what) { throw platform::Exception(what); };
+  const struct {
+    const char* how;
+    std::function<void(Fixture&)> arm;
+    std::function<void(Fixture&)> act;
+  } cases[] = {
+      {"typed key", [&](Fixture& f) { f.edit->OnKeyPress = [&](QObject*, QChar&) { fail("typed key"); }; },
+       [](Fixture& f) {
+         f.edit->setFocus();
+         QTest::keyClick(f.edit, Qt::Key_A);
+       }},
+      {"focus loss",
+       [&](Fixture& f) {
+         f.edit->SetFocusWidthInc(10);
+         f.edit->OnValueValidate = [&](QObject*, const QString&, bool&) { fail("focus loss"); };
+       },
+       [](Fixture& f) {
+         const int width = f.edit->width();
+         f.edit->setFocus();
+         f.other->setFocus();
+         EXPECT_EQ(f.edit->width(), width) << "the focus width is given back";
+       }},
+      {"copy key", [&](Fixture& f) { f.edit->OnClipboardCopy = [&](QObject*, const QString&, bool&) { fail("copy key"); }; },
+       [](Fixture& f) {
+         f.edit->SetText("abc");
+         f.edit->setFocus();
+         f.edit->selectAll();
+         QTest::keySequence(f.edit, QKeySequence::Copy);
+       }},
+      {"copy from the menu",
+       [&](Fixture& f) { f.edit->OnClipboardCopy = [&](QObject*, const QString&, bool&) { fail("copy from the menu"); }; },
+       [](Fixture& f) {
+         f.edit->SetText("abc");
+         f.edit->selectAll();
+         PickFromContextMenu(*f.edit, "&Copy");
+       }},
+      {"label click", [&](Fixture& f) { f.edit->OnLabelClick = [&](QObject*) { fail("label click"); }; },
+       [](Fixture& f) {
+         f.edit->SetLabelCaption("Name");
+         QWidget* label = f.edit->EditLabel();
+         ASSERT_NE(label, nullptr);
+         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+       }},
+      {"drop",
+       [&](Fixture& f) {
+         f.edit->SetShowError(true);
+         f.edit->OnValueValidate = [&](QObject*, const QString& value, bool&) {
+           if (value == "x") fail("drop");
+         };
+       },
+       [](Fixture& f) {
+         f.edit->SetOleDropTarget(true);
+         QMimeData data;
+         data.setText("x");
+         QDragEnterEvent enter(QPoint(2, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+         QApplication::sendEvent(f.edit, &enter);
+         QDropEvent drop(QPoint(2, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+         QApplication::sendEvent(f.edit, &drop);
+       }},
+  };
+  auto& app = *dynamic_cast<Application*>(QCoreApplication::instance());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    Fixture f;
+    ASSERT_TRUE(f.active);
+    c.arm(f);
+    std::vector<std::string> heard;
+    const auto failTest =
+        std::exchange(app.OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+    EXPECT_NO_THROW(c.act(f));
+    QApplication::processEvents();
+    app.OnException = failTest;
+    EXPECT_EQ(heard, std::vector<std::string>{c.how});
+  }
+}
+
+TEST(ProEditLook, AFailingValidationHookStillRunsTheNextTime) {
+  TProEdit edit;
+  int calls = 0;
+  edit.OnValueValidate = [&](QObject*, const QString&, bool&) {
+    ++calls;
+    throw platform::Exception("no");
+  };
+  EXPECT_THROW(edit.Validate(), platform::Exception);
+  EXPECT_THROW(edit.Validate(), platform::Exception);
+  EXPECT_EQ(calls, 2);
 }
 
 TEST(ProEditLook, Version) {

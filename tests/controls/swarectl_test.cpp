@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,30 @@ TEST(SwareCtl, BlinkAlternatesTheCaptionColourAndStoppingRestoresIt) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Count(Render(button), clYellow) == 0; }, 2000));
   button.SetBlink(false);
   EXPECT_FALSE(button.Blink());
+  EXPECT_GT(Count(Render(button), clYellow), 0);
+}
+
+TEST(SwareCtl, ABlinkIntervalOfZeroNeverTicks) {
+  TSwareCtl button;
+  button.resize(120, 50);
+  button.SetBeginColor(clNavy);
+  button.SetFont(BigFont(clYellow));
+  button.SetCaption("IIII");
+  button.SetInterval(0);
+  button.SetBlink(true);
+  EXPECT_TRUE(button.Blink());
+  int ticks = 0;
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] { ticks += Count(Render(button), clYellow) == 0; });
+  probe.start(1);
+  QTest::qWait(60);
+  probe.stop();
+  EXPECT_EQ(ticks, 0) << "the caption never left its colour";
+  EXPECT_EQ(button.Interval(), 0);
+
+  button.SetInterval(10);  // a real interval starts the blinking that was asked for
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Count(Render(button), clYellow) == 0; }, 2000));
+  button.SetBlink(false);
   EXPECT_GT(Count(Render(button), clYellow), 0);
 }
 
