@@ -135,7 +135,7 @@ class TForm1 : public QMainWindow {
   void uluClickCell(QObject* Sender, int ARow, int ACol);
   void sateClickCell(QObject* Sender, int ARow, int ACol);
   void tpClickCell(QObject* Sender, int ARow, int ACol);
-  // Ends a filtered view without refilling: a load refills the grids itself.
+  // Ends a filtered view without refilling: a load or a delete refills the grids itself.
   void EndFilteredViewForLoad();
 
   // --- channel search and information memo ---

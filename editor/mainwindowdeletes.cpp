@@ -84,7 +84,15 @@ void TForm1::DeleteChannelRows(grid::TProStringGrid* g, std::uint16_t& nextRow) 
   }
 
   // 5. Every grid, map and caption from the slot table; the page is not
-  // painted half-filled.
+  // painted half-filled. The refill shows every channel, so a filter shown
+  // over kan and rad (a terrestrial delete leaves it) ends with it: its
+  // headers, its transponders and its locked order must not stay over the
+  // full lists.
+  if (model_.ViewFiltered) {
+    const bool transpondersNarrowed = AllDataHeaderShown();
+    EndFilteredViewForLoad();
+    if (transpondersNarrowed) FillTransponderGrid();
+  }
   TabSheet1->setUpdatesEnabled(false);
   FillChannelGrids();
   TabSheet1->setUpdatesEnabled(true);

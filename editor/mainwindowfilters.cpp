@@ -19,6 +19,10 @@ namespace {
 // satellite or transponder view; the full view shows the name header of the
 // interface language.
 constexpr const char* kAllDataHeader = "Wszystkie dane";
+// The number and icon headers of the channel grids, the same in every view
+// and language.
+constexpr const char* kNumberHeader = "Nr";
+constexpr const char* kIconHeader = "FTA";
 // Between the group label and the group's name in German.
 constexpr const char* kGermanGroupJoin = "ten - ";
 // The satellite view shows all 16 bits of a transponder's symbol-rate field.
@@ -105,9 +109,9 @@ void TForm1::ClearFilteredState() {
 void TForm1::ResetFilterHeaders() {
   ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
   for (grid::TProStringGrid* g : {kan, rad}) {
-    g->SetCells(0, 0, QStringLiteral("Nr"));
+    g->SetCells(0, 0, QString::fromLatin1(kNumberHeader));
     g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
-    g->SetCells(2, 0, QStringLiteral("FTA"));
+    g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
   }
 }
 
@@ -128,9 +132,13 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     ulu->SetCells(1, 0, Text(ListViewText::FavouritesFiltered));
     FilterNextRow = 2;
     // b.
+    // The clearing takes the header row too; its number and icon headers
+    // stay as every other view shows them.
     for (grid::TProStringGrid* g : {kan, rad}) {
       g->ClearAll();
       g->SetRowCount(2);
+      g->SetCells(0, 0, QString::fromLatin1(kNumberHeader));
+      g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
     }
     // c.
     const QString header = Text(ListViewText::FavouriteGroupLabel) +

@@ -125,8 +125,11 @@ void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::u
   lines << QStringLiteral("TXT PID: ") + number(channel.TeletextPid());
   lines << QStringLiteral("PMT PID: ") + number(channel.PmtPid());
   lines << QStringLiteral("SID: ") + number(channel.ServiceId());
+  // A channel whose transponder slot is empty is on no satellite: row 0 of
+  // the satellite grid is its header, not a satellite to name.
   const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
-  const QString satellite = sate->Cells(1, (code + 1) / 2);
+  const QString satellite =
+      code == listcore::TTransponderRec::EmptySatelliteCode ? QString() : sate->Cells(1, (code + 1) / 2);
   switch (model_.UILanguage) {
     case listcore::LanguagePolish:
     case listcore::LanguageEnglish:

@@ -144,6 +144,44 @@ TEST_F(DeleteTest, ATerrestrialDeleteRenumbersTheSatelliteChannelsBehindIt) {
   EXPECT_EQ(TrackIndex(1), 1u);
 }
 
+// A terrestrial delete refills every channel grid. A filter shown over kan
+// and rad ends with it: the full lists are not left under the filter's
+// headers with their order locked, and tp shows every transponder again.
+TEST_F(DeleteTest, ADeleteWhileAFilterIsShownEndsTheFilteredView) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1, .frequency = 10700}, {.satellite = 2, .frequency = 11000}};
+  listbuilder::ChannelSpec inGroup = Named("S1", Grid::Tv, 0);
+  inGroup.favouriteMask = 1;
+  list.channels = {inGroup, Named("S2", Grid::Tv, 1), Named("T3", Grid::TerrTv), Named("R4", Grid::Radio, 1)};
+  struct Case {
+    const char* view;
+    void (*show)(TForm1&);
+  };
+  const Case cases[] = {
+      {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }},
+      {"satellite", [](TForm1& f) { f.sateClickCell(f.sate, 2, 1); }},
+      {"transponder", [](TForm1& f) { f.tpClickCell(f.tp, 2, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    OpenList(list);
+    c.show(*form);
+    ASSERT_TRUE(model.ViewFiltered);
+    form->kantt->SetRow(1);
+    form->usunkanttClick();
+    EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S1", "S2", "R4"}));
+    EXPECT_FALSE(model.ViewFiltered);
+    EXPECT_EQ(Column(form->kan, 1), (QStringList{"S1", "S2"}));
+    EXPECT_EQ(Column(form->rad, 1), (QStringList{"R4"}));
+    EXPECT_EQ(form->kan->Cells(1, 0), "Channel name");
+    EXPECT_EQ(form->ulu->Cells(1, 0), "Name");
+    EXPECT_EQ(form->sate->Cells(1, 0), "Satellite name");
+    EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000"}));
+    EXPECT_TRUE(form->kan->Options().Contains(platform::ui::TGridOption::goRowMoving));
+    EXPECT_TRUE(form->Usukana1->Visible());
+  }
+}
+
 TEST_F(DeleteTest, TheMemoShowsTheChannelThatTakesTheDeletedRow) {
   OpenTvChannelsWithTracks(4);
   form->kan->SetRow(2);

@@ -60,8 +60,11 @@ TEST_F(FilterTest, AGroupShowsItsSatelliteChannelsNumberedAsInTheFullGrid) {
   EXPECT_EQ(Column(form->kan, 1), (QStringList{"A", "D"}));
   EXPECT_EQ(Column(form->kan, 0), (QStringList{"1", "3"}));
   EXPECT_EQ(Column(form->rad, 1), (QStringList{"B"}));
-  EXPECT_EQ(form->kan->Cells(1, 0), "Group: Ostatnia");
-  EXPECT_EQ(form->rad->Cells(1, 0), "Group: Ostatnia");
+  for (grid::TProStringGrid* g : {form->kan, form->rad}) {
+    EXPECT_EQ(g->Cells(0, 0), "Nr");
+    EXPECT_EQ(g->Cells(1, 0), "Group: Ostatnia");
+    EXPECT_EQ(g->Cells(2, 0), "FTA");
+  }
   EXPECT_EQ(form->ulu->Cells(1, 0), "Click here: all channels");
   EXPECT_EQ(form->pkants->Caption(), "TV channels: 2");
   EXPECT_EQ(form->pkanrs->Caption(), "Radio stations: 1");

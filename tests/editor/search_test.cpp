@@ -173,5 +173,38 @@ TEST_F(MemoTest, AGridWithoutChannelsClearsTheMemo) {
   EXPECT_TRUE(Memo().isEmpty());
 }
 
+// A channel whose transponder slot is empty, or whose transponder index
+// lies past the table, is on no satellite: the memo names none, in the full
+// view as in a group's view, rather than the satellite grid's header.
+TEST_F(MemoTest, AChannelOnNoSatelliteNamesNone) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}};
+  listbuilder::ChannelSpec emptySlot = Named("Empty slot", Grid::Tv, 7);
+  listbuilder::ChannelSpec pastTable = Named("Past table", Grid::Tv, 4095);
+  listbuilder::ChannelSpec onSatellite = Named("On satellite", Grid::Tv, 0);
+  for (listbuilder::ChannelSpec* c : {&emptySlot, &pastTable, &onSatellite}) c->favouriteMask = 1;
+  list.channels = {emptySlot, pastTable, onSatellite};
+  OpenList(list);
+  const QString satellite = form->sate->Cells(1, 1);
+  ASSERT_FALSE(satellite.isEmpty());
+
+  struct Case {
+    const char* view;
+    void (*show)(TForm1&);
+  };
+  const Case cases[] = {{"full", [](TForm1&) {}}, {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.view);
+    c.show(*form);
+    bool canSelect = true;
+    for (int row : {1, 2}) {
+      form->kanSelectCell(form->kan, 1, row, canSelect);
+      EXPECT_EQ(Memo().last(), "Satelita: ") << row;
+    }
+    form->kanSelectCell(form->kan, 1, 3, canSelect);
+    EXPECT_EQ(Memo().last(), "Satelita: " + satellite);
+  }
+}
+
 }  // namespace
 }  // namespace editor::testing
