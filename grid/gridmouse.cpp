@@ -280,6 +280,10 @@ void TProStringGrid::ClickSort(int col) {
                                                                                       : TSortDirection::sdAscending;
   }
   const int leftCol = LeftCol();
+  // Blocks of equal texts would be torn apart by the sort: they are split
+  // first and formed again from the sorted texts.
+  if (sortSettings_.AutoColumnMerge)
+    for (int c = 0; c < RealColCount(); ++c) SplitColumnCells(c);
   if (HasNodes()) {
     QSortGroups();
   } else if (sortSettings_.IndexShow) {
@@ -289,6 +293,8 @@ void TProStringGrid::ClickSort(int col) {
   } else {
     QSort();
   }
+  if (sortSettings_.AutoColumnMerge)
+    for (std::size_t i = 0; i < mergeColumns_.size(); ++i) MergeColumnCells(mergeColumns_[i], i == 0);
   if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
   if (OnClickSort) OnClickSort(this, col);
 }
