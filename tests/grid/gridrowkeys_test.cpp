@@ -1,6 +1,8 @@
-// The keys that insert and delete rows and the typed search of a grid that
-// is not being edited, pressed the way a user does.
+// The grid's own keys: inserting and deleting rows, Space on check boxes,
+// Ctrl+A, disjunct row flags and the typed search, pressed as a user does.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QFrame>
 #include <QTest>
@@ -106,6 +108,77 @@ TEST_F(GridRowKeys, DeleteOnAGridWithoutDataRowsDoesNothing) {
   EXPECT_FALSE(asked);
   EXPECT_EQ(grid.RowCount(), 3);
   EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+TEST_F(GridRowKeys, SpaceTurnsACheckBoxOrRadioOfAnEditableCell) {
+  struct Case {
+    const char *name;
+    bool editing, rangeSelectAndEdit, ownerAllows;
+    bool turned;
+  };
+  for (const Case c : {Case{"editing", true, false, true, true}, Case{"range select and edit", false, true, true, true},
+                       Case{"not editable", false, false, true, false}, Case{"refused", true, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goEditing, c.editing));
+    grid.MouseActions().RangeSelectAndEdit = c.rangeSelectAndEdit;
+    grid.OnCanEditCell = [&](QObject *, int, int, bool &canEdit) { canEdit = canEdit && c.ownerAllows; };
+    TCellGraphic *box = grid.CreateCellGraphic(1, 2);
+    box->CellType = TCellType::ctCheckBox;
+    box->CellBoolean = false;
+    TCellGraphic *radio = grid.CreateCellGraphic(2, 2);
+    radio->CellType = TCellType::ctRadio;
+    radio->RadioItems = {"one", "two"};
+    radio->CellIndex = 0;
+    std::vector<bool> checks;
+    std::vector<int> radios;
+    grid.OnCheckBoxClick = [&](QObject *, int, int, bool state) { checks.push_back(state); };
+    grid.OnRadioClick = [&](QObject *, int, int, int index) { radios.push_back(index); };
+    grid.SetRow(2);
+    grid.SetCol(1);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    grid.SetCol(2);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(box->CellBoolean, c.turned);
+    EXPECT_EQ(checks, c.turned ? std::vector<bool>{true} : std::vector<bool>{});
+    EXPECT_EQ(radio->CellIndex, c.turned ? 1 : 0);
+    EXPECT_EQ(radios, c.turned ? std::vector<int>{1} : std::vector<int>{});
+  }
+}
+
+TEST_F(GridRowKeys, CtrlASelectsEveryDataCellOfARowSelectingGrid) {
+  for (const bool rangeSelect : {false, true}) {
+    SCOPED_TRACE(rangeSelect);
+    grid.SetOptions(grid.Options()
+                        .With(platform::ui::TGridOption::goRowSelect, true)
+                        .With(platform::ui::TGridOption::goRangeSelect, rangeSelect));
+    grid.SetFixedFooters(1);
+    grid.SetRow(2);
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid.Selection(), rangeSelect ? (TGridRect{1, 1, 2, 4}) : (TGridRect{1, 2, 2, 2}));
+  }
+}
+
+TEST_F(GridRowKeys, WithDisjunctRowSelectTheKeysFlagRows) {
+  grid.MouseActions().DisjunctRowSelect = true;
+  grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goRangeSelect, true));
+  auto flagged = [&] {
+    std::vector<int> rows;
+    for (int row = 1; row < grid.RowCount(); ++row)
+      if (grid.RowSelect(row)) rows.push_back(row);
+    return rows;
+  };
+  grid.SetRow(1);
+  QTest::keyClick(&grid, Qt::Key_Down);
+  EXPECT_EQ(flagged(), std::vector<int>{2}) << "a plain move flags the new row alone";
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(flagged(), (std::vector<int>{2, 3})) << "Shift flags the range from the anchor";
+  QTest::keyClick(&grid, Qt::Key_Space);
+  EXPECT_EQ(flagged(), std::vector<int>{2}) << "Space turns the current row's flag";
+  QTest::keyClick(&grid, Qt::Key_Up, Qt::ControlModifier);
+  const int current = grid.Row();
+  ASSERT_NE(current, 2);
+  EXPECT_EQ(flagged(), (std::vector<int>{std::min(2, current), std::max(2, current)}))
+      << "Ctrl keeps the other flags and flags the current row";
 }
 
 // Each typed character is one step; "\b" stands for Backspace.
