@@ -979,6 +979,9 @@ class TProStringGrid : public TBaseGrid {
   // instead and the answer is false.
   bool CanEditShow() override;
   platform::ui::TInplaceEdit* CreateEditor() override;
+  // An open editor control ends and the controls of cells follow the cells
+  // into and out of view.
+  void TopLeftChanged() override;
   // The hand cursor over a URL cell and the hint cell follow the mouse.
   void MouseMove(TShiftState shift, int x, int y) override;
   // A notch zooms with Ctrl and IntelliZoom; otherwise, with EnableWheel, the
@@ -1144,6 +1147,9 @@ class TProStringGrid : public TBaseGrid {
   void ApplyColumnHeaders();
   void ApplyRowHeaders();
   void PlaceFooterPanel();
+  // Lays the controls of the cells in view on their cells and gives those
+  // of the cells that left the view no size.
+  void PlaceCellControls();
   // The footer value of one column's footer cell.
   void UpdateFooterCell(int col);
   // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
@@ -1476,6 +1482,8 @@ class TProStringGrid : public TBaseGrid {
   QString searchText_;
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
+  // The top-left cell when the cell controls were last placed; -1 before.
+  TGridCoord lastTopLeft_{-1, -1};
   TGridCoord pressedButton_{-1, -1};
   // The BUTTON control of an HTML cell held down, by real column.
   struct PressedHTMLButton {
