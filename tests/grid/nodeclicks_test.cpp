@@ -1,0 +1,53 @@
+// A click in the node column of a grid with nodes, as a user makes it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QTest>
+#include <tuple>
+#include <vector>
+
+#include "grid/prostringgrid.h"
+#include "progridprobe.h"
+
+namespace grid {
+namespace {
+
+// 3 x 7 cells of 50 x 20 pixels; a node at row 1 holding rows 1 to 3.
+TEST(NodeClicks, AClickOnANodeTurnsItAndOtherClicksInTheNodeColumnDoNothing) {
+  TProStringGrid grid;
+  gridtest::Fill(grid, 3, 7);
+  grid.setFrameShape(QFrame::NoFrame);
+  TCellGraphic* node = grid.CreateCellGraphic(0, 1);
+  node->CellType = TCellType::ctNode;
+  node->CellIndex = 3;
+  gridtest::Show(grid, 300, 200);
+  std::vector<std::tuple<char, int, int>> events;
+  grid.OnExpandNode = [&](QObject*, int row, int realRow) { events.emplace_back('+', row, realRow); };
+  grid.OnContractNode = [&](QObject*, int row, int realRow) { events.emplace_back('-', row, realRow); };
+  int clicks = 0;
+  grid.OnClickCell = [&](QObject*, int, int) { ++clicks; };
+  auto click = [&](int row) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(25, row * 20 + 10));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  };
+
+  grid.SetRow(5);
+  click(1);
+  EXPECT_TRUE(node->CellBoolean) << "contracted";
+  EXPECT_EQ(grid.Cells(1, 2), "1,4") << "the node's rows are hidden";
+  EXPECT_EQ(grid.Row(), 1) << "the node row becomes current";
+  click(1);
+  EXPECT_FALSE(node->CellBoolean);
+  EXPECT_EQ(grid.Cells(1, 2), "1,2");
+  const std::vector<std::tuple<char, int, int>> expected{{'-', 1, 1}, {'+', 1, 1}};
+  EXPECT_EQ(events, expected);
+
+  click(5);
+  EXPECT_EQ(grid.Row(), 1) << "column 0 of a row without a node takes no click";
+  EXPECT_EQ(events.size(), 2u);
+  EXPECT_EQ(clicks, 0);
+}
+
+}  // namespace
+}  // namespace grid
