@@ -468,6 +468,10 @@ void TProStringGrid::PasteIntoSelection() {
     platform::ui::ShowMessage(QString::fromStdString(e.what()));
     return;
   }
+  SmartFill(sel, pasted);
+}
+
+void TProStringGrid::SmartFill(const TGridRect& sel, int pasted) {
   const bool larger = sel.Right > sel.Left || sel.Bottom > sel.Top;
   if (!navigation_.AllowSmartClipboard || !larger || pasted < 1) return;
   if (pasted == 1) {

@@ -307,6 +307,10 @@ class TProStringGrid : public TBaseGrid {
   // continuing a series of numbers, dates or times. A damaged stream shows
   // its message instead.
   void PasteIntoSelection();
+  // With AllowSmartClipboard, fills `selection` from the `pasted` cells at
+  // its top-left: one value everywhere, or a series continued from the
+  // first two values of its first row or column.
+  void SmartFill(const TGridRect& selection, int pasted);
   // The text of a "|\" Unicode cell, or the cell's text.
   QString UnicodeCellText(int col, int row);
   void SetUnicodeCellText(int col, int row, const QString& text);
@@ -1091,6 +1095,13 @@ class TProStringGrid : public TBaseGrid {
   // A press in column 0 of a node row expands or contracts the node; true
   // when the press is taken by the node column.
   bool ClickNodeColumn(TGridCoord hit);
+  // Whether (x, y) is on the square at the selection's bottom-right corner
+  // that SelectionResizer draws and a drag extends the selection by.
+  bool OverSelectionResizer(int x, int y);
+  // Extends the resized selection to the cell under the mouse; on release
+  // the cells it started with fill the rest.
+  void DragSelectionResizer(int x, int y);
+  void EndSelectionResize();
   void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
   // A press on an anchor: OnAnchorClick, then a jump for "CELL://R<row>C<col>"
   // or the link opened.
@@ -1502,6 +1513,9 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
   TGridCoord dragCell_{-1, -1};
   bool handShown_ = false;         // the hand cursor shows over a link
+  bool resizerShown_ = false;      // the sizing cursor shows over the selection resizer
+  // The selection a drag of its resizer started from, while it lasts.
+  std::optional<TGridRect> resizeFrom_;
   QString currentAnchor_;          // the anchor under the mouse
   THTMLHintWindow* sizingHint_;  // Qt child
   TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
