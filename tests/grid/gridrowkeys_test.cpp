@@ -181,6 +181,26 @@ TEST_F(GridRowKeys, WithDisjunctRowSelectTheKeysFlagRows) {
       << "Ctrl keeps the other flags and flags the current row";
 }
 
+// Scrolled to the right while the current cell is at the left, a row-select
+// grid keeps its columns in view across row moves only with KeepHorizScroll.
+TEST(KeepHorizScroll, RowMovesLeaveTheLeftColumnWhereItWas) {
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep);
+    TProStringGrid grid;
+    Fill(grid, 12, 20);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goRowSelect, true));
+    grid.Navigation().KeepHorizScroll = keep;
+    Show(grid, 300, 200);
+    grid.SetRow(2);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up}) {
+      grid.SetLeftCol(6);
+      QTest::keyClick(&grid, key);
+      EXPECT_EQ(grid.LeftCol() == 6, keep) << "key " << key;
+    }
+  }
+}
+
 // Each typed character is one step; "\b" stands for Backspace.
 TEST_F(GridRowKeys, TypingFindsTheFirstRowThatStartsWithTheTypedText) {
   const QStringList names = {"", "Beta", "alpha", "Bravo", "brown", "Charlie"};
