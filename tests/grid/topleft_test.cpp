@@ -66,5 +66,14 @@ TEST_F(TopLeft, AScrollEndsTheEditOfAnEditorControlAndKeepsItsValue) {
   EXPECT_EQ(grid.Cells(1, 1), "beta");
 }
 
+TEST_F(TopLeft, AControlDestroyedByItsOwnerIsForgottenByItsCell) {
+  auto* label = new QLabel(grid.viewport());
+  grid.CellProperties(2, 3)->Control = label;
+  delete label;
+  grid.SetTopRow(15);
+  grid.SetTopRow(1);
+  EXPECT_EQ(grid.CellControl(2, 3), nullptr);
+}
+
 }  // namespace
 }  // namespace grid
