@@ -127,6 +127,26 @@ TEST_F(GridPrint, TheOwnerMayBreakThePageAfterAnyRow) {
   }
 }
 
+TEST_F(GridPrint, OnPrintPageOpensEachBandOnItsFirstPage) {
+  Fill(5);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  std::vector<int> pages;
+  grid_.OnPrintPage = [&](QObject*, TCanvas&, const TRect&, int page) { pages.push_back(page); };
+  ASSERT_EQ(PrintTo("bandpages.pdf").pages, 3);
+  EXPECT_EQ(pages, std::vector<int>{1}) << "one band over three pages";
+
+  // Two bands of one column each, two pages a band.
+  pages.clear();
+  Fill(2);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  grid_.SetColWidths(0, 600);
+  grid_.SetColWidths(1, 600);
+  grid_.SetColWidths(2, 0);
+  const PdfProbe pdf = PrintTo("twobands.pdf");
+  ASSERT_EQ(pdf.pages, 4);
+  EXPECT_EQ(pages, (std::vector<int>{1, 3}));
+}
+
 TEST_F(GridPrint, OwnerNarrowsOrRefusesTheRange) {
   Fill(5);
   grid_.SetDefaultRowHeight(kThirdPageRow);
