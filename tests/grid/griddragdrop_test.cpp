@@ -309,10 +309,12 @@ class DragSource : public TProStringGrid {
   std::vector<QString> dragged;
   int dropOnRow = -1;  // the drag ends with a drop on this grid's row
   DragWindowSeen window;
+  Qt::DropActions offered;  // the effects the last drag allowed
 
  protected:
   Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed) override {
     dragged.push_back(data->text());
+    offered = allowed;
     window = {ColumnDragButton()->isVisible(), ColumnDragButton()->Caption(), ColumnDragButton()->geometry(),
               QCursor::pos()};
     if (dropOnRow >= 0) {
@@ -356,6 +358,16 @@ TEST_F(GridDrag, APressOnTheSelectionDragsItsRows) {
   EXPECT_EQ(grid.dragged[0], "1,2\t2,2\r\n1,3\t2,3");
   EXPECT_EQ(stopped, std::vector<Qt::DropAction>{Qt::MoveAction});
   EXPECT_EQ(grid.RowCount(), 8) << "rows stay without OleRemoveRows";
+}
+
+TEST_F(GridDrag, OleCopyAlwaysOffersOnlyACopy) {
+  for (const bool copyAlways : {false, true}) {
+    grid.DragDropSettings().OleCopyAlways = copyAlways;
+    Drag(2, 10);
+    EXPECT_EQ(grid.offered, copyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction);
+    grid.SetSelection({1, 2, 2, 3});
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  }
 }
 
 TEST_F(GridDrag, MovedRowsLeaveWithOleRemoveRows) {
