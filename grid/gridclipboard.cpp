@@ -417,8 +417,10 @@ int TProStringGrid::PasteText(int col, int row, const QString& text) {
   const bool mayWrite = Options().Contains(TGridOption::goEditing) || navigation_.AllowClipboardAlways ||
                         mouseActions_.RangeSelectAndEdit;
   if (col < 0 || row < 0 || !mayWrite) return 0;
-  // 1. Lines at CR (or at LF in text without CR), fields at TAB.
-  const QStringList lines = SplitCSVLines(text);
+  // 1. Lines at CR (or at LF in text without CR), fields at TAB. A quoted
+  // cell of several lines copied alone holds LFs but no CR: its LFs stay
+  // in the field.
+  const QStringList lines = quoteMultiLineCells_ ? SplitPastedLines(text) : SplitCSVLines(text);
   int written = 0;
   TGridRect rect{col, row, col, row};
   int r = row;
