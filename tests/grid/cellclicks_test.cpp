@@ -1,4 +1,5 @@
-// A click in the node column of a grid with nodes, as a user makes it.
+// Clicks on cells that react to them: the node column of a grid with
+// nodes and links, as a user makes them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,7 +15,7 @@ namespace grid {
 namespace {
 
 // 3 x 7 cells of 50 x 20 pixels; a node at row 1 holding rows 1 to 3.
-TEST(NodeClicks, AClickOnANodeTurnsItAndOtherClicksInTheNodeColumnDoNothing) {
+TEST(CellClicks, AClickOnANodeTurnsItAndOtherClicksInTheNodeColumnDoNothing) {
   TProStringGrid grid;
   gridtest::Fill(grid, 3, 7);
   grid.setFrameShape(QFrame::NoFrame);
@@ -47,6 +48,28 @@ TEST(NodeClicks, AClickOnANodeTurnsItAndOtherClicksInTheNodeColumnDoNothing) {
   EXPECT_EQ(grid.Row(), 1) << "column 0 of a row without a node takes no click";
   EXPECT_EQ(events.size(), 2u);
   EXPECT_EQ(clicks, 0);
+}
+
+// A right click on a link opens its cell for editing only with URLEdit, so
+// the link can be changed without following it.
+TEST(CellClicks, ARightClickOnALinkEditsItWithURLEdit) {
+  TProStringGrid grid;
+  gridtest::Fill(grid, 3, 7);
+  grid.setFrameShape(QFrame::NoFrame);
+  gridtest::Show(grid, 300, 200);
+  grid.SetURLShow(true);
+  grid.SetCells(2, 4, "http://example.org");
+  for (const bool urlEdit : {false, true}) {
+    SCOPED_TRACE(urlEdit);
+    grid.SetURLEdit(urlEdit);
+    grid.SetCol(1);
+    grid.SetRow(1);
+    grid.HideEditor();
+    const TRect r = grid.CellRect(2, 4);
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, Qt::NoModifier, QPoint(r.Left + 5, r.Top + 5));
+    EXPECT_EQ(grid.EditorMode(), urlEdit);
+    EXPECT_EQ(grid.Row() == 4 && grid.Col() == 2, urlEdit);
+  }
 }
 
 }  // namespace
