@@ -1,5 +1,5 @@
-// Clicks on cells that react to them: the node column of a grid with
-// nodes and links, as a user makes them.
+// Clicks and drags on cells that react to them: the node column of a grid
+// with nodes, links and row borders, as a user makes them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -70,6 +70,32 @@ TEST(CellClicks, ARightClickOnALinkEditsItWithURLEdit) {
     EXPECT_EQ(grid.EditorMode(), urlEdit);
     EXPECT_EQ(grid.Row() == 4 && grid.Col() == 2, urlEdit);
   }
+}
+
+// Dragging the border of a row in the fixed column asks OnRowSize first.
+TEST(CellClicks, ARefusedRowSizeLeavesTheHeight) {
+  TProStringGrid grid;
+  gridtest::Fill(grid, 3, 7);
+  grid.setFrameShape(QFrame::NoFrame);
+  grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goRowSizing, true));
+  gridtest::Show(grid, 300, 200);
+  std::vector<int> asked;
+  grid.OnRowSize = [&](QObject*, int row, bool& allow) {
+    asked.push_back(row);
+    allow = row != 2;
+  };
+  auto drag = [&](int border) {
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(25, border));
+    QTest::mouseMove(grid.viewport(), QPoint(25, border + 10));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(25, border + 10));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  };
+  drag(60);
+  EXPECT_EQ(grid.RowHeights(2), 20) << "refused";
+  drag(80);
+  EXPECT_EQ(grid.RowHeights(3), 30);
+  EXPECT_FALSE(asked.empty());
+  EXPECT_EQ(asked.front(), 2);
 }
 
 }  // namespace
