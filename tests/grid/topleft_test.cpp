@@ -75,5 +75,22 @@ TEST_F(TopLeft, AControlDestroyedByItsOwnerIsForgottenByItsCell) {
   EXPECT_EQ(grid.CellControl(2, 3), nullptr);
 }
 
+// Moving down past the last row in view scrolls; the editor control of the
+// new current cell opens after the scroll and stays.
+TEST_F(TopLeft, AnEditorControlOpenedAfterAScrollStaysOpen) {
+  grid.SetOptions(grid.Options().With(TGridOption::goEditing, true));
+  grid.OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = TEditorType::edComboList; };
+  grid.Combobox().addItems({"alpha", "beta"});
+  grid.SetCol(1);
+  grid.SetRow(1);
+  ASSERT_TRUE(gridtest::ShowFocused(grid));
+  for (int i = 0; i < 12; ++i) QTest::keyClick(&grid, Qt::Key_Down);
+  ASSERT_GT(grid.TopRow(), 1) << "the grid scrolled to keep the current row in view";
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_TRUE(grid.Combobox().isVisible());
+  const TRect r = grid.CellRect(1, grid.Row());
+  EXPECT_EQ(grid.Combobox().geometry().topLeft(), QPoint(r.Left, r.Top));
+}
+
 }  // namespace
 }  // namespace grid
