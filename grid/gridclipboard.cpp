@@ -406,8 +406,8 @@ int TProStringGrid::PasteFromClipboard(int col, int row) {
   return 0;
 }
 
-TPoint TProStringGrid::TextSize(const QString& text) {
-  const QStringList lines = SplitCSVLines(text);
+TPoint TProStringGrid::TextSize(const QString& text, bool quotedLineBreaks) {
+  const QStringList lines = quotedLineBreaks ? SplitPastedLines(text) : SplitCSVLines(text);
   int cols = 0;
   for (const QString& line : lines) cols = std::max(cols, static_cast<int>(line.count(QLatin1Char('\t'))) + 1);
   return {cols, cols > 0 ? std::max(1, static_cast<int>(lines.size())) : 0};

@@ -300,8 +300,10 @@ class TProStringGrid : public TBaseGrid {
   // Writes TAB- and line-separated text from (col, row) on; the number of
   // cells written (refused and dropped fields not counted).
   int PasteText(int col, int row, const QString& text);
-  // Columns (X) and lines (Y) of TAB- and line-separated text.
-  static TPoint TextSize(const QString& text);
+  // Columns (X) and lines (Y) of TAB- and line-separated text; with
+  // `quotedLineBreaks` lines are counted as a paste with
+  // QuoteMultiLineCells splits them.
+  static TPoint TextSize(const QString& text, bool quotedLineBreaks = false);
   // The paste of the keys: at the selection's top-left cell, with
   // AllowSmartClipboard filling a larger selection with one value or
   // continuing a series of numbers, dates or times. A damaged stream shows

@@ -188,6 +188,19 @@ TEST_F(GridDrop, WithOleInsertRowsDroppedLinesGetRowsOfTheirOwn) {
   EXPECT_EQ(grid.Cells(1, 5), "1,3") << "the rows there were move down";
 }
 
+TEST_F(GridDrop, AQuotedCellOfSeveralLinesGetsOneInsertedRow) {
+  grid.DragDropSettings().OleInsertRows = true;
+  grid.SetQuoteMultiLineCells(true);
+  QMimeData data;
+  data.setText("\"a\nb\"\tc");
+  DropOn(1, 3, data);
+  EXPECT_EQ(grid.RowCount(), 9);
+  EXPECT_EQ(grid.Cells(1, 3), "a\r\nb");
+  EXPECT_EQ(grid.Cells(2, 3), "c");
+  EXPECT_EQ(grid.Cells(1, 4), "1,3") << "no empty row is left behind";
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 2, 3}));
+}
+
 TEST_F(GridDrop, CtrlMakesTheDropACopy) {
   QMimeData data;
   data.setText("x");
