@@ -4,7 +4,9 @@
 // graphic, and the three fields that tie the cell into a merged block.
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +15,6 @@
 #include "platform/ui/color.h"
 #include "platform/ui/object.h"
 
-class QWidget;
 
 namespace grid {
 
@@ -83,7 +84,9 @@ class TCellProperties : public platform::ui::TObject {
   TEditorType Editor = TEditorType::edNormal;
   QString FontName;
   bool ReadOnly = false;
-  QWidget* Control = nullptr;  // placed in the cell; owned by its Qt parent
+  // Placed in the cell; owned by its Qt parent, and forgotten here when
+  // that destroys it.
+  QPointer<QWidget> Control;
 
   // Writing these repaints the cell's block.
   platform::ui::TColor BrushColor() const { return brushColor_; }  // none: no colour of its own

@@ -53,6 +53,32 @@ QStringList SplitCSVLines(const QString& text) {
   return lines;
 }
 
+QStringList SplitPastedLines(const QString& text) {
+  if (text.contains(kCR)) return SplitCSVLines(text);
+  QStringList lines;
+  qsizetype start = 0;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar ch = text[i];
+    if (quoted) {
+      if (ch != kQuote) continue;
+      if (i + 1 < text.size() && text[i + 1] == kQuote) ++i;  // a doubled quote inside
+      else quoted = false;
+      continue;
+    }
+    const bool fieldStart = i == start || text[i - 1] == u'\t';
+    if (ch == kQuote && fieldStart) {
+      quoted = true;
+      continue;
+    }
+    if (ch != kLF) continue;
+    lines.append(text.mid(start, i - start));
+    start = i + 1;
+  }
+  if (start < text.size()) lines.append(text.mid(start));
+  return lines;
+}
+
 QChar DetectCSVDelimiter(const QString& line1, const QString& line2) {
   QChar delimiter;
   int best = 0;

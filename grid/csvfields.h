@@ -21,6 +21,10 @@ QString DecodeCSVText(const QByteArray& bytes);
 // so that a bare LF stays inside a field as its line break; a text without
 // any CR ends its lines at LF. No empty line is made after a final line end.
 QStringList SplitCSVLines(const QString& text);
+// The lines of pasted text: as SplitCSVLines, except that in a text without
+// any CR an LF inside a field that opens with a double quote belongs to the
+// field, as a quoted copy of a cell of several lines writes it.
+QStringList SplitPastedLines(const QString& text);
 // The delimiter the first two lines agree on (see the three passes of the
 // loader); QChar() when no candidate occurs in either line.
 QChar DetectCSVDelimiter(const QString& line1, const QString& line2);

@@ -366,15 +366,30 @@ void TGridSpin::LoadCellText(const QString& text) { SetLineText(*this, text); }
 
 TGridCombo::TGridCombo(TProStringGrid& grid) : TGridComboControl(grid) {
   hide();
-  connect(this, &QComboBox::activated, this, [this](int index) {
-    const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
-    if (grid_.OnComboChange) grid_.OnComboChange(&grid_, col, row, index, itemText(index));
-  });
+  connect(this, &QComboBox::activated, this, [this](int index) { FireSelectionChange(index); });
+}
+
+void TGridCombo::FireSelectionChange(int index) {
+  const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
+  if (grid_.OnComboChange) grid_.OnComboChange(&grid_, col, row, index, itemText(index));
+  if (grid_.OnComboObjectChange)
+    grid_.OnComboObjectChange(&grid_, col, row, index, itemText(index),
+                              static_cast<TObject*>(itemData(index).value<void*>()));
 }
 
 void TGridCombo::keyPressEvent(QKeyEvent* e) {
   lookupEnabled_ = e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete;
+  const QString before = currentText();
   TGridComboControl::keyPressEvent(e);
+  // Typing into an editable combo tells the owner the text, with no item.
+  if (isEditable() && isVisible() && currentText() != before && grid_.OnComboChange)
+    grid_.OnComboChange(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), -1, currentText());
+}
+
+void TGridCombo::hidePopup() {
+  const bool wasDown = DroppedDown();
+  TGridComboControl::hidePopup();
+  if (wasDown && grid_.OnComboCloseUp) grid_.OnComboCloseUp(&grid_, grid_.Row(), grid_.RealColIndex(grid_.Col()));
 }
 
 void TGridCombo::keyReleaseEvent(QKeyEvent* e) {
@@ -404,11 +419,7 @@ void TGridCombo::wheelEvent(QWheelEvent* e) {
   else if (delta > 0) index = std::max(index - 1, 0);
   if (index != currentIndex() && index >= 0) {
     setCurrentIndex(index);
-    const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
-    if (grid_.OnComboChange) grid_.OnComboChange(&grid_, col, row, index, itemText(index));
-    if (grid_.OnComboObjectChange)
-      grid_.OnComboObjectChange(&grid_, col, row, index, itemText(index),
-                                static_cast<TObject*>(itemData(index).value<void*>()));
+    FireSelectionChange(index);
   }
   e->accept();
 }

@@ -98,6 +98,8 @@ class TGridComboControl : public TGridTextControl<Base> {
 class TGridCombo : public TGridComboControl<TPSGComboBox> {
  public:
   explicit TGridCombo(TProStringGrid& grid);
+  // Closing the open list tells the owner (OnComboCloseUp).
+  void hidePopup() override;
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -107,6 +109,8 @@ class TGridCombo : public TGridComboControl<TPSGComboBox> {
  private:
   // Completes the typed text to the first item that begins with it.
   void Lookup();
+  // A chosen item goes to OnComboChange and OnComboObjectChange.
+  void FireSelectionChange(int index);
   bool lookupEnabled_ = true;
 };
 

@@ -406,8 +406,8 @@ int TProStringGrid::PasteFromClipboard(int col, int row) {
   return 0;
 }
 
-TPoint TProStringGrid::TextSize(const QString& text) {
-  const QStringList lines = SplitCSVLines(text);
+TPoint TProStringGrid::TextSize(const QString& text, bool quotedLineBreaks) {
+  const QStringList lines = quotedLineBreaks ? SplitPastedLines(text) : SplitCSVLines(text);
   int cols = 0;
   for (const QString& line : lines) cols = std::max(cols, static_cast<int>(line.count(QLatin1Char('\t'))) + 1);
   return {cols, cols > 0 ? std::max(1, static_cast<int>(lines.size())) : 0};
@@ -417,8 +417,10 @@ int TProStringGrid::PasteText(int col, int row, const QString& text) {
   const bool mayWrite = Options().Contains(TGridOption::goEditing) || navigation_.AllowClipboardAlways ||
                         mouseActions_.RangeSelectAndEdit;
   if (col < 0 || row < 0 || !mayWrite) return 0;
-  // 1. Lines at CR (or at LF in text without CR), fields at TAB.
-  const QStringList lines = SplitCSVLines(text);
+  // 1. Lines at CR (or at LF in text without CR), fields at TAB. A quoted
+  // cell of several lines copied alone holds LFs but no CR: its LFs stay
+  // in the field.
+  const QStringList lines = quoteMultiLineCells_ ? SplitPastedLines(text) : SplitCSVLines(text);
   int written = 0;
   TGridRect rect{col, row, col, row};
   int r = row;
@@ -468,6 +470,10 @@ void TProStringGrid::PasteIntoSelection() {
     platform::ui::ShowMessage(QString::fromStdString(e.what()));
     return;
   }
+  SmartFill(sel, pasted);
+}
+
+void TProStringGrid::SmartFill(const TGridRect& sel, int pasted) {
   const bool larger = sel.Right > sel.Left || sel.Bottom > sel.Top;
   if (!navigation_.AllowSmartClipboard || !larger || pasted < 1) return;
   if (pasted == 1) {

@@ -108,7 +108,7 @@ void TGridDropTarget::DragMouseLeave() {
 
 void TGridDropTarget::DropText(platform::ui::TPoint point, const QString& text) {
   TGridCoord cell = grid_.MouseCoord(point.X, point.Y);
-  const TPoint size = TProStringGrid::TextSize(text);
+  const TPoint size = TProStringGrid::TextSize(text, grid_.QuoteMultiLineCells());
   const bool rowSelect = grid_.Options().Contains(platform::ui::TGridOption::goRowSelect);
   if (rowSelect) cell.X = grid_.DragDropSettings().OleEntireRows ? 0 : grid_.FixedCols();
   bool allow = true;

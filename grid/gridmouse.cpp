@@ -32,6 +32,8 @@ constexpr int kRadioPicture = 16;  // the radio pictures' size
 constexpr int kRadioTop = 2;       // the first option below the cell's top
 // How far the mouse moves with the button held before a drag starts.
 constexpr int kDragDistance = 3;
+// The side of the selection resizer's square, as it is painted.
+constexpr int kResizerSize = 4;
 
 bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 
@@ -70,6 +72,11 @@ void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, in
 
 void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
   if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
+  if (OverSelectionResizer(x, y)) {
+    HideEditor();
+    resizeFrom_ = Selection();
+    return;
+  }
   const TGridCoord hit = MouseCoord(x, y);
   sortPress_ = {-1, -1};
   if (Valid(hit) && hit.Y < FixedRows()) {
@@ -188,6 +195,10 @@ void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
 // ---------------------------------------------------------------- releases
 
 void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  if (resizeFrom_ && button == TMouseButton::mbLeft) {
+    EndSelectionResize();
+    return;
+  }
   // A press kept for a drag that never started selects its cell after all.
   if (dragArmed_ && button == TMouseButton::mbLeft) {
     dragArmed_ = false;
@@ -280,6 +291,10 @@ void TProStringGrid::ClickSort(int col) {
                                                                                       : TSortDirection::sdAscending;
   }
   const int leftCol = LeftCol();
+  // Blocks of equal texts would be torn apart by the sort: they are split
+  // first and formed again from the sorted texts.
+  if (sortSettings_.AutoColumnMerge)
+    for (int c = 0; c < RealColCount(); ++c) SplitColumnCells(c);
   if (HasNodes()) {
     QSortGroups();
   } else if (sortSettings_.IndexShow) {
@@ -289,6 +304,8 @@ void TProStringGrid::ClickSort(int col) {
   } else {
     QSort();
   }
+  if (sortSettings_.AutoColumnMerge)
+    for (std::size_t i = 0; i < mergeColumns_.size(); ++i) MergeColumnCells(mergeColumns_[i], i == 0);
   if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
   if (OnClickSort) OnClickSort(this, col);
 }
@@ -461,6 +478,13 @@ Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed
 }
 
 void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
+  if (resizeFrom_) {
+    if (shift.Contains(TShiftStateItem::ssLeft)) {
+      DragSelectionResizer(x, y);
+      return;
+    }
+    resizeFrom_.reset();
+  }
   // 2. An armed press starts its drag once the mouse moves away.
   if (dragArmed_) {
     if (shift.Contains(TShiftStateItem::ssLeft)) {
@@ -504,9 +528,14 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
     currentAnchor_.clear();
     if (OnAnchorExit) OnAnchorExit(this, hit.Y, hit.X, left);
   }
-  if (hand != handShown_) {
+  // 3. The selection resizer is taken hold of with the sizing cursor.
+  const bool resizer = !hand && OverSelectionResizer(x, y);
+  if (hand != handShown_ || resizer != resizerShown_) {
     handShown_ = hand;
-    viewport()->setCursor(platform::ui::ScreenCursor(hand ? platform::ui::crHandPoint : cursor_));
+    resizerShown_ = resizer;
+    const platform::ui::TCursor shown =
+        hand ? platform::ui::crHandPoint : resizer ? platform::ui::crSizeNWSE : cursor_;
+    viewport()->setCursor(platform::ui::ScreenCursor(shown));
   }
   // 5. Another cell's hint is worked out anew.
   if (hit != hintCell_) {
@@ -530,6 +559,39 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   } else if (!sizing && sizingHint_->isVisible()) {
     sizingHint_->hide();
   }
+}
+
+bool TProStringGrid::OverSelectionResizer(int x, int y) {
+  if (!selectionResizer_ || !selectionRectangle_ || !navigation_.AllowSmartClipboard) return false;
+  const TGridRect sel = Selection();
+  const TRect r = CellRect(sel.Right, sel.Bottom);
+  if (r.IsEmpty()) return false;
+  return x >= r.Right - kResizerSize && x < r.Right && y >= r.Bottom - kResizerSize && y < r.Bottom;
+}
+
+void TProStringGrid::DragSelectionResizer(int x, int y) {
+  const TGridCoord hit = MouseCoord(x, y);
+  if (!Valid(hit)) return;
+  const TGridRect& from = *resizeFrom_;
+  const int lastCol = ColCount() - 1 - fixedRightCols_, lastRow = RowCount() - 1 - fixedFooters_;
+  const TGridRect resized{from.Left, from.Top, std::clamp(hit.X, from.Left, std::max(lastCol, from.Left)),
+                          std::clamp(hit.Y, from.Top, std::max(lastRow, from.Top))};
+  if (resized == Selection()) return;
+  SetSelection(resized);
+  Invalidate();
+}
+
+void TProStringGrid::EndSelectionResize() {
+  const TGridRect from = *resizeFrom_;
+  resizeFrom_.reset();
+  Invalidate();
+  // The cells the drag started with are pasted over the grown selection
+  // straight from the grid: the user's clipboard stays as it was.
+  const bool mayWrite = Options().Contains(TGridOption::goEditing) || navigation_.AllowClipboardAlways ||
+                        mouseActions_.RangeSelectAndEdit;
+  if (!mayWrite) return;
+  SmartFill(Selection(), (from.Right - from.Left + 1) * (from.Bottom - from.Top + 1));
+  CellsChanged(Selection());
 }
 
 QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {

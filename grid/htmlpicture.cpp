@@ -106,6 +106,7 @@ void THTMLPicture::LoadFromURL(const QString& location) {
   if (location.startsWith(kResourceScheme, Qt::CaseInsensitive)) {
     LoadFromResourceName(location.mid(sizeof kResourceScheme - 1).toUpper());
   } else if (location.startsWith(kFileScheme, Qt::CaseInsensitive)) {
+    // Only the scheme is read in capitals: file names here tell case apart.
     LoadFromFile(location.mid(sizeof kFileScheme - 1));
   } else if (!location.isEmpty() && asynch_ && !downloading_) {
     downloading_ = true;

@@ -300,13 +300,19 @@ class TProStringGrid : public TBaseGrid {
   // Writes TAB- and line-separated text from (col, row) on; the number of
   // cells written (refused and dropped fields not counted).
   int PasteText(int col, int row, const QString& text);
-  // Columns (X) and lines (Y) of TAB- and line-separated text.
-  static TPoint TextSize(const QString& text);
+  // Columns (X) and lines (Y) of TAB- and line-separated text; with
+  // `quotedLineBreaks` lines are counted as a paste with
+  // QuoteMultiLineCells splits them.
+  static TPoint TextSize(const QString& text, bool quotedLineBreaks = false);
   // The paste of the keys: at the selection's top-left cell, with
   // AllowSmartClipboard filling a larger selection with one value or
   // continuing a series of numbers, dates or times. A damaged stream shows
   // its message instead.
   void PasteIntoSelection();
+  // With AllowSmartClipboard, fills `selection` from the `pasted` cells at
+  // its top-left: one value everywhere, or a series continued from the
+  // first two values of its first row or column.
+  void SmartFill(const TGridRect& selection, int pasted);
   // The text of a "|\" Unicode cell, or the cell's text.
   QString UnicodeCellText(int col, int row);
   void SetUnicodeCellText(int col, int row, const QString& text);
@@ -985,6 +991,9 @@ class TProStringGrid : public TBaseGrid {
   // instead and the answer is false.
   bool CanEditShow() override;
   platform::ui::TInplaceEdit* CreateEditor() override;
+  // An open editor control ends and the controls of cells follow the cells
+  // into and out of view.
+  void TopLeftChanged() override;
   // The hand cursor over a URL cell and the hint cell follow the mouse.
   void MouseMove(TShiftState shift, int x, int y) override;
   // A notch zooms with Ctrl and IntelliZoom; otherwise, with EnableWheel, the
@@ -1094,6 +1103,13 @@ class TProStringGrid : public TBaseGrid {
   // A press in column 0 of a node row expands or contracts the node; true
   // when the press is taken by the node column.
   bool ClickNodeColumn(TGridCoord hit);
+  // Whether (x, y) is on the square at the selection's bottom-right corner
+  // that SelectionResizer draws and a drag extends the selection by.
+  bool OverSelectionResizer(int x, int y);
+  // Extends the resized selection to the cell under the mouse; on release
+  // the cells it started with fill the rest.
+  void DragSelectionResizer(int x, int y);
+  void EndSelectionResize();
   void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
   // A press on an anchor: OnAnchorClick, then a jump for "CELL://R<row>C<col>"
   // or the link opened.
@@ -1150,6 +1166,9 @@ class TProStringGrid : public TBaseGrid {
   void ApplyColumnHeaders();
   void ApplyRowHeaders();
   void PlaceFooterPanel();
+  // Lays the controls of the cells in view on their cells and gives those
+  // of the cells that left the view no size.
+  void PlaceCellControls();
   // The footer value of one column's footer cell.
   void UpdateFooterCell(int col);
   // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
@@ -1491,6 +1510,8 @@ class TProStringGrid : public TBaseGrid {
   QString searchText_;
   TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
   TGridCoord hintCell_{-1, -1};
+  // The top-left cell when the cell controls were last placed; -1 before.
+  TGridCoord lastTopLeft_{-1, -1};
   TGridCoord pressedButton_{-1, -1};
   // The BUTTON control of an HTML cell held down, by real column.
   struct PressedHTMLButton {
@@ -1509,6 +1530,9 @@ class TProStringGrid : public TBaseGrid {
   TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
   TGridCoord dragCell_{-1, -1};
   bool handShown_ = false;         // the hand cursor shows over a link
+  bool resizerShown_ = false;      // the sizing cursor shows over the selection resizer
+  // The selection a drag of its resizer started from, while it lasts.
+  std::optional<TGridRect> resizeFrom_;
   QString currentAnchor_;          // the anchor under the mouse
   THTMLHintWindow* sizingHint_;  // Qt child
   TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy

@@ -71,6 +71,21 @@ TEST(CSVLines, ABareLFStaysInsideALineWhenLinesEndInCR) {
   EXPECT_EQ(SplitCSVLines(""), QStringList());
 }
 
+TEST(CSVLines, PastedTextWithoutCRKeepsTheLFsOfQuotedFields) {
+  const struct {
+    const char* text;
+    QStringList lines;
+  } cases[] = {
+      {"a\nb", {"a", "b"}},
+      {"\"a\nb\"\tc", {"\"a\nb\"\tc"}},
+      {"x\t\"a\nb\"\n2", {"x\t\"a\nb\"", "2"}},
+      {"5\" dish\nnext", {"5\" dish", "next"}},  // a quote inside a field opens nothing
+      {"\"a\"\"\nb\"\nc", {"\"a\"\"\nb\"", "c"}},
+      {"a\r\n\"b\nc\"", {"a", "\"b\nc\""}},  // with CRs the lines end at CR alone
+  };
+  for (const auto& c : cases) EXPECT_EQ(SplitPastedLines(c.text), c.lines) << c.text;
+}
+
 class CSVLoad : public testing::Test {
  protected:
   QString Write(const QByteArray& bytes) {

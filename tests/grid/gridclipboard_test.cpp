@@ -187,6 +187,27 @@ TEST_F(GridClipboard, CopyAndPasteKeysGoThroughTheClipboard) {
   EXPECT_EQ(target.Cells(1, 1), "1,1") << "a refused paste writes nothing";
 }
 
+// Quoted, a cell of several lines travels as text and comes back whole,
+// also in a copy of a single row, whose text holds no CR of its own.
+TEST_F(GridClipboard, AQuotedCellOfSeveralLinesPastesBackIntoOneCell) {
+  for (TProStringGrid* g : {static_cast<TProStringGrid*>(&source), static_cast<TProStringGrid*>(&target)}) {
+    g->Navigation().AllowFmtClipboard = false;
+    g->SetMultilinecells(true);
+    g->SetQuoteMultiLineCells(true);
+  }
+  source.SetCells(1, 1, "a\r\nb");
+  source.SetCells(2, 1, "c");
+  for (const TGridRect copied : {TGridRect{1, 1, 2, 1}, TGridRect{1, 1, 2, 2}}) {
+    SCOPED_TRACE(copied.Bottom);
+    Fill(target, 5, 6);
+    source.CopyToClipboard(copied, false);
+    target.PasteFromClipboard(1, 1);
+    EXPECT_EQ(target.Cells(1, 1), "a\r\nb");
+    EXPECT_EQ(target.Cells(2, 1), "c");
+    EXPECT_EQ(target.Cells(1, 2), "1,2") << "the cell's second line stays in the cell";
+  }
+}
+
 TEST_F(GridClipboard, SmartPasteFillsOrContinuesTheSelection) {
   target.Navigation().AllowSmartClipboard = true;
   target.SetCells(1, 1, "7");

@@ -120,6 +120,63 @@ TEST_F(GridDrop, ArrowsMarkWhereAColumnOrInsertedRowsWouldGo) {
   EXPECT_FALSE(grid.ArrowWindow(2)->isVisible());
 }
 
+TEST_F(GridDrop, TheOwnerMayRefuseACellWhileTheDragMovesAndTheEdgesScroll) {
+  QMimeData text;
+  text.setText("x");
+  std::vector<std::pair<int, int>> over;
+  grid.OnOleDragOver = [&](QObject*, int row, int col, bool& allow) {
+    over.emplace_back(row, col);
+    allow = col != 3;
+  };
+  auto moveTo = [&](QPoint at) {
+    QDragEnterEvent enter(at, Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::MoveAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid.viewport(), &move);
+    return move.isAccepted();
+  };
+  EXPECT_TRUE(moveTo({125, 70}));
+  EXPECT_FALSE(moveTo({175, 70})) << "column 3 is refused";
+  EXPECT_EQ(over, (std::vector<std::pair<int, int>>{{3, 2}, {3, 3}}));
+  ASSERT_EQ(grid.TopRow(), 1);
+  moveTo({125, grid.ClientHeight() - 2});
+  EXPECT_EQ(grid.TopRow(), 2) << "near the bottom edge the grid scrolls a row";
+  moveTo({125, grid.FixedRowsHeight() + 2});
+  EXPECT_EQ(grid.TopRow(), 1) << "and near the top edge back";
+  moveTo({125, grid.FixedRowsHeight() + 2});
+  EXPECT_EQ(grid.TopRow(), 1) << "never into the fixed rows";
+}
+
+TEST_F(GridDrop, RowSelectDropsPasteFromTheFirstDataColumnOrWithEntireRowsFromTheFirstColumn) {
+  grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goRowSelect, true));
+  for (const bool entireRows : {false, true}) {
+    SCOPED_TRACE(entireRows);
+    Fill(grid, 4, 8);
+    grid.DragDropSettings().OleEntireRows = entireRows;
+    int droppedCol = -2;
+    grid.OnOleDrop = [&](QObject*, int, int col, const QString&, bool&) { droppedCol = col; };
+    QMimeData data;
+    data.setText("a\tb");
+    DropOn(3, 2, data);
+    EXPECT_EQ(droppedCol, entireRows ? 0 : 1);
+    EXPECT_EQ(grid.Cells(1, 2), "a") << "fixed columns take no dropped text";
+    EXPECT_EQ(grid.Cells(2, 2), "b");
+    EXPECT_EQ(grid.Selection(), (TGridRect{1, 2, 2, 2}));
+  }
+}
+
+TEST_F(GridDrop, RichTextIsTakenOnlyWithOleDropRTF) {
+  const QByteArray rtf = "{\\rtf1 bold}";
+  for (const bool dropRTF : {false, true}) {
+    SCOPED_TRACE(dropRTF);
+    grid.DragDropSettings().OleDropRTF = dropRTF;
+    QMimeData data;
+    data.setData("text/rtf", rtf);
+    EXPECT_EQ(DropOn(2, 2, data), dropRTF ? Qt::MoveAction : Qt::IgnoreAction);
+    EXPECT_EQ(grid.Cells(2, 2), dropRTF ? QString::fromLatin1(rtf) : QString("2,2"));
+  }
+}
+
 TEST_F(GridDrop, WithOleInsertRowsDroppedLinesGetRowsOfTheirOwn) {
   grid.DragDropSettings().OleInsertRows = true;
   QMimeData data;
@@ -129,6 +186,19 @@ TEST_F(GridDrop, WithOleInsertRowsDroppedLinesGetRowsOfTheirOwn) {
   EXPECT_EQ(grid.Cells(1, 3), "a");
   EXPECT_EQ(grid.Cells(1, 4), "b");
   EXPECT_EQ(grid.Cells(1, 5), "1,3") << "the rows there were move down";
+}
+
+TEST_F(GridDrop, AQuotedCellOfSeveralLinesGetsOneInsertedRow) {
+  grid.DragDropSettings().OleInsertRows = true;
+  grid.SetQuoteMultiLineCells(true);
+  QMimeData data;
+  data.setText("\"a\nb\"\tc");
+  DropOn(1, 3, data);
+  EXPECT_EQ(grid.RowCount(), 9);
+  EXPECT_EQ(grid.Cells(1, 3), "a\r\nb");
+  EXPECT_EQ(grid.Cells(2, 3), "c");
+  EXPECT_EQ(grid.Cells(1, 4), "1,3") << "no empty row is left behind";
+  EXPECT_EQ(grid.Selection(), (TGridRect{1, 3, 2, 3}));
 }
 
 TEST_F(GridDrop, CtrlMakesTheDropACopy) {
@@ -252,10 +322,12 @@ class DragSource : public TProStringGrid {
   std::vector<QString> dragged;
   int dropOnRow = -1;  // the drag ends with a drop on this grid's row
   DragWindowSeen window;
+  Qt::DropActions offered;  // the effects the last drag allowed
 
  protected:
   Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed) override {
     dragged.push_back(data->text());
+    offered = allowed;
     window = {ColumnDragButton()->isVisible(), ColumnDragButton()->Caption(), ColumnDragButton()->geometry(),
               QCursor::pos()};
     if (dropOnRow >= 0) {
@@ -299,6 +371,16 @@ TEST_F(GridDrag, APressOnTheSelectionDragsItsRows) {
   EXPECT_EQ(grid.dragged[0], "1,2\t2,2\r\n1,3\t2,3");
   EXPECT_EQ(stopped, std::vector<Qt::DropAction>{Qt::MoveAction});
   EXPECT_EQ(grid.RowCount(), 8) << "rows stay without OleRemoveRows";
+}
+
+TEST_F(GridDrag, OleCopyAlwaysOffersOnlyACopy) {
+  for (const bool copyAlways : {false, true}) {
+    grid.DragDropSettings().OleCopyAlways = copyAlways;
+    Drag(2, 10);
+    EXPECT_EQ(grid.offered, copyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction);
+    grid.SetSelection({1, 2, 2, 3});
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+  }
 }
 
 TEST_F(GridDrag, MovedRowsLeaveWithOleRemoveRows) {

@@ -86,6 +86,67 @@ TEST_F(GridPrint, PageNumbersCountTheJob) {
   EXPECT_FALSE(one.pageTexts[0].contains("p.1/"));
 }
 
+TEST_F(GridPrint, OffsetsShiftThePageNumbersAndTitleLinesFollowEachOther) {
+  grid_.PrintSettings().PageNr = TPrintPosition::ppBottomLeft;
+  grid_.PrintSettings().PageNumberOffset = 10;
+  grid_.PrintSettings().MaxPagesOffset = 5;
+  grid_.PrintSettings().Title = TPrintPosition::ppTopCenter;
+  grid_.PrintSettings().TitleLines = QStringList{"Channels", "Satellite list"};
+  Fill(3);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  const PdfProbe pdf = PrintTo("offsets.pdf");
+  ASSERT_EQ(pdf.pages, 2);
+  for (int page = 0; page < 2; ++page) {
+    EXPECT_TRUE(pdf.pageTexts[page].contains(QStringLiteral("%1/7").arg(page + 11))) << page;
+    EXPECT_TRUE(pdf.pageTexts[page].contains("Channels")) << page;
+    EXPECT_TRUE(pdf.pageTexts[page].contains("Satellite list")) << "the further title lines print below the first";
+  }
+  grid_.PrintSettings().TitleText = "Own title";
+  const PdfProbe titled = PrintTo("titled.pdf");
+  ASSERT_GE(titled.pages, 1);
+  EXPECT_TRUE(titled.pageTexts[0].contains("Own title"));
+  EXPECT_FALSE(titled.pageTexts[0].contains("Channels")) << "a title text takes the place of the title lines";
+}
+
+TEST_F(GridPrint, TheOwnerMayBreakThePageAfterAnyRow) {
+  Fill(5);
+  for (const int breakEvery : {0, 1, 2}) {
+    SCOPED_TRACE(breakEvery);
+    int rows = 0;
+    grid_.OnPrintNewPage = [&](QObject*, bool& newPage) {
+      ++rows;
+      newPage = breakEvery > 0 && rows % breakEvery == 0;
+    };
+    // The page count is laid out first; the job itself starts counting again.
+    grid_.OnPrintStart = [&](QObject*, int, int&, int&) { rows = 0; };
+    const PdfProbe pdf = PrintTo(QStringLiteral("break%1.pdf").arg(breakEvery));
+    // Six rows: the owner is asked after each but the last.
+    const int expected = breakEvery == 0 ? 1 : (6 + breakEvery - 1) / breakEvery;
+    ASSERT_EQ(pdf.pages, expected);
+    EXPECT_TRUE(pdf.pageTexts.last().contains("item5"));
+  }
+}
+
+TEST_F(GridPrint, OnPrintPageOpensEachBandOnItsFirstPage) {
+  Fill(5);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  std::vector<int> pages;
+  grid_.OnPrintPage = [&](QObject*, TCanvas&, const TRect&, int page) { pages.push_back(page); };
+  ASSERT_EQ(PrintTo("bandpages.pdf").pages, 3);
+  EXPECT_EQ(pages, std::vector<int>{1}) << "one band over three pages";
+
+  // Two bands of one column each, two pages a band.
+  pages.clear();
+  Fill(2);
+  grid_.SetDefaultRowHeight(kThirdPageRow);
+  grid_.SetColWidths(0, 600);
+  grid_.SetColWidths(1, 600);
+  grid_.SetColWidths(2, 0);
+  const PdfProbe pdf = PrintTo("twobands.pdf");
+  ASSERT_EQ(pdf.pages, 4);
+  EXPECT_EQ(pages, (std::vector<int>{1, 3}));
+}
+
 TEST_F(GridPrint, OwnerNarrowsOrRefusesTheRange) {
   Fill(5);
   grid_.SetDefaultRowHeight(kThirdPageRow);

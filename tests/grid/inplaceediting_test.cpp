@@ -295,6 +295,40 @@ TEST_F(InplaceEditing, TheComboWheelStepsItemsAndTellsTheOwner) {
   EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
 }
 
+TEST_F(InplaceEditing, TheComboTellsTheOwnerOfChosenItemsTypedTextAndTheClosedList) {
+  platform::ui::TObject betaObject;
+  std::vector<std::pair<int, QString>> changes;
+  std::vector<std::pair<int, platform::ui::TObject*>> objects;
+  std::vector<std::pair<int, int>> closed;
+  grid.OnComboChange = [&](QObject*, int, int, int index, const QString& text) { changes.emplace_back(index, text); };
+  grid.OnComboObjectChange = [&](QObject*, int, int, int index, const QString&, platform::ui::TObject* object) {
+    objects.emplace_back(index, object);
+  };
+  grid.OnComboCloseUp = [&](QObject*, int row, int col) { closed.emplace_back(row, col); };
+  grid.Combobox().addItem("alpha");
+  grid.Combobox().addItem("beta", QVariant::fromValue(static_cast<void*>(&betaObject)));
+
+  kind = TEditorType::edComboList;
+  grid.SetCells(1, 1, "alpha");
+  QWidget* combo = Open();
+  QTest::keyClick(combo, Qt::Key_Down);
+  EXPECT_EQ(changes, (std::vector<std::pair<int, QString>>{{1, "beta"}}));
+  EXPECT_EQ(objects, (std::vector<std::pair<int, platform::ui::TObject*>>{{1, &betaObject}}));
+  grid.Combobox().showPopup();
+  grid.Combobox().hidePopup();
+  grid.Combobox().hidePopup();
+  EXPECT_EQ(closed, (std::vector<std::pair<int, int>>{{1, 1}})) << "only a list that was open closes";
+  QTest::keyClick(combo, Qt::Key_Escape);
+
+  kind = TEditorType::edComboEdit;
+  changes.clear();
+  objects.clear();
+  combo = Open();
+  TypeOver(combo, "x");
+  EXPECT_EQ(changes, (std::vector<std::pair<int, QString>>{{-1, "x"}})) << "typed text has no item";
+  EXPECT_TRUE(objects.empty());
+}
+
 TEST_F(InplaceEditing, RichTextGoesBackIntoTheCellAsRtf) {
   kind = TEditorType::edRichEdit;
   grid.SetCells(1, 1, "");
