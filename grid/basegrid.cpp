@@ -252,9 +252,11 @@ bool TBaseGrid::RowsMergeMatch(int row1, int row2) const {
 }
 
 void TBaseGrid::MoveToBaseCell() {
-  if (!HasCellProperties(Col(), Row())) return;
-  const TPoint base = BaseCell(Col(), Row());
-  SetCol(base.X);
+  // The current column is a display column; the block lives in the store.
+  const int realCol = RealColIndex(Col());
+  if (!HasCellProperties(realCol, Row())) return;
+  const TPoint base = BaseCell(realCol, Row());
+  SetCol(DisplayColIndex(base.X));
   SetRow(base.Y);
 }
 
@@ -401,12 +403,18 @@ bool TBaseGrid::SelectCell(int col, int row) {
 }
 
 void TBaseGrid::KeyDown(int& key, TShiftState shift) {
-  const bool hasProps = HasCellProperties(Col(), Row());
-  int baseCol = Col(), baseRow = Row();
+  // The block is looked up in the store; the steps below are taken in
+  // display columns, where a hidden column of the block takes no step.
+  const int realCol = RealColIndex(Col());
+  const bool hasProps = HasCellProperties(realCol, Row());
+  int baseCol = Col(), baseRow = Row(), lastCol = Col();
   const TCellProperties* base = nullptr;
   if (hasProps) {
-    GetBaseCell(Col(), Row(), baseCol, baseRow);
-    base = PropertiesAt(baseCol, baseRow);
+    int baseRealCol = realCol;
+    GetBaseCell(realCol, Row(), baseRealCol, baseRow);
+    base = PropertiesAt(baseRealCol, baseRow);
+    baseCol = DisplayColIndex(baseRealCol);
+    if (base) lastCol = std::min(DisplayColIndex(baseRealCol + base->CellSpanX + 1) - 1, ColCount() - 1);
   }
   switch (key) {
     case Qt::Key_PageDown:
@@ -425,8 +433,7 @@ void TBaseGrid::KeyDown(int& key, TShiftState shift) {
       break;
     case Qt::Key_Right:
       // To the block's last column, so the step leaves it.
-      if (base && baseCol + base->CellSpanX >= Col() && Col() < ColCount() - 1 && baseCol < ColCount() - 1)
-        SetCol(baseCol + base->CellSpanX);
+      if (base && lastCol >= Col() && Col() < ColCount() - 1 && baseCol < ColCount() - 1) SetCol(lastCol);
       break;
     case Qt::Key_Down:
       if (base && baseRow + base->CellSpanY >= Row() && Row() < RowCount() - 1 && baseRow < RowCount() - 1)

@@ -288,8 +288,14 @@ void TProStringGrid::TabToCell(bool backward) {
   const int outerFirst = downFirst ? firstCol : firstRow, outerLast = downFirst ? lastCol : lastRow;
   bool wrapped = false;
   if (!backward) {
-    const TPoint span = RemainingSpan(Col(), Row());
-    inner += 1 + (downFirst ? span.Y : span.X);
+    // Past the current cell's block: its rows, or its columns on the screen.
+    const int realCol = RealColIndex(Col());
+    if (downFirst) {
+      inner += 1 + RemainingSpan(realCol, Row()).Y;
+    } else {
+      const TPoint base = BaseCell(realCol, Row());
+      inner = std::max(inner + 1, DisplayColIndex(base.X + CellSpan(realCol, Row()).X + 1));
+    }
     if (inner > innerLast) {
       inner = innerFirst;
       if (++outer > outerLast) {

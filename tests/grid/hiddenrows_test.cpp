@@ -146,6 +146,42 @@ TEST(HiddenColumns, TheLastVisibleColumnStays) {
   EXPECT_EQ(grid.RealColIndex(0), 1);
 }
 
+// A block behind a hidden column: the keys, Tab and the move onto a
+// block's base step in display columns, over the block as it shows.
+TEST(HiddenColumns, NavigationStepsOverABlockAsItShows) {
+  enum class Step { kRight, kLeft, kTab, kToBase };
+  const struct {
+    const char* name;
+    int col;  // start, display column
+    Step step;
+    int endCol;
+  } cases[] = {
+      {"Right from the block", 2, Step::kRight, 4},
+      {"Right from inside the block", 3, Step::kRight, 4},
+      {"Right onto the block", 1, Step::kRight, 2},
+      {"Left onto the block", 4, Step::kLeft, 2},
+      {"Left from inside the block", 3, Step::kLeft, 1},
+      {"Tab past the block", 2, Step::kTab, 4},
+      {"Tab onto the block", 1, Step::kTab, 2},
+      {"inside the block to its base", 3, Step::kToBase, 2},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    gridtest::FillNamed(grid, {"A", "B", "C"}, 6);
+    grid.SetFixedCols(1);
+    grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goTabs, true));
+    grid.HideColumn(1);
+    grid.MergeCells(3, 2, 2, 1);  // real columns 3 and 4: display columns 2 and 3
+    grid.SetRow(2);
+    grid.SetCol(c.col);
+    int key = c.step == Step::kRight ? Qt::Key_Right : c.step == Step::kLeft ? Qt::Key_Left : Qt::Key_Tab;
+    if (c.step == Step::kToBase) grid.MoveToBaseCell();
+    else grid.GridKeyDown(key, {});
+    EXPECT_EQ(grid.Col(), c.endCol) << c.name;
+    EXPECT_EQ(grid.Row(), 2) << c.name;
+  }
+}
+
 // ---------------------------------------------------------------- filter
 
 class GridFilter : public HiddenRows {
