@@ -74,6 +74,8 @@ void TProStringGrid::UnHideRows(int fromRow, int toRow) {
     InsertRows(place, count);
     for (int i = 0; i < count; ++i) PutRowItem(run[static_cast<std::size_t>(i)], place + i);
   }
+  // The footer counted only the rows left in the grid.
+  RefreshFooter();
 }
 
 void TProStringGrid::UnHideAllRows() {

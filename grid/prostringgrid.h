@@ -1012,6 +1012,9 @@ class TProStringGrid : public TBaseGrid {
                                            TCellVAlign& vAlign, TCellHAlign& hAlign);
   // Takes the selection out of the grid, keeping it for when data rows come back.
   void ParkSelection();
+  // Drops the data row just above the footer rows (the last row without
+  // them), quietly: no move is reported.
+  void DropRowAboveFooters();
   // One tick of the grid's 500 ms timer: hover selection and blinking text.
   virtual void TimerTick();
   // The grid's part of its form growing or shrinking.

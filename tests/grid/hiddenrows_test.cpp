@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/griderror.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "gridrows.h"
 
@@ -249,6 +250,33 @@ TEST_F(GridFilter, AFilterNoRowPassesLeavesOneEmptyRowUntilItIsOff) {
   grid.SetFilterActive(false);
   EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
   EXPECT_EQ(grid.FixedRows(), 1);
+}
+
+// Row 5 (E) is the footer row, counting the data rows in column 1.
+TEST_F(GridFilter, TheFooterRowStaysLastAndCountsTheRowsThatComeBack) {
+  grid.FloatingFooter().SetVisible(true);
+  grid.CellProperties(1, 5)->FooterKind = kFooterCount;
+  grid.RefreshFooter();
+  const struct {
+    const char* condition;
+    QStringList filtered;  // column 1 of the data rows while the filter is on
+  } cases[] = {
+      {"<20", {"A", "B", "D"}},
+      {"Z*", {""}},  // no row passes: one empty data row
+  };
+  for (const auto& c : cases) {
+    grid.Filter().clear();
+    grid.Filter().push_back({2, c.condition, true});
+    grid.SetFilterActive(true);
+    const int footerRow = grid.RowCount() - 1;
+    EXPECT_EQ(Column(grid, 1, 1).mid(0, footerRow - 1), c.filtered) << c.condition;
+    ASSERT_TRUE(grid.HasCellProperties(1, footerRow)) << c.condition;
+    EXPECT_EQ(grid.CellProperties(1, footerRow)->FooterKind, kFooterCount) << c.condition << ": the footer row is last";
+
+    grid.SetFilterActive(false);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "4"})) << c.condition << ": the footer counts four rows";
+    EXPECT_EQ(grid.CellProperties(1, 5)->FooterKind, kFooterCount) << c.condition;
+  }
 }
 
 TEST_F(GridFilter, AGridWithoutDataRowsReportsNoProgress) {
