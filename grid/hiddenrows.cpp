@@ -91,13 +91,16 @@ TCellGraphic* TProStringGrid::NodeAt(int displayRow) {
 }
 
 int TProStringGrid::NextNodeRow(int displayRow) {
-  for (int row = displayRow + 1; row < RowCount(); ++row)
+  // The footer rows end the last node; they belong to none.
+  const int end = RowCount() - fixedFooters_;
+  for (int row = displayRow + 1; row < end; ++row)
     if (NodeAt(row)) return row;
-  return RowCount();
+  return end;
 }
 
 int TProStringGrid::NodeEnd(int displayRow, const TCellGraphic& node) {
-  return node.CellIndex >= 1 ? displayRow + node.CellIndex : NextNodeRow(displayRow);
+  if (node.CellIndex < 1) return NextNodeRow(displayRow);
+  return std::min(displayRow + node.CellIndex, RowCount() - fixedFooters_);
 }
 
 int TProStringGrid::NodeRowCount(int lastRow) {
@@ -119,7 +122,7 @@ int TProStringGrid::NodePosition(int displayRow) {
 
 bool TProStringGrid::HasNodes() {
   if (paintHasNodes_) return *paintHasNodes_;
-  return NextNodeRow(-1) < RowCount();
+  return NextNodeRow(-1) < RowCount() - fixedFooters_;
 }
 
 int TProStringGrid::NodeIndent(int row) {

@@ -316,5 +316,19 @@ TEST_F(HiddenRows, ContractingANodeHidesItsRowsAndExpandingShowsThem) {
   EXPECT_EQ(grid.RowCount(), 6) << "not a node row";
 }
 
+// Row 5 (E) is the footer row: no node's rows reach into it.
+TEST_F(HiddenRows, AContractedNodeLeavesTheFooterRowAlone) {
+  grid.FloatingFooter().SetVisible(true);
+  for (const int span : {0, 3, 9}) {  // up to the footer, exactly to it, past it
+    TCellGraphic* node = grid.CreateCellGraphic(0, 2);
+    node->CellType = TCellType::ctNode;
+    node->CellIndex = span;
+    grid.ContractNode(2);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "E"})) << span;
+    grid.ExpandNode(2);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"})) << span;
+  }
+}
+
 }  // namespace
 }  // namespace grid
