@@ -23,6 +23,10 @@ void TProStringGrid::InsertRows(int row, int count) {
   SetRowCount(oldCount + count);
   // The new rows come in empty at the end and move up into place.
   for (int i = 0; i < count; ++i) MoveRowCells(oldCount + i, row + i);
+  // A row removed takes its flag along (DeleteOneRow); rows put in come
+  // unflagged, so every flag stays with its row.
+  if (mouseActions_.DisjunctRowSelect && row < rowSelect_.Count())
+    for (int i = 0; i < count; ++i) rowSelect_.Insert(row, 0);
   for (int r = row; r < RowCount(); ++r) {
     const int height = r < row + count ? DefaultRowHeight() : heights[static_cast<std::size_t>(r - row - count)];
     if (RowHeights(r) != height) SetRowHeights(r, height);

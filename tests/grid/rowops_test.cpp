@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "grid/prostringgrid.h"
@@ -151,6 +152,32 @@ TEST(RowOps, RemoveSelectedRowsTakesExactlyTheSelectedRows) {
   flagged.RemoveSelectedRows();
   EXPECT_EQ(Column(flagged, 1), QStringList({"B", "E"}));
   EXPECT_FALSE(flagged.RowSelect(2));
+}
+
+// With disjunct row selection a flag belongs to its row: rows put in
+// before it, or hidden and shown again, leave it there.
+TEST(RowOps, RowsComingInLeaveTheSelectionFlagsWithTheirRows) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> change;
+    QStringList rows;
+  } cases[] = {
+      {"insert", [](TProStringGrid& g) { g.InsertRows(2, 2); }, {"A", "", "", "B", "C", "D", "E"}},
+      {"hide and show", [](TProStringGrid& g) { g.HideRows(2, 3); g.UnHideAllRows(); }, {"A", "B", "C", "D", "E"}},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"A", "B", "C", "D", "E"});
+    grid.MouseActions().DisjunctRowSelect = true;
+    grid.SetRowSelect(4, true);  // D
+    c.change(grid);
+    ASSERT_EQ(Column(grid, 1), c.rows) << c.name;
+    for (int row = 1; row < grid.RowCount(); ++row)
+      EXPECT_EQ(grid.RowSelect(row), grid.Cells(1, row) == "D") << c.name << ", row " << row;
+    grid.RemoveSelectedRows();
+    EXPECT_FALSE(Column(grid, 1).contains("D")) << c.name;
+    EXPECT_EQ(Column(grid, 1).size(), c.rows.size() - 1) << c.name << ": only D goes";
+  }
 }
 
 TEST(RowOps, ClearRectEmptiesTextsColoursAndGraphicsAndTellsTheOwner) {
