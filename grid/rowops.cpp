@@ -189,6 +189,9 @@ void TProStringGrid::InsertCols(int col, int count) {
     flags.hidden[static_cast<std::size_t>(c)] = flags.hidden[static_cast<std::size_t>(c - count)];
   for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) flags.hidden[static_cast<std::size_t>(c)] = false;
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
+  // Selection flags stay with their columns; the new ones come unflagged.
+  if (col < colSelect_.Count())
+    for (int k = 0; k < count; ++k) colSelect_.Insert(col, 0);
 
   SetColCount(static_cast<int>(widths.size()));
   SetDisplayWidths(widths);
@@ -211,6 +214,8 @@ void TProStringGrid::RemoveCols(int col, int count) {
   for (int c = col; c < kMaxHiddenCols; ++c)
     flags.hidden[static_cast<std::size_t>(c)] = c + count < kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
+  // The removed columns' selection flags go with them.
+  for (int k = 0; k < count && col < colSelect_.Count(); ++k) colSelect_.Delete(col);
 
   SetColCount(std::max(1, static_cast<int>(widths.size())));
   SetDisplayWidths(widths);

@@ -293,6 +293,24 @@ TEST(ColumnOps, InsertAndRemoveColumnsMoveTextsWidthsAndHiddenFlags) {
   EXPECT_EQ(grid.ColWidths(1), 40);
 }
 
+TEST(ColumnOps, SelectionFlagsStayWithTheirColumns) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A"}, 5);
+  grid.SetColSelect(3, true);
+  auto flagged = [&] {
+    std::vector<int> cols;
+    for (int col = 0; col < grid.ColCount(); ++col)
+      if (grid.ColSelect(col)) cols.push_back(col);
+    return cols;
+  };
+  grid.InsertCols(1, 2);
+  EXPECT_EQ(flagged(), std::vector<int>{5}) << "inserted before it";
+  grid.RemoveCols(0, 2);
+  EXPECT_EQ(flagged(), std::vector<int>{3}) << "removed before it";
+  grid.RemoveCols(3, 1);
+  EXPECT_EQ(flagged(), std::vector<int>{}) << "removed with it";
+}
+
 TEST(ColumnOps, MergeColumnsMergesEqualTextsInsideTheFirstColumnsBlocks) {
   TProStringGrid grid;
   FillNamed(grid, {"x", "x", "x", "y", "y"});
