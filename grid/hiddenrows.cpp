@@ -38,6 +38,11 @@ void TProStringGrid::PutRowItem(const TGridItem& item, int displayRow) {
   if (RowHeights(displayRow) != item.Height) SetRowHeights(displayRow, item.Height);
 }
 
+void TProStringGrid::ShiftHiddenRows(int realRow, int delta) {
+  for (TGridItem& item : hiddenRows_)
+    if (item.Idx >= realRow) item.Idx += delta;
+}
+
 void TProStringGrid::HideRows(int fromRow, int toRow) {
   if (fromRow < 0 || IsRowHidden(fromRow)) return;
   toRow = std::min(toRow, RowCount() + HiddenRowCount() - 1);
@@ -71,6 +76,11 @@ void TProStringGrid::UnHideRows(int fromRow, int toRow) {
     const int count = static_cast<int>(runEnd - runStart);
     std::vector<TGridItem> run(std::make_move_iterator(runStart), std::make_move_iterator(runEnd));
     hiddenRows_.erase(runStart, runEnd);
+    unhidingRows_ = true;
+    struct Unhiding {
+      bool& flag;
+      ~Unhiding() { flag = false; }
+    } unhiding{unhidingRows_};
     InsertRows(place, count);
     for (int i = 0; i < count; ++i) PutRowItem(run[static_cast<std::size_t>(i)], place + i);
   }

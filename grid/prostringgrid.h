@@ -1192,6 +1192,9 @@ class TProStringGrid : public TBaseGrid {
   std::array<TArrowWindow*, 4> arrows_{};  // Qt children
   TPopupButton* columnDragButton_;         // Qt child
   THiddenRowStore hiddenRows_;
+  // Set while hidden rows go back into the grid: their rows are no rows
+  // put in among the others.
+  bool unhidingRows_ = false;
   TGridDropTarget dropTarget_{*this};
   TGridDropSource dropSource_{*this};
   TFilter filter_;
@@ -1242,6 +1245,11 @@ class TProStringGrid : public TBaseGrid {
   // A visible row taken out of the grid whole, and put back at a display row.
   TGridItem TakeRowItem(int realRow, int displayRow);
   void PutRowItem(const TGridItem& item, int displayRow);
+  // Hidden rows at or after real row `realRow` move by `delta`, as the rows
+  // shown before them are removed or put in.
+  void ShiftHiddenRows(int realRow, int delta);
+  // Shifts the hidden rows for the removal of display rows row..row+count-1.
+  void ForgetRemovedRows(int row, int count);
   // The node graphic of a display row; null for other rows.
   TCellGraphic* NodeAt(int displayRow);
   // The display row of the next node row after `displayRow`, or RowCount.

@@ -16,6 +16,8 @@ int TProStringGrid::RealColCount() { return ColCount() + HiddenColCount(); }
 void TProStringGrid::InsertRows(int row, int count) {
   if (count <= 0) return;
   row = std::clamp(row, 0, RowCount());
+  // Hidden rows after the place keep their places among the rows shown.
+  if (!unhidingRows_ && row < RowCount()) ShiftHiddenRows(RealRowIndex(row), count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldCount = RowCount();
   std::vector<int> heights;
@@ -71,14 +73,21 @@ void TProStringGrid::RemoveRowsCore(int row, int count) {
   if (TopRow() > RowCount() - 1) SetTopRow(RowCount() - 1);
 }
 
+void TProStringGrid::ForgetRemovedRows(int row, int count) {
+  // Hidden rows after a removed row move up with the rows shown.
+  for (int i = row + count - 1; i >= row; --i) ShiftHiddenRows(RealRowIndex(i) + 1, -1);
+}
+
 void TProStringGrid::ClearAndRemoveRows(int row, int count) {
   if (!ClampRemoval(row, count)) return;
+  ForgetRemovedRows(row, count);
   FreeCellProperties(0, row, RealColCount() - 1, row + count - 1);
   RemoveRowsCore(row, count);
 }
 
 void TProStringGrid::RemoveRows(int row, int count) {
   if (!ClampRemoval(row, count)) return;
+  ForgetRemovedRows(row, count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldRow = Row(), oldTopRow = TopRow();
   BeginUpdate();

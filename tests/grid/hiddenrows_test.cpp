@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,30 @@ TEST_F(HiddenRows, AHiddenRowKeepsItsColoursGraphicsAndHeight) {
   EXPECT_EQ(grid.Cells(2, 3), "c");
   EXPECT_EQ(grid.RowHeights(3), 33);
   EXPECT_EQ(grid.RowHeights(2), 20);
+}
+
+// B (real row 2) is hidden while rows are put in or taken out around it;
+// it comes back between the rows it stood between.
+TEST_F(HiddenRows, AHiddenRowKeepsItsPlaceWhileOtherRowsComeAndGo) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> change;
+    QStringList shown;
+  } cases[] = {
+      {"remove the row before it", [](TProStringGrid& g) { g.RemoveRows(1, 1); }, {"B", "C", "D", "E"}},
+      {"remove rows after it", [](TProStringGrid& g) { g.ClearAndRemoveRows(2, 2); }, {"A", "B", "E"}},
+      {"insert before it", [](TProStringGrid& g) { g.InsertRows(1, 2); }, {"", "", "A", "B", "C", "D", "E"}},
+      {"insert after it", [](TProStringGrid& g) { g.InsertRows(2, 1); }, {"A", "B", "", "C", "D", "E"}},
+      {"add a row", [](TProStringGrid& g) { g.AddRow(); }, {"A", "B", "C", "D", "E", ""}},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    gridtest::FillNamed(grid, {"A", "B", "C", "D", "E"});
+    grid.HideRows(2, 2);
+    c.change(grid);
+    grid.UnHideAllRows();
+    EXPECT_EQ(Column(grid, 1), c.shown) << c.name;
+  }
 }
 
 // ---------------------------------------------------------------- columns
