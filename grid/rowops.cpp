@@ -198,9 +198,10 @@ void TProStringGrid::InsertCols(int col, int count) {
     flags.hidden[static_cast<std::size_t>(c)] = flags.hidden[static_cast<std::size_t>(c - count)];
   for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) flags.hidden[static_cast<std::size_t>(c)] = false;
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
-  // Selection flags stay with their columns; the new ones come unflagged.
-  if (col < colSelect_.Count())
-    for (int k = 0; k < count; ++k) colSelect_.Insert(col, 0);
+  // Selection flags (kept by display column) stay with their columns; the
+  // new ones come unflagged.
+  if (display < colSelect_.Count())
+    for (int k = 0; k < count; ++k) colSelect_.Insert(display, 0);
 
   SetColCount(static_cast<int>(widths.size()));
   SetDisplayWidths(widths);
@@ -214,17 +215,20 @@ void TProStringGrid::RemoveCols(int col, int count) {
   ClearCols(col, count);
   std::vector<int> widths;
   for (int c = 0; c < ColCount(); ++c) widths.push_back(ColWidths(c));
-  // Visible columns of the range leave their display widths behind.
-  for (int c = col + count - 1; c >= col; --c)
-    if (!IsColumnHidden(c)) widths.erase(widths.begin() + DisplayColIndex(c));
+  // Visible columns of the range leave their display widths behind, and
+  // take their selection flags along.
+  for (int c = col + count - 1; c >= col; --c) {
+    if (IsColumnHidden(c)) continue;
+    const int display = DisplayColIndex(c);
+    widths.erase(widths.begin() + display);
+    if (display < colSelect_.Count()) colSelect_.Delete(display);
+  }
 
   for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
   auto& flags = hiddenCols_;
   for (int c = col; c < kMaxHiddenCols; ++c)
     flags.hidden[static_cast<std::size_t>(c)] = c + count < kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
-  // The removed columns' selection flags go with them.
-  for (int k = 0; k < count && col < colSelect_.Count(); ++k) colSelect_.Delete(col);
 
   SetColCount(std::max(1, static_cast<int>(widths.size())));
   SetDisplayWidths(widths);

@@ -309,6 +309,17 @@ TEST(ColumnOps, SelectionFlagsStayWithTheirColumns) {
   EXPECT_EQ(flagged(), std::vector<int>{3}) << "removed before it";
   grid.RemoveCols(3, 1);
   EXPECT_EQ(flagged(), std::vector<int>{}) << "removed with it";
+
+  // Flags go by the columns on the screen; a hidden column has none.
+  grid.HideColumn(1);          // display 1, 2 = real 2, 3
+  grid.SetColSelect(2, true);  // real 3
+  grid.InsertCols(2, 1);       // before real 2 (display 1)
+  EXPECT_EQ(flagged(), std::vector<int>{3});
+  grid.RemoveCols(1, 1);  // the hidden column
+  EXPECT_EQ(flagged(), std::vector<int>{3});
+  EXPECT_EQ(grid.RealColIndex(3), 3);
+  grid.RemoveCols(3, 1);
+  EXPECT_EQ(flagged(), std::vector<int>{});
 }
 
 TEST(ColumnOps, MergeColumnsMergesEqualTextsInsideTheFirstColumnsBlocks) {
