@@ -63,9 +63,11 @@ void TProStringGrid::SetFilterActive(bool value) {
   filterActive_ = value;
   if (value) {
     filterSavedFixedRows_ = FixedRows();
-    BeginUpdate();
-    ApplyFilter();
-    EndUpdate();
+    {
+      // OnFilterProgress is the owner's: the grid paints again whatever it does.
+      const UpdateLock lock(*this);
+      ApplyFilter();
+    }
     // A grid whose every data row is hidden shows one empty data row,
     // above the footer row, which stays the last row.
     if (RowCount() == FixedFooters() + filterSavedFixedRows_ && !FixedRowAlways()) {

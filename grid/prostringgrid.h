@@ -241,6 +241,18 @@ class TProStringGrid : public TBaseGrid {
   void EndUpdate();
   void ResetUpdate() { updateCount_ = 0; }
   int UpdateCount() const { return updateCount_; }
+  // Holds the update lock for a scope, and gives it back also when an
+  // owner's event raises within it.
+  class UpdateLock {
+   public:
+    explicit UpdateLock(TProStringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~UpdateLock() { grid_.EndUpdate(); }
+    UpdateLock(const UpdateLock&) = delete;
+    UpdateLock& operator=(const UpdateLock&) = delete;
+
+   private:
+    TProStringGrid& grid_;
+  };
 
   // --- edit bookkeeping ---
   // Remembers the cell about to be edited and its text.

@@ -57,18 +57,20 @@ void TProStringGrid::DeleteOneRow(int row) {
 void TProStringGrid::RemoveRowsCore(int row, int count) {
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldRow = Row(), oldTopRow = TopRow();
-  BeginUpdate();
-  for (int i = 0; i < count; ++i) DeleteOneRow(row);
-  const int lastDataRow = RowCount() - FixedFooters() - 1;
-  if (oldRow > lastDataRow) {
-    if (lastDataRow >= FixedRows()) SetRow(lastDataRow);
-    else ParkSelection();
-  } else {
-    if (Row() != oldRow) SetRow(oldRow);
-    SetTopRow(oldTopRow);
+  {
+    // OnRowMoved is the owner's: the grid paints again whatever it does.
+    const UpdateLock lock(*this);
+    for (int i = 0; i < count; ++i) DeleteOneRow(row);
+    const int lastDataRow = RowCount() - FixedFooters() - 1;
+    if (oldRow > lastDataRow) {
+      if (lastDataRow >= FixedRows()) SetRow(lastDataRow);
+      else ParkSelection();
+    } else {
+      if (Row() != oldRow) SetRow(oldRow);
+      SetTopRow(oldTopRow);
+    }
+    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
   }
-  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
-  EndUpdate();
   CellsChanged({0, row, ColCount() - 1, row + count});
   if (TopRow() > RowCount() - 1) SetTopRow(RowCount() - 1);
 }
@@ -90,19 +92,20 @@ void TProStringGrid::RemoveRows(int row, int count) {
   ForgetRemovedRows(row, count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldRow = Row(), oldTopRow = TopRow();
-  BeginUpdate();
-  for (int i = 0; i < count; ++i) DeleteOneRow(row);
-  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
-  if (oldRow >= RowCount()) {
-    if (FixedRows() < RowCount()) {
-      SetRow(FixedRows());
-      SetTopRow(FixedRows());
+  {
+    const UpdateLock lock(*this);
+    for (int i = 0; i < count; ++i) DeleteOneRow(row);
+    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+    if (oldRow >= RowCount()) {
+      if (FixedRows() < RowCount()) {
+        SetRow(FixedRows());
+        SetTopRow(FixedRows());
+      }
+    } else {
+      if (Row() != oldRow) SetRow(oldRow);
+      SetTopRow(oldTopRow);
     }
-  } else {
-    if (Row() != oldRow) SetRow(oldRow);
-    SetTopRow(oldTopRow);
   }
-  EndUpdate();
   CellsChanged({0, row, ColCount() - 1, row + count});
 }
 
@@ -123,7 +126,7 @@ void TProStringGrid::AutoDeleteRow(int row) {
 }
 
 void TProStringGrid::RemoveSelectedRows() {
-  BeginUpdate();
+  const UpdateLock lock(*this);
   const bool disjunct = mouseActions_.DisjunctRowSelect;
   if (!disjunct) RowSelectFromSelection(true);
   int row = FixedRows();
@@ -140,7 +143,6 @@ void TProStringGrid::RemoveSelectedRows() {
     // selection would inherit them.
     if (!disjunct && row < rowSelect_.Count()) rowSelect_.Delete(row);
   }
-  EndUpdate();
 }
 
 // ---------------------------------------------------------------- clearing
