@@ -127,6 +127,11 @@ void TBaseGrid::ClearColCells(int col) {
 // ---------------------------------------------------------------- merged blocks
 
 void TBaseGrid::MergeCells(int col, int row, int spanX, int spanY) {
+  // A block the store cannot hold whole is refused before any cell joins
+  // it: half a block would point its cells at rows that are not there.
+  if (spanX < 1 || spanY < 1) return;
+  if (!InStore(col, row) || !InStore(col + spanX - 1, row + spanY - 1))
+    throw platform::Exception("Grid index out of range");
   for (int r = row; r < row + spanY; ++r)
     for (int c = col; c < col + spanX; ++c) {
       TCellProperties* props = CellProperties(c, r);
