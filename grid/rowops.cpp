@@ -77,6 +77,7 @@ void TProStringGrid::RemoveRowsCore(int row, int count) {
 
 void TProStringGrid::ForgetRemovedRows(int row, int count) {
   // Hidden rows after a removed row move up with the rows shown.
+  if (hiddenRows_.empty()) return;
   for (int i = row + count - 1; i >= row; --i) ShiftHiddenRows(RealRowIndex(i) + 1, -1);
 }
 
