@@ -177,6 +177,20 @@ void TProStringGrid::ParkSelection() {
   SetSelection({ColCount(), RowCount(), ColCount(), RowCount()});
 }
 
+void TProStringGrid::UnparkSelection() {
+  if (!parkedSelection_) return;
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  if (firstCol > lastCol || firstRow > lastRow) return;
+  const TGridRect saved = *parkedSelection_;
+  parkedSelection_.reset();
+  // A selection the user has moved since is no longer parked.
+  if (Col() < ColCount() && Row() < RowCount()) return;
+  auto col = [&](int c) { return std::clamp(c, firstCol, lastCol); };
+  auto row = [&](int r) { return std::clamp(r, firstRow, lastRow); };
+  SetSelection({col(saved.Left), row(saved.Top), col(saved.Right), row(saved.Bottom)});
+}
+
 // ---------------------------------------------------------------- characters
 
 void TProStringGrid::keyPressEvent(QKeyEvent* e) {

@@ -1024,6 +1024,9 @@ class TProStringGrid : public TBaseGrid {
                                            TCellVAlign& vAlign, TCellHAlign& hAlign);
   // Takes the selection out of the grid, keeping it for when data rows come back.
   void ParkSelection();
+  // Data rows are back: a selection still parked outside the grid returns,
+  // kept within the data cells.
+  void UnparkSelection();
   // Drops the data row just above the footer rows (the last row without
   // them), quietly: no move is reported.
   void DropRowAboveFooters();

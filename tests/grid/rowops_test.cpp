@@ -111,6 +111,55 @@ TEST(RowOps, RemovingEveryDataRowParksTheSelection) {
   EXPECT_EQ(grid.Selection().Top, 1) << "back once there are rows again";
 }
 
+// Row 3 (F) is the footer row; every data row leaves, and rows come back
+// in ways other than a new row count.
+TEST(RowOps, ASelectionParkedBelowAFooterComesBackWithTheRows) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> emptyThenFill;
+  } cases[] = {
+      {"removed, then a row added",
+       [](TProStringGrid& g) {
+         g.ClearAndRemoveRows(1, 2);
+         g.AddRow();
+       }},
+      {"hidden, then shown",
+       [](TProStringGrid& g) {
+         g.HideRows(1, 2);
+         g.UnHideAllRows();
+       }},
+      {"a filter no row passes",
+       [](TProStringGrid& g) {
+         g.Filter().push_back({1, "Z*", true});
+         g.SetFilterActive(true);
+       }},
+      {"removed, then the row count raised",
+       [](TProStringGrid& g) {
+         g.ClearAndRemoveRows(1, 2);
+         g.SetRowCount(4);
+       }},
+      {"removed, then the footer hidden",
+       [](TProStringGrid& g) {
+         g.ClearAndRemoveRows(1, 2);
+         g.FloatingFooter().SetVisible(false);
+         g.FloatingFooter().SetVisible(true);
+         g.AddRow();
+       }},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"A", "B", "F"});
+    grid.FloatingFooter().SetVisible(true);
+    grid.SetCol(2);
+    grid.SetRow(2);
+    c.emptyThenFill(grid);
+    EXPECT_LT(grid.Col(), grid.ColCount()) << c.name;
+    EXPECT_LT(grid.Row(), grid.RowCount() - 1) << c.name << ": on a data row";
+    EXPECT_NO_THROW(grid.SetRow(1)) << c.name;
+    EXPECT_NO_THROW(grid.SetCol(1)) << c.name;
+  }
+}
+
 TEST(RowOps, ARemovalOutsideTheGridIsRefusedOrCut) {
   struct Case {
     const char* name;
