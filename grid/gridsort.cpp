@@ -583,8 +583,12 @@ void TProStringGrid::BubbleSortColumn(int col) {
   BeginUpdate();
   SortStarted();
   bool swapped = true;
+  // A consistent compare is done after one pass per row. Cells of mixed
+  // kinds compare by the first cell's kind, so two of them may swap back
+  // and forth for ever: the passes stop there.
+  int passesLeft = RowCount();
   try {
-    while (swapped) {
+    while (swapped && passesLeft-- > 0) {
       swapped = false;
       for (int row = FixedRows(); row <= RowCount() - 2 - FixedFooters(); ++row) {
         if (CompareCells(col, row, row + 1) != s) continue;
