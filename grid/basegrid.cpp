@@ -153,7 +153,8 @@ void TBaseGrid::SplitCells(int col, int row) {
   const TCellProperties* baseProps = PropertiesAt(base.X, base.Y);
   if (!baseProps) return;
   const int lastCol = base.X + baseProps->CellSpanX;
-  const int lastRow = base.Y + baseProps->CellSpanY;
+  // Rows removed from under a block leave its span reaching past the grid.
+  const int lastRow = std::min(base.Y + baseProps->CellSpanY, RowCount() - 1);
   for (int r = base.Y; r <= lastRow; ++r)
     for (int c = base.X; c <= lastCol; ++c) {
       TCellProperties* props = CellProperties(c, r);

@@ -378,6 +378,16 @@ TEST(BaseGridOwnership, CellPropertiesOutsideTheStoreRaise) {
   EXPECT_NE(grid.CellProperties(9, 0), nullptr) << "columns beyond ColCount are stored";
 }
 
+TEST(BaseGridMerge, ABlockCutShortByTheLastRowsSplits) {
+  ProbeGrid grid;
+  Fill(grid, 4, 5);
+  grid.MergeCells(1, 2, 2, 3);  // rows 2-4
+  grid.SetRowCount(3);          // rows 3 and 4 go
+  EXPECT_NO_THROW(grid.SplitCells(1, 2));
+  EXPECT_FALSE(grid.IsMergedCell(1, 2));
+  EXPECT_FALSE(grid.IsMergedCell(2, 2));
+}
+
 TEST(BaseGridMerge, ABlockTheGridCannotHoldIsRefusedWhole) {
   const struct {
     int col, row, spanX, spanY;
