@@ -168,8 +168,12 @@ void TBaseGrid::SplitCells(int col, int row) {
 
 TPoint TBaseGrid::BaseCell(int col, int row) const {
   const TCellProperties* props = PropertiesAt(col, row);
-  if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1)
-    return {col - props->CellSpanX, row - props->CellSpanY};
+  if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1) {
+    const TPoint base{col - props->CellSpanX, row - props->CellSpanY};
+    // Rows removed from under a block can leave a cell pointing outside
+    // the grid: such a cell stands alone.
+    if (base.X >= 0 && base.Y >= 0 && base.Y < RowCount()) return base;
+  }
   return {col, row};
 }
 

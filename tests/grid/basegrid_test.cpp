@@ -388,6 +388,19 @@ TEST(BaseGridMerge, ABlockCutShortByTheLastRowsSplits) {
   EXPECT_FALSE(grid.IsMergedCell(2, 2));
 }
 
+TEST(BaseGridMerge, ACellWhoseBlockLostItsBaseRowStandsAlone) {
+  ProbeGrid grid;
+  Fill(grid, 4, 5);
+  grid.MergeCells(1, 0, 1, 2);  // rows 0-1
+  grid.DeleteRow(0);            // the base row goes; the other cell is now row 0
+  EXPECT_EQ(grid.BaseCell(1, 0), (TPoint{1, 0}));
+  EXPECT_EQ(grid.Cells(1, 0), "1,1") << "its own text";
+  grid.SetCol(1);
+  grid.SetRow(0);
+  EXPECT_NO_THROW(grid.MoveToBaseCell());
+  EXPECT_EQ((TPoint{grid.Col(), grid.Row()}), (TPoint{1, 0}));
+}
+
 TEST(BaseGridMerge, ABlockTheGridCannotHoldIsRefusedWhole) {
   const struct {
     int col, row, spanX, spanY;
