@@ -1267,7 +1267,8 @@ class TProStringGrid : public TBaseGrid {
   void ForgetRemovedRows(int row, int count);
   // The node graphic of a display row; null for other rows.
   TCellGraphic* NodeAt(int displayRow);
-  // The display row of the next node row after `displayRow`, or RowCount.
+  // The display row of the next node row after `displayRow`, or the first
+  // footer row (RowCount without footers): the footer rows belong to no node.
   int NextNodeRow(int displayRow);
   // The display row after the last row of the node at `displayRow`: its
   // CellIndex rows on, or (below 1) the next node row.
