@@ -127,6 +127,11 @@ void TBaseGrid::ClearColCells(int col) {
 // ---------------------------------------------------------------- merged blocks
 
 void TBaseGrid::MergeCells(int col, int row, int spanX, int spanY) {
+  // A block the store cannot hold whole is refused before any cell joins
+  // it: half a block would point its cells at rows that are not there.
+  if (spanX < 1 || spanY < 1) return;
+  if (!InStore(col, row) || !InStore(col + spanX - 1, row + spanY - 1))
+    throw platform::Exception("Grid index out of range");
   for (int r = row; r < row + spanY; ++r)
     for (int c = col; c < col + spanX; ++c) {
       TCellProperties* props = CellProperties(c, r);
@@ -148,7 +153,8 @@ void TBaseGrid::SplitCells(int col, int row) {
   const TCellProperties* baseProps = PropertiesAt(base.X, base.Y);
   if (!baseProps) return;
   const int lastCol = base.X + baseProps->CellSpanX;
-  const int lastRow = base.Y + baseProps->CellSpanY;
+  // Rows removed from under a block leave its span reaching past the grid.
+  const int lastRow = std::min(base.Y + baseProps->CellSpanY, RowCount() - 1);
   for (int r = base.Y; r <= lastRow; ++r)
     for (int c = base.X; c <= lastCol; ++c) {
       TCellProperties* props = CellProperties(c, r);
@@ -162,8 +168,12 @@ void TBaseGrid::SplitCells(int col, int row) {
 
 TPoint TBaseGrid::BaseCell(int col, int row) const {
   const TCellProperties* props = PropertiesAt(col, row);
-  if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1)
-    return {col - props->CellSpanX, row - props->CellSpanY};
+  if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1) {
+    const TPoint base{col - props->CellSpanX, row - props->CellSpanY};
+    // Rows removed from under a block can leave a cell pointing outside
+    // the grid: such a cell stands alone.
+    if (base.X >= 0 && base.Y >= 0 && base.Y < RowCount()) return base;
+  }
   return {col, row};
 }
 
@@ -252,9 +262,11 @@ bool TBaseGrid::RowsMergeMatch(int row1, int row2) const {
 }
 
 void TBaseGrid::MoveToBaseCell() {
-  if (!HasCellProperties(Col(), Row())) return;
-  const TPoint base = BaseCell(Col(), Row());
-  SetCol(base.X);
+  // The current column is a display column; the block lives in the store.
+  const int realCol = RealColIndex(Col());
+  if (!HasCellProperties(realCol, Row())) return;
+  const TPoint base = BaseCell(realCol, Row());
+  SetCol(DisplayColIndex(base.X));
   SetRow(base.Y);
 }
 
@@ -401,12 +413,18 @@ bool TBaseGrid::SelectCell(int col, int row) {
 }
 
 void TBaseGrid::KeyDown(int& key, TShiftState shift) {
-  const bool hasProps = HasCellProperties(Col(), Row());
-  int baseCol = Col(), baseRow = Row();
+  // The block is looked up in the store; the steps below are taken in
+  // display columns, where a hidden column of the block takes no step.
+  const int realCol = RealColIndex(Col());
+  const bool hasProps = HasCellProperties(realCol, Row());
+  int baseCol = Col(), baseRow = Row(), lastCol = Col();
   const TCellProperties* base = nullptr;
   if (hasProps) {
-    GetBaseCell(Col(), Row(), baseCol, baseRow);
-    base = PropertiesAt(baseCol, baseRow);
+    int baseRealCol = realCol;
+    GetBaseCell(realCol, Row(), baseRealCol, baseRow);
+    base = PropertiesAt(baseRealCol, baseRow);
+    baseCol = DisplayColIndex(baseRealCol);
+    if (base) lastCol = std::min(DisplayColIndex(baseRealCol + base->CellSpanX + 1) - 1, ColCount() - 1);
   }
   switch (key) {
     case Qt::Key_PageDown:
@@ -425,8 +443,7 @@ void TBaseGrid::KeyDown(int& key, TShiftState shift) {
       break;
     case Qt::Key_Right:
       // To the block's last column, so the step leaves it.
-      if (base && baseCol + base->CellSpanX >= Col() && Col() < ColCount() - 1 && baseCol < ColCount() - 1)
-        SetCol(baseCol + base->CellSpanX);
+      if (base && lastCol >= Col() && Col() < ColCount() - 1 && baseCol < ColCount() - 1) SetCol(lastCol);
       break;
     case Qt::Key_Down:
       if (base && baseRow + base->CellSpanY >= Row() && Row() < RowCount() - 1 && baseRow < RowCount() - 1)

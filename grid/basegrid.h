@@ -92,6 +92,9 @@ class TBaseGrid : public platform::ui::TStringGrid {
   void ClearCellAt(int col, int row);
 
   // --- merged blocks ---
+  // Joins spanX x spanY cells from (col, row) into one block; nothing for
+  // a span below 1. Raises platform::Exception for a block the store cannot
+  // hold, leaving every cell as it was.
   virtual void MergeCells(int col, int row, int spanX, int spanY);
   virtual void SplitCells(int col, int row);
   TPoint BaseCell(int col, int row) const;

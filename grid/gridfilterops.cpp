@@ -49,17 +49,29 @@ void TProStringGrid::ApplyFilter() {
   progress();
 }
 
+void TProStringGrid::DropRowAboveFooters() {
+  const int last = RowCount() - 1, dropped = last - FixedFooters();
+  // The footer rows move up over the dropped row, their heights with them.
+  FreeCellProperties(0, dropped, RealColCount() - 1, dropped);
+  for (int row = dropped; row < last; ++row) SetRowHeights(row, RowHeights(row + 1));
+  MoveRowCells(dropped, last);
+  SetRowCount(last);
+}
+
 void TProStringGrid::SetFilterActive(bool value) {
   if (value == filterActive_) return;
   filterActive_ = value;
   if (value) {
     filterSavedFixedRows_ = FixedRows();
-    BeginUpdate();
-    ApplyFilter();
-    EndUpdate();
-    // A grid whose every data row is hidden shows one empty data row.
+    {
+      // OnFilterProgress is the owner's: the grid paints again whatever it does.
+      const UpdateLock lock(*this);
+      ApplyFilter();
+    }
+    // A grid whose every data row is hidden shows one empty data row,
+    // above the footer row, which stays the last row.
     if (RowCount() == FixedFooters() + filterSavedFixedRows_ && !FixedRowAlways()) {
-      SetRowCount(RowCount() + 1);
+      InsertRows(RowCount() - FixedFooters(), 1);
       SetFixedRows(filterSavedFixedRows_);
     } else {
       filterSavedFixedRows_ = 0;
@@ -67,7 +79,7 @@ void TProStringGrid::SetFilterActive(bool value) {
     return;
   }
   const bool emptyRowAdded = filterSavedFixedRows_ > 0;
-  if (emptyRowAdded && RowCount() == FixedRows() + FixedFooters() + 1) SetRowCount(RowCount() - 1);
+  if (emptyRowAdded && RowCount() == FixedRows() + FixedFooters() + 1) DropRowAboveFooters();
   UnHideAllRows();
   // Only a count saved when the empty row was added is given back; the
   // grid's own fixed rows stay as they are otherwise.

@@ -28,6 +28,8 @@ void TFloatingFooter::SetVisible(bool value) {
   grid_.PlaceFooterPanel();
   grid_.SetFixedFooters(value ? 1 : 0);
   grid_.SetLastRowFooter(value && footerStyle_ == TFooterStyle::fsFixedLastRow);
+  // A hidden footer gives its row back to the data rows.
+  grid_.UnparkSelection();
   grid_.Invalidate();
 }
 

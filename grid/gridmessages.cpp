@@ -152,6 +152,20 @@ void TProStringGrid::ParkSelection() {
   SetSelection({ColCount(), RowCount(), ColCount(), RowCount()});
 }
 
+void TProStringGrid::UnparkSelection() {
+  if (!parkedSelection_) return;
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  if (firstCol > lastCol || firstRow > lastRow) return;
+  const TGridRect saved = *parkedSelection_;
+  parkedSelection_.reset();
+  // A selection the user has moved since is no longer parked.
+  if (Col() < ColCount() && Row() < RowCount()) return;
+  auto col = [&](int c) { return std::clamp(c, firstCol, lastCol); };
+  auto row = [&](int r) { return std::clamp(r, firstRow, lastRow); };
+  SetSelection({col(saved.Left), row(saved.Top), col(saved.Right), row(saved.Bottom)});
+}
+
 // ---------------------------------------------------------------- characters
 
 void TProStringGrid::keyPressEvent(QKeyEvent* e) {
@@ -263,8 +277,14 @@ void TProStringGrid::TabToCell(bool backward) {
   const int outerFirst = downFirst ? firstCol : firstRow, outerLast = downFirst ? lastCol : lastRow;
   bool wrapped = false;
   if (!backward) {
-    const TPoint span = RemainingSpan(Col(), Row());
-    inner += 1 + (downFirst ? span.Y : span.X);
+    // Past the current cell's block: its rows, or its columns on the screen.
+    const int realCol = RealColIndex(Col());
+    if (downFirst) {
+      inner += 1 + RemainingSpan(realCol, Row()).Y;
+    } else {
+      const TPoint base = BaseCell(realCol, Row());
+      inner = std::max(inner + 1, DisplayColIndex(base.X + CellSpan(realCol, Row()).X + 1));
+    }
     if (inner > innerLast) {
       inner = innerFirst;
       if (++outer > outerLast) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "grid/celltext.h"
@@ -474,6 +476,8 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   BeginUpdate();
   const int rowCount = RowCount();
   const int lastColWidth = ColWidths(ColCount() - 1);
+  // The scratch rows are no data rows: a parked selection stays parked.
+  const std::optional<TGridRect> parked = std::exchange(parkedSelection_, std::nullopt);
   SetRowCount(rowCount + kScratchRows);
   SortStarted();
   // Scratch rows never pass through OnGetDisplText.
@@ -489,6 +493,7 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
     if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
     // The scratch rows go with their copied references; nothing is freed.
     SetRowCount(rowCount);
+    parkedSelection_ = parked;
     for (int row = 0; row < static_cast<int>(column0.size()) && row < RowCount(); ++row) {
       SetCellsRaw(0, row, column0[static_cast<std::size_t>(row)].first);
       SetObjectsRaw(0, row, column0[static_cast<std::size_t>(row)].second);
@@ -578,8 +583,12 @@ void TProStringGrid::BubbleSortColumn(int col) {
   BeginUpdate();
   SortStarted();
   bool swapped = true;
+  // A consistent compare is done after one pass per row. Cells of mixed
+  // kinds compare by the first cell's kind, so two of them may swap back
+  // and forth for ever: the passes stop there.
+  int passesLeft = RowCount();
   try {
-    while (swapped) {
+    while (swapped && passesLeft-- > 0) {
       swapped = false;
       for (int row = FixedRows(); row <= RowCount() - 2 - FixedFooters(); ++row) {
         if (CompareCells(col, row, row + 1) != s) continue;

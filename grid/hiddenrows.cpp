@@ -38,6 +38,11 @@ void TProStringGrid::PutRowItem(const TGridItem& item, int displayRow) {
   if (RowHeights(displayRow) != item.Height) SetRowHeights(displayRow, item.Height);
 }
 
+void TProStringGrid::ShiftHiddenRows(int realRow, int delta) {
+  for (TGridItem& item : hiddenRows_)
+    if (item.Idx >= realRow) item.Idx += delta;
+}
+
 void TProStringGrid::HideRows(int fromRow, int toRow) {
   if (fromRow < 0 || IsRowHidden(fromRow)) return;
   toRow = std::min(toRow, RowCount() + HiddenRowCount() - 1);
@@ -71,9 +76,16 @@ void TProStringGrid::UnHideRows(int fromRow, int toRow) {
     const int count = static_cast<int>(runEnd - runStart);
     std::vector<TGridItem> run(std::make_move_iterator(runStart), std::make_move_iterator(runEnd));
     hiddenRows_.erase(runStart, runEnd);
+    unhidingRows_ = true;
+    struct Unhiding {
+      bool& flag;
+      ~Unhiding() { flag = false; }
+    } unhiding{unhidingRows_};
     InsertRows(place, count);
     for (int i = 0; i < count; ++i) PutRowItem(run[static_cast<std::size_t>(i)], place + i);
   }
+  // The footer counted only the rows left in the grid.
+  RefreshFooter();
 }
 
 void TProStringGrid::UnHideAllRows() {
@@ -89,13 +101,16 @@ TCellGraphic* TProStringGrid::NodeAt(int displayRow) {
 }
 
 int TProStringGrid::NextNodeRow(int displayRow) {
-  for (int row = displayRow + 1; row < RowCount(); ++row)
+  // The footer rows end the last node; they belong to none.
+  const int end = RowCount() - fixedFooters_;
+  for (int row = displayRow + 1; row < end; ++row)
     if (NodeAt(row)) return row;
-  return RowCount();
+  return end;
 }
 
 int TProStringGrid::NodeEnd(int displayRow, const TCellGraphic& node) {
-  return node.CellIndex >= 1 ? displayRow + node.CellIndex : NextNodeRow(displayRow);
+  if (node.CellIndex < 1) return NextNodeRow(displayRow);
+  return std::min(displayRow + node.CellIndex, RowCount() - fixedFooters_);
 }
 
 int TProStringGrid::NodeRowCount(int lastRow) {
@@ -117,7 +132,7 @@ int TProStringGrid::NodePosition(int displayRow) {
 
 bool TProStringGrid::HasNodes() {
   if (paintHasNodes_) return *paintHasNodes_;
-  return NextNodeRow(-1) < RowCount();
+  return NextNodeRow(-1) < RowCount() - fixedFooters_;
 }
 
 int TProStringGrid::NodeIndent(int row) {

@@ -154,6 +154,7 @@ void TProStringGrid::SetRowCount(int value) {
   if (fixedRowAlways_ && RowCount() >= 2 && TBaseGrid::FixedRows() == 0) SetFixedRows(1);
   SetDisplTextRowLimit(value);
   footerPanel_->update();
+  UnparkSelection();
 }
 
 void TProStringGrid::SetColCount(int value) {

@@ -241,6 +241,18 @@ class TProStringGrid : public TBaseGrid {
   void EndUpdate();
   void ResetUpdate() { updateCount_ = 0; }
   int UpdateCount() const { return updateCount_; }
+  // Holds the update lock for a scope, and gives it back also when an
+  // owner's event raises within it.
+  class UpdateLock {
+   public:
+    explicit UpdateLock(TProStringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~UpdateLock() { grid_.EndUpdate(); }
+    UpdateLock(const UpdateLock&) = delete;
+    UpdateLock& operator=(const UpdateLock&) = delete;
+
+   private:
+    TProStringGrid& grid_;
+  };
 
   // --- edit bookkeeping ---
   // Remembers the cell about to be edited and its text.
@@ -1027,6 +1039,12 @@ class TProStringGrid : public TBaseGrid {
                                            TCellVAlign& vAlign, TCellHAlign& hAlign);
   // Takes the selection out of the grid, keeping it for when data rows come back.
   void ParkSelection();
+  // Data rows are back: a selection still parked outside the grid returns,
+  // kept within the data cells.
+  void UnparkSelection();
+  // Drops the data row just above the footer rows (the last row without
+  // them), quietly: no move is reported.
+  void DropRowAboveFooters();
   // One tick of the grid's 500 ms timer: hover selection and blinking text.
   virtual void TimerTick();
   // The grid's part of its form growing or shrinking.
@@ -1214,6 +1232,9 @@ class TProStringGrid : public TBaseGrid {
   std::array<TArrowWindow*, 4> arrows_{};  // Qt children
   TPopupButton* columnDragButton_;         // Qt child
   THiddenRowStore hiddenRows_;
+  // Set while hidden rows go back into the grid: their rows are no rows
+  // put in among the others.
+  bool unhidingRows_ = false;
   TGridDropTarget dropTarget_{*this};
   TGridDropSource dropSource_{*this};
   TFilter filter_;
@@ -1273,9 +1294,15 @@ class TProStringGrid : public TBaseGrid {
   // A visible row taken out of the grid whole, and put back at a display row.
   TGridItem TakeRowItem(int realRow, int displayRow);
   void PutRowItem(const TGridItem& item, int displayRow);
+  // Hidden rows at or after real row `realRow` move by `delta`, as the rows
+  // shown before them are removed or put in.
+  void ShiftHiddenRows(int realRow, int delta);
+  // Shifts the hidden rows for the removal of display rows row..row+count-1.
+  void ForgetRemovedRows(int row, int count);
   // The node graphic of a display row; null for other rows.
   TCellGraphic* NodeAt(int displayRow);
-  // The display row of the next node row after `displayRow`, or RowCount.
+  // The display row of the next node row after `displayRow`, or the first
+  // footer row (RowCount without footers): the footer rows belong to no node.
   int NextNodeRow(int displayRow);
   // The display row after the last row of the node at `displayRow`: its
   // CellIndex rows on, or (below 1) the next node row.

@@ -16,6 +16,8 @@ int TProStringGrid::RealColCount() { return ColCount() + HiddenColCount(); }
 void TProStringGrid::InsertRows(int row, int count) {
   if (count <= 0) return;
   row = std::clamp(row, 0, RowCount());
+  // Hidden rows after the place keep their places among the rows shown.
+  if (!unhidingRows_ && row < RowCount()) ShiftHiddenRows(RealRowIndex(row), count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldCount = RowCount();
   std::vector<int> heights;
@@ -23,6 +25,10 @@ void TProStringGrid::InsertRows(int row, int count) {
   SetRowCount(oldCount + count);
   // The new rows come in empty at the end and move up into place.
   for (int i = 0; i < count; ++i) MoveRowCells(oldCount + i, row + i);
+  // A row removed takes its flag along (DeleteOneRow); rows put in come
+  // unflagged, so every flag stays with its row.
+  if (mouseActions_.DisjunctRowSelect && row < rowSelect_.Count())
+    for (int i = 0; i < count; ++i) rowSelect_.Insert(row, 0);
   for (int r = row; r < RowCount(); ++r) {
     const int height = r < row + count ? DefaultRowHeight() : heights[static_cast<std::size_t>(r - row - count)];
     if (RowHeights(r) != height) SetRowHeights(r, height);
@@ -51,45 +57,56 @@ void TProStringGrid::DeleteOneRow(int row) {
 void TProStringGrid::RemoveRowsCore(int row, int count) {
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldRow = Row(), oldTopRow = TopRow();
-  BeginUpdate();
-  for (int i = 0; i < count; ++i) DeleteOneRow(row);
-  const int lastDataRow = RowCount() - FixedFooters() - 1;
-  if (oldRow > lastDataRow) {
-    if (lastDataRow >= FixedRows()) SetRow(lastDataRow);
-    else ParkSelection();
-  } else {
-    if (Row() != oldRow) SetRow(oldRow);
-    SetTopRow(oldTopRow);
+  {
+    // OnRowMoved is the owner's: the grid paints again whatever it does.
+    const UpdateLock lock(*this);
+    for (int i = 0; i < count; ++i) DeleteOneRow(row);
+    const int lastDataRow = RowCount() - FixedFooters() - 1;
+    if (oldRow > lastDataRow) {
+      if (lastDataRow >= FixedRows()) SetRow(lastDataRow);
+      else ParkSelection();
+    } else {
+      if (Row() != oldRow) SetRow(oldRow);
+      SetTopRow(oldTopRow);
+    }
+    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
   }
-  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
-  EndUpdate();
   CellsChanged({0, row, ColCount() - 1, row + count});
   if (TopRow() > RowCount() - 1) SetTopRow(RowCount() - 1);
 }
 
+void TProStringGrid::ForgetRemovedRows(int row, int count) {
+  // Hidden rows after a removed row move up with the rows shown.
+  if (hiddenRows_.empty()) return;
+  for (int i = row + count - 1; i >= row; --i) ShiftHiddenRows(RealRowIndex(i) + 1, -1);
+}
+
 void TProStringGrid::ClearAndRemoveRows(int row, int count) {
   if (!ClampRemoval(row, count)) return;
+  ForgetRemovedRows(row, count);
   FreeCellProperties(0, row, RealColCount() - 1, row + count - 1);
   RemoveRowsCore(row, count);
 }
 
 void TProStringGrid::RemoveRows(int row, int count) {
   if (!ClampRemoval(row, count)) return;
+  ForgetRemovedRows(row, count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldRow = Row(), oldTopRow = TopRow();
-  BeginUpdate();
-  for (int i = 0; i < count; ++i) DeleteOneRow(row);
-  if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
-  if (oldRow >= RowCount()) {
-    if (FixedRows() < RowCount()) {
-      SetRow(FixedRows());
-      SetTopRow(FixedRows());
+  {
+    const UpdateLock lock(*this);
+    for (int i = 0; i < count; ++i) DeleteOneRow(row);
+    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+    if (oldRow >= RowCount()) {
+      if (FixedRows() < RowCount()) {
+        SetRow(FixedRows());
+        SetTopRow(FixedRows());
+      }
+    } else {
+      if (Row() != oldRow) SetRow(oldRow);
+      SetTopRow(oldTopRow);
     }
-  } else {
-    if (Row() != oldRow) SetRow(oldRow);
-    SetTopRow(oldTopRow);
   }
-  EndUpdate();
   CellsChanged({0, row, ColCount() - 1, row + count});
 }
 
@@ -110,7 +127,7 @@ void TProStringGrid::AutoDeleteRow(int row) {
 }
 
 void TProStringGrid::RemoveSelectedRows() {
-  BeginUpdate();
+  const UpdateLock lock(*this);
   const bool disjunct = mouseActions_.DisjunctRowSelect;
   if (!disjunct) RowSelectFromSelection(true);
   int row = FixedRows();
@@ -127,7 +144,6 @@ void TProStringGrid::RemoveSelectedRows() {
     // selection would inherit them.
     if (!disjunct && row < rowSelect_.Count()) rowSelect_.Delete(row);
   }
-  EndUpdate();
 }
 
 // ---------------------------------------------------------------- clearing
@@ -185,6 +201,10 @@ void TProStringGrid::InsertCols(int col, int count) {
     flags.hidden[static_cast<std::size_t>(c)] = flags.hidden[static_cast<std::size_t>(c - count)];
   for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) flags.hidden[static_cast<std::size_t>(c)] = false;
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
+  // Selection flags (kept by display column) stay with their columns; the
+  // new ones come unflagged.
+  if (display < colSelect_.Count())
+    for (int k = 0; k < count; ++k) colSelect_.Insert(display, 0);
 
   SetColCount(static_cast<int>(widths.size()));
   SetDisplayWidths(widths);
@@ -198,9 +218,14 @@ void TProStringGrid::RemoveCols(int col, int count) {
   ClearCols(col, count);
   std::vector<int> widths;
   for (int c = 0; c < ColCount(); ++c) widths.push_back(ColWidths(c));
-  // Visible columns of the range leave their display widths behind.
-  for (int c = col + count - 1; c >= col; --c)
-    if (!IsColumnHidden(c)) widths.erase(widths.begin() + DisplayColIndex(c));
+  // Visible columns of the range leave their display widths behind, and
+  // take their selection flags along.
+  for (int c = col + count - 1; c >= col; --c) {
+    if (IsColumnHidden(c)) continue;
+    const int display = DisplayColIndex(c);
+    widths.erase(widths.begin() + display);
+    if (display < colSelect_.Count()) colSelect_.Delete(display);
+  }
 
   for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
   auto& flags = hiddenCols_;

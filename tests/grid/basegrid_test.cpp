@@ -378,6 +378,50 @@ TEST(BaseGridOwnership, CellPropertiesOutsideTheStoreRaise) {
   EXPECT_NE(grid.CellProperties(9, 0), nullptr) << "columns beyond ColCount are stored";
 }
 
+TEST(BaseGridMerge, ABlockCutShortByTheLastRowsSplits) {
+  ProbeGrid grid;
+  Fill(grid, 4, 5);
+  grid.MergeCells(1, 2, 2, 3);  // rows 2-4
+  grid.SetRowCount(3);          // rows 3 and 4 go
+  EXPECT_NO_THROW(grid.SplitCells(1, 2));
+  EXPECT_FALSE(grid.IsMergedCell(1, 2));
+  EXPECT_FALSE(grid.IsMergedCell(2, 2));
+}
+
+TEST(BaseGridMerge, ACellWhoseBlockLostItsBaseRowStandsAlone) {
+  ProbeGrid grid;
+  Fill(grid, 4, 5);
+  grid.MergeCells(1, 0, 1, 2);  // rows 0-1
+  grid.DeleteRow(0);            // the base row goes; the other cell is now row 0
+  EXPECT_EQ(grid.BaseCell(1, 0), (TPoint{1, 0}));
+  EXPECT_EQ(grid.Cells(1, 0), "1,1") << "its own text";
+  grid.SetCol(1);
+  grid.SetRow(0);
+  EXPECT_NO_THROW(grid.MoveToBaseCell());
+  EXPECT_EQ((TPoint{grid.Col(), grid.Row()}), (TPoint{1, 0}));
+}
+
+TEST(BaseGridMerge, ABlockTheGridCannotHoldIsRefusedWhole) {
+  const struct {
+    int col, row, spanX, spanY;
+    bool raises;
+  } cases[] = {
+      {2, 3, 2, 2, true},   // its last row is beyond the grid
+      {-1, 1, 2, 2, true},  // it starts left of the grid
+      {1, 1, 0, 2, false},  // no columns: no block
+      {1, 1, 2, -1, false}, // no rows: no block
+  };
+  for (const auto& c : cases) {
+    ProbeGrid grid;
+    Fill(grid, 5, 4);
+    if (c.raises) EXPECT_THROW(grid.MergeCells(c.col, c.row, c.spanX, c.spanY), platform::Exception) << c.col;
+    else EXPECT_NO_THROW(grid.MergeCells(c.col, c.row, c.spanX, c.spanY)) << c.spanX << "," << c.spanY;
+    for (int row = 0; row < grid.RowCount(); ++row)
+      for (int col = 0; col < grid.ColCount(); ++col)
+        EXPECT_FALSE(grid.HasCellProperties(col, row)) << "cell " << col << "," << row << " left as it was";
+  }
+}
+
 TEST(BaseGridProperties, WritingBrushColourRepaintsAndAssignCopiesTheSettings) {
   ProbeGrid grid;
   Fill(grid, 4, 4);

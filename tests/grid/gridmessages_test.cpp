@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +58,37 @@ TEST(ProGridUpdateLock, NestedLocksRepaintOnceAtTheOutermostEnd) {
   grid.Invalidate();
   QCoreApplication::processEvents();
   EXPECT_EQ(grid.paints, 1) << "painting again after the reset and one end";
+}
+
+// An owner's event that raises in the middle of a batch of changes leaves
+// the grid painting again.
+TEST(ProGridUpdateLock, AnOwnersEventThatRaisesGivesTheLockBack) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> change;
+  } cases[] = {
+      {"RemoveRows", [](TProStringGrid& g) { g.RemoveRows(1, 2); }},
+      {"ClearAndRemoveRows", [](TProStringGrid& g) { g.ClearAndRemoveRows(1, 2); }},
+      {"RemoveSelectedRows",
+       [](TProStringGrid& g) {
+         g.SetSelection({1, 1, 2, 2});
+         g.RemoveSelectedRows();
+       }},
+      {"FilterActive",
+       [](TProStringGrid& g) {
+         g.Filter().push_back({1, "x", true});
+         g.SetFilterActive(true);
+       }},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    Fill(grid, 3, 5);
+    grid.OnRowMoved = [](QObject*, int, int) { throw std::runtime_error("refused"); };
+    grid.OnFilterProgress = [](QObject*, int) { throw std::runtime_error("refused"); };
+    EXPECT_THROW(c.change(grid), std::runtime_error) << c.name;
+    EXPECT_EQ(grid.UpdateCount(), 0) << c.name;
+    EXPECT_TRUE(grid.updatesEnabled()) << c.name;
+  }
 }
 
 // ---------------------------------------------------------------- edit bookkeeping

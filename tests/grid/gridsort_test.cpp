@@ -136,6 +136,17 @@ TEST(GridSort, BubbleSortLeavesOneRowAndTheFooterRowAlone) {
   EXPECT_EQ(Column(grid, 1), QStringList({"a", "b", "c", "total"})) << "the footer row stays last";
 }
 
+// "10" compares as a number, "9a" as text: each is "greater" when it is
+// the first cell of the compare, so exchanging neighbours never settles.
+TEST(GridSort, BubbleSortEndsOnCellsThatCompareDifferentlyEachWay) {
+  TProStringGrid grid;
+  FillNamed(grid, {"10", "9a", "10", "9a"});
+  grid.BubbleSortColumn(1);
+  QStringList sorted = Column(grid, 1);
+  sorted.sort();
+  EXPECT_EQ(sorted, QStringList({"10", "10", "9a", "9a"})) << "the same rows, in some order";
+}
+
 TEST(GridSort, OtherColumnsMoveUnlessSingleColumnHiddenOnesToo) {
   struct Case {
     const char* name;

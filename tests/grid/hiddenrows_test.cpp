@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "grid/griderror.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "gridrows.h"
 
@@ -101,6 +103,30 @@ TEST_F(HiddenRows, AHiddenRowKeepsItsColoursGraphicsAndHeight) {
   EXPECT_EQ(grid.RowHeights(2), 20);
 }
 
+// B (real row 2) is hidden while rows are put in or taken out around it;
+// it comes back between the rows it stood between.
+TEST_F(HiddenRows, AHiddenRowKeepsItsPlaceWhileOtherRowsComeAndGo) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> change;
+    QStringList shown;
+  } cases[] = {
+      {"remove the row before it", [](TProStringGrid& g) { g.RemoveRows(1, 1); }, {"B", "C", "D", "E"}},
+      {"remove rows after it", [](TProStringGrid& g) { g.ClearAndRemoveRows(2, 2); }, {"A", "B", "E"}},
+      {"insert before it", [](TProStringGrid& g) { g.InsertRows(1, 2); }, {"", "", "A", "B", "C", "D", "E"}},
+      {"insert after it", [](TProStringGrid& g) { g.InsertRows(2, 1); }, {"A", "B", "", "C", "D", "E"}},
+      {"add a row", [](TProStringGrid& g) { g.AddRow(); }, {"A", "B", "C", "D", "E", ""}},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    gridtest::FillNamed(grid, {"A", "B", "C", "D", "E"});
+    grid.HideRows(2, 2);
+    c.change(grid);
+    grid.UnHideAllRows();
+    EXPECT_EQ(Column(grid, 1), c.shown) << c.name;
+  }
+}
+
 // ---------------------------------------------------------------- columns
 
 TEST(HiddenColumns, CellsStayAtTheirRealIndexAndWidthsCloseUp) {
@@ -144,6 +170,42 @@ TEST(HiddenColumns, TheLastVisibleColumnStays) {
   EXPECT_EQ(grid.ColCount(), 1);
   EXPECT_EQ(grid.HiddenColCount(), 1);
   EXPECT_EQ(grid.RealColIndex(0), 1);
+}
+
+// A block behind a hidden column: the keys, Tab and the move onto a
+// block's base step in display columns, over the block as it shows.
+TEST(HiddenColumns, NavigationStepsOverABlockAsItShows) {
+  enum class Step { kRight, kLeft, kTab, kToBase };
+  const struct {
+    const char* name;
+    int col;  // start, display column
+    Step step;
+    int endCol;
+  } cases[] = {
+      {"Right from the block", 2, Step::kRight, 4},
+      {"Right from inside the block", 3, Step::kRight, 4},
+      {"Right onto the block", 1, Step::kRight, 2},
+      {"Left onto the block", 4, Step::kLeft, 2},
+      {"Left from inside the block", 3, Step::kLeft, 1},
+      {"Tab past the block", 2, Step::kTab, 4},
+      {"Tab onto the block", 1, Step::kTab, 2},
+      {"inside the block to its base", 3, Step::kToBase, 2},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    gridtest::FillNamed(grid, {"A", "B", "C"}, 6);
+    grid.SetFixedCols(1);
+    grid.SetOptions(grid.Options().With(platform::ui::TGridOption::goTabs, true));
+    grid.HideColumn(1);
+    grid.MergeCells(3, 2, 2, 1);  // real columns 3 and 4: display columns 2 and 3
+    grid.SetRow(2);
+    grid.SetCol(c.col);
+    int key = c.step == Step::kRight ? Qt::Key_Right : c.step == Step::kLeft ? Qt::Key_Left : Qt::Key_Tab;
+    if (c.step == Step::kToBase) grid.MoveToBaseCell();
+    else grid.GridKeyDown(key, {});
+    EXPECT_EQ(grid.Col(), c.endCol) << c.name;
+    EXPECT_EQ(grid.Row(), 2) << c.name;
+  }
 }
 
 // ---------------------------------------------------------------- filter
@@ -215,6 +277,33 @@ TEST_F(GridFilter, AFilterNoRowPassesLeavesOneEmptyRowUntilItIsOff) {
   EXPECT_EQ(grid.FixedRows(), 1);
 }
 
+// Row 5 (E) is the footer row, counting the data rows in column 1.
+TEST_F(GridFilter, TheFooterRowStaysLastAndCountsTheRowsThatComeBack) {
+  grid.FloatingFooter().SetVisible(true);
+  grid.CellProperties(1, 5)->FooterKind = kFooterCount;
+  grid.RefreshFooter();
+  const struct {
+    const char* condition;
+    QStringList filtered;  // column 1 of the data rows while the filter is on
+  } cases[] = {
+      {"<20", {"A", "B", "D"}},
+      {"Z*", {""}},  // no row passes: one empty data row
+  };
+  for (const auto& c : cases) {
+    grid.Filter().clear();
+    grid.Filter().push_back({2, c.condition, true});
+    grid.SetFilterActive(true);
+    const int footerRow = grid.RowCount() - 1;
+    EXPECT_EQ(Column(grid, 1, 1).mid(0, footerRow - 1), c.filtered) << c.condition;
+    ASSERT_TRUE(grid.HasCellProperties(1, footerRow)) << c.condition;
+    EXPECT_EQ(grid.CellProperties(1, footerRow)->FooterKind, kFooterCount) << c.condition << ": the footer row is last";
+
+    grid.SetFilterActive(false);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "4"})) << c.condition << ": the footer counts four rows";
+    EXPECT_EQ(grid.CellProperties(1, 5)->FooterKind, kFooterCount) << c.condition;
+  }
+}
+
 TEST_F(GridFilter, AGridWithoutDataRowsReportsNoProgress) {
   grid.SetRowCount(2);
   grid.FloatingFooter().SetVisible(true);  // the header row and the footer row
@@ -250,6 +339,20 @@ TEST_F(HiddenRows, ContractingANodeHidesItsRowsAndExpandingShowsThem) {
   EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"}));
   grid.ExpandNode(2);
   EXPECT_EQ(grid.RowCount(), 6) << "not a node row";
+}
+
+// Row 5 (E) is the footer row: no node's rows reach into it.
+TEST_F(HiddenRows, AContractedNodeLeavesTheFooterRowAlone) {
+  grid.FloatingFooter().SetVisible(true);
+  for (const int span : {0, 3, 9}) {  // up to the footer, exactly to it, past it
+    TCellGraphic* node = grid.CreateCellGraphic(0, 2);
+    node->CellType = TCellType::ctNode;
+    node->CellIndex = span;
+    grid.ContractNode(2);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "E"})) << span;
+    grid.ExpandNode(2);
+    EXPECT_EQ(Column(grid, 1), QStringList({"A", "B", "C", "D", "E"})) << span;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "grid/prostringgrid.h"
@@ -110,6 +111,55 @@ TEST(RowOps, RemovingEveryDataRowParksTheSelection) {
   EXPECT_EQ(grid.Selection().Top, 1) << "back once there are rows again";
 }
 
+// Row 3 (F) is the footer row; every data row leaves, and rows come back
+// in ways other than a new row count.
+TEST(RowOps, ASelectionParkedBelowAFooterComesBackWithTheRows) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> emptyThenFill;
+  } cases[] = {
+      {"removed, then a row added",
+       [](TProStringGrid& g) {
+         g.ClearAndRemoveRows(1, 2);
+         g.AddRow();
+       }},
+      {"hidden, then shown",
+       [](TProStringGrid& g) {
+         g.HideRows(1, 2);
+         g.UnHideAllRows();
+       }},
+      {"a filter no row passes",
+       [](TProStringGrid& g) {
+         g.Filter().push_back({1, "Z*", true});
+         g.SetFilterActive(true);
+       }},
+      {"removed, then the row count raised",
+       [](TProStringGrid& g) {
+         g.ClearAndRemoveRows(1, 2);
+         g.SetRowCount(4);
+       }},
+      {"removed, then the footer hidden",
+       [](TProStringGrid& g) {
+         g.ClearAndRemoveRows(1, 2);
+         g.FloatingFooter().SetVisible(false);
+         g.FloatingFooter().SetVisible(true);
+         g.AddRow();
+       }},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"A", "B", "F"});
+    grid.FloatingFooter().SetVisible(true);
+    grid.SetCol(2);
+    grid.SetRow(2);
+    c.emptyThenFill(grid);
+    EXPECT_LT(grid.Col(), grid.ColCount()) << c.name;
+    EXPECT_LT(grid.Row(), grid.RowCount() - 1) << c.name << ": on a data row";
+    EXPECT_NO_THROW(grid.SetRow(1)) << c.name;
+    EXPECT_NO_THROW(grid.SetCol(1)) << c.name;
+  }
+}
+
 TEST(RowOps, ARemovalOutsideTheGridIsRefusedOrCut) {
   struct Case {
     const char* name;
@@ -151,6 +201,32 @@ TEST(RowOps, RemoveSelectedRowsTakesExactlyTheSelectedRows) {
   flagged.RemoveSelectedRows();
   EXPECT_EQ(Column(flagged, 1), QStringList({"B", "E"}));
   EXPECT_FALSE(flagged.RowSelect(2));
+}
+
+// With disjunct row selection a flag belongs to its row: rows put in
+// before it, or hidden and shown again, leave it there.
+TEST(RowOps, RowsComingInLeaveTheSelectionFlagsWithTheirRows) {
+  const struct {
+    const char* name;
+    std::function<void(TProStringGrid&)> change;
+    QStringList rows;
+  } cases[] = {
+      {"insert", [](TProStringGrid& g) { g.InsertRows(2, 2); }, {"A", "", "", "B", "C", "D", "E"}},
+      {"hide and show", [](TProStringGrid& g) { g.HideRows(2, 3); g.UnHideAllRows(); }, {"A", "B", "C", "D", "E"}},
+  };
+  for (const auto& c : cases) {
+    TProStringGrid grid;
+    FillNamed(grid, {"A", "B", "C", "D", "E"});
+    grid.MouseActions().DisjunctRowSelect = true;
+    grid.SetRowSelect(4, true);  // D
+    c.change(grid);
+    ASSERT_EQ(Column(grid, 1), c.rows) << c.name;
+    for (int row = 1; row < grid.RowCount(); ++row)
+      EXPECT_EQ(grid.RowSelect(row), grid.Cells(1, row) == "D") << c.name << ", row " << row;
+    grid.RemoveSelectedRows();
+    EXPECT_FALSE(Column(grid, 1).contains("D")) << c.name;
+    EXPECT_EQ(Column(grid, 1).size(), c.rows.size() - 1) << c.name << ": only D goes";
+  }
 }
 
 TEST(RowOps, ClearRectEmptiesTextsColoursAndGraphicsAndTellsTheOwner) {
@@ -264,6 +340,35 @@ TEST(ColumnOps, InsertAndRemoveColumnsMoveTextsWidthsAndHiddenFlags) {
   EXPECT_EQ(grid.Cells(2, 1), "three");
   EXPECT_EQ(grid.Cells(3, 1), "");
   EXPECT_EQ(grid.ColWidths(1), 40);
+}
+
+TEST(ColumnOps, SelectionFlagsStayWithTheirColumns) {
+  TProStringGrid grid;
+  FillNamed(grid, {"A"}, 5);
+  grid.SetColSelect(3, true);
+  auto flagged = [&] {
+    std::vector<int> cols;
+    for (int col = 0; col < grid.ColCount(); ++col)
+      if (grid.ColSelect(col)) cols.push_back(col);
+    return cols;
+  };
+  grid.InsertCols(1, 2);
+  EXPECT_EQ(flagged(), std::vector<int>{5}) << "inserted before it";
+  grid.RemoveCols(0, 2);
+  EXPECT_EQ(flagged(), std::vector<int>{3}) << "removed before it";
+  grid.RemoveCols(3, 1);
+  EXPECT_EQ(flagged(), std::vector<int>{}) << "removed with it";
+
+  // Flags go by the columns on the screen; a hidden column has none.
+  grid.HideColumn(1);          // display 1, 2 = real 2, 3
+  grid.SetColSelect(2, true);  // real 3
+  grid.InsertCols(2, 1);       // before real 2 (display 1)
+  EXPECT_EQ(flagged(), std::vector<int>{3});
+  grid.RemoveCols(1, 1);  // the hidden column
+  EXPECT_EQ(flagged(), std::vector<int>{3});
+  EXPECT_EQ(grid.RealColIndex(3), 3);
+  grid.RemoveCols(3, 1);
+  EXPECT_EQ(flagged(), std::vector<int>{});
 }
 
 TEST(ColumnOps, MergeColumnsMergesEqualTextsInsideTheFirstColumnsBlocks) {
