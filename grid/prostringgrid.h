@@ -1299,6 +1299,10 @@ class TProStringGrid : public TBaseGrid {
   void ShiftHiddenRows(int realRow, int delta);
   // Shifts the hidden rows for the removal of display rows row..row+count-1.
   void ForgetRemovedRows(int row, int count);
+  // Real columns col..col+count-1 come into (go out of) the rows hidden out
+  // of the grid, as they do in the grid.
+  void InsertHiddenRowColumns(int col, int count);
+  void RemoveHiddenRowColumns(int col, int count);
   // The node graphic of a display row; null for other rows.
   TCellGraphic* NodeAt(int displayRow);
   // The display row of the next node row after `displayRow`, or the first

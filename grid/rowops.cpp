@@ -194,6 +194,7 @@ void TProStringGrid::InsertCols(int col, int count) {
 
   // Empty columns from beyond the last one move in at `col`.
   for (int k = 0; k < count; ++k) MoveColumnCells(total + k, col + k);
+  InsertHiddenRowColumns(col, count);
   for (int c = col; c < col + count; ++c)
     for (int row = 0; row < RowCount(); ++row) ClearCellAt(c, row);
   auto& flags = hiddenCols_;
@@ -228,6 +229,7 @@ void TProStringGrid::RemoveCols(int col, int count) {
   }
 
   for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
+  RemoveHiddenRowColumns(col, count);
   auto& flags = hiddenCols_;
   for (int c = col; c < kMaxHiddenCols; ++c)
     flags.hidden[static_cast<std::size_t>(c)] = c + count < kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
@@ -236,6 +238,26 @@ void TProStringGrid::RemoveCols(int col, int count) {
   SetColCount(std::max(1, static_cast<int>(widths.size())));
   SetDisplayWidths(widths);
   CellsChanged({col, 0, col + count, RowCount() - 1});
+}
+
+// Rows out of the grid keep their cells by real column: they come back with
+// their cells in the columns' new places, and without the removed ones.
+void TProStringGrid::InsertHiddenRowColumns(int col, int count) {
+  for (TGridItem& item : hiddenRows_) {
+    if (item.Items.size() > col) item.Items.insert(col, count, QString());
+    if (item.Objects.size() > static_cast<std::size_t>(col))
+      item.Objects.insert(item.Objects.begin() + col, static_cast<std::size_t>(count), nullptr);
+  }
+}
+
+void TProStringGrid::RemoveHiddenRowColumns(int col, int count) {
+  for (TGridItem& item : hiddenRows_) {
+    if (item.Items.size() > col) item.Items.remove(col, std::min<qsizetype>(count, item.Items.size() - col));
+    if (item.Objects.size() > static_cast<std::size_t>(col)) {
+      const auto first = item.Objects.begin() + col;
+      item.Objects.erase(first, first + std::min<std::ptrdiff_t>(count, item.Objects.end() - first));
+    }
+  }
 }
 
 // ---------------------------------------------------------------- merged columns

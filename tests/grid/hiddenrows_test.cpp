@@ -355,5 +355,35 @@ TEST_F(HiddenRows, AContractedNodeLeavesTheFooterRowAlone) {
   }
 }
 
+// Rows out of the grid while columns come and go come back with their cells
+// in the same columns as every other row.
+TEST_F(HiddenRows, HiddenRowsFollowColumnsPutInAndTakenOut) {
+  struct Case {
+    const char* what;
+    std::function<void(TProStringGrid&)> change;
+    QStringList names;  // column 1 after the change, every row shown
+    int nameColumn;     // where the names went
+  };
+  const Case cases[] = {
+      {"a column put in before the names", [](TProStringGrid& g) { g.InsertCols(1, 2); },
+       {"", "", "", "", ""}, 3},
+      {"a column put in after the names", [](TProStringGrid& g) { g.InsertCols(2, 1); },
+       {"A", "B", "C", "D", "E"}, 1},
+      {"the names taken out", [](TProStringGrid& g) { g.RemoveCols(1, 1); },
+       {"a", "b", "c", "d", "e"}, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TProStringGrid g;
+    FillNamed(g, {"A", "B", "C", "D", "E"});
+    g.HideRows(2, 3);
+    c.change(g);
+    g.UnHideRows(2, 3);
+    ASSERT_EQ(g.RowCount(), 6);
+    EXPECT_EQ(Column(g, 1), c.names);
+    if (c.nameColumn >= 0) EXPECT_EQ(Column(g, c.nameColumn), QStringList({"A", "B", "C", "D", "E"}));
+  }
+}
+
 }  // namespace
 }  // namespace grid
