@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -133,6 +134,35 @@ TEST(SpinEdit, LeavingWritesATypedValueBackClamped) {
   spin->setText("250");
   other->setFocus();
   EXPECT_EQ(spin->text(), "100");
+}
+
+TEST(SpinEdit, AHeldButtonRepeatsAfterItsFirstPauseUntilReleased) {
+  QWidget window;
+  auto* spin = new TPsgSpinEdit(&window);
+  spin->resize(80, 22);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  spin->SetMaxValue(0);  // no limit, so that every click counts
+  spin->setText("0");
+  QToolButton* up = spin->SpinButton()->UpButton();
+  QElapsedTimer held;
+  QTest::mousePress(up, Qt::LeftButton);
+  held.start();
+  // Timers only ever run late, so these bounds hold on a busy machine too.
+  QTest::qWait(300);
+  if (held.elapsed() < TProTimerSpeedButton::kFirstRepeatMs) {
+    EXPECT_EQ(spin->text(), "0") << "no repeat before the first pause is over";
+  }
+  QTest::qWait(700);
+  const qint64 elapsed = held.elapsed();
+  const int repeats = spin->text().toInt();
+  EXPECT_GE(repeats, 1);
+  EXPECT_LE(repeats, (elapsed - TProTimerSpeedButton::kFirstRepeatMs) / TProTimerSpeedButton::kRepeatMs + 1)
+      << "then one click every 100 ms at the most";
+  QTest::mouseRelease(up, Qt::LeftButton);
+  const int released = spin->text().toInt();
+  QTest::qWait(300);
+  EXPECT_EQ(spin->text().toInt(), released) << "the release stops the repeat";
 }
 
 // ---------------------------------------------------------------- edit with button, unit edit
