@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -174,6 +175,15 @@ bool TGridComboControl<Base>::StaysShown(const QFocusEvent* e) const {
 template <class Base>
 bool TGridComboControl<Base>::LeavesOn(int key, TShiftState shift) const {
   return ComboLeaves(*this, key, shift);
+}
+
+template <class Base>
+void TGridComboControl<Base>::focusInEvent(QFocusEvent* e) {
+  TGridTextControl<Base>::focusInEvent(e);
+  QLineEdit* edit = this->lineEdit();
+  if (!edit || !this->grid_.MouseActions().CaretPositioning) return;
+  const QPoint mouse = edit->mapFromGlobal(QCursor::pos());
+  if (edit->rect().contains(mouse)) edit->setCursorPosition(edit->cursorPositionAt(mouse));
 }
 
 template <class Base>

@@ -91,6 +91,9 @@ class TGridComboControl : public TGridTextControl<Base> {
 
   bool StaysShown(const QFocusEvent* e) const override;
   bool LeavesOn(int key, TShiftState shift) const override;
+  // With the grid's CaretPositioning, the caret goes to the character under
+  // the mouse, as in the text editor.
+  void focusInEvent(QFocusEvent* e) override;
   QString CellText() const override { return this->currentText(); }
   void LoadCellText(const QString& text) override;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -178,6 +179,39 @@ TEST_F(InplaceEditing, EnterInTheTextEditorAdvancesWithTheNavigationOption) {
     EXPECT_EQ(grid.Row(), 1);
     EXPECT_EQ(TextEditorShown(), advance) << "the next cell is edited at once";
     if (TextEditorShown()) QTest::keyClick(grid.InplaceEditor(), Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, CaretPositioningPutsTheCaretUnderTheMouse) {
+  struct Case {
+    TEditorType kind;
+    bool positioning;
+  } cases[] = {{TEditorType::edNormal, true},    {TEditorType::edNormal, false},
+               {TEditorType::edComboEdit, true}, {TEditorType::edComboEdit, false}};
+  const QString text = "abcdefgh";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.positioning);
+    kind = c.kind;
+    grid.MouseActions().CaretPositioning = c.positioning;
+    grid.SetCells(1, 1, text);
+    grid.SetColWidths(1, 200);
+    // A click on the current cell's fourth character opens the editor.
+    const TRect cell = grid.CellRect(1, 1);
+    const QPoint at(cell.Left + 4 + QFontMetrics(grid.font()).horizontalAdvance("abc"), (cell.Top + cell.Bottom) / 2);
+    QCursor::setPos(grid.viewport()->mapToGlobal(at));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QWidget* editor = FocusedEditor();
+    int caret = -1;
+    if (auto* inplace = dynamic_cast<platform::ui::TInplaceEdit*>(editor)) caret = inplace->cursorPosition();
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
+      caret = combo->lineEdit()->cursorPosition();
+    if (c.positioning) {
+      EXPECT_GE(caret, 2);
+      EXPECT_LE(caret, 4);
+    } else {
+      EXPECT_EQ(caret, text.size()) << "the caret at the end";
+    }
+    QTest::keyClick(editor, Qt::Key_Escape);
   }
 }
 
