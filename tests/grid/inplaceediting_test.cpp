@@ -308,25 +308,46 @@ TEST_F(InplaceEditing, AListComboFallsBackToTheFirstItemAndWritesOnlyWhileShown)
   EXPECT_EQ(grid.Combobox().currentText(), "gamma");
 }
 
-TEST_F(InplaceEditing, TheComboWheelStepsItemsAndTellsTheOwner) {
-  kind = TEditorType::edComboList;
-  grid.Combobox().addItems({"alpha", "beta"});
+TEST_F(InplaceEditing, BothCombosStepByTheWheelTellTheOwnerAndCompleteTypedText) {
+  struct Case {
+    const char* name;
+    TEditorType list, edit;
+    TPSGComboBox& combo;
+  } cases[] = {{"combo", TEditorType::edComboList, TEditorType::edComboEdit, grid.Combobox()},
+               {"Unicode combo", TEditorType::edUniComboList, TEditorType::edUniComboEdit, grid.UniCombobox()}};
   std::vector<QString> changes;
   grid.OnComboChange = [&](QObject*, int, int, int, const QString& item) { changes.push_back(item); };
-  grid.SetCells(1, 1, "alpha");
-  Open();
-  auto wheel = [&](int delta) {
-    QWheelEvent e(QPointF(5, 5), grid.Combobox().mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&grid.Combobox(), &e);
-  };
-  wheel(-120);
-  wheel(-120);
-  EXPECT_EQ(grid.Combobox().currentText(), "beta") << "stops at the last item";
-  wheel(120);
-  wheel(120);
-  EXPECT_EQ(grid.Combobox().currentIndex(), 0) << "stops at the first item";
-  EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
+  grid.SetLookup(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    changes.clear();
+    c.combo.addItems({"alpha", "beta"});
+    kind = c.list;
+    grid.SetCells(1, 1, "alpha");
+    Open();
+    auto wheel = [&](int delta) {
+      QWheelEvent e(QPointF(5, 5), c.combo.mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(&c.combo, &e);
+    };
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(c.combo.currentText(), "beta") << "stops at the last item";
+    wheel(120);
+    wheel(120);
+    EXPECT_EQ(c.combo.currentIndex(), 0) << "stops at the first item";
+    EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
+    QTest::keyClick(&c.combo, Qt::Key_Escape);
+
+    kind = c.edit;
+    grid.SetCells(1, 1, "");
+    QWidget* combo = Open();
+    Type(combo, "be");
+    ASSERT_NE(c.combo.lineEdit(), nullptr);
+    EXPECT_EQ(c.combo.lineEdit()->text(), "beta");
+    EXPECT_EQ(c.combo.lineEdit()->selectedText(), "ta") << "the completed tail is selected";
+    QTest::keyClick(combo, Qt::Key_Escape);
+  }
 }
 
 TEST_F(InplaceEditing, TheComboTellsTheOwnerOfChosenItemsTypedTextAndTheClosedList) {
