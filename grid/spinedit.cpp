@@ -1,6 +1,9 @@
 #include "grid/spinedit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
@@ -401,6 +404,18 @@ void TPsgSpinEdit::mousePressEvent(QMouseEvent* e) {
   mousePressFocus_ = e->button() == Qt::LeftButton && !hasFocus();
   QLineEdit::mousePressEvent(e);
   mousePressFocus_ = false;
+}
+
+void TPsgSpinEdit::contextMenuEvent(QContextMenuEvent* e) { PopupEditMenu(*this, editorEnabled_, e->globalPos()); }
+
+void TPsgSpinEdit::dropEvent(QDropEvent* e) {
+  if (editorEnabled_) QLineEdit::dropEvent(e);
+  else e->ignore();
+}
+
+void TPsgSpinEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (editorEnabled_) QLineEdit::inputMethodEvent(e);
+  else e->ignore();
 }
 
 void TPsgSpinEdit::focusInEvent(QFocusEvent* e) {

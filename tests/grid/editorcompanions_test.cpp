@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QVBoxLayout>
@@ -184,6 +189,63 @@ TEST(EditBtn, F4AndTheButtonFireTheHandlerEvenWhenLocked) {
   QTest::mousePress(edit->Button(), Qt::LeftButton);
   QTest::mouseRelease(edit->Button(), Qt::LeftButton);
   EXPECT_EQ(clicks, 2) << "the press clicks, the release does not";
+}
+
+// The ways besides the keys to change an edit's text: every action of its
+// context menu, a drop and an input method's commit.
+TEST(LockedEditors, NeitherTheMenuNorADropNorAnInputMethodChangesTheText) {
+  QWidget window;
+  auto* spin = new TPsgSpinEdit(&window);
+  auto* button = new TPsgEditBtn(&window);
+  spin->SetEditorEnabled(false);
+  button->SetEditorEnabled(false);
+  window.show();
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(spin), static_cast<QLineEdit*>(button)}) {
+    SCOPED_TRACE(edit == spin ? "spin edit" : "edit with button");
+    // Each action the menu offers, taken alone on the selected text.
+    auto openMenu = [&] {
+      edit->setText("5");
+      edit->selectAll();
+      QApplication::clipboard()->setText("77");
+      QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+      QCoreApplication::sendEvent(edit, &menuEvent);
+      return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    int offered = 0;
+    for (int i = 0;; ++i) {
+      QMenu* menu = openMenu();
+      ASSERT_NE(menu, nullptr);
+      const QList<QAction*> actions = menu->actions();
+      if (i >= actions.size()) {
+        menu->close();
+        break;
+      }
+      QAction* action = actions[i];
+      const QString name = action->text();
+      if (!action->isSeparator() && action->isEnabled()) {
+        ++offered;
+        action->trigger();
+      }
+      menu->close();
+      EXPECT_EQ(edit->text(), "5") << "by the menu's " << qPrintable(name);
+    }
+    EXPECT_GT(offered, 0) << "the menu still offers copying";
+
+    QMimeData mime;
+    mime.setText("88");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    EXPECT_EQ(edit->text(), "5") << "by a drop";
+
+    QInputMethodEvent commit;
+    commit.setCommitString("99");
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(edit->text(), "5") << "by an input method";
+  }
 }
 
 TEST(UnitEditBtn, ChoosingAUnitShowsItAfterTheValue) {
