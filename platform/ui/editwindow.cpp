@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -24,6 +29,23 @@ QString FitInto(const QString& inserted, qsizetype room) {
   QString fitting = inserted.left(std::max<qsizetype>(0, room));
   if (fitting.endsWith(QLatin1Char('\r'))) fitting.chop(1);
   return fitting;
+}
+
+// The clipboard key a context-menu action of a Qt edit stands for; none for
+// the other actions. The text edits name their actions; the line edit's are
+// known by their texts, made the same way as Qt makes them.
+std::optional<QKeySequence::StandardKey> ClipboardKeyOf(const QAction& action) {
+  static const struct {
+    const char* name;
+    const char* text;
+    QKeySequence::StandardKey key;
+  } kActions[] = {{"edit-cut", "Cu&t", QKeySequence::Cut},
+                  {"edit-copy", "&Copy", QKeySequence::Copy},
+                  {"edit-paste", "&Paste", QKeySequence::Paste}};
+  const QString text = action.text().section(QLatin1Char('\t'), 0, 0);
+  for (const auto& known : kActions)
+    if (action.objectName() == QLatin1String(known.name) || text == QLineEdit::tr(known.text)) return known.key;
+  return std::nullopt;
 }
 
 // The event handling both windows share: key, focus and double-click events
@@ -56,6 +78,23 @@ class TForwardingWindow : public Base, public TEditWindow {
   void focusInEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusIn(e); }); }
   void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
+  // Cut, copy and paste from the context menu go the way of their keys, so
+  // that the host's clipboard rules hold for them too.
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    QMenu* menu = this->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+      const std::optional<QKeySequence::StandardKey> key = ClipboardKeyOf(*action);
+      if (!key) continue;
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      QObject::connect(action, &QAction::triggered, this, [this, key = *key] {
+        const QKeyCombination combination = QKeySequence::keyBindings(key).value(0)[0];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        GuardEventHandler([&] { host_.WindowKeyPress(&press); });
+      });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+  }
 
   TEditWindowHost& host_;
 };

@@ -440,6 +440,50 @@ TEST_F(TextEditor, PastedTextMustSuitTheKind) {
   }
 }
 
+TEST_F(TextEditor, TheContextMenusClipboardActionsKeepTheClipboardRules) {
+  struct Case {
+    TEditorType kind;  // edPassword edits in a one-line window, the others in a window of lines
+    const char* start;
+    const char* clipboard;
+    const char* action;
+    bool refused;  // OnClipboardPaste or OnClipboardCut says no
+    const char* result;
+  } cases[] = {
+      {TEditorType::edNumeric, "", "12a", "&Paste", false, ""},
+      {TEditorType::edUpperCase, "", "ab", "&Paste", false, "AB"},
+      {TEditorType::edPassword, "", "secret", "&Paste", true, ""},
+      {TEditorType::edNormal, "keep", "", "Cu&t", true, "keep"},
+  };
+  bool refused = false;
+  grid.OnClipboardPaste = [&](QObject*, bool& allow) { allow = !refused; };
+  grid.OnClipboardCut = [&](QObject*, bool& allow) { allow = !refused; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    kind = c.kind;
+    refused = c.refused;
+    grid.SetCells(1, 1, c.start);
+    platform::ui::TInplaceEdit* editor = Open();
+    editor->selectAll();
+    QApplication::clipboard()->setText(c.clipboard);
+    QWidget* window = QApplication::focusWidget();
+    ASSERT_TRUE(editor->isAncestorOf(window));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(window, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    bool triggered = false;
+    for (QAction* action : menu->actions()) {
+      if (action->text().section('\t', 0, 0) != c.action || !action->isEnabled()) continue;
+      action->trigger();
+      triggered = true;
+    }
+    menu->close();
+    EXPECT_TRUE(triggered) << c.action;
+    EXPECT_EQ(editor->text(), c.result);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
 TEST_F(TextEditor, EscShowsTheTextTheCellHadWhenEntered) {
   grid.SetCells(1, 1, "first");
   platform::ui::TInplaceEdit* editor = Open();
