@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "grid/celltext.h"
@@ -267,8 +268,9 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       picker.SetKind(editorType_);
       LoadPickerValue(picker, text);
       present(picker);
-      // A picker taller than the cell keeps its own height.
-      if (height < picker.sizeHint().height()) picker.resize(width, picker.sizeHint().height());
+      // The picker takes the cell's height only where the cell is lower than
+      // the picker: it stays inside its cell and is never stretched.
+      picker.resize(width, std::min(height, picker.sizeHint().height()));
       break;
     }
     case TEditorType::edButton: {

@@ -244,6 +244,22 @@ TEST_F(InplaceEditing, TheTextEditorLooksLikeItsCellAndCoversAMergedBlock) {
   }
 }
 
+TEST_F(InplaceEditing, ADatePickerStaysInsideItsCellAndIsNeverStretched) {
+  kind = TEditorType::edDateEdit;
+  grid.SetCells(1, 1, "");
+  const int natural = grid.DatePicker().sizeHint().height();
+  for (const int rowHeight : {natural / 2, natural * 3}) {
+    SCOPED_TRACE(rowHeight);
+    grid.SetRowHeights(1, rowHeight);
+    QWidget* picker = Open();
+    ASSERT_EQ(picker, &grid.DatePicker());
+    const TRect cell = grid.CellRect(1, 1);
+    EXPECT_EQ(picker->y(), cell.Top);
+    EXPECT_EQ(picker->height(), std::min(cell.Height() - 1, natural));
+    QTest::keyClick(picker, Qt::Key_Escape);
+  }
+}
+
 TEST_F(InplaceEditing, KindsWithoutAnEditorShowNothing) {
   for (const TEditorType k : {TEditorType::edDataCheckBox, TEditorType::edCustom}) {
     kind = k;
