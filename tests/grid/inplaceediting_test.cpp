@@ -566,6 +566,71 @@ TEST_F(InplaceEditing, GridSpinKeysWheelAndButtonsStopAtTheRangeEnds) {
   EXPECT_EQ(clicks.back(), 10);
 }
 
+TEST_F(InplaceEditing, EachSpinTypeTellsItsOwnEventWhichButtonWasClicked) {
+  std::vector<std::pair<std::string, bool>> events;
+  grid.OnSpinClick = [&](QObject*, int, int, int, bool up) { events.emplace_back("integer", up); };
+  grid.OnFloatSpinClick = [&](QObject*, int, int, double, bool up) { events.emplace_back("float", up); };
+  grid.OnDateSpinClick = [&](QObject*, int, int, TDateTime, bool up) { events.emplace_back("date", up); };
+  grid.OnTimeSpinClick = [&](QObject*, int, int, TDateTime, bool up) { events.emplace_back("time", up); };
+  struct Case {
+    TEditorType kind;
+    const char* cell;
+    std::string event;
+  } cases[] = {{TEditorType::edSpinEdit, "5", "integer"},
+               {TEditorType::edFloatSpinEdit, "5", "float"},
+               {TEditorType::edDateSpinEdit, "", "date"},
+               {TEditorType::edTimeSpinEdit, "10:00:00", "time"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    events.clear();
+    kind = c.kind;
+    grid.SetCells(1, 1, c.cell);
+    QWidget* spin = Open();
+    QTest::mouseClick(grid.SpinEdit().SpinButton()->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(grid.SpinEdit().SpinButton()->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, bool>>{{c.event, true}, {c.event, false}}));
+    QTest::keyClick(spin, Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, CursorWalkLeavesTheTextAtItsEdgesForTheNeighbourCell) {
+  grid.Navigation().CursorWalkEditor = true;
+  struct Case {
+    Qt::Key key;
+    int caret;   // -1: at the end
+    int col;     // the current column afterwards
+  } cases[] = {{Qt::Key_Right, -1, 2}, {Qt::Key_Left, 0, 0}, {Qt::Key_Right, 1, 1}};
+  grid.SetFixedCols(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " at " << c.caret);
+    grid.SetCol(1);
+    grid.SetCells(1, 1, "ab");
+    QWidget* editor = Open();
+    auto* text = dynamic_cast<platform::ui::TInplaceEdit*>(editor);
+    ASSERT_NE(text, nullptr);
+    text->setCursorPosition(c.caret < 0 ? 2 : c.caret);
+    QTest::keyClick(editor, c.key);
+    EXPECT_EQ(grid.Col(), c.col);
+    EXPECT_TRUE(TextEditorShown()) << "the editor stays shown";
+    QTest::keyClick(FocusedEditor(), Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, LookupHistoryKeepsEveryTextTheEditorsLeftWith) {
+  grid.SetLookupHistory(true);
+  grid.SetLookupItems({"Bern"});
+  QWidget* editor = Open();
+  TypeOver(editor, "Warsaw");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid.LookupItems(), (QStringList{"Bern", "Warsaw"}));
+
+  kind = TEditorType::edUniComboEdit;
+  QWidget* combo = Open();
+  TypeOver(combo, "Wien");
+  grid.setFocus();
+  EXPECT_GE(grid.UniCombobox().Items().IndexOf("Wien"), 0) << "a Unicode combo keeps it among its items";
+}
+
 // ---------------------------------------------------------------- the controls' life
 
 TEST_F(InplaceEditing, AnOpenControlGoesAwayWhenItsRowOrColumnDoes) {
