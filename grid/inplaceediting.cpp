@@ -2,6 +2,7 @@
 // the cell with the cell's value, writing the value back when the edit
 // ends, handing keys back from the controls, and the controls' life.
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -182,6 +183,7 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
     if (!typed.isNull()) {
       // As in the text editor, the typed character replaces the cell's text.
       if (auto* line = qobject_cast<QLineEdit*>(&control)) line->selectAll();
+      if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
       QCoreApplication::sendEvent(&control, &press);
     }

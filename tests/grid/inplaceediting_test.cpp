@@ -55,6 +55,7 @@ class InplaceEditing : public testing::Test {
   static QString EditorText(QWidget* editor) {
     if (auto* text = dynamic_cast<platform::ui::TInplaceEdit*>(editor)) return text->text();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) return line->text();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->currentText();
     ADD_FAILURE() << "no text editor";
     return {};
   }
@@ -138,7 +139,7 @@ TEST_F(InplaceEditing, EveryKindCommitsWithEnterAndCancelsWithEsc) {
 
 TEST_F(InplaceEditing, TheCharacterThatStartsAnEditReachesTheEditor) {
   for (const TEditorType k : {TEditorType::edNormal, TEditorType::edSpinEdit, TEditorType::edEditBtn,
-                              TEditorType::edUniEdit}) {
+                              TEditorType::edUniEdit, TEditorType::edComboEdit, TEditorType::edUniComboEdit}) {
     SCOPED_TRACE(static_cast<int>(k));
     kind = k;
     grid.SetCells(1, 1, "5");
