@@ -141,6 +141,25 @@ TEST(SpinEdit, LeavingWritesATypedValueBackClamped) {
   EXPECT_EQ(spin->text(), "100");
 }
 
+TEST(SpinEdit, ReturnIsTabMovesTheFocusOnAsTabDoes) {
+  for (const bool returnIsTab : {true, false}) {
+    SCOPED_TRACE(returnIsTab);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* spin = new TPsgSpinEdit(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(spin);
+    layout->addWidget(other);
+    spin->SetReturnIsTab(returnIsTab);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), returnIsTab ? static_cast<QWidget*>(other) : spin);
+  }
+}
+
 TEST(SpinEdit, AHeldButtonRepeatsAfterItsFirstPauseUntilReleased) {
   QWidget window;
   auto* spin = new TPsgSpinEdit(&window);
