@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCursor>
@@ -364,6 +365,32 @@ TEST_F(InplaceEditing, BothCombosStepByTheWheelTellTheOwnerAndCompleteTypedText)
     EXPECT_EQ(c.combo.lineEdit()->text(), "beta");
     EXPECT_EQ(c.combo.lineEdit()->selectedText(), "ta") << "the completed tail is selected";
     QTest::keyClick(combo, Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, TheComboListCanOpenAtOnceAndFitItsWidestItem) {
+  const QString wide = "a rather long item that no narrow cell shows";
+  for (const TEditorType k : {TEditorType::edComboList, TEditorType::edUniComboList}) {
+    for (const bool asked : {true, false}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(k) << (asked ? " asked" : " not asked"));
+      kind = k;
+      grid.Navigation().AutoComboDropSize = asked;
+      grid.MouseActions().DirectComboDrop = asked;
+      TPSGComboBox& combo = k == TEditorType::edComboList ? static_cast<TPSGComboBox&>(grid.Combobox())
+                                                          : grid.UniCombobox();
+      combo.clear();
+      combo.addItems({"a", wide});
+      combo.SetDropWidth(0);
+      combo.view()->setMinimumWidth(0);
+      grid.SetColWidths(1, 40);
+      grid.SetCells(1, 1, "a");
+      Open();
+      EXPECT_EQ(combo.DroppedDown(), asked);
+      const int needed = QFontMetrics(combo.font()).horizontalAdvance(wide) + 8;
+      EXPECT_EQ(combo.view()->minimumWidth() >= needed, asked);
+      combo.hidePopup();
+      grid.setFocus();
+    }
   }
 }
 
