@@ -711,6 +711,55 @@ class LineLink : public TEditLink {
   QPointer<QLineEdit> edit_;
 };
 
+// A link that notes the grid's calls in their order.
+class RecordingLink : public LineLink {
+ public:
+  void CreateEditor(QWidget* parent) override {
+    calls.push_back("create");
+    LineLink::CreateEditor(parent);
+  }
+  void SetRect(const platform::ui::TRect& r) override {
+    calls.push_back("rect");
+    LineLink::SetRect(r);
+  }
+  void SetVisible(bool value) override {
+    calls.push_back(value ? "visible" : "hidden");
+    LineLink::SetVisible(value);
+  }
+  void SetProperties() override { calls.push_back("properties"); }
+  void SetCellProps() override { calls.push_back("cell properties"); }
+  void SetEditorValue(const QString& value) override {
+    calls.push_back("value " + value.toStdString());
+    LineLink::SetEditorValue(value);
+  }
+  void SetFocus(bool value) override {
+    calls.push_back(value ? "focus" : "grid focus");
+    LineLink::SetFocus(value);
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(InplaceEditing, TheGridDrivesALinkInItsOrderAndLetsTheOwnerSetItUp) {
+  kind = TEditorType::edCustom;
+  RecordingLink link;
+  grid.SetEditLink(&link);
+  grid.OnGetEditorProp = [&](QObject*, int col, int row, TEditLink* edited) {
+    link.calls.push_back("owner " + std::to_string(col) + "," + std::to_string(row));
+    EXPECT_EQ(edited, &link);
+  };
+  grid.SetCells(1, 1, "v");
+  Open();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"create", "rect", "visible", "properties", "cell properties",
+                                                   "owner 1,1", "value v", "focus"}));
+  EXPECT_EQ(link.Grid(), &grid);
+  EXPECT_EQ(link.EditCol(), 1);
+  EXPECT_EQ(link.EditRow(), 1);
+  link.calls.clear();
+  grid.setFocus();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"hidden"})) << "an in-place link is hidden when the edit ends";
+  grid.SetEditLink(nullptr);
+}
+
 TEST_F(InplaceEditing, ALinkEditorLeavesOnItsKeysUnlessItWantsThem) {
   kind = TEditorType::edCustom;
   LineLink link;
