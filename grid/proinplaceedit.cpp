@@ -273,6 +273,10 @@ void TProInplaceEdit::Paste() {
   if (grid_.OnClipboardBeforePasteCell)
     grid_.OnClipboardBeforePasteCell(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), value, allow);
   if (!allow) return;
+  // The cells break their lines with CR LF, so a pasted break counts as
+  // those two characters against the limit and the caret.
+  value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  value.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   const int limit = EffectiveLengthLimit();
   const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
   const int selLength = static_cast<int>(selectedText().size());
