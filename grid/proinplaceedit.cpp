@@ -265,10 +265,11 @@ void TProInplaceEdit::Lookup() {
   }
 }
 
-void TProInplaceEdit::Paste() {
-  const QString clip = QApplication::clipboard()->text();
-  if (clip.isEmpty()) return;
-  QString value = clip;
+void TProInplaceEdit::Paste() { Paste(QApplication::clipboard()->text()); }
+
+void TProInplaceEdit::Paste(const QString& pasted) {
+  if (pasted.isEmpty()) return;
+  QString value = pasted;
   bool allow = true;
   if (grid_.OnClipboardBeforePasteCell)
     grid_.OnClipboardBeforePasteCell(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), value, allow);

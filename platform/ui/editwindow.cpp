@@ -219,9 +219,12 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
     QPlainTextEdit::resizeEvent(e);
     UpdateMargins();
   }
-  // Pasted and dropped text keeps its line breaks and stops at the limit.
+  // Dropped and selection-pasted text keeps its line breaks; the host
+  // decides what of it goes in.
   void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText()) Insert(FromDocument(ToDocument(source->text())));
+    if (!source->hasText()) return;
+    const QString text = FromDocument(ToDocument(source->text()));
+    GuardEventHandler([&] { host_.WindowInsert(text); });
   }
 
  private:

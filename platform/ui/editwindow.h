@@ -42,6 +42,9 @@ class TEditWindowHost {
   virtual bool WindowKeepsTab(const QEvent* e) const = 0;
   // The user changed the text (never called for SetText).
   virtual void WindowEdited() = 0;
+  // Text the window would take in by itself (a drop, the middle button's
+  // paste of the selection), line breaks as CR LF; the host puts it in.
+  virtual void WindowInsert(const QString& text) = 0;
 
  protected:
   ~TEditWindowHost() = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -498,6 +499,37 @@ TEST_F(TextEditor, TheContextMenusClipboardActionsKeepTheClipboardRules) {
     }
     menu->close();
     EXPECT_TRUE(triggered) << c.action;
+    EXPECT_EQ(editor->text(), c.result);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
+TEST_F(TextEditor, DroppedTextFollowsThePasteRules) {
+  struct Case {
+    TEditorType kind;
+    const char* dropped;
+    const char* result;
+  } cases[] = {
+      {TEditorType::edNumeric, "12a", ""},
+      {TEditorType::edNumeric, "12", "12"},
+      {TEditorType::edUpperCase, "ab", "AB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    kind = c.kind;
+    grid.SetCells(1, 1, "");
+    platform::ui::TInplaceEdit* editor = Open();
+    auto* window = qobject_cast<QAbstractScrollArea*>(QApplication::focusWidget());
+    ASSERT_NE(window, nullptr) << "a window of lines";
+    QWidget* target = window->viewport();
+    QMimeData mime;
+    mime.setText(c.dropped);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
     EXPECT_EQ(editor->text(), c.result);
     QTest::keyClick(editor, Qt::Key_Escape);
   }
