@@ -106,8 +106,10 @@ bool TProInplaceEdit::FilterChar(QKeyEvent* e, QString& typed) {
   QChar ch = typed.front();
   // The keypad's full stop writes the decimal separator of the user.
   const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) && e->key() == Qt::Key_Period;
-  if (grid_.ExcelStyleDecimalSeparator() && keypadDecimal)
+  if (grid_.ExcelStyleDecimalSeparator() && keypadDecimal) {
     ch = platform::ui::LocaleFormatSettings().DecimalSeparator;
+    typed = QString(ch);
+  }
   const int limit = EffectiveLengthLimit();
   const bool control = ch == QLatin1Char('\b') || ch == QChar(0x1B) ||
                        (ch == QLatin1Char('\r') && grid_.Navigation().AdvanceOnEnter);
@@ -118,13 +120,14 @@ bool TProInplaceEdit::FilterChar(QKeyEvent* e, QString& typed) {
     if (beep) QApplication::beep();
     return false;
   }
+  // The whole typed text, so that a character outside the basic plane
+  // keeps both its halves.
   switch (grid_.EditorType()) {
     case TEditorType::edCapital:
-    case TEditorType::edUpperCase: ch = ch.toUpper(); break;
-    case TEditorType::edLowerCase: ch = ch.toLower(); break;
+    case TEditorType::edUpperCase: typed = typed.toUpper(); break;
+    case TEditorType::edLowerCase: typed = typed.toLower(); break;
     default: break;
   }
-  typed = QString(ch);
   return true;
 }
 

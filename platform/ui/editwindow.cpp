@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -78,6 +79,29 @@ class TForwardingWindow : public Base, public TEditWindow {
   void focusInEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusIn(e); }); }
   void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
+  // What an input method composed comes as typed characters, so that the
+  // host's rules for typing hold for it; a character outside the basic
+  // plane comes whole, as one key's text.
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    const QString commit = e->commitString();
+    if (commit.isEmpty() || e->replacementLength() != 0) {
+      Base::inputMethodEvent(e);
+      return;
+    }
+    // The window keeps only the text still being composed.
+    const QString preedit = e->preeditString();
+    QInputMethodEvent rest(preedit, preedit.isEmpty() ? QList<QInputMethodEvent::Attribute>() : e->attributes());
+    Base::inputMethodEvent(&rest);
+    GuardEventHandler([&] {
+      for (qsizetype i = 0; i < commit.size(); ++i) {
+        const qsizetype length = commit[i].isHighSurrogate() && i + 1 < commit.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, commit.mid(i, length));
+        host_.WindowKeyPress(&press);
+        i += length - 1;
+      }
+    });
+    e->accept();
+  }
   // Cut, copy and paste from the context menu go the way of their keys, so
   // that the host's clipboard rules hold for them too.
   void contextMenuEvent(QContextMenuEvent* e) override {

@@ -535,6 +535,44 @@ TEST_F(TextEditor, DroppedTextFollowsThePasteRules) {
   }
 }
 
+TEST_F(TextEditor, ComposedAndTypedTextFollowTheKindsRules) {
+  struct Case {
+    TEditorType kind;
+    const char* entered;
+    bool composed;  // by an input method, else as the text of one key each
+    QString result;
+  } cases[] = {
+      {TEditorType::edUpperCase, "ąb", true, QString::fromUtf8("ĄB")},
+      {TEditorType::edNumeric, "1a2", true, "12"},
+      {TEditorType::edPassword, "pw", true, "pw"},
+      {TEditorType::edNormal, "x📺", true, QString::fromUtf8("x📺")},
+      {TEditorType::edUpperCase, "x📺", false, QString::fromUtf8("X📺")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entered);
+    kind = c.kind;
+    grid.SetCells(1, 1, "");
+    platform::ui::TInplaceEdit* editor = Open();
+    const QString entered = QString::fromUtf8(c.entered);
+    QWidget* window = QApplication::focusWidget();
+    if (c.composed) {
+      QInputMethodEvent composing(entered, {});
+      QCoreApplication::sendEvent(window, &composing);
+      QInputMethodEvent commit;
+      commit.setCommitString(entered);
+      QCoreApplication::sendEvent(window, &commit);
+    } else {
+      for (const QString& key : {entered.left(1), entered.mid(1)}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QCoreApplication::sendEvent(window, &press);
+      }
+    }
+    EXPECT_EQ(editor->text(), c.result);
+    EXPECT_EQ(grid.Cells(1, 1), c.result) << "the cell hears of it";
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
 TEST_F(TextEditor, EscShowsTheTextTheCellHadWhenEntered) {
   grid.SetCells(1, 1, "first");
   platform::ui::TInplaceEdit* editor = Open();
