@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 
 #include "platform/ui/eventexception.h"
@@ -244,11 +246,17 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
     UpdateMargins();
   }
   // Dropped and selection-pasted text keeps its line breaks; the host
-  // decides what of it goes in.
+  // decides what of it goes in. Text dragged within the window only moves
+  // and goes in as it is, so that the move can take it from its old place.
   void insertFromMimeData(const QMimeData* source) override {
     if (!source->hasText()) return;
     const QString text = FromDocument(ToDocument(source->text()));
-    GuardEventHandler([&] { host_.WindowInsert(text); });
+    if (movingWithin_) Insert(text);
+    else GuardEventHandler([&] { host_.WindowInsert(text); });
+  }
+  void dropEvent(QDropEvent* e) override {
+    const QScopedValueRollback moving(movingWithin_, e->source() == this);
+    QPlainTextEdit::dropEvent(e);
   }
 
  private:
@@ -291,6 +299,7 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
   QMetaObject::Connection edited_;
   QMetaObject::Connection resized_;
   QString known_;  // the text the host last heard of
+  bool movingWithin_ = false;
   int maxLength_ = 0;
   bool centred_ = false;
 };
