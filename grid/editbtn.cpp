@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "platform/ui/editwindow.h"
+
 namespace grid {
 
 void PopupEditMenu(QLineEdit& edit, bool editorEnabled, const QPoint& globalPos) {
@@ -106,8 +108,13 @@ void TPsgEditBtn::dropEvent(QDropEvent* e) {
 }
 
 void TPsgEditBtn::inputMethodEvent(QInputMethodEvent* e) {
-  if (editorEnabled_) QLineEdit::inputMethodEvent(e);
-  else e->ignore();
+  if (!editorEnabled_) {
+    e->ignore();
+    return;
+  }
+  platform::ui::TypeComposedText(
+      e, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
+      [this](QKeyEvent* press) { keyPressEvent(press); });
 }
 
 // ---------------------------------------------------------------- unit edit

@@ -13,6 +13,7 @@
 #include "grid/floatformat.h"
 #include "grid/griddates.h"
 #include "platform/exception/exception.h"
+#include "platform/ui/editwindow.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 
@@ -414,8 +415,13 @@ void TPsgSpinEdit::dropEvent(QDropEvent* e) {
 }
 
 void TPsgSpinEdit::inputMethodEvent(QInputMethodEvent* e) {
-  if (editorEnabled_) QLineEdit::inputMethodEvent(e);
-  else e->ignore();
+  if (!editorEnabled_) {
+    e->ignore();
+    return;
+  }
+  platform::ui::TypeComposedText(
+      e, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
+      [this](QKeyEvent* press) { keyPressEvent(press); });
 }
 
 void TPsgSpinEdit::focusInEvent(QFocusEvent* e) {

@@ -82,27 +82,11 @@ class TForwardingWindow : public Base, public TEditWindow {
   void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
   // What an input method composed comes as typed characters, so that the
-  // host's rules for typing hold for it; a character outside the basic
-  // plane comes whole, as one key's text.
+  // host's rules for typing hold for it.
   void inputMethodEvent(QInputMethodEvent* e) override {
-    const QString commit = e->commitString();
-    if (commit.isEmpty() || e->replacementLength() != 0) {
-      Base::inputMethodEvent(e);
-      return;
-    }
-    // The window keeps only the text still being composed.
-    const QString preedit = e->preeditString();
-    QInputMethodEvent rest(preedit, preedit.isEmpty() ? QList<QInputMethodEvent::Attribute>() : e->attributes());
-    Base::inputMethodEvent(&rest);
-    GuardEventHandler([&] {
-      for (qsizetype i = 0; i < commit.size(); ++i) {
-        const qsizetype length = commit[i].isHighSurrogate() && i + 1 < commit.size() ? 2 : 1;
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, commit.mid(i, length));
-        host_.WindowKeyPress(&press);
-        i += length - 1;
-      }
-    });
-    e->accept();
+    TypeComposedText(
+        e, [this](QInputMethodEvent* rest) { Base::inputMethodEvent(rest); },
+        [this](QKeyEvent* press) { GuardEventHandler([&] { host_.WindowKeyPress(press); }); });
   }
   // Cut, copy and paste from the context menu go the way of their keys, so
   // that the host's clipboard rules hold for them too.
@@ -305,6 +289,25 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
 };
 
 }  // namespace
+
+void TypeComposedText(QInputMethodEvent* e, const std::function<void(QInputMethodEvent*)>& base,
+                      const std::function<void(QKeyEvent*)>& type) {
+  const QString commit = e->commitString();
+  if (commit.isEmpty() || e->replacementLength() != 0) {
+    base(e);
+    return;
+  }
+  const QString preedit = e->preeditString();
+  QInputMethodEvent rest(preedit, preedit.isEmpty() ? QList<QInputMethodEvent::Attribute>() : e->attributes());
+  base(&rest);
+  for (qsizetype i = 0; i < commit.size(); ++i) {
+    const qsizetype length = commit[i].isHighSurrogate() && i + 1 < commit.size() ? 2 : 1;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, commit.mid(i, length));
+    type(&press);
+    i += length - 1;
+  }
+  e->accept();
+}
 
 TEditWindow* MakeEditWindow(const TEditStyle& style, TEditWindowHost& host, QWidget* parent) {
   if (style.MultiLine && !style.Password && style.Mask.isEmpty()) return new TTextWindow(style, host, parent);

@@ -573,6 +573,32 @@ TEST_F(TextEditor, ComposedAndTypedTextFollowTheKindsRules) {
   }
 }
 
+TEST_F(TextEditor, TheControlsTypeComposedTextByTheirOwnRules) {
+  struct Case {
+    TEditorType kind;
+    const char* composed;
+    const char* result;
+  } cases[] = {
+      {TEditorType::edSpinEdit, "1a2", "12"},
+      {TEditorType::edNumericEditBtn, "1a2", "12"},
+      {TEditorType::edEditBtn, "ab", "ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.composed);
+    kind = c.kind;
+    grid.SetCells(1, 1, "");
+    Open();
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(c.composed);
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(edit->text(), c.result);
+    QTest::keyClick(edit, Qt::Key_Escape);
+  }
+}
+
 TEST_F(TextEditor, EscShowsTheTextTheCellHadWhenEntered) {
   grid.SetCells(1, 1, "first");
   platform::ui::TInplaceEdit* editor = Open();
