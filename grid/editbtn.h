@@ -10,6 +10,12 @@
 
 namespace grid {
 
+// Pops up the context menu of a line edit at `globalPos`; it frees itself
+// when closed. With the editor switched off the menu leaves out what would
+// change the text (undo, cut, paste, delete), as the keys for them do
+// nothing there either.
+void PopupEditMenu(QLineEdit& edit, bool editorEnabled, const QPoint& globalPos);
+
 // A button that marks itself hot while the mouse is over it.
 class TProSpeedButton : public QToolButton {
  public:
@@ -55,6 +61,12 @@ class TPsgEditBtn : public QLineEdit {
   void resizeEvent(QResizeEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  // With the editor switched off, neither the context menu, a drop nor an
+  // input method changes the text; what an input method composes is typed
+  // by the rules for typed characters.
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
   TProSpeedButton* button_;

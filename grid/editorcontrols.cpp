@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextDocument>
@@ -177,8 +178,87 @@ bool TGridComboControl<Base>::LeavesOn(int key, TShiftState shift) const {
 }
 
 template <class Base>
+void TGridComboControl<Base>::focusInEvent(QFocusEvent* e) {
+  TGridTextControl<Base>::focusInEvent(e);
+  QLineEdit* edit = this->lineEdit();
+  if (!edit || !this->grid_.MouseActions().CaretPositioning) return;
+  const QPoint mouse = edit->mapFromGlobal(QCursor::pos());
+  if (edit->rect().contains(mouse)) edit->setCursorPosition(edit->cursorPositionAt(mouse));
+}
+
+template <class Base>
 void TGridComboControl<Base>::LoadCellText(const QString& text) {
   SetComboText(*this, text);
+}
+
+template <class Base>
+TGridComboControl<Base>::TGridComboControl(TProStringGrid& grid) : TGridTextControl<Base>(grid) {
+  QObject::connect(this, &QComboBox::activated, this, [this](int index) { FireSelectionChange(index); });
+}
+
+template <class Base>
+void TGridComboControl<Base>::FireSelectionChange(int index) {
+  TProStringGrid& grid = this->grid_;
+  const int col = grid.RealColIndex(grid.Col()), row = grid.Row();
+  if (grid.OnComboChange) grid.OnComboChange(&grid, col, row, index, this->itemText(index));
+  if (grid.OnComboObjectChange)
+    grid.OnComboObjectChange(&grid, col, row, index, this->itemText(index),
+                             static_cast<TObject*>(this->itemData(index).template value<void*>()));
+}
+
+template <class Base>
+void TGridComboControl<Base>::keyPressEvent(QKeyEvent* e) {
+  lookupEnabled_ = e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete;
+  const QString before = this->currentText();
+  TGridTextControl<Base>::keyPressEvent(e);
+  // Typing into an editable combo tells the owner the text, with no item.
+  TProStringGrid& grid = this->grid_;
+  if (this->isEditable() && this->isVisible() && this->currentText() != before && grid.OnComboChange)
+    grid.OnComboChange(&grid, grid.RealColIndex(grid.Col()), grid.Row(), -1, this->currentText());
+}
+
+template <class Base>
+void TGridComboControl<Base>::hidePopup() {
+  const bool wasDown = this->DroppedDown();
+  Base::hidePopup();
+  TProStringGrid& grid = this->grid_;
+  if (wasDown && grid.OnComboCloseUp) grid.OnComboCloseUp(&grid, grid.Row(), grid.RealColIndex(grid.Col()));
+}
+
+template <class Base>
+void TGridComboControl<Base>::keyReleaseEvent(QKeyEvent* e) {
+  Base::keyReleaseEvent(e);
+  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) Lookup();
+}
+
+template <class Base>
+void TGridComboControl<Base>::Lookup() {
+  QLineEdit* edit = this->lineEdit();
+  TProStringGrid& grid = this->grid_;
+  if (!lookupEnabled_ || !grid.Lookup() || !edit || edit->hasSelectedText()) return;
+  const Qt::CaseSensitivity sensitivity = grid.LookupCaseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const QString typed = edit->text().left(edit->cursorPosition());
+  if (typed.isEmpty()) return;
+  for (int i = 0; i < this->count(); ++i) {
+    const QString item = this->itemText(i);
+    if (!item.startsWith(typed, sensitivity)) continue;
+    edit->setText(typed + item.mid(typed.size()));
+    edit->setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
+    return;
+  }
+}
+
+template <class Base>
+void TGridComboControl<Base>::wheelEvent(QWheelEvent* e) {
+  const int delta = e->angleDelta().y();
+  int index = this->currentIndex();
+  if (delta < 0) index = std::min(index + 1, this->count() - 1);
+  else if (delta > 0) index = std::max(index - 1, 0);
+  if (index != this->currentIndex() && index >= 0) {
+    this->setCurrentIndex(index);
+    FireSelectionChange(index);
+  }
+  e->accept();
 }
 
 template class TGridEditorControl<TPsgSpinEdit>;
@@ -364,65 +444,7 @@ void TGridSpin::LoadCellText(const QString& text) { SetLineText(*this, text); }
 
 // ---------------------------------------------------------------- combos
 
-TGridCombo::TGridCombo(TProStringGrid& grid) : TGridComboControl(grid) {
-  hide();
-  connect(this, &QComboBox::activated, this, [this](int index) { FireSelectionChange(index); });
-}
-
-void TGridCombo::FireSelectionChange(int index) {
-  const int col = grid_.RealColIndex(grid_.Col()), row = grid_.Row();
-  if (grid_.OnComboChange) grid_.OnComboChange(&grid_, col, row, index, itemText(index));
-  if (grid_.OnComboObjectChange)
-    grid_.OnComboObjectChange(&grid_, col, row, index, itemText(index),
-                              static_cast<TObject*>(itemData(index).value<void*>()));
-}
-
-void TGridCombo::keyPressEvent(QKeyEvent* e) {
-  lookupEnabled_ = e->key() != Qt::Key_Backspace && e->key() != Qt::Key_Delete;
-  const QString before = currentText();
-  TGridComboControl::keyPressEvent(e);
-  // Typing into an editable combo tells the owner the text, with no item.
-  if (isEditable() && isVisible() && currentText() != before && grid_.OnComboChange)
-    grid_.OnComboChange(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), -1, currentText());
-}
-
-void TGridCombo::hidePopup() {
-  const bool wasDown = DroppedDown();
-  TGridComboControl::hidePopup();
-  if (wasDown && grid_.OnComboCloseUp) grid_.OnComboCloseUp(&grid_, grid_.Row(), grid_.RealColIndex(grid_.Col()));
-}
-
-void TGridCombo::keyReleaseEvent(QKeyEvent* e) {
-  TPSGComboBox::keyReleaseEvent(e);
-  if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) Lookup();
-}
-
-void TGridCombo::Lookup() {
-  QLineEdit* edit = lineEdit();
-  if (!lookupEnabled_ || !grid_.Lookup() || !edit || edit->hasSelectedText()) return;
-  const Qt::CaseSensitivity sensitivity = grid_.LookupCaseSensitive() ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const QString typed = edit->text().left(edit->cursorPosition());
-  if (typed.isEmpty()) return;
-  for (int i = 0; i < count(); ++i) {
-    const QString item = itemText(i);
-    if (!item.startsWith(typed, sensitivity)) continue;
-    edit->setText(typed + item.mid(typed.size()));
-    edit->setSelection(static_cast<int>(typed.size()), static_cast<int>(item.size() - typed.size()));
-    return;
-  }
-}
-
-void TGridCombo::wheelEvent(QWheelEvent* e) {
-  const int delta = e->angleDelta().y();
-  int index = currentIndex();
-  if (delta < 0) index = std::min(index + 1, count() - 1);
-  else if (delta > 0) index = std::max(index - 1, 0);
-  if (index != currentIndex() && index >= 0) {
-    setCurrentIndex(index);
-    FireSelectionChange(index);
-  }
-  e->accept();
-}
+TGridCombo::TGridCombo(TProStringGrid& grid) : TGridComboControl(grid) { hide(); }
 
 TGridUniCombo::TGridUniCombo(TProStringGrid& grid) : TGridComboControl(grid) { hide(); }
 

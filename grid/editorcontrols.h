@@ -83,28 +83,28 @@ class TGridSpin : public TGridTextControl<TPsgSpinEdit> {
 };
 
 // The combos leave on their own keys (an editable combo keeps Left and
-// Right for its text) and stay shown while their list is open.
+// Right for its text), stay shown while their list is open, step their
+// items by the wheel, tell the owner of chosen items and typed text, and
+// complete typed text from their items.
 template <class Base>
 class TGridComboControl : public TGridTextControl<Base> {
- protected:
-  using TGridTextControl<Base>::TGridTextControl;
-
-  bool StaysShown(const QFocusEvent* e) const override;
-  bool LeavesOn(int key, TShiftState shift) const override;
-  QString CellText() const override { return this->currentText(); }
-  void LoadCellText(const QString& text) override;
-};
-
-class TGridCombo : public TGridComboControl<TPSGComboBox> {
  public:
-  explicit TGridCombo(TProStringGrid& grid);
   // Closing the open list tells the owner (OnComboCloseUp).
   void hidePopup() override;
 
  protected:
+  explicit TGridComboControl(TProStringGrid& grid);
+
+  bool StaysShown(const QFocusEvent* e) const override;
+  bool LeavesOn(int key, TShiftState shift) const override;
+  // With the grid's CaretPositioning, the caret goes to the character under
+  // the mouse, as in the text editor.
+  void focusInEvent(QFocusEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
+  QString CellText() const override { return this->currentText(); }
+  void LoadCellText(const QString& text) override;
 
  private:
   // Completes the typed text to the first item that begins with it.
@@ -114,6 +114,13 @@ class TGridCombo : public TGridComboControl<TPSGComboBox> {
   bool lookupEnabled_ = true;
 };
 
+class TGridCombo : public TGridComboControl<TPSGComboBox> {
+ public:
+  explicit TGridCombo(TProStringGrid& grid);
+};
+
+// As the grid's combo, with wide texts; with LookupHistory a text typed
+// into it joins its items when the edit ends.
 class TGridUniCombo : public TGridComboControl<TPSGUniComboBox> {
  public:
   explicit TGridUniCombo(TProStringGrid& grid);

@@ -2,9 +2,11 @@
 // the cell with the cell's value, writing the value back when the edit
 // ends, handing keys back from the controls, and the controls' life.
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "grid/celltext.h"
@@ -181,6 +183,7 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
     if (!typed.isNull()) {
       // As in the text editor, the typed character replaces the cell's text.
       if (auto* line = qobject_cast<QLineEdit*>(&control)) line->selectAll();
+      if (auto* combo = qobject_cast<QComboBox*>(&control); combo && combo->lineEdit()) combo->lineEdit()->selectAll();
       QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(typed));
       QCoreApplication::sendEvent(&control, &press);
     }
@@ -267,8 +270,9 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       picker.SetKind(editorType_);
       LoadPickerValue(picker, text);
       present(picker);
-      // A picker taller than the cell keeps its own height.
-      if (height < picker.sizeHint().height()) picker.resize(width, picker.sizeHint().height());
+      // The picker takes the cell's height only where the cell is lower than
+      // the picker: it stays inside its cell and is never stretched.
+      picker.resize(width, std::min(height, picker.sizeHint().height()));
       break;
     }
     case TEditorType::edButton: {

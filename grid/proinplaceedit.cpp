@@ -106,8 +106,10 @@ bool TProInplaceEdit::FilterChar(QKeyEvent* e, QString& typed) {
   QChar ch = typed.front();
   // The keypad's full stop writes the decimal separator of the user.
   const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) && e->key() == Qt::Key_Period;
-  if (grid_.ExcelStyleDecimalSeparator() && keypadDecimal)
+  if (grid_.ExcelStyleDecimalSeparator() && keypadDecimal) {
     ch = platform::ui::LocaleFormatSettings().DecimalSeparator;
+    typed = QString(ch);
+  }
   const int limit = EffectiveLengthLimit();
   const bool control = ch == QLatin1Char('\b') || ch == QChar(0x1B) ||
                        (ch == QLatin1Char('\r') && grid_.Navigation().AdvanceOnEnter);
@@ -118,13 +120,14 @@ bool TProInplaceEdit::FilterChar(QKeyEvent* e, QString& typed) {
     if (beep) QApplication::beep();
     return false;
   }
+  // The whole typed text, so that a character outside the basic plane
+  // keeps both its halves.
   switch (grid_.EditorType()) {
     case TEditorType::edCapital:
-    case TEditorType::edUpperCase: ch = ch.toUpper(); break;
-    case TEditorType::edLowerCase: ch = ch.toLower(); break;
+    case TEditorType::edUpperCase: typed = typed.toUpper(); break;
+    case TEditorType::edLowerCase: typed = typed.toLower(); break;
     default: break;
   }
-  typed = QString(ch);
   return true;
 }
 
@@ -265,14 +268,19 @@ void TProInplaceEdit::Lookup() {
   }
 }
 
-void TProInplaceEdit::Paste() {
-  const QString clip = QApplication::clipboard()->text();
-  if (clip.isEmpty()) return;
-  QString value = clip;
+void TProInplaceEdit::Paste() { Paste(QApplication::clipboard()->text()); }
+
+void TProInplaceEdit::Paste(const QString& pasted) {
+  if (pasted.isEmpty()) return;
+  QString value = pasted;
   bool allow = true;
   if (grid_.OnClipboardBeforePasteCell)
     grid_.OnClipboardBeforePasteCell(&grid_, grid_.RealColIndex(grid_.Col()), grid_.Row(), value, allow);
   if (!allow) return;
+  // The cells break their lines with CR LF, so a pasted break counts as
+  // those two characters against the limit and the caret.
+  value.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  value.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
   const int limit = EffectiveLengthLimit();
   const int selStart = hasSelectedText() ? selectionStart() : cursorPosition();
   const int selLength = static_cast<int>(selectedText().size());

@@ -41,6 +41,8 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  // A drop or a paste of the selection follows the paste rules too.
+  void InsertText(const QString& text) override { Paste(text); }
 
  private:
   // The typed character as the kind takes it; false drops it.
@@ -50,7 +52,10 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   // A line break at the caret; Ctrl+Enter also grows the row to show it.
   void InsertLineFeed(bool ctrl);
   void Lookup();
+  // The clipboard's text, or `pasted`, goes in by the paste rules: the owner
+  // may change or refuse it, the length limit holds and the kind must suit.
   void Paste();
+  void Paste(const QString& pasted);
   // With AdvanceAuto, a key typed into a filled mask with the caret at its
   // end moves on as Enter does.
   bool MaskFilledAtEnd() const;

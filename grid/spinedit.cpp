@@ -1,6 +1,9 @@
 #include "grid/spinedit.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
@@ -10,6 +13,7 @@
 #include "grid/floatformat.h"
 #include "grid/griddates.h"
 #include "platform/exception/exception.h"
+#include "platform/ui/editwindow.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 
@@ -401,6 +405,23 @@ void TPsgSpinEdit::mousePressEvent(QMouseEvent* e) {
   mousePressFocus_ = e->button() == Qt::LeftButton && !hasFocus();
   QLineEdit::mousePressEvent(e);
   mousePressFocus_ = false;
+}
+
+void TPsgSpinEdit::contextMenuEvent(QContextMenuEvent* e) { PopupEditMenu(*this, editorEnabled_, e->globalPos()); }
+
+void TPsgSpinEdit::dropEvent(QDropEvent* e) {
+  if (editorEnabled_) QLineEdit::dropEvent(e);
+  else e->ignore();
+}
+
+void TPsgSpinEdit::inputMethodEvent(QInputMethodEvent* e) {
+  if (!editorEnabled_) {
+    e->ignore();
+    return;
+  }
+  platform::ui::TypeComposedText(
+      e, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
+      [this](QKeyEvent* press) { keyPressEvent(press); });
 }
 
 void TPsgSpinEdit::focusInEvent(QFocusEvent* e) {

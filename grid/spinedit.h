@@ -152,6 +152,12 @@ class TPsgSpinEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
+  // With the editor switched off, neither the context menu, a drop nor an
+  // input method changes the text; what an input method composes is typed
+  // by the rules for typed characters.
+  void contextMenuEvent(QContextMenuEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
  private:
   void Step(int sign);

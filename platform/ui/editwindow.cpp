@@ -2,12 +2,20 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 
 #include "platform/ui/eventexception.h"
@@ -24,6 +32,23 @@ QString FitInto(const QString& inserted, qsizetype room) {
   QString fitting = inserted.left(std::max<qsizetype>(0, room));
   if (fitting.endsWith(QLatin1Char('\r'))) fitting.chop(1);
   return fitting;
+}
+
+// The clipboard key a context-menu action of a Qt edit stands for; none for
+// the other actions. The text edits name their actions; the line edit's are
+// known by their texts, made the same way as Qt makes them.
+std::optional<QKeySequence::StandardKey> ClipboardKeyOf(const QAction& action) {
+  static const struct {
+    const char* name;
+    const char* text;
+    QKeySequence::StandardKey key;
+  } kActions[] = {{"edit-cut", "Cu&t", QKeySequence::Cut},
+                  {"edit-copy", "&Copy", QKeySequence::Copy},
+                  {"edit-paste", "&Paste", QKeySequence::Paste}};
+  const QString text = action.text().section(QLatin1Char('\t'), 0, 0);
+  for (const auto& known : kActions)
+    if (action.objectName() == QLatin1String(known.name) || text == QLineEdit::tr(known.text)) return known.key;
+  return std::nullopt;
 }
 
 // The event handling both windows share: key, focus and double-click events
@@ -56,6 +81,30 @@ class TForwardingWindow : public Base, public TEditWindow {
   void focusInEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusIn(e); }); }
   void focusOutEvent(QFocusEvent* e) override { GuardEventHandler([&] { host_.WindowFocusOut(e); }); }
   void mouseDoubleClickEvent(QMouseEvent* e) override { GuardEventHandler([&] { host_.WindowDoubleClick(e); }); }
+  // What an input method composed comes as typed characters, so that the
+  // host's rules for typing hold for it.
+  void inputMethodEvent(QInputMethodEvent* e) override {
+    TypeComposedText(
+        e, [this](QInputMethodEvent* rest) { Base::inputMethodEvent(rest); },
+        [this](QKeyEvent* press) { GuardEventHandler([&] { host_.WindowKeyPress(press); }); });
+  }
+  // Cut, copy and paste from the context menu go the way of their keys, so
+  // that the host's clipboard rules hold for them too.
+  void contextMenuEvent(QContextMenuEvent* e) override {
+    QMenu* menu = this->createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+      const std::optional<QKeySequence::StandardKey> key = ClipboardKeyOf(*action);
+      if (!key) continue;
+      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+      QObject::connect(action, &QAction::triggered, this, [this, key = *key] {
+        const QKeyCombination combination = QKeySequence::keyBindings(key).value(0)[0];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        GuardEventHandler([&] { host_.WindowKeyPress(&press); });
+      });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+  }
 
   TEditWindowHost& host_;
 };
@@ -180,9 +229,18 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
     QPlainTextEdit::resizeEvent(e);
     UpdateMargins();
   }
-  // Pasted and dropped text keeps its line breaks and stops at the limit.
+  // Dropped and selection-pasted text keeps its line breaks; the host
+  // decides what of it goes in. Text dragged within the window only moves
+  // and goes in as it is, so that the move can take it from its old place.
   void insertFromMimeData(const QMimeData* source) override {
-    if (source->hasText()) Insert(FromDocument(ToDocument(source->text())));
+    if (!source->hasText()) return;
+    const QString text = FromDocument(ToDocument(source->text()));
+    if (movingWithin_) Insert(text);
+    else GuardEventHandler([&] { host_.WindowInsert(text); });
+  }
+  void dropEvent(QDropEvent* e) override {
+    const QScopedValueRollback moving(movingWithin_, e->source() == this);
+    QPlainTextEdit::dropEvent(e);
   }
 
  private:
@@ -225,11 +283,31 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
   QMetaObject::Connection edited_;
   QMetaObject::Connection resized_;
   QString known_;  // the text the host last heard of
+  bool movingWithin_ = false;
   int maxLength_ = 0;
   bool centred_ = false;
 };
 
 }  // namespace
+
+void TypeComposedText(QInputMethodEvent* e, const std::function<void(QInputMethodEvent*)>& base,
+                      const std::function<void(QKeyEvent*)>& type) {
+  const QString commit = e->commitString();
+  if (commit.isEmpty() || e->replacementLength() != 0) {
+    base(e);
+    return;
+  }
+  const QString preedit = e->preeditString();
+  QInputMethodEvent rest(preedit, preedit.isEmpty() ? QList<QInputMethodEvent::Attribute>() : e->attributes());
+  base(&rest);
+  for (qsizetype i = 0; i < commit.size(); ++i) {
+    const qsizetype length = commit[i].isHighSurrogate() && i + 1 < commit.size() ? 2 : 1;
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, commit.mid(i, length));
+    type(&press);
+    i += length - 1;
+  }
+  e->accept();
+}
 
 TEditWindow* MakeEditWindow(const TEditStyle& style, TEditWindowHost& host, QWidget* parent) {
   if (style.MultiLine && !style.Password && style.Mask.isEmpty()) return new TTextWindow(style, host, parent);

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <QPoint>
+#include <functional>
 #include <QString>
 #include <Qt>
 
 class QEvent;
 class QFocusEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -42,6 +44,9 @@ class TEditWindowHost {
   virtual bool WindowKeepsTab(const QEvent* e) const = 0;
   // The user changed the text (never called for SetText).
   virtual void WindowEdited() = 0;
+  // Text the window would take in by itself (a drop, the middle button's
+  // paste of the selection), line breaks as CR LF; the host puts it in.
+  virtual void WindowInsert(const QString& text) = 0;
 
  protected:
   ~TEditWindowHost() = default;
@@ -89,6 +94,14 @@ class TEditWindow {
  private:
   TEditStyle style_;
 };
+
+// Takes what an input method composed as typed characters, so that an
+// edit's rules for typing hold for it: the text still being composed goes
+// to `base`, then each composed character (one outside the basic plane
+// whole) to `type` as the text of one key press. An event that composes
+// nothing, or replaces text around the caret, goes to `base` as it is.
+void TypeComposedText(QInputMethodEvent* e, const std::function<void(QInputMethodEvent*)>& base,
+                      const std::function<void(QKeyEvent*)>& type);
 
 // A window of the given style, a child of `parent` (Qt owns it).
 TEditWindow* MakeEditWindow(const TEditStyle& style, TEditWindowHost& host, QWidget* parent);

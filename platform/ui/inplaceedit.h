@@ -72,6 +72,9 @@ class TInplaceEdit : public QWidget, private TEditWindowHost {
   virtual void BoundsChanged();
   // Tells the grid that the text was edited.
   void TextEdited();
+  // Text dropped on the edit window or pasted there from the selection:
+  // it replaces the selection, or goes in at the caret, up to the limit.
+  virtual void InsertText(const QString& text) { insert(text); }
   // The edit window's own handling of a key, past the grid's rules.
   void DefaultKeyPress(QKeyEvent* e) { window_->DefaultKeyPress(e); }
 
@@ -92,6 +95,7 @@ class TInplaceEdit : public QWidget, private TEditWindowHost {
   void WindowDoubleClick(QMouseEvent* e) override { mouseDoubleClickEvent(e); }
   bool WindowKeepsTab(const QEvent* e) const override;
   void WindowEdited() override { TextEdited(); }
+  void WindowInsert(const QString& text) override { InsertText(text); }
 
   TCustomGrid& grid_;
   TEditWindow* window_ = nullptr;  // a Qt child

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -135,6 +142,54 @@ TEST(SpinEdit, LeavingWritesATypedValueBackClamped) {
   EXPECT_EQ(spin->text(), "100");
 }
 
+TEST(SpinEdit, ReturnIsTabMovesTheFocusOnAsTabDoes) {
+  for (const bool returnIsTab : {true, false}) {
+    SCOPED_TRACE(returnIsTab);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* spin = new TPsgSpinEdit(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(spin);
+    layout->addWidget(other);
+    spin->SetReturnIsTab(returnIsTab);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), returnIsTab ? static_cast<QWidget*>(other) : spin);
+  }
+}
+
+TEST(SpinEdit, AHeldButtonRepeatsAfterItsFirstPauseUntilReleased) {
+  QWidget window;
+  auto* spin = new TPsgSpinEdit(&window);
+  spin->resize(80, 22);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  spin->SetMaxValue(0);  // no limit, so that every click counts
+  spin->setText("0");
+  QToolButton* up = spin->SpinButton()->UpButton();
+  QElapsedTimer held;
+  QTest::mousePress(up, Qt::LeftButton);
+  held.start();
+  // Timers only ever run late, so these bounds hold on a busy machine too.
+  QTest::qWait(300);
+  if (held.elapsed() < TProTimerSpeedButton::kFirstRepeatMs) {
+    EXPECT_EQ(spin->text(), "0") << "no repeat before the first pause is over";
+  }
+  QTest::qWait(700);
+  const qint64 elapsed = held.elapsed();
+  const int repeats = spin->text().toInt();
+  EXPECT_GE(repeats, 1);
+  EXPECT_LE(repeats, (elapsed - TProTimerSpeedButton::kFirstRepeatMs) / TProTimerSpeedButton::kRepeatMs + 1)
+      << "then one click every 100 ms at the most";
+  QTest::mouseRelease(up, Qt::LeftButton);
+  const int released = spin->text().toInt();
+  QTest::qWait(300);
+  EXPECT_EQ(spin->text().toInt(), released) << "the release stops the repeat";
+}
+
 // ---------------------------------------------------------------- edit with button, unit edit
 
 TEST(EditBtn, F4AndTheButtonFireTheHandlerEvenWhenLocked) {
@@ -154,6 +209,63 @@ TEST(EditBtn, F4AndTheButtonFireTheHandlerEvenWhenLocked) {
   QTest::mousePress(edit->Button(), Qt::LeftButton);
   QTest::mouseRelease(edit->Button(), Qt::LeftButton);
   EXPECT_EQ(clicks, 2) << "the press clicks, the release does not";
+}
+
+// The ways besides the keys to change an edit's text: every action of its
+// context menu, a drop and an input method's commit.
+TEST(LockedEditors, NeitherTheMenuNorADropNorAnInputMethodChangesTheText) {
+  QWidget window;
+  auto* spin = new TPsgSpinEdit(&window);
+  auto* button = new TPsgEditBtn(&window);
+  spin->SetEditorEnabled(false);
+  button->SetEditorEnabled(false);
+  window.show();
+  for (QLineEdit* edit : {static_cast<QLineEdit*>(spin), static_cast<QLineEdit*>(button)}) {
+    SCOPED_TRACE(edit == spin ? "spin edit" : "edit with button");
+    // Each action the menu offers, taken alone on the selected text.
+    auto openMenu = [&] {
+      edit->setText("5");
+      edit->selectAll();
+      QApplication::clipboard()->setText("77");
+      QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+      QCoreApplication::sendEvent(edit, &menuEvent);
+      return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    int offered = 0;
+    for (int i = 0;; ++i) {
+      QMenu* menu = openMenu();
+      ASSERT_NE(menu, nullptr);
+      const QList<QAction*> actions = menu->actions();
+      if (i >= actions.size()) {
+        menu->close();
+        break;
+      }
+      QAction* action = actions[i];
+      const QString name = action->text();
+      if (!action->isSeparator() && action->isEnabled()) {
+        ++offered;
+        action->trigger();
+      }
+      menu->close();
+      EXPECT_EQ(edit->text(), "5") << "by the menu's " << qPrintable(name);
+    }
+    EXPECT_GT(offered, 0) << "the menu still offers copying";
+
+    QMimeData mime;
+    mime.setText("88");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &enter);
+    QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &move);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &drop);
+    EXPECT_EQ(edit->text(), "5") << "by a drop";
+
+    QInputMethodEvent commit;
+    commit.setCommitString("99");
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(edit->text(), "5") << "by an input method";
+  }
 }
 
 TEST(UnitEditBtn, ChoosingAUnitShowsItAfterTheValue) {
@@ -345,6 +457,145 @@ TEST_F(TextEditor, PastedTextMustSuitTheKind) {
     QTest::keySequence(editor, QKeySequence::Paste);
     EXPECT_EQ(editor->text(), c.result) << c.pasted;
     QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
+TEST_F(TextEditor, TheContextMenusClipboardActionsKeepTheClipboardRules) {
+  struct Case {
+    TEditorType kind;  // edPassword edits in a one-line window, the others in a window of lines
+    const char* start;
+    const char* clipboard;
+    const char* action;
+    bool refused;  // OnClipboardPaste or OnClipboardCut says no
+    const char* result;
+  } cases[] = {
+      {TEditorType::edNumeric, "", "12a", "&Paste", false, ""},
+      {TEditorType::edUpperCase, "", "ab", "&Paste", false, "AB"},
+      {TEditorType::edPassword, "", "secret", "&Paste", true, ""},
+      {TEditorType::edNormal, "keep", "", "Cu&t", true, "keep"},
+  };
+  bool refused = false;
+  grid.OnClipboardPaste = [&](QObject*, bool& allow) { allow = !refused; };
+  grid.OnClipboardCut = [&](QObject*, bool& allow) { allow = !refused; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.clipboard);
+    kind = c.kind;
+    refused = c.refused;
+    grid.SetCells(1, 1, c.start);
+    platform::ui::TInplaceEdit* editor = Open();
+    editor->selectAll();
+    QApplication::clipboard()->setText(c.clipboard);
+    QWidget* window = QApplication::focusWidget();
+    ASSERT_TRUE(editor->isAncestorOf(window));
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5), window->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(window, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    bool triggered = false;
+    for (QAction* action : menu->actions()) {
+      if (action->text().section('\t', 0, 0) != c.action || !action->isEnabled()) continue;
+      action->trigger();
+      triggered = true;
+    }
+    menu->close();
+    EXPECT_TRUE(triggered) << c.action;
+    EXPECT_EQ(editor->text(), c.result);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
+TEST_F(TextEditor, DroppedTextFollowsThePasteRules) {
+  struct Case {
+    TEditorType kind;
+    const char* dropped;
+    const char* result;
+  } cases[] = {
+      {TEditorType::edNumeric, "12a", ""},
+      {TEditorType::edNumeric, "12", "12"},
+      {TEditorType::edUpperCase, "ab", "AB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dropped);
+    kind = c.kind;
+    grid.SetCells(1, 1, "");
+    platform::ui::TInplaceEdit* editor = Open();
+    auto* window = qobject_cast<QAbstractScrollArea*>(QApplication::focusWidget());
+    ASSERT_NE(window, nullptr) << "a window of lines";
+    QWidget* target = window->viewport();
+    QMimeData mime;
+    mime.setText(c.dropped);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    EXPECT_EQ(editor->text(), c.result);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
+TEST_F(TextEditor, ComposedAndTypedTextFollowTheKindsRules) {
+  struct Case {
+    TEditorType kind;
+    const char* entered;
+    bool composed;  // by an input method, else as the text of one key each
+    QString result;
+  } cases[] = {
+      {TEditorType::edUpperCase, "ąb", true, QString::fromUtf8("ĄB")},
+      {TEditorType::edNumeric, "1a2", true, "12"},
+      {TEditorType::edPassword, "pw", true, "pw"},
+      {TEditorType::edNormal, "x📺", true, QString::fromUtf8("x📺")},
+      {TEditorType::edUpperCase, "x📺", false, QString::fromUtf8("X📺")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entered);
+    kind = c.kind;
+    grid.SetCells(1, 1, "");
+    platform::ui::TInplaceEdit* editor = Open();
+    const QString entered = QString::fromUtf8(c.entered);
+    QWidget* window = QApplication::focusWidget();
+    if (c.composed) {
+      QInputMethodEvent composing(entered, {});
+      QCoreApplication::sendEvent(window, &composing);
+      QInputMethodEvent commit;
+      commit.setCommitString(entered);
+      QCoreApplication::sendEvent(window, &commit);
+    } else {
+      for (const QString& key : {entered.left(1), entered.mid(1)}) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QCoreApplication::sendEvent(window, &press);
+      }
+    }
+    EXPECT_EQ(editor->text(), c.result);
+    EXPECT_EQ(grid.Cells(1, 1), c.result) << "the cell hears of it";
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
+TEST_F(TextEditor, TheControlsTypeComposedTextByTheirOwnRules) {
+  struct Case {
+    TEditorType kind;
+    const char* composed;
+    const char* result;
+  } cases[] = {
+      {TEditorType::edSpinEdit, "1a2", "12"},
+      {TEditorType::edNumericEditBtn, "1a2", "12"},
+      {TEditorType::edEditBtn, "ab", "ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.composed);
+    kind = c.kind;
+    grid.SetCells(1, 1, "");
+    Open();
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(edit, nullptr);
+    edit->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString(c.composed);
+    QCoreApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(edit->text(), c.result);
+    QTest::keyClick(edit, Qt::Key_Escape);
   }
 }
 

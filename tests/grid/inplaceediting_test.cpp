@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QKeyEvent>
@@ -54,6 +56,7 @@ class InplaceEditing : public testing::Test {
   static QString EditorText(QWidget* editor) {
     if (auto* text = dynamic_cast<platform::ui::TInplaceEdit*>(editor)) return text->text();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) return line->text();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) return combo->currentText();
     ADD_FAILURE() << "no text editor";
     return {};
   }
@@ -137,7 +140,7 @@ TEST_F(InplaceEditing, EveryKindCommitsWithEnterAndCancelsWithEsc) {
 
 TEST_F(InplaceEditing, TheCharacterThatStartsAnEditReachesTheEditor) {
   for (const TEditorType k : {TEditorType::edNormal, TEditorType::edSpinEdit, TEditorType::edEditBtn,
-                              TEditorType::edUniEdit}) {
+                              TEditorType::edUniEdit, TEditorType::edComboEdit, TEditorType::edUniComboEdit}) {
     SCOPED_TRACE(static_cast<int>(k));
     kind = k;
     grid.SetCells(1, 1, "5");
@@ -181,6 +184,39 @@ TEST_F(InplaceEditing, EnterInTheTextEditorAdvancesWithTheNavigationOption) {
   }
 }
 
+TEST_F(InplaceEditing, CaretPositioningPutsTheCaretUnderTheMouse) {
+  struct Case {
+    TEditorType kind;
+    bool positioning;
+  } cases[] = {{TEditorType::edNormal, true},    {TEditorType::edNormal, false},
+               {TEditorType::edComboEdit, true}, {TEditorType::edComboEdit, false}};
+  const QString text = "abcdefgh";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.positioning);
+    kind = c.kind;
+    grid.MouseActions().CaretPositioning = c.positioning;
+    grid.SetCells(1, 1, text);
+    grid.SetColWidths(1, 200);
+    // A click on the current cell's fourth character opens the editor.
+    const TRect cell = grid.CellRect(1, 1);
+    const QPoint at(cell.Left + 4 + QFontMetrics(grid.font()).horizontalAdvance("abc"), (cell.Top + cell.Bottom) / 2);
+    QCursor::setPos(grid.viewport()->mapToGlobal(at));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QWidget* editor = FocusedEditor();
+    int caret = -1;
+    if (auto* inplace = dynamic_cast<platform::ui::TInplaceEdit*>(editor)) caret = inplace->cursorPosition();
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && combo->lineEdit())
+      caret = combo->lineEdit()->cursorPosition();
+    if (c.positioning) {
+      EXPECT_GE(caret, 2);
+      EXPECT_LE(caret, 4);
+    } else {
+      EXPECT_EQ(caret, text.size()) << "the caret at the end";
+    }
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
 TEST_F(InplaceEditing, TheTextEditorLooksLikeItsCellAndCoversAMergedBlock) {
   constexpr platform::ui::TColor kCellColor = 0x00336699, kTextColor = 0x00102030;
   constexpr platform::ui::TColor kSelectionColor = 0x00224466, kSelectionTextColor = 0x00EEDDCC;
@@ -207,6 +243,22 @@ TEST_F(InplaceEditing, TheTextEditorLooksLikeItsCellAndCoversAMergedBlock) {
     const TRect block = grid.MergedCellRect(1, 1);
     EXPECT_EQ(editor->geometry(), QRect(block.Left, block.Top, block.Width() - 1, block.Height() - 1));
     QTest::keyClick(editor, Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, ADatePickerStaysInsideItsCellAndIsNeverStretched) {
+  kind = TEditorType::edDateEdit;
+  grid.SetCells(1, 1, "");
+  const int natural = grid.DatePicker().sizeHint().height();
+  for (const int rowHeight : {natural / 2, natural * 3}) {
+    SCOPED_TRACE(rowHeight);
+    grid.SetRowHeights(1, rowHeight);
+    QWidget* picker = Open();
+    ASSERT_EQ(picker, &grid.DatePicker());
+    const TRect cell = grid.CellRect(1, 1);
+    EXPECT_EQ(picker->y(), cell.Top);
+    EXPECT_EQ(picker->height(), std::min(cell.Height() - 1, natural));
+    QTest::keyClick(picker, Qt::Key_Escape);
   }
 }
 
@@ -274,25 +326,72 @@ TEST_F(InplaceEditing, AListComboFallsBackToTheFirstItemAndWritesOnlyWhileShown)
   EXPECT_EQ(grid.Combobox().currentText(), "gamma");
 }
 
-TEST_F(InplaceEditing, TheComboWheelStepsItemsAndTellsTheOwner) {
-  kind = TEditorType::edComboList;
-  grid.Combobox().addItems({"alpha", "beta"});
+TEST_F(InplaceEditing, BothCombosStepByTheWheelTellTheOwnerAndCompleteTypedText) {
+  struct Case {
+    const char* name;
+    TEditorType list, edit;
+    TPSGComboBox& combo;
+  } cases[] = {{"combo", TEditorType::edComboList, TEditorType::edComboEdit, grid.Combobox()},
+               {"Unicode combo", TEditorType::edUniComboList, TEditorType::edUniComboEdit, grid.UniCombobox()}};
   std::vector<QString> changes;
   grid.OnComboChange = [&](QObject*, int, int, int, const QString& item) { changes.push_back(item); };
-  grid.SetCells(1, 1, "alpha");
-  Open();
-  auto wheel = [&](int delta) {
-    QWheelEvent e(QPointF(5, 5), grid.Combobox().mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&grid.Combobox(), &e);
-  };
-  wheel(-120);
-  wheel(-120);
-  EXPECT_EQ(grid.Combobox().currentText(), "beta") << "stops at the last item";
-  wheel(120);
-  wheel(120);
-  EXPECT_EQ(grid.Combobox().currentIndex(), 0) << "stops at the first item";
-  EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
+  grid.SetLookup(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    changes.clear();
+    c.combo.addItems({"alpha", "beta"});
+    kind = c.list;
+    grid.SetCells(1, 1, "alpha");
+    Open();
+    auto wheel = [&](int delta) {
+      QWheelEvent e(QPointF(5, 5), c.combo.mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+      QCoreApplication::sendEvent(&c.combo, &e);
+    };
+    wheel(-120);
+    wheel(-120);
+    EXPECT_EQ(c.combo.currentText(), "beta") << "stops at the last item";
+    wheel(120);
+    wheel(120);
+    EXPECT_EQ(c.combo.currentIndex(), 0) << "stops at the first item";
+    EXPECT_EQ(changes, (std::vector<QString>{"beta", "alpha"}));
+    QTest::keyClick(&c.combo, Qt::Key_Escape);
+
+    kind = c.edit;
+    grid.SetCells(1, 1, "");
+    QWidget* combo = Open();
+    Type(combo, "be");
+    ASSERT_NE(c.combo.lineEdit(), nullptr);
+    EXPECT_EQ(c.combo.lineEdit()->text(), "beta");
+    EXPECT_EQ(c.combo.lineEdit()->selectedText(), "ta") << "the completed tail is selected";
+    QTest::keyClick(combo, Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, TheComboListCanOpenAtOnceAndFitItsWidestItem) {
+  const QString wide = "a rather long item that no narrow cell shows";
+  for (const TEditorType k : {TEditorType::edComboList, TEditorType::edUniComboList}) {
+    for (const bool asked : {true, false}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(k) << (asked ? " asked" : " not asked"));
+      kind = k;
+      grid.Navigation().AutoComboDropSize = asked;
+      grid.MouseActions().DirectComboDrop = asked;
+      TPSGComboBox& combo = k == TEditorType::edComboList ? static_cast<TPSGComboBox&>(grid.Combobox())
+                                                          : grid.UniCombobox();
+      combo.clear();
+      combo.addItems({"a", wide});
+      combo.SetDropWidth(0);
+      combo.view()->setMinimumWidth(0);
+      grid.SetColWidths(1, 40);
+      grid.SetCells(1, 1, "a");
+      Open();
+      EXPECT_EQ(combo.DroppedDown(), asked);
+      const int needed = QFontMetrics(combo.font()).horizontalAdvance(wide) + 8;
+      EXPECT_EQ(combo.view()->minimumWidth() >= needed, asked);
+      combo.hidePopup();
+      grid.setFocus();
+    }
+  }
 }
 
 TEST_F(InplaceEditing, TheComboTellsTheOwnerOfChosenItemsTypedTextAndTheClosedList) {
@@ -495,6 +594,71 @@ TEST_F(InplaceEditing, GridSpinKeysWheelAndButtonsStopAtTheRangeEnds) {
   EXPECT_EQ(clicks.back(), 10);
 }
 
+TEST_F(InplaceEditing, EachSpinTypeTellsItsOwnEventWhichButtonWasClicked) {
+  std::vector<std::pair<std::string, bool>> events;
+  grid.OnSpinClick = [&](QObject*, int, int, int, bool up) { events.emplace_back("integer", up); };
+  grid.OnFloatSpinClick = [&](QObject*, int, int, double, bool up) { events.emplace_back("float", up); };
+  grid.OnDateSpinClick = [&](QObject*, int, int, TDateTime, bool up) { events.emplace_back("date", up); };
+  grid.OnTimeSpinClick = [&](QObject*, int, int, TDateTime, bool up) { events.emplace_back("time", up); };
+  struct Case {
+    TEditorType kind;
+    const char* cell;
+    std::string event;
+  } cases[] = {{TEditorType::edSpinEdit, "5", "integer"},
+               {TEditorType::edFloatSpinEdit, "5", "float"},
+               {TEditorType::edDateSpinEdit, "", "date"},
+               {TEditorType::edTimeSpinEdit, "10:00:00", "time"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    events.clear();
+    kind = c.kind;
+    grid.SetCells(1, 1, c.cell);
+    QWidget* spin = Open();
+    QTest::mouseClick(grid.SpinEdit().SpinButton()->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(grid.SpinEdit().SpinButton()->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, bool>>{{c.event, true}, {c.event, false}}));
+    QTest::keyClick(spin, Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, CursorWalkLeavesTheTextAtItsEdgesForTheNeighbourCell) {
+  grid.Navigation().CursorWalkEditor = true;
+  struct Case {
+    Qt::Key key;
+    int caret;   // -1: at the end
+    int col;     // the current column afterwards
+  } cases[] = {{Qt::Key_Right, -1, 2}, {Qt::Key_Left, 0, 0}, {Qt::Key_Right, 1, 1}};
+  grid.SetFixedCols(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " at " << c.caret);
+    grid.SetCol(1);
+    grid.SetCells(1, 1, "ab");
+    QWidget* editor = Open();
+    auto* text = dynamic_cast<platform::ui::TInplaceEdit*>(editor);
+    ASSERT_NE(text, nullptr);
+    text->setCursorPosition(c.caret < 0 ? 2 : c.caret);
+    QTest::keyClick(editor, c.key);
+    EXPECT_EQ(grid.Col(), c.col);
+    EXPECT_TRUE(TextEditorShown()) << "the editor stays shown";
+    QTest::keyClick(FocusedEditor(), Qt::Key_Escape);
+  }
+}
+
+TEST_F(InplaceEditing, LookupHistoryKeepsEveryTextTheEditorsLeftWith) {
+  grid.SetLookupHistory(true);
+  grid.SetLookupItems({"Bern"});
+  QWidget* editor = Open();
+  TypeOver(editor, "Warsaw");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(grid.LookupItems(), (QStringList{"Bern", "Warsaw"}));
+
+  kind = TEditorType::edUniComboEdit;
+  QWidget* combo = Open();
+  TypeOver(combo, "Wien");
+  grid.setFocus();
+  EXPECT_GE(grid.UniCombobox().Items().IndexOf("Wien"), 0) << "a Unicode combo keeps it among its items";
+}
+
 // ---------------------------------------------------------------- the controls' life
 
 TEST_F(InplaceEditing, AnOpenControlGoesAwayWhenItsRowOrColumnDoes) {
@@ -546,6 +710,55 @@ class LineLink : public TEditLink {
   }
   QPointer<QLineEdit> edit_;
 };
+
+// A link that notes the grid's calls in their order.
+class RecordingLink : public LineLink {
+ public:
+  void CreateEditor(QWidget* parent) override {
+    calls.push_back("create");
+    LineLink::CreateEditor(parent);
+  }
+  void SetRect(const platform::ui::TRect& r) override {
+    calls.push_back("rect");
+    LineLink::SetRect(r);
+  }
+  void SetVisible(bool value) override {
+    calls.push_back(value ? "visible" : "hidden");
+    LineLink::SetVisible(value);
+  }
+  void SetProperties() override { calls.push_back("properties"); }
+  void SetCellProps() override { calls.push_back("cell properties"); }
+  void SetEditorValue(const QString& value) override {
+    calls.push_back("value " + value.toStdString());
+    LineLink::SetEditorValue(value);
+  }
+  void SetFocus(bool value) override {
+    calls.push_back(value ? "focus" : "grid focus");
+    LineLink::SetFocus(value);
+  }
+  std::vector<std::string> calls;
+};
+
+TEST_F(InplaceEditing, TheGridDrivesALinkInItsOrderAndLetsTheOwnerSetItUp) {
+  kind = TEditorType::edCustom;
+  RecordingLink link;
+  grid.SetEditLink(&link);
+  grid.OnGetEditorProp = [&](QObject*, int col, int row, TEditLink* edited) {
+    link.calls.push_back("owner " + std::to_string(col) + "," + std::to_string(row));
+    EXPECT_EQ(edited, &link);
+  };
+  grid.SetCells(1, 1, "v");
+  Open();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"create", "rect", "visible", "properties", "cell properties",
+                                                   "owner 1,1", "value v", "focus"}));
+  EXPECT_EQ(link.Grid(), &grid);
+  EXPECT_EQ(link.EditCol(), 1);
+  EXPECT_EQ(link.EditRow(), 1);
+  link.calls.clear();
+  grid.setFocus();
+  EXPECT_EQ(link.calls, (std::vector<std::string>{"hidden"})) << "an in-place link is hidden when the edit ends";
+  grid.SetEditLink(nullptr);
+}
 
 TEST_F(InplaceEditing, ALinkEditorLeavesOnItsKeysUnlessItWantsThem) {
   kind = TEditorType::edCustom;

@@ -150,6 +150,24 @@ TEST_F(TextEditorLines, PastedLinesKeepTheirBreaks) {
   QApplication::clipboard()->setText("one\ntwo\r\nthree");
   QTest::keySequence(editor, QKeySequence::Paste);
   EXPECT_EQ(grid.Cells(1, 2), "one\r\ntwo\r\nthree");
+  EXPECT_EQ(editor->cursorPosition(), editor->text().size()) << "the caret after the pasted text";
+}
+
+TEST_F(TextEditorLines, APasteCountsItsLineBreaksAsTwoCharactersAgainstTheLimit) {
+  grid.SetMaxEditLength(8);
+  struct Case {
+    const char* pasted;
+    const char* cell;
+  } cases[] = {{"abc\ndef", "abc\r\ndef"}, {"abcd\nefg", ""}, {"abcd\r\nefg", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pasted);
+    grid.SetCells(1, 2, "");
+    TInplaceEdit* editor = Open();
+    QApplication::clipboard()->setText(c.pasted);
+    QTest::keySequence(editor, QKeySequence::Paste);
+    EXPECT_EQ(grid.Cells(1, 2), c.cell);
+    QTest::keyClick(editor, Qt::Key_Escape);
+  }
 }
 
 TEST_F(TextEditorLines, AMaskedCellIsEditedOnOneLine) {
