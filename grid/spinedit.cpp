@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QTime>
 #include <cmath>
 
@@ -74,6 +76,25 @@ void TProTimerSpeedButton::SetArrow(int arrow) {
   setArrowType(kArrows[arrow]);
 }
 
+void TProTimerSpeedButton::SetTransparent(bool value) {
+  transparent_ = value;
+  update();
+}
+
+void TProTimerSpeedButton::paintEvent(QPaintEvent* e) {
+  if (!transparent_) {
+    QToolButton::paintEvent(e);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  // Without a raised, sunk or checked state the style leaves the face
+  // unpainted and draws the arrow alone.
+  option.state &= ~(QStyle::State_Raised | QStyle::State_Sunken | QStyle::State_On);
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+}
+
 TPsgSpinButton::TPsgSpinButton(QWidget* parent)
     : QWidget(parent), up_(new TProTimerSpeedButton(this)), down_(new TProTimerSpeedButton(this)) {
   resize(15, 25);
@@ -106,6 +127,11 @@ void TPsgSpinButton::SetDirection(TSpinDirection value) {
 void TPsgSpinButton::SetFlat(bool value) {
   up_->setAutoRaise(value);
   down_->setAutoRaise(value);
+}
+
+void TPsgSpinButton::SetTransparent(bool value) {
+  up_->SetTransparent(value);
+  down_->SetTransparent(value);
 }
 
 void TPsgSpinButton::resizeEvent(QResizeEvent*) { Layout(); }
@@ -148,6 +174,11 @@ void TPsgSpinEdit::SetDirection(TSpinDirection value) {
 void TPsgSpinEdit::SetSpinFlat(bool value) {
   spinFlat_ = value;
   button_->SetFlat(value);
+}
+
+void TPsgSpinEdit::SetSpinTransparent(bool value) {
+  spinTransparent_ = value;
+  button_->SetTransparent(value);
 }
 
 void TPsgSpinEdit::PlaceButton() {

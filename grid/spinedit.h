@@ -39,6 +39,16 @@ class TProTimerSpeedButton : public TProSpeedButton {
   explicit TProTimerSpeedButton(QWidget* parent);
   // 0 left, 1 right, 2 up, 3 down.
   void SetArrow(int arrow);
+  // A transparent button paints its arrow only: whatever lies behind it
+  // shows through in place of the button face.
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  bool transparent_ = false;
 };
 
 // The up and the down button of a spin edit, stacked or side by side.
@@ -55,6 +65,7 @@ class TPsgSpinButton : public QWidget {
   QWidget* FocusControl() const { return focusControl_; }
   void SetFocusControl(QWidget* value) { focusControl_ = value; }
   void SetFlat(bool value);
+  void SetTransparent(bool value);
 
   std::function<void()> OnUpClick;
   std::function<void()> OnDownClick;
@@ -102,6 +113,8 @@ class TPsgSpinEdit : public QLineEdit {
   void SetReturnIsTab(bool value) { returnIsTab_ = value; }
   bool SpinFlat() const { return spinFlat_; }
   void SetSpinFlat(bool value);
+  bool SpinTransparent() const { return spinTransparent_; }
+  void SetSpinTransparent(bool value);
   TPsgSpinButton* SpinButton() const { return button_; }
 
   TPsgSpinType SpinType() const { return spinType_; }
@@ -181,6 +194,7 @@ class TPsgSpinEdit : public QLineEdit {
   int precision_ = 0;
   bool returnIsTab_ = false;
   bool spinFlat_ = false;
+  bool spinTransparent_ = false;
   bool mousePressFocus_ = false;
 };
 

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include "grid/editbtn.h"
+#include "grid/spinedit.h"
+
+namespace grid {
+namespace {
+
+// ---------------------------------------------------------------- spin edit
+
+// The colour a corner of the up button shows, well away from its arrow.
+QColor UpButtonCorner(TPsgSpinEdit& spin) {
+  const QImage image = spin.grab().toImage();
+  const QRect up = spin.SpinButton()->UpButton()->geometry().translated(spin.SpinButton()->pos());
+  return image.pixelColor(up.left() + 3, up.top() + 3);
+}
+
+TEST(SpinEdit, ATransparentSpinShowsTheEditBehindItsButtons) {
+  QWidget window;
+  auto* spin = new TPsgSpinEdit(&window);
+  spin->resize(80, 40);
+  QPalette palette = spin->palette();
+  const QColor base(255, 0, 255);
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Button, QColor(0, 160, 0));
+  spin->setPalette(palette);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  EXPECT_NE(UpButtonCorner(*spin), base) << "an opaque button paints its face";
+  spin->SetSpinTransparent(true);
+  EXPECT_TRUE(spin->SpinTransparent());
+  EXPECT_TRUE(spin->SpinButton()->DownButton()->Transparent());
+  EXPECT_EQ(UpButtonCorner(*spin), base);
+  // The arrows are still drawn: some pixel of the button differs from the edit.
+  const QImage image = spin->grab().toImage();
+  const QRect up = spin->SpinButton()->UpButton()->geometry().translated(spin->SpinButton()->pos());
+  bool arrow = false;
+  for (int y = up.top(); y <= up.bottom() && !arrow; ++y)
+    for (int x = up.left(); x <= up.right() && !arrow; ++x) arrow = image.pixelColor(x, y) != base;
+  EXPECT_TRUE(arrow);
+  spin->SetSpinTransparent(false);
+  EXPECT_NE(UpButtonCorner(*spin), base);
+}
+
+}  // namespace
+}  // namespace grid
