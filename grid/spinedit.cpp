@@ -456,8 +456,13 @@ void TPsgSpinEdit::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void TPsgSpinEdit::focusInEvent(QFocusEvent* e) {
+  const bool hadSelection = hasSelectedText();
+  const int caret = cursorPosition();
   QLineEdit::focusInEvent(e);
-  if (e->reason() != Qt::MouseFocusReason && !mousePressFocus_) selectAll();
+  // The line edit selects everything on its own when tabbed into; without
+  // AutoSelect the caret stays where it was.
+  if (!autoSelect_ && !hadSelection && hasSelectedText()) setCursorPosition(caret);
+  if (autoSelect_ && e->reason() != Qt::MouseFocusReason && !mousePressFocus_) selectAll();
 }
 
 void TPsgSpinEdit::focusOutEvent(QFocusEvent* e) {

@@ -115,6 +115,10 @@ class TPsgSpinEdit : public QLineEdit {
   void SetSpinFlat(bool value);
   bool SpinTransparent() const { return spinTransparent_; }
   void SetSpinTransparent(bool value);
+  // Whether entering the edit selects its whole text; a mouse press into
+  // it places the caret instead.
+  bool AutoSelect() const { return autoSelect_; }
+  void SetAutoSelect(bool value) { autoSelect_ = value; }
   TPsgSpinButton* SpinButton() const { return button_; }
 
   TPsgSpinType SpinType() const { return spinType_; }
@@ -195,6 +199,7 @@ class TPsgSpinEdit : public QLineEdit {
   bool returnIsTab_ = false;
   bool spinFlat_ = false;
   bool spinTransparent_ = false;
+  bool autoSelect_ = true;
   bool mousePressFocus_ = false;
 };
 

@@ -48,5 +48,57 @@ TEST(SpinEdit, ATransparentSpinShowsTheEditBehindItsButtons) {
   EXPECT_NE(UpButtonCorner(*spin), base);
 }
 
+TEST(SpinEdit, AutoSelectDecidesWhetherEnteringSelectsTheText) {
+  struct Case {
+    bool autoSelect;
+    Qt::FocusReason reason;
+    bool selected;
+  };
+  const Case cases[] = {
+      {true, Qt::TabFocusReason, true},    {true, Qt::OtherFocusReason, true},
+      {true, Qt::MouseFocusReason, false}, {false, Qt::TabFocusReason, false},
+      {false, Qt::OtherFocusReason, false},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* spin = new TPsgSpinEdit(&window);
+    spin->move(0, 40);
+    spin->resize(80, 22);
+    spin->setText("42");
+    spin->setCursorPosition(1);
+    spin->SetAutoSelect(c.autoSelect);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    other->setFocus();
+    spin->setFocus(c.reason);
+    ASSERT_TRUE(spin->hasFocus());
+    EXPECT_EQ(spin->selectedText(), c.selected ? "42" : "") << c.autoSelect << " " << c.reason;
+  }
+}
+
+TEST(SpinEdit, WithoutAutoSelectTabbingInKeepsTheCaretAndTypingInserts) {
+  QWidget window;
+  auto* other = new QLineEdit(&window);
+  auto* spin = new TPsgSpinEdit(&window);
+  spin->move(0, 40);
+  spin->SetAutoSelect(false);
+  spin->setText("12");
+  spin->setCursorPosition(1);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_Tab);
+  ASSERT_TRUE(spin->hasFocus());
+  QTest::keyClicks(spin, "5");
+  EXPECT_EQ(spin->text(), "152");
+
+  spin->SetAutoSelect(true);
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_Tab);
+  QTest::keyClicks(spin, "7");
+  EXPECT_EQ(spin->text(), "7") << "the selected text is typed over";
+}
+
 }  // namespace
 }  // namespace grid
