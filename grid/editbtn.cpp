@@ -1,5 +1,6 @@
 #include "grid/editbtn.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QInputMethodEvent>
@@ -47,7 +48,20 @@ TPsgEditBtn::TPsgEditBtn(QWidget* parent) : QLineEdit(parent), button_(new TProS
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
   });
   setText(QStringLiteral("0"));
+  setMinimumHeight(MinimumEditHeight());
   PlaceButton();
+}
+
+int TPsgEditBtn::MinimumEditHeight() const {
+  const int fontHeight = fontMetrics().height();
+  const int systemHeight = QFontMetrics(QApplication::font()).height();
+  return fontHeight + std::min(systemHeight, fontHeight) / 4;
+}
+
+void TPsgEditBtn::changeEvent(QEvent* e) {
+  QLineEdit::changeEvent(e);
+  // A larger font grows an edit that has become too low for it.
+  if (e->type() == QEvent::FontChange) setMinimumHeight(MinimumEditHeight());
 }
 
 void TPsgEditBtn::SetRightAlign(bool value) {

@@ -52,6 +52,10 @@ class TPsgEditBtn : public QLineEdit {
   // Fires OnClickBtn; the unit edit opens its unit menu instead.
   virtual void ClickButton();
 
+  // The font's height plus a quarter of the smaller of the application's
+  // and this font's heights; the edit is never made lower than that.
+  int MinimumEditHeight() const;
+
  protected:
   // Pixels kept free left of the button for a unit text.
   virtual int UnitSpace() const { return 0; }
@@ -59,6 +63,7 @@ class TPsgEditBtn : public QLineEdit {
 
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   // With the editor switched off, neither the context menu, a drop nor an

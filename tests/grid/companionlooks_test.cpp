@@ -100,5 +100,40 @@ TEST(SpinEdit, WithoutAutoSelectTabbingInKeepsTheCaretAndTypingInserts) {
   EXPECT_EQ(spin->text(), "7") << "the selected text is typed over";
 }
 
+// ---------------------------------------------------------------- edit with button
+
+TEST(EditBtn, ATooLowEditGrowsToItsFontsHeight) {
+  for (const int points : {9, 20}) {
+    QWidget window;
+    auto* edit = new TPsgEditBtn(&window);
+    QFont font = edit->font();
+    font.setPointSize(points);
+    edit->setFont(font);
+    const int fontHeight = QFontMetrics(font).height();
+    const int systemHeight = QFontMetrics(QApplication::font()).height();
+    const int minimum = fontHeight + std::min(systemHeight, fontHeight) / 4;
+    EXPECT_EQ(edit->MinimumEditHeight(), minimum) << points;
+    for (const int asked : {4, minimum - 1}) {
+      edit->resize(100, asked);
+      EXPECT_EQ(edit->height(), minimum) << points << "pt asked " << asked;
+    }
+    edit->resize(100, minimum + 30);
+    EXPECT_EQ(edit->height(), minimum + 30) << "a taller edit keeps its height";
+  }
+}
+
+TEST(EditBtn, ALargerFontGrowsAnEditThatIsTooLowForIt) {
+  QWidget window;
+  auto* edit = new TPsgEditBtn(&window);
+  edit->resize(100, 4);
+  const int small = edit->height();
+  QFont font = edit->font();
+  font.setPointSize(font.pointSize() * 3);
+  edit->setFont(font);
+  EXPECT_GT(edit->height(), small);
+  EXPECT_EQ(edit->height(), edit->MinimumEditHeight());
+  EXPECT_GE(edit->Button()->height(), 15) << "the button follows the edit's height";
+}
+
 }  // namespace
 }  // namespace grid
