@@ -10,6 +10,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTime>
+#include <QTimer>
 #include <cmath>
 
 #include "grid/floatformat.h"
@@ -433,9 +434,13 @@ void TPsgSpinEdit::wheelEvent(QWheelEvent* e) {
 }
 
 void TPsgSpinEdit::mousePressEvent(QMouseEvent* e) {
-  mousePressFocus_ = e->button() == Qt::LeftButton && !hasFocus();
+  const bool entering = mouseEntry_;
+  mouseEntry_ = false;
   QLineEdit::mousePressEvent(e);
-  mousePressFocus_ = false;
+  // Only a left press into an editable edit keeps the caret where it put
+  // it; any other press that brought the focus selects the whole text.
+  const bool placesCaret = e->button() == Qt::LeftButton && editorEnabled_ && !isReadOnly();
+  if (entering && autoSelect_ && !placesCaret) selectAll();
 }
 
 void TPsgSpinEdit::contextMenuEvent(QContextMenuEvent* e) { PopupEditMenu(*this, editorEnabled_, e->globalPos()); }
@@ -462,7 +467,15 @@ void TPsgSpinEdit::focusInEvent(QFocusEvent* e) {
   // The line edit selects everything on its own when tabbed into; without
   // AutoSelect the caret stays where it was.
   if (!autoSelect_ && !hadSelection && hasSelectedText()) setCursorPosition(caret);
-  if (autoSelect_ && e->reason() != Qt::MouseFocusReason && !mousePressFocus_) selectAll();
+  if (e->reason() != Qt::MouseFocusReason) {
+    if (autoSelect_) selectAll();
+    return;
+  }
+  // The application gives the focus before it delivers the press that
+  // caused it, so the press decides; a mouse-reason focus that no press on
+  // this edit follows leaves nothing behind once the event is done.
+  mouseEntry_ = true;
+  QTimer::singleShot(0, this, [this] { mouseEntry_ = false; });
 }
 
 void TPsgSpinEdit::focusOutEvent(QFocusEvent* e) {

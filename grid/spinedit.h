@@ -115,8 +115,8 @@ class TPsgSpinEdit : public QLineEdit {
   void SetSpinFlat(bool value);
   bool SpinTransparent() const { return spinTransparent_; }
   void SetSpinTransparent(bool value);
-  // Whether entering the edit selects its whole text; a mouse press into
-  // it places the caret instead.
+  // Whether entering the edit selects its whole text; a left mouse press
+  // into an editable edit places the caret instead.
   bool AutoSelect() const { return autoSelect_; }
   void SetAutoSelect(bool value) { autoSelect_ = value; }
   TPsgSpinButton* SpinButton() const { return button_; }
@@ -200,7 +200,7 @@ class TPsgSpinEdit : public QLineEdit {
   bool spinFlat_ = false;
   bool spinTransparent_ = false;
   bool autoSelect_ = true;
-  bool mousePressFocus_ = false;
+  bool mouseEntry_ = false;
 };
 
 }  // namespace grid

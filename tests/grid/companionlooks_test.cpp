@@ -49,15 +49,24 @@ TEST(SpinEdit, ATransparentSpinShowsTheEditBehindItsButtons) {
 }
 
 TEST(SpinEdit, AutoSelectDecidesWhetherEnteringSelectsTheText) {
+  // How the focus comes in: by a reason alone, or by a press of a button.
   struct Case {
     bool autoSelect;
+    bool editorEnabled;
     Qt::FocusReason reason;
+    Qt::MouseButton press;
     bool selected;
   };
   const Case cases[] = {
-      {true, Qt::TabFocusReason, true},    {true, Qt::OtherFocusReason, true},
-      {true, Qt::MouseFocusReason, false}, {false, Qt::TabFocusReason, false},
-      {false, Qt::OtherFocusReason, false},
+      {true, true, Qt::TabFocusReason, Qt::NoButton, true},
+      {true, true, Qt::OtherFocusReason, Qt::NoButton, true},
+      {true, true, Qt::MouseFocusReason, Qt::LeftButton, false},
+      {true, true, Qt::MouseFocusReason, Qt::RightButton, true},
+      {true, false, Qt::MouseFocusReason, Qt::LeftButton, true},
+      {false, true, Qt::TabFocusReason, Qt::NoButton, false},
+      {false, true, Qt::OtherFocusReason, Qt::NoButton, false},
+      {false, true, Qt::MouseFocusReason, Qt::RightButton, false},
+      {false, false, Qt::MouseFocusReason, Qt::LeftButton, false},
   };
   for (const Case& c : cases) {
     QWidget window;
@@ -68,13 +77,36 @@ TEST(SpinEdit, AutoSelectDecidesWhetherEnteringSelectsTheText) {
     spin->setText("42");
     spin->setCursorPosition(1);
     spin->SetAutoSelect(c.autoSelect);
+    spin->SetEditorEnabled(c.editorEnabled);
+    spin->setContextMenuPolicy(Qt::NoContextMenu);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     other->setFocus();
-    spin->setFocus(c.reason);
+    if (c.press == Qt::NoButton) {
+      spin->setFocus(c.reason);
+    } else {
+      QTest::mousePress(spin, c.press, Qt::NoModifier, QPoint(5, 11));
+      QTest::mouseRelease(spin, c.press, Qt::NoModifier, QPoint(5, 11));
+    }
     ASSERT_TRUE(spin->hasFocus());
-    EXPECT_EQ(spin->selectedText(), c.selected ? "42" : "") << c.autoSelect << " " << c.reason;
+    EXPECT_EQ(spin->selectedText(), c.selected ? "42" : "")
+        << "AutoSelect " << c.autoSelect << ", editor " << c.editorEnabled << ", reason " << c.reason
+        << ", button " << c.press;
   }
+}
+
+TEST(SpinEdit, APressIntoAnEditThatHasTheFocusKeepsItsCaret) {
+  QWidget window;
+  auto* spin = new TPsgSpinEdit(&window);
+  spin->resize(80, 22);
+  spin->setText("42");
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  spin->setFocus(Qt::MouseFocusReason);  // no press on the edit follows
+  QTest::qWait(10);
+  spin->SetEditorEnabled(false);
+  QTest::mouseClick(spin, Qt::LeftButton, Qt::NoModifier, QPoint(5, 11));
+  EXPECT_EQ(spin->selectedText(), "") << "only the press that brings the focus selects";
 }
 
 TEST(SpinEdit, WithoutAutoSelectTabbingInKeepsTheCaretAndTypingInserts) {
