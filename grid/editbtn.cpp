@@ -12,18 +12,6 @@
 
 namespace grid {
 
-void PopupEditMenu(QLineEdit& edit, bool editorEnabled, const QPoint& globalPos) {
-  // A read-only edit builds its menu without the changing actions; the edit
-  // is read-only only while the menu is made, since stepping and the
-  // program's own writes must go on.
-  const bool readOnly = edit.isReadOnly();
-  if (!editorEnabled) edit.setReadOnly(true);
-  QMenu* menu = edit.createStandardContextMenu();
-  edit.setReadOnly(readOnly);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(globalPos);
-}
-
 TProSpeedButton::TProSpeedButton(QWidget* parent) : QToolButton(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TProSpeedButton::enterEvent(QEnterEvent* e) {
@@ -40,7 +28,7 @@ void TProSpeedButton::leaveEvent(QEvent* e) {
 
 // ---------------------------------------------------------------- edit with button
 
-TPsgEditBtn::TPsgEditBtn(QWidget* parent) : QLineEdit(parent), button_(new TProSpeedButton(this)) {
+TPsgEditBtn::TPsgEditBtn(QWidget* parent) : TSwitchableLineEdit(parent), button_(new TProSpeedButton(this)) {
   button_->setCursor(Qt::ArrowCursor);
   // The button acts on the press, not on the release.
   connect(button_, &QToolButton::pressed, this, [this] {
@@ -112,23 +100,6 @@ void TPsgEditBtn::mousePressEvent(QMouseEvent* e) {
 void TPsgEditBtn::focusInEvent(QFocusEvent* e) {
   QLineEdit::focusInEvent(e);
   if (e->reason() != Qt::MouseFocusReason && !mousePressFocus_) selectAll();
-}
-
-void TPsgEditBtn::contextMenuEvent(QContextMenuEvent* e) { PopupEditMenu(*this, editorEnabled_, e->globalPos()); }
-
-void TPsgEditBtn::dropEvent(QDropEvent* e) {
-  if (editorEnabled_) QLineEdit::dropEvent(e);
-  else e->ignore();
-}
-
-void TPsgEditBtn::inputMethodEvent(QInputMethodEvent* e) {
-  if (!editorEnabled_) {
-    e->ignore();
-    return;
-  }
-  platform::ui::TypeComposedText(
-      e, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
-      [this](QKeyEvent* press) { keyPressEvent(press); });
 }
 
 // ---------------------------------------------------------------- unit edit

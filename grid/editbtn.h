@@ -8,13 +8,9 @@
 #include <QToolButton>
 #include <functional>
 
-namespace grid {
+#include "grid/switchableedit.h"
 
-// Pops up the context menu of a line edit at `globalPos`; it frees itself
-// when closed. With the editor switched off the menu leaves out what would
-// change the text (undo, cut, paste, delete), as the keys for them do
-// nothing there either.
-void PopupEditMenu(QLineEdit& edit, bool editorEnabled, const QPoint& globalPos);
+namespace grid {
 
 // A button that marks itself hot while the mouse is over it.
 class TProSpeedButton : public QToolButton {
@@ -30,14 +26,12 @@ class TProSpeedButton : public QToolButton {
   bool hot_ = false;
 };
 
-class TPsgEditBtn : public QLineEdit {
+class TPsgEditBtn : public TSwitchableLineEdit {
  public:
   static constexpr int kButtonSize = 18;
 
   explicit TPsgEditBtn(QWidget* parent = nullptr);
 
-  bool EditorEnabled() const { return editorEnabled_; }
-  void SetEditorEnabled(bool value) { editorEnabled_ = value; }
   bool RightAlign() const { return rightAlign_; }
   void SetRightAlign(bool value);
   int ButtonWidth() const { return buttonWidth_; }
@@ -66,16 +60,8 @@ class TPsgEditBtn : public QLineEdit {
   void changeEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
-  // With the editor switched off, neither the context menu, a drop nor an
-  // input method changes the text; what an input method composes is typed
-  // by the rules for typed characters.
-  void contextMenuEvent(QContextMenuEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
-  void inputMethodEvent(QInputMethodEvent* e) override;
-
  private:
   TProSpeedButton* button_;
-  bool editorEnabled_ = true;
   bool rightAlign_ = false;
   int buttonWidth_ = kButtonSize;
   bool mousePressFocus_ = false;

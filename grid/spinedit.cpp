@@ -158,7 +158,7 @@ void TPsgSpinButton::Pressed(TProTimerSpeedButton*) {
 
 // ---------------------------------------------------------------- spin edit
 
-TPsgSpinEdit::TPsgSpinEdit(QWidget* parent) : QLineEdit(parent), button_(new TPsgSpinButton(this)) {
+TPsgSpinEdit::TPsgSpinEdit(QWidget* parent) : TSwitchableLineEdit(parent), button_(new TPsgSpinButton(this)) {
   button_->resize(kButtonWidth, 17);
   button_->SetFocusControl(this);
   button_->OnUpClick = [this] { UpClick(); };
@@ -441,23 +441,6 @@ void TPsgSpinEdit::mousePressEvent(QMouseEvent* e) {
   // it; any other press that brought the focus selects the whole text.
   const bool placesCaret = e->button() == Qt::LeftButton && editorEnabled_ && !isReadOnly();
   if (entering && autoSelect_ && !placesCaret) selectAll();
-}
-
-void TPsgSpinEdit::contextMenuEvent(QContextMenuEvent* e) { PopupEditMenu(*this, editorEnabled_, e->globalPos()); }
-
-void TPsgSpinEdit::dropEvent(QDropEvent* e) {
-  if (editorEnabled_) QLineEdit::dropEvent(e);
-  else e->ignore();
-}
-
-void TPsgSpinEdit::inputMethodEvent(QInputMethodEvent* e) {
-  if (!editorEnabled_) {
-    e->ignore();
-    return;
-  }
-  platform::ui::TypeComposedText(
-      e, [this](QInputMethodEvent* rest) { QLineEdit::inputMethodEvent(rest); },
-      [this](QKeyEvent* press) { keyPressEvent(press); });
 }
 
 void TPsgSpinEdit::focusInEvent(QFocusEvent* e) {

@@ -83,7 +83,7 @@ class TPsgSpinButton : public QWidget {
   QWidget* focusControl_ = nullptr;
 };
 
-class TPsgSpinEdit : public QLineEdit {
+class TPsgSpinEdit : public TSwitchableLineEdit {
  public:
   static constexpr int kButtonWidth = 15;
 
@@ -105,8 +105,6 @@ class TPsgSpinEdit : public QLineEdit {
   void SetIncrement(int value) { increment_ = value; }
   double IncrementFloat() const { return incrementFloat_; }
   void SetIncrementFloat(double value) { incrementFloat_ = value; }
-  bool EditorEnabled() const { return editorEnabled_; }
-  void SetEditorEnabled(bool value) { editorEnabled_ = value; }
   TSpinDirection Direction() const { return button_->Direction(); }
   void SetDirection(TSpinDirection value);
   bool ReturnIsTab() const { return returnIsTab_; }
@@ -169,13 +167,6 @@ class TPsgSpinEdit : public QLineEdit {
   void focusOutEvent(QFocusEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
-  // With the editor switched off, neither the context menu, a drop nor an
-  // input method changes the text; what an input method composes is typed
-  // by the rules for typed characters.
-  void contextMenuEvent(QContextMenuEvent* e) override;
-  void dropEvent(QDropEvent* e) override;
-  void inputMethodEvent(QInputMethodEvent* e) override;
-
  private:
   void Step(int sign);
   void StepDate(int sign);
@@ -193,7 +184,6 @@ class TPsgSpinEdit : public QLineEdit {
   TDateTime maxDateValue_ = 0.0;
   int increment_ = 1;
   double incrementFloat_ = 1.0;
-  bool editorEnabled_ = true;
   TPsgSpinType spinType_ = TPsgSpinType::sptNormal;
   int precision_ = 0;
   bool returnIsTab_ = false;
