@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "grid/prostringgrid.h"
+#include "platform/ui/inplaceedit.h"
 #include "platform/ui/eventexception.h"
 
 namespace grid {
@@ -46,13 +47,7 @@ class TEditLink::Watcher : public QObject {
         }
         break;
       case QEvent::WindowDeactivate:
-        if (link_.popup_ && watched == link_.popup_.data()) {
-          if (link_.leavingByKey_) {
-            if (link_.grid_) link_.grid_->SetCurrentCellText(link_.GetEditorValue());
-          } else {
-            link_.Exit();
-          }
-        }
+        if (link_.popup_ && watched == link_.popup_.data()) link_.PopupDeactivated();
         break;
       default: break;
     }
@@ -182,6 +177,18 @@ void TEditLink::EditorKeyDown(int& key, TShiftState shift) {
     key = 0;
   } else {
     key = 0;
+  }
+}
+
+void TEditLink::PopupDeactivated() {
+  const QString value = GetEditorValue();
+  // The grid's text editor shows the link's value, so that a text edit of
+  // the cell that follows starts from it.
+  if (grid_ && grid_->InplaceEditor()) grid_->InplaceEditor()->setText(value);
+  if (leavingByKey_) {
+    if (grid_) grid_->SetCurrentCellText(value);
+  } else {
+    Exit();
   }
 }
 

@@ -868,6 +868,30 @@ TEST_F(InplaceEditing, APopupLinkOpensBelowTheCellAndWritesOnLeaving) {
   grid.SetEditLink(nullptr);
 }
 
+TEST_F(InplaceEditing, APopupLinkLosingTheActiveWindowHandsItsValueToTheGrid) {
+  // The grid's text editor exists once a text cell was edited.
+  QTest::keyClick(Open(), Qt::Key_Escape);
+  ASSERT_NE(grid.InplaceEditor(), nullptr);
+  kind = TEditorType::edCustom;
+  LineLink link;
+  link.EditStyle = TEditStyle::esPopup;
+  link.PopupWidth = 80;
+  link.PopupHeight = 40;
+  grid.SetEditLink(&link);
+  grid.SetCells(1, 1, "start");
+  Open();
+  ASSERT_NE(link.PopupForm(), nullptr);
+  link.edit_->setText("popped");
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(link.PopupForm(), &deactivate);
+  EXPECT_EQ(grid.InplaceEditor()->text(), "popped");
+  EXPECT_EQ(grid.Cells(1, 1), "popped");
+  EXPECT_FALSE(grid.EditorShown());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(link.PopupForm(), nullptr);
+  grid.SetEditLink(nullptr);
+}
+
 // ---------------------------------------------------------------- Unicode
 
 TEST_F(InplaceEditing, UnicodeTextsRoundTripThroughTheUnicodeEdit) {
