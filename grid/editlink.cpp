@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "grid/prostringgrid.h"
-#include "platform/ui/inplaceedit.h"
 #include "platform/ui/eventexception.h"
+#include "platform/ui/inplaceedit.h"
 
 namespace grid {
 
@@ -182,8 +182,7 @@ void TEditLink::EditorKeyDown(int& key, TShiftState shift) {
 
 void TEditLink::PopupDeactivated() {
   const QString value = GetEditorValue();
-  // The grid's text editor shows the link's value, so that a text edit of
-  // the cell that follows starts from it.
+  // The grid's text editor, where there is one, holds the value as the cell does.
   if (grid_ && grid_->InplaceEditor()) grid_->InplaceEditor()->setText(value);
   if (leavingByKey_) {
     if (grid_) grid_->SetCurrentCellText(value);
