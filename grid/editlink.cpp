@@ -5,6 +5,7 @@
 
 #include "grid/prostringgrid.h"
 #include "platform/ui/eventexception.h"
+#include "platform/ui/inplaceedit.h"
 
 namespace grid {
 
@@ -46,13 +47,7 @@ class TEditLink::Watcher : public QObject {
         }
         break;
       case QEvent::WindowDeactivate:
-        if (link_.popup_ && watched == link_.popup_.data()) {
-          if (link_.leavingByKey_) {
-            if (link_.grid_) link_.grid_->SetCurrentCellText(link_.GetEditorValue());
-          } else {
-            link_.Exit();
-          }
-        }
+        if (link_.popup_ && watched == link_.popup_.data()) link_.PopupDeactivated();
         break;
       default: break;
     }
@@ -182,6 +177,17 @@ void TEditLink::EditorKeyDown(int& key, TShiftState shift) {
     key = 0;
   } else {
     key = 0;
+  }
+}
+
+void TEditLink::PopupDeactivated() {
+  const QString value = GetEditorValue();
+  // The grid's text editor, where there is one, holds the value as the cell does.
+  if (grid_ && grid_->InplaceEditor()) grid_->InplaceEditor()->setText(value);
+  if (leavingByKey_) {
+    if (grid_) grid_->SetCurrentCellText(value);
+  } else {
+    Exit();
   }
 }
 

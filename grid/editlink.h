@@ -79,6 +79,9 @@ class TEditLink : public QObject {
   QPointer<QWidget> popup_;  // a child window of the grid
   bool leavingByKey_ = false;
   bool exiting_ = false;
+  // The popup lost the active window: the value goes to the grid, and the
+  // edit ends unless a leaving key is ending it already.
+  void PopupDeactivated();
   // Watches the control's focus and the popup's deactivation.
   class Watcher;
   std::unique_ptr<Watcher> watcher_;

@@ -582,8 +582,14 @@ void TGridButton::mouseReleaseEvent(QMouseEvent* e) {
 
 void TGridButton::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Escape) {
-    GiveBack();
+    // The text goes back before the button hides: ending the edit makes the
+    // cell's text the one an Esc restores.
     grid_.RestoreEditText();
+    GiveBack();
+    // The grid sees the Esc too, as it would had the button never shown.
+    TShiftState shift;
+    int key = KeyCode(e, shift);
+    grid_.GridKeyDown(key, shift);
     return;
   }
   // The button acts when Space or an arrow comes up; Qt's buttons would

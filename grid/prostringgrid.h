@@ -1098,6 +1098,7 @@ class TProStringGrid : public TBaseGrid {
   bool HandleEvent(QEvent* e);
   friend class TFooterPanel;
   friend class TProInplaceEdit;
+  friend class TEditLink;  // hands a popup's value to the text editor
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
   static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;

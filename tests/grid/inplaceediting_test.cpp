@@ -310,6 +310,45 @@ TEST_F(InplaceEditing, CheckBoxAndButtonHandTheNavigationKeysBack) {
   }
 }
 
+// A grid that notes each key its key-down sees, with the cell's text then.
+class KeyWatchingGrid : public ProbeGrid {
+ public:
+  std::vector<std::pair<int, QString>> keysDown;
+
+ protected:
+  void KeyDown(int& key, TShiftState shift) override {
+    keysDown.emplace_back(key, Cells(1, 1));
+    ProbeGrid::KeyDown(key, shift);
+  }
+};
+
+TEST(InplaceEditingButton, EscHidesTheButtonRestoresTheCellAndReachesTheGrid) {
+  KeyWatchingGrid grid;
+  Fill(grid, 4, 5);
+  grid.SetOptions(grid.Options().With(TGridOption::goEditing, true));
+  grid.SetCol(1);
+  grid.SetRow(1);
+  grid.OnGetEditorType = [](QObject*, int, int, TEditorType& editor) { editor = TEditorType::edButton; };
+  ASSERT_TRUE(gridtest::ShowFocused(grid));
+  grid.SetCells(1, 1, "caption");
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* button = qobject_cast<QPushButton*>(grid.ShownEditorControl());
+  ASSERT_NE(button, nullptr);
+  grid.SetCells(1, 1, "changed meanwhile");
+  grid.keysDown.clear();
+
+  QTest::keyClick(button, Qt::Key_Escape);
+  EXPECT_FALSE(button->isVisible());
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_FALSE(grid.EditorShown());
+  EXPECT_TRUE(grid.hasFocus());
+  EXPECT_EQ(grid.Cells(1, 1), "caption");
+  // The grid's key-down sees the Esc once, after the text went back.
+  ASSERT_EQ(grid.keysDown.size(), 1u);
+  EXPECT_EQ(grid.keysDown[0].first, Qt::Key_Escape);
+  EXPECT_EQ(grid.keysDown[0].second, "caption");
+}
+
 TEST_F(InplaceEditing, AListComboFallsBackToTheFirstItemAndWritesOnlyWhileShown) {
   kind = TEditorType::edComboList;
   grid.Combobox().addItems({"alpha", "beta", "gamma"});
@@ -826,6 +865,30 @@ TEST_F(InplaceEditing, APopupLinkOpensBelowTheCellAndWritesOnLeaving) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(link.PopupForm(), nullptr);
   EXPECT_TRUE(control.isNull()) << "the popup went with its control";
+  grid.SetEditLink(nullptr);
+}
+
+TEST_F(InplaceEditing, APopupLinkLosingTheActiveWindowHandsItsValueToTheGrid) {
+  // The grid's text editor exists once a text cell was edited.
+  QTest::keyClick(Open(), Qt::Key_Escape);
+  ASSERT_NE(grid.InplaceEditor(), nullptr);
+  kind = TEditorType::edCustom;
+  LineLink link;
+  link.EditStyle = TEditStyle::esPopup;
+  link.PopupWidth = 80;
+  link.PopupHeight = 40;
+  grid.SetEditLink(&link);
+  grid.SetCells(1, 1, "start");
+  Open();
+  ASSERT_NE(link.PopupForm(), nullptr);
+  link.edit_->setText("popped");
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QCoreApplication::sendEvent(link.PopupForm(), &deactivate);
+  EXPECT_EQ(grid.InplaceEditor()->text(), "popped");
+  EXPECT_EQ(grid.Cells(1, 1), "popped");
+  EXPECT_FALSE(grid.EditorShown());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(link.PopupForm(), nullptr);
   grid.SetEditLink(nullptr);
 }
 
