@@ -10,44 +10,22 @@
 #include <random>
 #include <vector>
 
+#include "bench/channelrows.h"
 #include "bench/qtbenchmarkrun.h"
 #include "grid/conditionmatch.h"
 #include "grid/prostringgrid.h"
 
 namespace {
 
-constexpr int kRows = 4000;
-constexpr int kCols = 6;
 constexpr int kNameColumn = 1;
-
-// Channel-list rows: a number, a name of two words and a number, and a few
-// more cells.
-std::vector<QStringList> MakeRows() {
-  static const char* const kWords[] = {"Sport", "News", "Kino", "Music", "Polsat", "TVN", "Eurosport", "Discovery",
-                                       "HBO",   "Canal", "Radio", "Info", "Kids",  "Travel", "History", "Planete"};
-  std::mt19937 random(4000);
-  std::vector<QStringList> rows;
-  for (int i = 0; i < kRows; ++i) {
-    const QString name = QString("%1 %2 %3")
-                             .arg(kWords[random() % std::size(kWords)])
-                             .arg(kWords[random() % std::size(kWords)])
-                             .arg(random() % 1000);
-    rows.push_back({QString::number(i + 1), name, QString::number(random() % 100000), "FTA",
-                    QString::number(random() % 8192), QString::number(random() % 4000)});
-  }
-  return rows;
-}
 
 // Filter on, filter off, and the plain loop, timed in turn; counters: the
 // grid's milliseconds for each switch and their ratios to the loop.
 void FilterAgainstLoop(benchmark::State& state, const QString& condition) {
   using Clock = std::chrono::steady_clock;
-  const std::vector<QStringList> rows = MakeRows();
+  const std::vector<QStringList> rows = benchsupport::MakeChannelRows([](std::mt19937&) { return QStringLiteral("FTA"); });
   grid::TProStringGrid grid;
-  grid.SetColCount(kCols);
-  grid.SetRowCount(kRows + 1);
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) grid.SetCellsRaw(c, r + 1, rows[static_cast<std::size_t>(r)][c]);
+  benchsupport::FillChannelGrid(grid, rows);
   grid.Filter().push_back({kNameColumn, condition, false});
   QStringList texts;
   for (const QStringList& row : rows) texts << row[kNameColumn];

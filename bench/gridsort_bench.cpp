@@ -11,39 +11,21 @@
 #include <random>
 #include <vector>
 
+#include "bench/channelrows.h"
 #include "bench/qtbenchmarkrun.h"
 #include "grid/prostringgrid.h"
 
 namespace {
 
-constexpr int kRows = 4000;
-constexpr int kCols = 6;
 constexpr int kTextColumn = 1;
 constexpr int kNumberColumn = 2;
 constexpr int kFecColumn = 3;
 
-// The rows in a fixed shuffled order: a name, a number and a few more cells,
-// as in a channel list.
+// Channel rows whose fourth cell is a FEC text.
 std::vector<QStringList> MakeRows() {
   static const char* const kFecs[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "8/9", "Auto"};
-  static const char* const kWords[] = {"Sport", "News", "Kino", "Music", "Polsat", "TVN", "Eurosport", "Discovery",
-                                       "HBO",   "Canal", "Radio", "Info", "Kids",  "Travel", "History", "Planete"};
-  std::mt19937 random(4000);
-  std::vector<QStringList> rows;
-  for (int i = 0; i < kRows; ++i) {
-    const QString name = QString("%1 %2 %3")
-                             .arg(kWords[random() % std::size(kWords)])
-                             .arg(kWords[random() % std::size(kWords)])
-                             .arg(random() % 1000);
-    rows.push_back({QString::number(i + 1), name, QString::number(random() % 100000), kFecs[random() % std::size(kFecs)],
-                    QString::number(random() % 8192), QString::number(random() % 4000)});
-  }
-  return rows;
-}
-
-void Fill(grid::TProStringGrid& grid, const std::vector<QStringList>& rows) {
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) grid.SetCellsRaw(c, r + 1, rows[static_cast<std::size_t>(r)][c]);
+  return benchsupport::MakeChannelRows(
+      [](std::mt19937& random) { return QString::fromLatin1(kFecs[random() % std::size(kFecs)]); });
 }
 
 // The same shuffle every time: the rows come out of the previous sort in
@@ -51,7 +33,7 @@ void Fill(grid::TProStringGrid& grid, const std::vector<QStringList>& rows) {
 void Shuffle(grid::TProStringGrid& grid) {
   std::mt19937 random(7);
   grid.BeginUpdate();
-  for (int r = kRows; r > 1; --r) grid.SwapRows(r, 1 + static_cast<int>(random() % static_cast<unsigned>(r)));
+  for (int r = benchsupport::kChannelRows; r > 1; --r) grid.SwapRows(r, 1 + static_cast<int>(random() % static_cast<unsigned>(r)));
   grid.EndUpdate();
 }
 
@@ -61,10 +43,8 @@ void SortAgainstStdSort(benchmark::State& state, int column) {
   using Clock = std::chrono::steady_clock;
   const std::vector<QStringList> rows = MakeRows();
   grid::TProStringGrid grid;
-  grid.SetColCount(kCols);
-  grid.SetRowCount(kRows + 1);
+  benchsupport::FillChannelGrid(grid, rows);
   grid.SortSettings().Column = column;
-  Fill(grid, rows);
   const bool numbers = column == kNumberColumn;
   Clock::duration gridTime{}, stdTime{};
   for (auto _ : state) {

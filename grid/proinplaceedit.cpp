@@ -46,8 +46,7 @@ TProInplaceEdit::TProInplaceEdit(TProStringGrid& grid) : platform::ui::TInplaceE
 
 void TProInplaceEdit::CreateParams(platform::ui::TEditStyle& style) {
   TInplaceEdit::CreateParams(style);
-  wordWrap_ = grid_.WordWrap();
-  style.WordWrap = wordWrap_;
+  style.WordWrap = grid_.WordWrap();
   if (grid_.EditorType() == TEditorType::edPassword) {
     style.Password = true;
     style.MultiLine = false;

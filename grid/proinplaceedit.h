@@ -26,7 +26,7 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
   int EffectiveLengthLimit() const;
   // The grid's WordWrap when the edit window was made: the window wraps its
   // lines instead of scrolling sideways.
-  bool WordWrap() const { return wordWrap_; }
+  bool WordWrap() const { return Style().WordWrap; }
 
   // The cell's text, colours, font and alignment.
   void UpdateContents() override;
@@ -62,7 +62,6 @@ class TProInplaceEdit : public platform::ui::TInplaceEdit {
 
   TProStringGrid& grid_;
   bool vAlign_ = false;
-  bool wordWrap_ = false;
   int lengthLimit_ = 0;
   bool lookupEnabled_ = true;
 };

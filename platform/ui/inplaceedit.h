@@ -55,7 +55,6 @@ class TInplaceEdit : public QWidget, private TEditWindowHost {
   int selectionStart() const { return window_->SelStart(); }
   void setSelection(int start, int length) { window_->SetSelection(start, length); }
   void selectAll() { window_->SelectAll(); }
-  void deselect() { setCursorPosition(cursorPosition()); }
   void insert(const QString& value) { window_->Insert(value); }
   // `point` in the editor's coordinates.
   int cursorPositionAt(QPoint point) const { return window_->PositionAt(point); }
