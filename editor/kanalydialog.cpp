@@ -107,7 +107,7 @@ controls::TSwareCtl* NewButton(QWidget* parent, const char* name, const char* ca
 ChannelDialog::ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel& model, TForm1& form)
     : kind_(kind), model_(model), form_(form) {
   setObjectName(QLatin1String(kind.formName));
-  setWindowTitle(QString::fromUtf8(kind.caption));
+  setWindowTitle(Text(kind.title));
   setModal(true);
   // A fixed dialog frame: a caption and a close box, no resizing.
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -141,7 +141,7 @@ void ChannelDialog::CreateComponents() {
   pmpid = pidRow("PMT PID :", "pmpid", 4);
   side = pidRow("SID :", "side", 5);
 
-  NewLabel(p, QStringLiteral("Strumien audio :"), 16, y + 2);
+  audioTrackLabel = NewLabel(p, Text(ChannelText::AudioTrackLabel), 16, y + 2);
   stau = new controls::TComboBoxEditor(p);
   stau->setObjectName(QLatin1String(kind_.audioComboName));
   stau->SetStyle(controls::TDropDownStyle::dsDropDown);
@@ -210,6 +210,8 @@ QString ChannelDialog::Message(ChannelText key) const {
 }
 
 void ChannelDialog::ApplyLanguage() {
+  setWindowTitle(Text(kind_.title));
+  audioTrackLabel->setText(Text(ChannelText::AudioTrackLabel));
   Label1->setText(Text(ChannelText::NameLabel));
   Label11->setText(Text(ChannelText::FavouritesLabel));
   zab->SetCaption(Text(ChannelText::LockBox));

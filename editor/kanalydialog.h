@@ -33,7 +33,7 @@ class TForm1;
 // What the TV and the radio dialog do differently.
 struct ChannelDialogKind {
   const char* formName;
-  const char* caption;  // of the form as designed
+  ChannelText title;  // the form's caption
   // The grid the dialog edits a row of, its clicked row and its row map.
   grid::TProStringGrid* TForm1::*grid;
   int TForm1::*clickRow;
@@ -96,6 +96,7 @@ class ChannelDialog : public QDialog {
   QLabel* Label13 = nullptr;
   QLabel* Label8 = nullptr;
   QLabel* Label9 = nullptr;
+  QLabel* audioTrackLabel = nullptr;
 
   // Every close (OK's own, Cancel's, Esc) asks FormCloseQuery first.
   void done(int result) override;

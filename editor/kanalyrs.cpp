@@ -6,7 +6,7 @@ namespace editor {
 namespace {
 
 const ChannelDialogKind kRadioChannelDialog{
-    "fkanalyrs",      "Kanal radiowy", &TForm1::rad, &TForm1::RadClickRow, &TForm1::RadRowMap,
+    "fkanalyrs",      ChannelText::TitleRadio, &TForm1::rad, &TForm1::RadClickRow, &TForm1::RadRowMap,
     "zabr",           "pomr",          "staur",      ChannelText::SkipBoxRadio,
     /*caUnknownByLanguage=*/false,
 };

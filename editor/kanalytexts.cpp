@@ -20,6 +20,9 @@ consteval auto ReadableRows() {
     {{"Polaryzacja :", "Polarity :", "Πολικότητα :", "Polarisation :"}},
     {{"Akceptuj", "OK", "Εντάξει", "OK"}},
     {{"Wyjdź", "Cancel", "Άκυρο", "Abbrechen"}},
+    {{"Kanał satelitarny", "TV channel", "Τηλεοπτικό κανάλι", "TV-Sender"}},
+    {{"Kanał radiowy", "Radio channel", "Ραδιοφωνικό κανάλι", "Radiosender"}},
+    {{"Strumień audio :", "Audio track :", "Κομμάτι ήχου :", "Tonspur :"}},
 
     {{"Nieznane", "Unknow", "Άγνωστο", "Unbekannt"}},
 

@@ -10,7 +10,7 @@ namespace editor {
 enum class ChannelText {
   // captions by language
   NameLabel, FavouritesLabel, LockBox, SkipBoxTv, SkipBoxRadio, CaLabel, FrequencyLabel, PolarityLabel, OkButton,
-  CancelButton,
+  CancelButton, TitleTv, TitleRadio, AudioTrackLabel,
   // the name of conditional-access code 74
   CaUnknown,
   // field messages

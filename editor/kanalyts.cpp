@@ -6,7 +6,7 @@ namespace editor {
 namespace {
 
 const ChannelDialogKind kTvChannelDialog{
-    "fkanalyts",      "Kanal satelitarny", &TForm1::kan, &TForm1::KanClickRow, &TForm1::KanRowMap,
+    "fkanalyts",      ChannelText::TitleTv, &TForm1::kan, &TForm1::KanClickRow, &TForm1::KanRowMap,
     "zab",            "pom",               "stau",       ChannelText::SkipBoxTv,
     /*caUnknownByLanguage=*/true,
 };

@@ -13,6 +13,7 @@ consteval auto ReadableRows() {
       "Η λίστα είναι κενή: δεν υπάρχει τίποτα για διαγραφή.", "Die Liste ist leer: Es gibt nichts zu löschen."}},
     {{"Kliknij tu: wszystkie kanały", "Click here: all channels", "Κλικ εδώ: όλα τα κανάλια",
       "Hier klicken: alle Sender"}},
+    {{"Wszystkie dane", "All data", "Όλα τα δεδομένα", "Alle Daten"}},
     {{"Grupa: ", "Group: ", "Ομάδα: ", "Favori"}},
     {{"Szukaj dalej", "Find next", "Επόμενο", "Weitersuchen"}},
     {{"Nie znaleziono kanału o tej nazwie.", "No channel of that name was found.",
@@ -21,9 +22,11 @@ consteval auto ReadableRows() {
       "Τέλος αναζήτησης: δεν υπάρχουν άλλα κανάλια με αυτό το όνομα.",
       "Suche beendet: keine weiteren Sender dieses Namens."}},
     {{"Nazwa: ", "Name: ", "Όνομα: ", "Name: "}},
+    {{"Satelita: ", "Satellite: ", "Δορυφόρος: ", "Satellit: "}},
   });
 }
-static_assert(ReadableRows().size() == static_cast<std::size_t>(ListViewText::MemoNameLabel) + 1, "one row per text");
+static_assert(ReadableRows().size() == static_cast<std::size_t>(ListViewText::MemoSatelliteLabel) + 1,
+              "one row per text");
 
 constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 

@@ -12,6 +12,9 @@ enum class ListViewText {
   EmptyList,
   // the favourite grid's name header while a group's channels are shown
   FavouritesFiltered,
+  // the satellite grid's name header while a satellite's or a transponder's
+  // channels are shown
+  AllDataHeader,
   // the channel grids' name header in a favourite view, before the group name
   // (German continues it with "ten - ")
   FavouriteGroupLabel,
@@ -19,6 +22,8 @@ enum class ListViewText {
   SearchNext, SearchNotFound, SearchEnd,
   // the information memo's first line, before the channel name
   MemoNameLabel,
+  // the information memo's last line, before the satellite's name
+  MemoSatelliteLabel,
 };
 
 // The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.

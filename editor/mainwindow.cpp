@@ -58,7 +58,6 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ApplyLanguage() {
-  const int language = model_.UILanguage;
   plik1->SetCaption(Text(MainText::MenuFile));
   Otwrz2->SetCaption(Text(MainText::MenuOpen));
   Zapisz1->SetCaption(Text(MainText::MenuSave));
@@ -73,16 +72,18 @@ void TForm1::ApplyLanguage() {
   Polski1->SetCaption(Text(MainText::MenuPolish));
   Angielski1->SetCaption(Text(MainText::MenuEnglish));
   Grecki1->SetCaption(Text(MainText::MenuGreek));
-  if (language != listcore::LanguageGreek) Niemiecki1->SetCaption(Text(MainText::MenuGerman));
+  Niemiecki1->SetCaption(Text(MainText::MenuGerman));
   ransmisja1->SetCaption(Text(MainText::MenuTransmission));
   OdbiornikPC1->SetCaption(Text(MainText::MenuReceiverToPc));
   PCOdbiornik1->SetCaption(Text(MainText::MenuPcToReceiver));
   Drukuj1->SetCaption(Text(MainText::MenuPrint));
-  Usukana1->SetCaption(Text(MainText::MenuDeleteChannel));
-  Usukana2->SetCaption(Text(MainText::MenuDeleteChannel));
+  Import1->SetCaption(Text(MainText::MenuImport));
+  for (controls::promenus::TMenuItem* item : {Usukana1, Usukana2, usunkantt, MenuItem1})
+    item->SetCaption(Text(MainText::MenuDeleteChannel));
   Edytujkana1->SetCaption(Text(MainText::MenuEditChannel));
   Edytujkana2->SetCaption(Text(MainText::MenuEditChannel));
   SwareCtl1->SetCaption(Text(MainText::SearchButton));
+  scrad->SetCaption(Text(MainText::RadioSearchBox));
 
   SetWindowCaption();
 
@@ -94,12 +95,19 @@ void TForm1::ApplyLanguage() {
   wersja->SetCaption(QStringLiteral(" ") + Text(MainText::VersionPanel));
 
   // A filtered view keeps the header whose click brings the full view back,
-  // so a language switch cannot strand the user in it.
-  if (!AllDataHeaderShown()) sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
+  // now in the new language, so a language switch cannot strand the user in it.
+  sate->SetCells(1, 0, AllDataHeaderShown() ? Text(ListViewText::AllDataHeader) : Text(MainText::SatelliteNameHeader));
   tp->SetCells(1, 0, Text(MainText::FrequencyHeader));
-  kan->SetCells(1, 0, Text(MainText::ChannelNameHeader));
-  rad->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
   ulu->SetCells(1, 0, FavouriteViewShown() ? Text(ListViewText::FavouritesFiltered) : Text(MainText::GroupNameHeader));
+  ulu1->SetCells(1, 0, Text(MainText::GroupNameHeader));
+  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt, tp, sate, ulu, ulu1})
+    g->SetCells(0, 0, Text(MainText::NumberHeader));
+  tp->SetCells(2, 0, Text(MainText::PolarisationHeader));
+  sate->SetCells(2, 0, Text(MainText::PositionHeader));
+  tpt->SetCells(0, 0, Text(MainText::TerrTransponderHeader));
+  tpt->SetCells(1, 0, Text(MainText::TerrFrequencyHeader));
+  LabelTerrChannels();
   SetChannelCaptions();
 }
 

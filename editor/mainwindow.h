@@ -111,6 +111,8 @@ class TForm1 : public QMainWindow {
   // --- grid views of the model ---
   void FillTransponderGrid();
   void FillTerrTransponderGrid();
+  // Column 0 of the terrestrial transponder rows: the language's channel label and the channel number.
+  void LabelTerrChannels();
   void FillSatelliteGrid();
   void FillFavouriteGrids();
   void FillChannelGrids();
@@ -304,7 +306,7 @@ class TForm1 : public QMainWindow {
   // Row moving and the delete items back, ViewFiltered cleared; the grids are the caller's.
   void ClearFilteredState();
   void ResetFilterHeaders();
-  // The satellite grid's "Wszystkie dane" header: a satellite or transponder view is shown.
+  // The satellite grid's all-data header: a satellite or transponder view is shown.
   bool AllDataHeaderShown() const;
   // A favourite group's channels are shown.
   bool FavouriteViewShown() const;

@@ -14,8 +14,8 @@
 namespace editor {
 namespace {
 
-constexpr const char* kListFilter = "Lista Torvex 1.07|*.bin";
-constexpr const char* kSaveFilter = "Lista|*.bin";
+// The open and save dialogs' file pattern, after the language's name of the type.
+constexpr const char* kListFilePattern = "|*.bin";
 constexpr const char* kForeignListFilter = "Lista Mediasat|*.rcu;*.bin";
 // The system's own answers to a foreign list it cannot import.
 constexpr const char* kSecondLayoutMessage = "1530";
@@ -31,7 +31,7 @@ QString WithReason(const QString& text, const std::string& reason) {
 }  // namespace
 
 void TForm1::Otworz1Click() {
-  OpenDialog1.Filter = QString::fromLatin1(kListFilter);
+  OpenDialog1.Filter = Text(MainText::ListFileType) + QLatin1String(kListFilePattern);
   model_.StreamHoldsImage = false;
   const QString shown = OpenDialog1.FileName;
   OpenDialog1.FileName.clear();
@@ -98,7 +98,7 @@ void TForm1::Zapisz1Click() { SaveCurrentList(); }
 
 bool TForm1::SaveCurrentList() {
   SaveDialog1.DefaultExt = QStringLiteral("bin");
-  SaveDialog1.Filter = QString::fromLatin1(kSaveFilter);
+  SaveDialog1.Filter = Text(MainText::SaveFileType) + QLatin1String(kListFilePattern);
   SaveDialog1.OverwritePrompt = true;
   SaveDialog1.FileName.clear();
   if (!model_.SaveForTransfer && !SaveDialog1.Execute(this)) {

@@ -77,10 +77,17 @@ void TForm1::FillTerrTransponderGrid() {
       continue;
     }
     tpt->SetCells(2, i, Number(i));
-    tpt->SetCells(0, i, QStringLiteral("Kan: ") + Number(record.ChannelNumber()));
     tpt->SetCells(1, i, Number(record.Frequency()) + QStringLiteral(" Hz"));
   }
+  LabelTerrChannels();
   tpt->EndUpdate();
+}
+
+void TForm1::LabelTerrChannels() {
+  const QString label = Text(MainText::TerrChannelLabel);
+  for (int i = 1; i <= static_cast<int>(model_.TerrTransponders.size()); ++i)
+    if (!tpt->Cells(2, i).isEmpty())
+      tpt->SetCells(0, i, label + Number(model_.TerrTransponders[static_cast<std::size_t>(i - 1)].ChannelNumber()));
 }
 
 void TForm1::FillSatelliteGrid() {
@@ -168,9 +175,8 @@ void TForm1::FillChannelGrids() {
 }
 
 QString TForm1::ChannelCaption(MainText label, int channels) const {
-  const QString separator =
-      model_.UILanguage == listcore::LanguageGreek ? QStringLiteral("V: ") : QStringLiteral(" ");
-  return Text(label) + separator + Number(channels);
+  const bool tv = label == MainText::TvChannelsLabel || label == MainText::TerrTvChannelsLabel;
+  return Text(label) + Text(tv ? MainText::TvCountSeparator : MainText::RadioCountSeparator) + Number(channels);
 }
 
 void TForm1::SetChannelCaptions() {

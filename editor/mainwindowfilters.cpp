@@ -1,8 +1,8 @@
 // The favourite, satellite and transponder filters: a click on a group name,
 // a satellite or a transponder narrows the satellite channel grids kan and
 // rad to that group's, satellite's or transponder's channels; a click on the
-// group grid's header or the satellite grid's "Wszystkie dane" header shows
-// every channel again. A filtered row shows its row number in the full grid,
+// group grid's header or the satellite grid's all-data header shows every
+// channel again. A filtered row shows its row number in the full grid,
 // so the memo and the channel dialogs still find its channel; order cannot
 // change while a filter is shown.
 #include <QPlainTextEdit>
@@ -15,13 +15,7 @@
 namespace editor {
 namespace {
 
-// The satellite grid's header that leads back to the full view from a
-// satellite or transponder view; the full view shows the name header of the
-// interface language.
-constexpr const char* kAllDataHeader = "Wszystkie dane";
-// The number and icon headers of the channel grids, the same in every view
-// and language.
-constexpr const char* kNumberHeader = "Nr";
+// The icon header of the channel grids, the same in every view and language.
 constexpr const char* kIconHeader = "FTA";
 // Between the group label and the group's name in German.
 constexpr const char* kGermanGroupJoin = "ten - ";
@@ -73,7 +67,13 @@ class FilteredGrid {
 
 }  // namespace
 
-bool TForm1::AllDataHeaderShown() const { return sate->Cells(1, 0) == QLatin1String(kAllDataHeader); }
+bool TForm1::AllDataHeaderShown() const {
+  // Right after a language switch the header is still in the language shown
+  // before it.
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language)
+    if (sate->Cells(1, 0) == editor::Text(ListViewText::AllDataHeader, language, model_.UnscrambleKey)) return true;
+  return false;
+}
 
 bool TForm1::FavouriteViewShown() const { return model_.ViewFiltered && !AllDataHeaderShown(); }
 
@@ -109,7 +109,7 @@ void TForm1::ClearFilteredState() {
 void TForm1::ResetFilterHeaders() {
   ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
   for (grid::TProStringGrid* g : {kan, rad}) {
-    g->SetCells(0, 0, QString::fromLatin1(kNumberHeader));
+    g->SetCells(0, 0, Text(MainText::NumberHeader));
     g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
     g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
   }
@@ -137,7 +137,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     for (grid::TProStringGrid* g : {kan, rad}) {
       g->ClearAll();
       g->SetRowCount(2);
-      g->SetCells(0, 0, QString::fromLatin1(kNumberHeader));
+      g->SetCells(0, 0, Text(MainText::NumberHeader));
       g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
     }
     // c.
@@ -174,7 +174,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     const ChannelIcons icons;
     inf->setUpdatesEnabled(false);
     ResetFilterHeaders();
-    sate->SetCells(1, 0, QString::fromLatin1(kAllDataHeader));
+    sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
     EnterFilteredView();
 
     // b. The satellite's transponders; the symbol rate keeps all 16 bits here.
@@ -227,7 +227,7 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   // 1.
   const ChannelIcons icons;
   ResetFilterHeaders();
-  sate->SetCells(1, 0, QString::fromLatin1(kAllDataHeader));
+  sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
   EnterFilteredView();
   // 2.
   const std::uint32_t t = TransponderMap[static_cast<std::size_t>(s - 1)].slot;

@@ -130,13 +130,7 @@ void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::u
   const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
   const QString satellite =
       code == listcore::TTransponderRec::EmptySatelliteCode ? QString() : sate->Cells(1, (code + 1) / 2);
-  switch (model_.UILanguage) {
-    case listcore::LanguagePolish:
-    case listcore::LanguageEnglish:
-    case listcore::LanguageGreek: lines << QStringLiteral("Satelita: ") + satellite; break;
-    case listcore::LanguageGerman: lines << QStringLiteral("Satellit: ") + satellite; break;
-    default: break;
-  }
+  lines << Text(ListViewText::MemoSatelliteLabel) + satellite;
   inf->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

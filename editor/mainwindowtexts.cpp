@@ -26,14 +26,14 @@ consteval auto ReadableRows() {
     {{"Polski", "Polish", "Πολωνικά", "Polnisch"}},
     {{"Angielski", "English", "Αγγλικά", "Englisch"}},
     {{"Grecki", "Greek", "Ελληνικά", "Griechisch"}},
-    // The German item keeps its caption while the window is in Greek.
-    {{"Niemiecki", "German", "", "Deutsch"}},
-    {{"&Transmisja", "&Transfer", "Μετα&φορά", "Ü&bertragung"}},
+    {{"Niemiecki", "German", "Γερμανικά", "Deutsch"}},
+    {{"&Transmisja", "&Transfer", "Μετα&φορά", "Über&tragung"}},
     {{"Odbiornik -> PC", "Receiver -> PC", "Δέκτης -> Υπολογιστής", "Receiver -> PC"}},
     {{"PC -> Odbiornik", "PC -> Receiver", "Υπολογιστής -> Δέκτης", "PC -> Receiver"}},
     {{"&Drukuj...", "&Print...", "Εκ&τύπωση...", "&Drucken..."}},
     {{"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
     {{"Edytuj kanał", "Edit channel", "Επεξεργασία καναλιού", "Sender bearbeiten"}},
+    {{"&Import...", "&Import...", "Ε&ισαγωγή...", "&Importieren..."}},
 
     {{"Szukaj", "Find", "Αναζήτηση", "Suchen"}},
     // The window caption: "file - version" and this (Greek: "file - " and this).
@@ -49,13 +49,25 @@ consteval auto ReadableRows() {
     {{"Częst.", "Freq.", "Συχν.", "Freq."}},
     {{"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
     {{"Nazwa", "Name", "Όνομα", "Name"}},
+    {{"Nr", "No.", "Α/Α", "Nr."}},
+    {{"Pol.", "Pol.", "Πόλ.", "Pol."}},
+    {{"St.°", "Pos.°", "Θέση°", "Pos.°"}},
+    {{"Nr trans.", "Transp. no.", "Αρ. αναμ.", "Transp.-Nr."}},
+    {{"Częstotliwość", "Frequency", "Συχνότητα", "Frequenz"}},
+    {{"Kan: ", "Ch: ", "Καν: ", "Kanal: "}},
+    {{"Radio", "Radio", "Ράδιο", "Radio"}},
+    {{"Lista Torvex 1.07", "Torvex 1.07 list", "Λίστα Torvex 1.07", "Torvex-1.07-Liste"}},
+    {{"Lista", "List", "Λίστα", "Liste"}},
 
-    // Followed by a blank (Greek: "V: ") and the number of channels.
+    // Followed by the TV or the radio separator and the number of channels.
     {{"Kanały TV:", "TV channels:", "Κανάλια T", "TV-Sender:"}},
-    {{"Stacje radiowe:", "Radio stations:", "Ραδιοφωνικοί σταθμοί ", "Radiosender:"}},
+    {{"Stacje radiowe:", "Radio stations:", "Ραδιοφωνικοί σταθμοί", "Radiosender:"}},
     {{"Naziemne kanały TV:", "Terrestrial TV channels:", "Επίγεια κανάλια T", "Terrestrische TV-Sender:"}},
-    {{"Naziemne stacje radiowe:", "Terrestrial radio stations:", "Επίγειοι ραδιοφωνικοί σταθμοί ",
+    {{"Naziemne stacje radiowe:", "Terrestrial radio stations:", "Επίγειοι ραδιοφωνικοί σταθμοί",
       "Terrestrische Radiosender:"}},
+    // The Greek TV labels end in the "V" of "TV".
+    {{" ", " ", "V: ", " "}},
+    {{" ", " ", ": ", " "}},
 
     {{"Nie wybrano pliku.", "No file was chosen.", "Δεν επιλέχθηκε αρχείο.", "Es wurde keine Datei gewählt."}},
     {{"Plik ma nieprawidłowy rozmiar: to nie jest lista kanałów tego odbiornika.",

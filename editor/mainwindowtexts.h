@@ -10,12 +10,20 @@ enum class MainText {
   // menus
   MenuFile, MenuOpen, MenuSave, MenuExit, MenuEdit, MenuSearch, MenuOptions, MenuRenumber, MenuRangeDelete,
   MenuAbout, MenuLanguage, MenuPolish, MenuEnglish, MenuGreek, MenuGerman, MenuTransmission, MenuReceiverToPc,
-  MenuPcToReceiver, MenuPrint, MenuDeleteChannel, MenuEditChannel,
+  MenuPcToReceiver, MenuPrint, MenuDeleteChannel, MenuEditChannel, MenuImport,
   // window
   SearchButton, TitleText, SatelliteTab, TerrestrialTab, SatellitesPanel, TranspondersPanel, FavouritesPanel,
   VersionPanel, SatelliteNameHeader, FrequencyHeader, ChannelNameHeader, GroupNameHeader,
-  // caption panels of the channel grids
-  TvChannelsLabel, RadioChannelsLabel, TerrTvChannelsLabel, TerrRadioChannelsLabel,
+  NumberHeader, PolarisationHeader, PositionHeader, TerrTransponderHeader, TerrFrequencyHeader,
+  // before a terrestrial transponder's channel number
+  TerrChannelLabel,
+  // the search panel's radio box
+  RadioSearchBox,
+  // the open and save dialogs' file types
+  ListFileType, SaveFileType,
+  // caption panels of the channel grids: a label, a separator and the count
+  TvChannelsLabel, RadioChannelsLabel, TerrTvChannelsLabel, TerrRadioChannelsLabel, TvCountSeparator,
+  RadioCountSeparator,
   // messages
   OpenNoFileChosen, WrongSize, DamagedList, CannotRead, SaveNoFileChosen, SaveTooLarge, CannotWrite, NothingLoaded,
   // About box

@@ -59,6 +59,7 @@ void Tpolacz::FormShow() {
   model_.TransferSucceeded = false;
   lBar->hide();
   TakeMenuItemCaption();
+  Label2->setText(Text(PolaczText::StatusLabel));
   ProgressBar1->SetPosition(0);
   status->clear();
   FillPortList();

@@ -30,6 +30,8 @@ consteval auto ReadableRows() {
       "Transfer failed: a block of the list did not arrive whole. The loaded list is unchanged.",
       "Η μεταφορά απέτυχε: ένα τμήμα της λίστας δεν έφτασε ολόκληρο. Η φορτωμένη λίστα δεν άλλαξε.",
       "Übertragung fehlgeschlagen: ein Block der Liste kam nicht vollständig an. Die geladene Liste ist unverändert."}},
+    // StatusLabel
+    {{"Status: ", "Status: ", "Κατάσταση: ", "Status: "}},
   });
 }
 static_assert(ReadableRows().size() == static_cast<std::size_t>(PolaczText::Count), "one row per text");

@@ -13,6 +13,7 @@ enum class PolaczText {
   Receiving,     // status in the data phase, before the percentage
   NoConnection,  // the receiver never answered
   Failed,        // a block did not arrive whole
+  StatusLabel,   // before the status line
   Count
 };
 

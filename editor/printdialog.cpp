@@ -119,9 +119,14 @@ void TDrukowanie::showEvent(QShowEvent* event) {
 }
 
 void TDrukowanie::FormShow() {
+  const int language = model_.UILanguage;
+  setWindowTitle(PrintDialogString(PrintDialogText::FormCaption, language));
+  ztv->SetCaption(PrintDialogString(PrintDialogText::TvChannels, language));
+  zrad->SetCaption(PrintDialogString(PrintDialogText::RadioChannels, language));
+  SwareCtl1->SetCaption(PrintDialogString(PrintDialogText::Close, language));
   if (sources_.SatelliteCaption) zsat->SetCaption(sources_.SatelliteCaption());
   if (sources_.TransponderCaption) ztra->SetCaption(sources_.TransponderCaption());
-  uok->SetCaption(PrintDialogString(PrintDialogText::PrintCaption, model_.UILanguage));
+  uok->SetCaption(PrintDialogString(PrintDialogText::PrintCaption, language));
 }
 
 void TDrukowanie::SwareCtl1Click() { reject(); }

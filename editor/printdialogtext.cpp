@@ -11,11 +11,10 @@ namespace {
 // while compiling.
 consteval auto ReadableRows() {
   return std::to_array<LanguageRow>({
-    // The dialog's layout is Polish whatever the interface language.
-    {{"Drukuj", "Drukuj", "Drukuj", "Drukuj"}},
-    {{"Kanały TV", "Kanały TV", "Kanały TV", "Kanały TV"}},
-    {{"Kanały radiowe", "Kanały radiowe", "Kanały radiowe", "Kanały radiowe"}},
-    {{"Zamknij", "Zamknij", "Zamknij", "Zamknij"}},
+    {{"Drukuj", "Print", "Εκτύπωση", "Drucken"}},
+    {{"Kanały TV", "TV channels", "Κανάλια TV", "TV-Sender"}},
+    {{"Kanały radiowe", "Radio channels", "Ραδιοφωνικά κανάλια", "Radiosender"}},
+    {{"Zamknij", "Close", "Κλείσιμο", "Schließen"}},
 
     {{"Drukuj", "Print", "Εκτύπωση", "Drucken"}},
     // The version follows the label; the Greek title carries none.

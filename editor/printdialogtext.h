@@ -7,10 +7,10 @@
 namespace editor {
 
 enum class PrintDialogText {
-  FormCaption,    // the dialog's title (layout text)
-  TvChannels,     // check box of the TV list (layout text)
-  RadioChannels,  // check box of the radio list (layout text)
-  Close,          // the close button (layout text)
+  FormCaption,    // the dialog's title
+  TvChannels,     // check box of the TV list
+  RadioChannels,  // check box of the radio list
+  Close,          // the close button
   PrintCaption,   // the print button, in the interface language
   TitleLabel,     // opens the printed title, in the interface language
 };

@@ -12,13 +12,16 @@ namespace {
 
 constexpr int kNameMaxLength = 15;
 
-enum class FavouriteText { NameLabel, NameNotStorable };
+enum class FavouriteText { NameLabel, Title, OkButton, CancelButton, NameNotStorable };
 
 // Polish, English, Greek, German. The message is Polish in every language,
 // as the other dialogs' field messages are.
 consteval auto ReadableRows() {
   return std::to_array<LanguageRow>({
     {{"Ulubione - nazwa:", "Favourite - name:", "Αγαπημένα - όνομα:", "Favoriten - Name:"}},
+    {{"Ulubione", "Favourites", "Αγαπημένα", "Favoriten"}},
+    {{"Akceptuj", "OK", "Εντάξει", "OK"}},
+    {{"Wyjdź", "Cancel", "Άκυρο", "Abbrechen"}},
     // Followed by the character the list cannot hold.
     {{"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać:", "", "", ""}},
   });
@@ -56,9 +59,14 @@ TFulubione::TFulubione(listcore::ListModel& model, TForm1& form) : model_(model)
 }
 
 void TFulubione::FormShow() {
-  // 1. The label by language.
-  Label1->setText(kTable.Text(static_cast<std::size_t>(FavouriteText::NameLabel), model_.UILanguage,
-                              model_.UnscrambleKey));
+  // 1. The texts by language.
+  const auto text = [this](FavouriteText key) {
+    return kTable.Text(static_cast<std::size_t>(key), model_.UILanguage, model_.UnscrambleKey);
+  };
+  Label1->setText(text(FavouriteText::NameLabel));
+  setWindowTitle(text(FavouriteText::Title));
+  uok->SetCaption(text(FavouriteText::OkButton));
+  ucl->SetCaption(text(FavouriteText::CancelButton));
   // 2. The clicked group's row selected and made current in both grids.
   const int row = form_.UluClickRow;
   form_.ulu->SelectRows(row, 1);

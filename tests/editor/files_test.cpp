@@ -40,7 +40,7 @@ class FileCommandTest : public MainWindowTest {
 
 TEST_F(FileCommandTest, OpenShowsTheListWithItsNameAndVersionOnTheFirstPage) {
   const QString path = OpenSample();
-  EXPECT_EQ(dialogFilters.back(), "Lista Torvex 1.07|*.bin");
+  EXPECT_EQ(dialogFilters.back(), "Torvex 1.07 list|*.bin");
   EXPECT_EQ(form->windowTitle(), path + " - 0.7" + English(MainText::TitleText));
   EXPECT_EQ(form->Edit1->text(), "V2.5");
   EXPECT_EQ(form->OpenDialog1.FileName, path);
@@ -116,7 +116,7 @@ TEST_F(FileCommandTest, ASavedListComesBackTheSame) {
   answers.push_back(first);
   form->Zapisz1Click();
   ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
-  EXPECT_EQ(dialogFilters.back(), "Lista|*.bin");
+  EXPECT_EQ(dialogFilters.back(), "List|*.bin");
   EXPECT_EQ(form->SaveDialog1.DefaultExt, "bin");
   EXPECT_TRUE(form->SaveDialog1.OverwritePrompt);
 

@@ -164,7 +164,7 @@ TEST_F(FillTest, TranspondersFillUsedSlotsInOrderAndMapEverySlot) {
   ASSERT_TRUE(messages.empty());
 
   const std::vector<QStringList> expected = {
-      {"Nr", "Freq.", "Pol.", "SR", "FEC", ""},
+      {"No.", "Freq.", "Pol.", "SR", "FEC", ""},
       {"1", "11778", " H", "27500", "2/3", "1"},
       {"2", "12604", " V", "22000", "8/9", "3"},
       {"", "", "", "", "", ""},  // the count says 3, two slots are used
@@ -209,12 +209,12 @@ TEST_F(FillTest, TerrestrialTranspondersKeepTheirSlotAsRow) {
   }));
   ASSERT_TRUE(messages.empty());
   const std::vector<QStringList> expected = {
-      {"Nr trans.", QString::fromUtf8("Częstotliwość"), ""},
+      {"Transp. no.", "Frequency", ""},
       {"", "", ""},
       {"", "", ""},
       {"", "", ""},
       {"", "", ""},
-      {"Kan: 25", "506000 Hz", "5"},
+      {"Ch: 25", "506000 Hz", "5"},
   };
   EXPECT_EQ(Cells(form->tpt, 3), expected);
   EXPECT_TRUE(form->tpt->IsColumnHidden(2));

@@ -19,7 +19,7 @@ class FilterTest : public ChannelViewTest {
     EXPECT_FALSE(model.ViewFiltered);
     for (grid::TProStringGrid* g : {form->kan, form->rad}) {
       EXPECT_TRUE(RowMoving(g));
-      EXPECT_EQ(g->Cells(0, 0), "Nr");
+      EXPECT_EQ(g->Cells(0, 0), "No.");
       EXPECT_EQ(g->Cells(1, 0), "Channel name");
       EXPECT_EQ(g->Cells(2, 0), "FTA");
     }
@@ -61,7 +61,7 @@ TEST_F(FilterTest, AGroupShowsItsSatelliteChannelsNumberedAsInTheFullGrid) {
   EXPECT_EQ(Column(form->kan, 0), (QStringList{"1", "3"}));
   EXPECT_EQ(Column(form->rad, 1), (QStringList{"B"}));
   for (grid::TProStringGrid* g : {form->kan, form->rad}) {
-    EXPECT_EQ(g->Cells(0, 0), "Nr");
+    EXPECT_EQ(g->Cells(0, 0), "No.");
     EXPECT_EQ(g->Cells(1, 0), "Group: Ostatnia");
     EXPECT_EQ(g->Cells(2, 0), "FTA");
   }
@@ -121,9 +121,9 @@ TEST_F(SatelliteFilterTest, ASatelliteShowsItsTranspondersAndChannels) {
   ASSERT_EQ(form->tp->Cells(3, 2), "22000");  // the full view keeps 15 bits
   form->sateClickCell(form->sate, 2, 0);
   ExpectFilteredView();
-  EXPECT_EQ(form->sate->Cells(1, 0), "Wszystkie dane");
+  EXPECT_EQ(form->sate->Cells(1, 0), "All data");
   const std::vector<QStringList> transponders = {
-      {"Nr", "Freq.", "Pol.", "SR", "FEC", ""},
+      {"No.", "Freq.", "Pol.", "SR", "FEC", ""},
       {"1", "11000", " V", "54768", "8/9", "2"},
       {"2", "12000", " H", "27500", "2/3", "3"},
   };
@@ -164,7 +164,7 @@ TEST_F(SatelliteFilterTest, ATransponderShowsItsChannelsUntilTheSatelliteHeaderI
   EXPECT_EQ(Column(form->kan, 0), (QStringList{"3"}));
   EXPECT_EQ(Column(form->rad, 1), (QStringList{"Three"}));
   EXPECT_EQ(form->tp->RowCount(), 4);  // tp itself stays as it is
-  EXPECT_EQ(form->sate->Cells(1, 0), "Wszystkie dane");
+  EXPECT_EQ(form->sate->Cells(1, 0), "All data");
 
   // From the satellite view to one of its transponders: tp keeps the
   // satellite's rows, and its hidden column still names the slot.

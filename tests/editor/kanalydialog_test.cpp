@@ -153,8 +153,9 @@ TEST_F(ChannelDialogTest, CaptionsFollowTheLanguageWithTheSkipBoxsGreekTextPerDi
   }
   EXPECT_EQ(fkanalyrs.objectName(), "fkanalyrs");
   EXPECT_EQ(fkanalyrs.zab->objectName(), "zabr");
-  EXPECT_EQ(fkanalyrs.windowTitle(), "Kanal radiowy");
-  EXPECT_EQ(fkanalyts.windowTitle(), "Kanal satelitarny");
+  // Titled in the language last shown.
+  EXPECT_EQ(fkanalyrs.windowTitle(), "Radiosender");
+  EXPECT_EQ(fkanalyts.windowTitle(), "TV-Sender");
 }
 
 TEST_F(ChannelDialogTest, OkWritesEveryFieldIntoTheRecordAndEnablesSave) {

@@ -166,9 +166,9 @@ TEST_F(MainWindowTest, TheCheckedLanguageChangesNothing) {
   EXPECT_TRUE(form->Angielski1->Checked());
 }
 
-TEST_F(MainWindowTest, GreekKeepsTheGermanItemAndDropsTheVersionFromTheCaption) {
+TEST_F(MainWindowTest, GreekNamesTheGermanItemAndDropsTheVersionFromTheCaption) {
   form->Grecki1Click();
-  EXPECT_EQ(form->Niemiecki1->Caption(), TextIn(MainText::MenuGerman, LanguageEnglish));
+  EXPECT_EQ(form->Niemiecki1->Caption(), QString::fromUtf8("Γερμανικά"));
   EXPECT_EQ(form->plik1->Caption(), TextIn(MainText::MenuFile, LanguageGreek));
   EXPECT_EQ(form->windowTitle(), " - " + TextIn(MainText::TitleText, LanguageGreek));
   EXPECT_EQ(form->pkants->Caption(), TextIn(MainText::TvChannelsLabel, LanguageGreek) + "V: 0");
@@ -178,7 +178,6 @@ TEST(MainWindowTexts, EveryTextIsWrittenInEveryLanguage) {
   for (int key = 0; key <= static_cast<int>(MainText::AboutLanguages); ++key)
     for (int language = LanguagePolish; language <= LanguageGerman; ++language) {
       const QString text = TextIn(static_cast<MainText>(key), language);
-      if (static_cast<MainText>(key) == MainText::MenuGerman && language == LanguageGreek) continue;
       EXPECT_FALSE(text.isEmpty()) << key << " " << language;
       EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << key << " " << language;
     }

@@ -130,7 +130,7 @@ TEST_F(MemoTest, TheSelectedChannelsDataAndSatellite) {
   bool canSelect = true;
   form->kanSelectCell(form->kan, 1, 1, canSelect);
   EXPECT_EQ(Memo(), (QStringList{"Name: Own audio", "Video PID: 512", "Audio PID: 650", "PCR PID: 513",
-                                 "TXT PID: 8190", "PMT PID: 32", "SID: 54321", "Satelita: " + satellite}));
+                                 "TXT PID: 8190", "PMT PID: 32", "SID: 54321", "Satellite: " + satellite}));
 
   // The second used track of the channel, in table order.
   form->radSelectCell(form->rad, 1, 1, canSelect);
@@ -199,10 +199,10 @@ TEST_F(MemoTest, AChannelOnNoSatelliteNamesNone) {
     bool canSelect = true;
     for (int row : {1, 2}) {
       form->kanSelectCell(form->kan, 1, row, canSelect);
-      EXPECT_EQ(Memo().last(), "Satelita: ") << row;
+      EXPECT_EQ(Memo().last(), "Satellite: ") << row;
     }
     form->kanSelectCell(form->kan, 1, 3, canSelect);
-    EXPECT_EQ(Memo().last(), "Satelita: " + satellite);
+    EXPECT_EQ(Memo().last(), "Satellite: " + satellite);
   }
 }
 

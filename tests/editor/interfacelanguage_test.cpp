@@ -1,0 +1,311 @@
+// What a user reads in every window of the program in each interface
+// language: the texts follow the chosen language, and each menu's mnemonics
+// lead to one item only.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "editor/program.h"
+#include "platform/ui/filedialogs.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/modalrun.h"
+#include "tests/support/listbuilder.h"
+
+namespace editor {
+namespace {
+
+using controls::promenus::TMenuItem;
+
+constexpr std::array<const char*, 4> kLanguageNames = {"Polish", "English", "Greek", "German"};
+
+// The program's windows as the user meets them: a list open, shown in the
+// test's language after a switch from another one, so that every text has
+// been set by the switch with the list on screen.
+class InterfaceLanguage : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    platform::ui::SetMessageBoxHook([](platform::ui::MessageKind, const QString&, const QString&) {});
+    platform::ui::TFileDialog::SetExecuteHook([this](platform::ui::TFileDialog& dialog) {
+      fileTypes_.push_back(dialog.Filter);
+      dialog.FileName = listPath_;
+      return !listPath_.isEmpty();
+    });
+    platform::ui::SetShowModalHook([](QDialog& dialog) {
+      dialog.show();
+      return 0;
+    });
+    program_ = std::make_unique<Program>();
+
+    listbuilder::ListSpec list;
+    list.transponders = {{.satellite = 1}};
+    listbuilder::ChannelSpec tv, radio, terrTv, terrRadio;
+    tv.name = "TV";
+    radio.name = "Radio";
+    radio.radio = true;
+    terrTv.name = "Ground TV";
+    terrRadio.name = "Ground radio";
+    terrRadio.radio = true;
+    for (listbuilder::ChannelSpec* c : {&terrTv, &terrRadio}) {
+      c->satellite = false;
+      c->terrestrial = true;
+    }
+    list.channels = {tv, radio, terrTv, terrRadio};
+    list.terrTransponders = {{.frequency = 506000, .channelNumber = 25}};
+    listPath_ = dir_.filePath("list.bin");
+    listbuilder::WriteFile(listPath_.toStdString(), listbuilder::Build(list).file);
+
+    const int language = GetParam();
+    Choose(language);
+    Form().Otworz1Click();
+    ASSERT_TRUE(Form().pagecontrol1->isVisibleTo(&Form()));
+    listPath_.clear();
+    Choose(language == listcore::LanguagePolish ? listcore::LanguageGerman : listcore::LanguagePolish);
+    Choose(language);
+  }
+  void TearDown() override {
+    program_.reset();
+    platform::ui::SetShowModalHook({});
+    platform::ui::TFileDialog::SetExecuteHook({});
+    platform::ui::SetMessageBoxHook({});
+  }
+
+  TForm1& Form() { return program_->Form1(); }
+
+  // Clicks the language's item of the Language menu.
+  void Choose(int language) {
+    TForm1& form = Form();
+    const std::array<TMenuItem*, 4> items = {form.Polski1, form.Angielski1, form.Grecki1, form.Niemiecki1};
+    items[static_cast<std::size_t>(language - 1)]->Click();
+  }
+
+  QTemporaryDir dir_;
+  QString listPath_;
+  QStringList fileTypes_;
+  std::unique_ptr<Program> program_;
+};
+
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) {
+  return kLanguageNames[static_cast<std::size_t>(info.param - 1)];
+}
+
+// The caption on the row of `field`, left of it.
+QString CaptionBeside(const QWidget* field) {
+  for (const QLabel* label : field->parentWidget()->findChildren<QLabel*>()) {
+    const QRect at = label->geometry();
+    if (at.right() < field->x() && field->geometry().contains(field->x(), at.center().y())) return label->text();
+  }
+  return QString();
+}
+
+// Where a text is shown, and what it reads in Polish, English, Greek and German.
+struct Place {
+  const char* name;
+  std::function<QString(Program&)> shown;
+  std::array<const char*, 4> texts;
+};
+
+QString MemoSatelliteLabel(Program& p) {
+  TForm1& form = p.Form1();
+  bool canSelect = true;
+  form.kanSelectCell(form.kan, 1, 1, canSelect);
+  const QString line = form.inf->toPlainText().split('\n').last();
+  const QString satellite = form.sate->Cells(1, 1);
+  return line.endsWith(satellite) ? line.chopped(satellite.size()) : line;
+}
+
+QString SatelliteViewHeader(Program& p) {
+  TForm1& form = p.Form1();
+  form.sateClickCell(form.sate, 1, 1);
+  const QString header = form.sate->Cells(1, 0);
+  form.sateClickCell(form.sate, 0, 1);
+  return header;
+}
+
+// Shows `dialog` through the window's command, reads it and cancels it.
+template <class Dialog>
+QString WhileShown(Dialog& dialog, const std::function<void()>& open, const std::function<QString()>& read) {
+  open();
+  EXPECT_TRUE(dialog.isVisible());
+  const QString text = read();
+  dialog.uclClick();
+  return text;
+}
+
+QString InTvDialog(Program& p, const std::function<QString(ChannelDialog&)>& read) {
+  Tfkanalyts& dialog = p.fkanalyts();
+  return WhileShown(dialog, [&] { p.Form1().kanDblClickCell(p.Form1().kan, 1, 1); }, [&] { return read(dialog); });
+}
+
+QString InRadioDialog(Program& p, const std::function<QString(ChannelDialog&)>& read) {
+  Tfkanalyrs& dialog = p.fkanalyrs();
+  return WhileShown(dialog, [&] { p.Form1().radDblClickCell(p.Form1().rad, 1, 1); }, [&] { return read(dialog); });
+}
+
+QString InFavouriteDialog(Program& p, const std::function<QString(TFulubione&)>& read) {
+  TFulubione& dialog = p.Fulubione();
+  return WhileShown(dialog, [&] { p.Form1().uluDblClickCell(p.Form1().ulu, 1, 1); }, [&] { return read(dialog); });
+}
+
+QString InPrintDialog(Program& p, const std::function<QString(TDrukowanie&)>& read) {
+  TDrukowanie& dialog = p.Drukowanie();
+  dialog.show();
+  const QString text = read(dialog);
+  dialog.reject();
+  return text;
+}
+
+QString InReceiveDialog(Program& p, const std::function<QString(Tpolacz&)>& read) {
+  Tpolacz& dialog = p.polacz();
+  dialog.show();
+  const QString text = read(dialog);
+  dialog.reject();
+  return text;
+}
+
+const Place kPlaces[] = {
+    // the main window's menus and popups
+    {"ImportItem", [](Program& p) { return p.Form1().Import1->Caption(); },
+     {"&Import...", "&Import...", "Ε&ισαγωγή...", "&Importieren..."}},
+    {"PolishItem", [](Program& p) { return p.Form1().Polski1->Caption(); },
+     {"Polski", "Polish", "Πολωνικά", "Polnisch"}},
+    {"EnglishItem", [](Program& p) { return p.Form1().Angielski1->Caption(); },
+     {"Angielski", "English", "Αγγλικά", "Englisch"}},
+    {"GreekItem", [](Program& p) { return p.Form1().Grecki1->Caption(); },
+     {"Grecki", "Greek", "Ελληνικά", "Griechisch"}},
+    {"GermanItem", [](Program& p) { return p.Form1().Niemiecki1->Caption(); },
+     {"Niemiecki", "German", "Γερμανικά", "Deutsch"}},
+    {"TerrestrialTvDeleteItem", [](Program& p) { return p.Form1().usunkantt->Caption(); },
+     {"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
+    {"TerrestrialRadioDeleteItem", [](Program& p) { return p.Form1().MenuItem1->Caption(); },
+     {"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
+    // grid headers and cells
+    {"TerrestrialTvNameHeader", [](Program& p) { return p.Form1().kantt->Cells(1, 0); },
+     {"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
+    {"TerrestrialRadioNameHeader", [](Program& p) { return p.Form1().radtt->Cells(1, 0); },
+     {"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
+    {"TerrestrialTransponderNumberHeader", [](Program& p) { return p.Form1().tpt->Cells(0, 0); },
+     {"Nr trans.", "Transp. no.", "Αρ. αναμ.", "Transp.-Nr."}},
+    {"TerrestrialFrequencyHeader", [](Program& p) { return p.Form1().tpt->Cells(1, 0); },
+     {"Częstotliwość", "Frequency", "Συχνότητα", "Frequenz"}},
+    {"TerrestrialTransponderChannel", [](Program& p) { return p.Form1().tpt->Cells(0, 1); },
+     {"Kan: 25", "Ch: 25", "Καν: 25", "Kanal: 25"}},
+    {"TerrestrialGroupNameHeader", [](Program& p) { return p.Form1().ulu1->Cells(1, 0); },
+     {"Nazwa", "Name", "Όνομα", "Name"}},
+    {"ChannelNumberHeader", [](Program& p) { return p.Form1().kantt->Cells(0, 0); }, {"Nr", "No.", "Α/Α", "Nr."}},
+    {"SatelliteNumberHeader", [](Program& p) { return p.Form1().sate->Cells(0, 0); }, {"Nr", "No.", "Α/Α", "Nr."}},
+    {"PolarisationHeader", [](Program& p) { return p.Form1().tp->Cells(2, 0); }, {"Pol.", "Pol.", "Πόλ.", "Pol."}},
+    {"PositionHeader", [](Program& p) { return p.Form1().sate->Cells(2, 0); }, {"St.°", "Pos.°", "Θέση°", "Pos.°"}},
+    {"SatelliteViewHeader", SatelliteViewHeader, {"Wszystkie dane", "All data", "Όλα τα δεδομένα", "Alle Daten"}},
+    // caption panels, search panel and memo
+    {"TvCaption", [](Program& p) { return p.Form1().pkants->Caption(); },
+     {"Kanały TV: 1", "TV channels: 1", "Κανάλια TV: 1", "TV-Sender: 1"}},
+    {"RadioCaption", [](Program& p) { return p.Form1().pkanrs->Caption(); },
+     {"Stacje radiowe: 1", "Radio stations: 1", "Ραδιοφωνικοί σταθμοί: 1", "Radiosender: 1"}},
+    {"TerrestrialRadioCaption", [](Program& p) { return p.Form1().pkanrstt->Caption(); },
+     {"Naziemne stacje radiowe: 1", "Terrestrial radio stations: 1", "Επίγειοι ραδιοφωνικοί σταθμοί: 1",
+      "Terrestrische Radiosender: 1"}},
+    {"RadioSearchBox", [](Program& p) { return p.Form1().scrad->Caption(); }, {"Radio", "Radio", "Ράδιο", "Radio"}},
+    {"MemoSatelliteLabel", MemoSatelliteLabel, {"Satelita: ", "Satellite: ", "Δορυφόρος: ", "Satellit: "}},
+    // the channel dialogs
+    {"TvDialogTitle", [](Program& p) { return InTvDialog(p, [](ChannelDialog& d) { return d.windowTitle(); }); },
+     {"Kanał satelitarny", "TV channel", "Τηλεοπτικό κανάλι", "TV-Sender"}},
+    {"TvDialogAudioTrack",
+     [](Program& p) { return InTvDialog(p, [](ChannelDialog& d) { return CaptionBeside(d.stau); }); },
+     {"Strumień audio :", "Audio track :", "Κομμάτι ήχου :", "Tonspur :"}},
+    {"RadioDialogTitle",
+     [](Program& p) { return InRadioDialog(p, [](ChannelDialog& d) { return d.windowTitle(); }); },
+     {"Kanał radiowy", "Radio channel", "Ραδιοφωνικό κανάλι", "Radiosender"}},
+    {"RadioDialogAudioTrack",
+     [](Program& p) { return InRadioDialog(p, [](ChannelDialog& d) { return CaptionBeside(d.stau); }); },
+     {"Strumień audio :", "Audio track :", "Κομμάτι ήχου :", "Tonspur :"}},
+    // the favourite-group dialog
+    {"FavouriteDialogTitle",
+     [](Program& p) { return InFavouriteDialog(p, [](TFulubione& d) { return d.windowTitle(); }); },
+     {"Ulubione", "Favourites", "Αγαπημένα", "Favoriten"}},
+    {"FavouriteDialogOk",
+     [](Program& p) { return InFavouriteDialog(p, [](TFulubione& d) { return d.uok->Caption(); }); },
+     {"Akceptuj", "OK", "Εντάξει", "OK"}},
+    {"FavouriteDialogCancel",
+     [](Program& p) { return InFavouriteDialog(p, [](TFulubione& d) { return d.ucl->Caption(); }); },
+     {"Wyjdź", "Cancel", "Άκυρο", "Abbrechen"}},
+    // the print dialog
+    {"PrintDialogTitle",
+     [](Program& p) { return InPrintDialog(p, [](TDrukowanie& d) { return d.windowTitle(); }); },
+     {"Drukuj", "Print", "Εκτύπωση", "Drucken"}},
+    {"PrintDialogTvBox", [](Program& p) { return InPrintDialog(p, [](TDrukowanie& d) { return d.ztv->Caption(); }); },
+     {"Kanały TV", "TV channels", "Κανάλια TV", "TV-Sender"}},
+    {"PrintDialogRadioBox",
+     [](Program& p) { return InPrintDialog(p, [](TDrukowanie& d) { return d.zrad->Caption(); }); },
+     {"Kanały radiowe", "Radio channels", "Ραδιοφωνικά κανάλια", "Radiosender"}},
+    {"PrintDialogClose",
+     [](Program& p) { return InPrintDialog(p, [](TDrukowanie& d) { return d.SwareCtl1->Caption(); }); },
+     {"Zamknij", "Close", "Κλείσιμο", "Schließen"}},
+    // the receive dialog
+    {"ReceiveDialogStatusLabel",
+     [](Program& p) { return InReceiveDialog(p, [](Tpolacz& d) { return d.Label2->text(); }); },
+     {"Status: ", "Status: ", "Κατάσταση: ", "Status: "}},
+};
+
+TEST_P(InterfaceLanguage, EveryTextFollowsTheChosenLanguage) {
+  const auto language = static_cast<std::size_t>(GetParam() - 1);
+  for (const Place& place : kPlaces) {
+    SCOPED_TRACE(place.name);
+    EXPECT_EQ(place.shown(*program_).toStdString(), place.texts[language]);
+  }
+}
+
+TEST_P(InterfaceLanguage, TheFileDialogsNameTheListTypeInTheChosenLanguage) {
+  const std::array<const char*, 4> listType = {"Lista Torvex 1.07|*.bin", "Torvex 1.07 list|*.bin",
+                                               "Λίστα Torvex 1.07|*.bin", "Torvex-1.07-Liste|*.bin"};
+  const std::array<const char*, 4> saveType = {"Lista|*.bin", "List|*.bin", "Λίστα|*.bin", "Liste|*.bin"};
+  const auto language = static_cast<std::size_t>(GetParam() - 1);
+  ASSERT_EQ(fileTypes_.size(), 1);
+  EXPECT_EQ(fileTypes_[0].toStdString(), listType[language]);
+  Form().Zapisz1Click();  // cancelled
+  ASSERT_EQ(fileTypes_.size(), 2);
+  EXPECT_EQ(fileTypes_[1].toStdString(), saveType[language]);
+}
+
+// No two items of one menu share a mnemonic, so Alt and a letter always
+// reach the one item the user reads it on.
+void ExpectUniqueMnemonics(const TMenuItem& menu, const std::string& path) {
+  std::map<int, QString> seen;
+  for (int i = 0; i < menu.Count(); ++i) {
+    const TMenuItem& item = *menu.Items(i);
+    if (item.IsLine()) continue;
+    const QKeySequence mnemonic = QKeySequence::mnemonic(item.Caption());
+    if (!mnemonic.isEmpty()) {
+      const auto [first, fresh] = seen.emplace(mnemonic[0].toCombined(), item.Caption());
+      EXPECT_TRUE(fresh) << path << ": \"" << item.Caption().toStdString() << "\" and \""
+                         << first->second.toStdString() << "\" share " << mnemonic.toString().toStdString();
+    }
+    if (item.Count() > 0) ExpectUniqueMnemonics(item, path + " > " + item.Caption().toStdString());
+  }
+}
+
+TEST_P(InterfaceLanguage, EachMenusMnemonicsAreUnique) {
+  TForm1& form = Form();
+  ExpectUniqueMnemonics(form.menug->Items(), "menu bar");
+  ExpectUniqueMnemonics(form.popkan->Items(), "TV popup");
+  ExpectUniqueMnemonics(form.poprad->Items(), "radio popup");
+  ExpectUniqueMnemonics(form.popkantt->Items(), "terrestrial TV popup");
+  ExpectUniqueMnemonics(form.popradtt->Items(), "terrestrial radio popup");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLanguage,
+                         ::testing::Values(listcore::LanguagePolish, listcore::LanguageEnglish,
+                                           listcore::LanguageGreek, listcore::LanguageGerman),
+                         LanguageName);
+
+}  // namespace
+}  // namespace editor
