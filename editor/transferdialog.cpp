@@ -1,5 +1,7 @@
 #include "editor/transferdialog.h"
 
+#include <QLayout>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <string>
 #include <vector>
@@ -56,6 +58,30 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
 void TransferDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
+}
+
+bool TransferDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // A new status text or another desktop font asks the layout again.
+  if (event->type() == QEvent::LayoutRequest) FitHeightToTexts();
+  return handled;
+}
+
+void TransferDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitHeightToTexts();
+}
+
+void TransferDialog::FitHeightToTexts() {
+  // A window takes its layout's minimum size, which does not know how many
+  // lines a wrapped status text needs at the window's width: without this
+  // the text is squeezed into too few lines and cut at its top and bottom.
+  QLayout* form = layout();
+  if (!form || !form->hasHeightForWidth()) return;
+  const int needed = form->totalHeightForWidth(width());
+  if (needed <= 0) return;
+  if (minimumHeight() != needed) setMinimumHeight(needed);
+  if (height() < needed) resize(width(), needed);
 }
 
 void TransferDialog::done(int result) {

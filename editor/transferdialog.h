@@ -78,7 +78,11 @@ class TransferDialog : public QDialog {
 
  private:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void done(int result) override;
+  // Keeps the window tall enough for its wrapped texts at its width.
+  void FitHeightToTexts();
 
   bool running_ = false;
 };
