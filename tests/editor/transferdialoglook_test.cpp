@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QLabel>
 #include <QTest>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "editor/pola.h"
 #include "editor/poladt.h"
@@ -85,6 +88,51 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TransferDialogTexts,
                                            FontCase{"WideFace", "DejaVu Sans", 12},
                                            FontCase{"Large", "Liberation Sans", 14}),
                          [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+
+// The port list names each port as the system does, wide enough to show the
+// name whole, and chooses a USB adapter over the ports built into the
+// machine, which sort first; the path stays what is opened.
+TEST_F(TransferDialogTest, PortListPrefersAUsbAdapterAndNamesEachPort) {
+  const struct {
+    const char* name;
+    std::vector<std::string> ports;
+    std::map<std::string, std::string> products;
+    const char* chosen;
+  } cases[] = {
+      {"an adapter beside built-in ports",
+       {"ttyS0", "ttyS1", "ttyUSB0"},
+       {{"ttyUSB0", "USB-Serial Controller"}},
+       "/dev/ttyUSB0"},
+      {"a modem-class adapter with a long name",
+       {"ttyACM0", "ttyS0"},
+       {{"ttyACM0", "Dual RS232-HS Receiver Programming Cable Deluxe"}},
+       "/dev/ttyACM0"},
+      {"the first of two adapters", {"ttyUSB1", "ttyS4", "ttyUSB0"}, {}, "/dev/ttyUSB0"},
+      {"built-in ports only", {"ttyS1", "ttyS0"}, {}, "/dev/ttyS0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PortTree tree("/dev", c.ports, c.products);
+    std::unique_ptr<TransferDialog> dialogs[] = {std::make_unique<Tpolacz>(model), std::make_unique<Tpolaczdt>(model)};
+    for (const auto& dialog : dialogs) {
+      Show(*dialog, tree);
+      ASSERT_EQ(dialog->ComboBox1->count(), static_cast<int>(c.ports.size()));
+      EXPECT_EQ(dialog->ComboBox1->Text(), c.chosen);
+      const serport::TCustomSerialPort& port =
+          dynamic_cast<Tpolacz*>(dialog.get()) ? static_cast<Tpolacz&>(*dialog).SerialPort1
+                                               : static_cast<Tpolaczdt&>(*dialog).SerialPort12;
+      EXPECT_EQ(port.Port(), c.chosen);
+      for (const auto& [name, product] : c.products) {
+        const QString shown = QStringLiteral("/dev/%1 (%2)").arg(QString::fromStdString(name), QString::fromStdString(product));
+        EXPECT_GE(dialog->ComboBox1->findText(shown), 0) << shown.toStdString();
+      }
+      QApplication::sendPostedEvents();
+      QApplication::processEvents();
+      EXPECT_GE(dialog->ComboBox1->width(), dialog->ComboBox1->sizeHint().width()) << "the chosen name is cut";
+      dialog->close();
+    }
+  }
+}
 
 }  // namespace
 }  // namespace editor
