@@ -315,6 +315,43 @@ TEST_F(PrintDialog, EachCheckedListIsAJobOfItsOwnInOrder) {
   EXPECT_EQ(transponders.pageTexts[1].count("Czest."), 4);
 }
 
+// A list without rows (an empty list, a satellite without transponders)
+// prints its title and header, and the lists checked with it print too.
+TEST_F(PrintDialog, AListWithoutRowsPrintsItsTitleAndHeaderAndTheOthersPrint) {
+  const struct {
+    const char* name;
+    grid::TProStringGrid MainWindowGrids::*empty;
+    const char* header;
+  } cases[] = {{"TV channels", &MainWindowGrids::kan, "Nazwa kanalu"}, {"transponders", &MainWindowGrids::tp, "Czest."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& file : JobFiles()) QFile::remove(dir_.filePath(file));
+    MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+    MainWindowGrids::FillChannels(grids_.rad, "Radio", 2);
+    grids_.FillTransponders(5);
+    (grids_.*c.empty).SetRowCount(1);  // the header row alone
+    TDrukowanie dialog(model_, Sources());
+    dialog.show();
+    Check(dialog, true, true, true, true);
+    dialog.uokClick();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(JobFiles().size(), 4);
+    const QStringList wanted[] = {{"TV3"}, {"Radio2"}, {"Sat60"}, {"10705"}};
+    for (int job = 1; job <= 4; ++job) {
+      const PdfProbe pdf = Job(job);
+      ASSERT_EQ(pdf.pages, 1) << job;
+      const QString& page = pdf.pageTexts[0];
+      EXPECT_TRUE(page.contains("Darevi - lista kanałów, wersja 0.7 - /home/user/lista.bin")) << job;
+      const bool empty = (job == 1 && c.empty == &MainWindowGrids::kan) || (job == 4 && c.empty == &MainWindowGrids::tp);
+      if (empty)
+        EXPECT_EQ(page.count(c.header), 4) << page.toStdString();
+      else
+        EXPECT_TRUE(page.contains(wanted[job - 1][0])) << job << page.toStdString();
+    }
+  }
+}
+
 TEST_F(PrintDialog, SetupAnswerDecidesWhetherAnythingPrints) {
   MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
   const struct {
