@@ -93,7 +93,10 @@ TDrukowanie::TDrukowanie(listcore::ListModel& model, TPrintSources sources, QWid
   print.RepeatFixedRows = true;
   print.RepeatFixedCols = true;
   print.Orientation = grid::TPrinterOrientation::poPortrait;
-  print.FitToPage = grid::TFitToPage::fpNever;
+  // The layout's columns are a little wider than A4 between the margins,
+  // and paper may be narrower still: they shrink to fit between the
+  // margins rather than push the last column onto a page of its own.
+  print.FitToPage = grid::TFitToPage::fpShrink;
   print.DateFormat = QStringLiteral("  dd/mm/yyyy");
   print.PageNumSep = QStringLiteral("/");
   print.PrintGraphics = false;

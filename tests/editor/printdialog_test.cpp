@@ -352,6 +352,54 @@ TEST_F(PrintDialog, AListWithoutRowsPrintsItsTitleAndHeaderAndTheOthersPrint) {
   }
 }
 
+// Whatever font the printer gives for the layout's font, every list prints
+// every character of its names, numbers and headers, on one page width
+// between the margins of 5 mm.
+TEST_F(PrintDialog, WideTextsPrintWholeBetweenTheMargins) {
+  constexpr double kMarginPoints = 50 * 72 / 254.0;
+  const QStringList names = {"WWWWWWWWWWWWWWWW", "POLSAT SPORT EXT", "ŚŻŹĆŃÓŁĘĄ ŚŻŹĆŃÓ", "MMMMMMMMMMMMMMMM"};
+  constexpr int kChannels = 252;  // a full page
+  grids_.kan.SetRowCount(kChannels + 1);
+  for (int r = 1; r <= kChannels; ++r) {
+    grids_.kan.SetCells(0, r, QString::number(3748 + r));  // up to 4000
+    grids_.kan.SetCells(1, r, names[r % names.size()]);
+    grids_.kan.SetCellColors(1, r, kDataColor);
+    grids_.kan.SetCellColors(2, r, r % 2 ? kScrambledColor : kFreeColor);
+  }
+  for (int row = 1; row <= 60; ++row) grids_.sate.SetCells(1, row, QStringLiteral("WWWWWWWWWWWWWWWWWW"));  // 18 letters
+  grids_.FillTransponders(kChannels);
+  for (int r = 1; r <= kChannels; ++r) grids_.tp.SetCells(0, r, QString::number(1748 + r));
+  TDrukowanie dialog(model_, Sources());
+  Check(dialog, true, false, true, true);
+  dialog.uokClick();
+  const struct {
+    const char* list;
+    std::vector<std::pair<QString, int>> whole;  // texts and how often each prints
+  } jobs[] = {
+      {"TV channels", {{"WWWWWWWWWWWWWWWW", kChannels / 4}, {"FTA", 4}, {"4000", 1}}},
+      {"satellites", {{"WWWWWWWWWWWWWWWWWW", 60}}},
+      {"transponders", {{"2000", 1}}},
+  };
+  for (int job = 1; job <= static_cast<int>(std::size(jobs)); ++job) {
+    SCOPED_TRACE(jobs[job - 1].list);
+    const QString file = dir_.filePath(job == 1 ? QStringLiteral("list.pdf") : QStringLiteral("list-%1.pdf").arg(job));
+    const PdfProbe pdf = ReadPdf(file);
+    ASSERT_EQ(pdf.pages, 1);  // no column pushed onto a page of its own
+    for (const auto& [text, count] : jobs[job - 1].whole)
+      EXPECT_EQ(std::count_if(pdf.pageWords[0].begin(), pdf.pageWords[0].end(),
+                              [&text](const testsupport::PdfWord& word) { return word.text == text; }),
+                count)
+          << text.toStdString();
+    const testsupport::PdfInk ink(file, 1);
+    ASSERT_TRUE(ink.Valid());
+    const QStringList notWhole = ink.WordsNotWhole(pdf.pageWords[0]);
+    EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(' ').toStdString();
+    const QRectF printed = ink.Box();
+    EXPECT_GE(printed.left(), kMarginPoints - 0.5);
+    EXPECT_LE(printed.right(), pdf.pageWidth - kMarginPoints + 0.5);
+  }
+}
+
 TEST_F(PrintDialog, SetupAnswerDecidesWhetherAnythingPrints) {
   MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
   const struct {
