@@ -448,7 +448,9 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
       // A smaller line stands on the line its neighbours stand on.
       const QFontMetrics normal(cellFont_), smaller(fitted);
       const int ascent = normal.ascent() - smaller.ascent(), descent = normal.descent() - smaller.descent();
-      inside.translate(0, flagsV == Qt::AlignTop ? ascent : flagsV == Qt::AlignBottom ? -descent : (ascent - descent) / 2);
+      inside.translate(0, flagsV == Qt::AlignTop      ? ascent
+                          : flagsV == Qt::AlignBottom ? -descent
+                                                      : (ascent - descent) / 2);
     }
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);

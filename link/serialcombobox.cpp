@@ -21,7 +21,8 @@ void Fill(QComboBox& items, const std::vector<std::string>& texts) {
 
 void AddPortItem(QComboBox& items, const std::string& path, const std::string& product) {
   const QString value = QString::fromStdString(path);
-  const QString shown = product.empty() ? value : value + QStringLiteral(" (") + QString::fromStdString(product) + QLatin1Char(')');
+  const QString shown =
+      product.empty() ? value : value + QStringLiteral(" (") + QString::fromStdString(product) + QLatin1Char(')');
   items.addItem(shown, value);
 }
 

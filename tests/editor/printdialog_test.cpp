@@ -322,7 +322,8 @@ TEST_F(PrintDialog, AListWithoutRowsPrintsItsTitleAndHeaderAndTheOthersPrint) {
     const char* name;
     grid::TProStringGrid MainWindowGrids::*empty;
     const char* header;
-  } cases[] = {{"TV channels", &MainWindowGrids::kan, "Nazwa kanalu"}, {"transponders", &MainWindowGrids::tp, "Czest."}};
+  } cases[] = {{"TV channels", &MainWindowGrids::kan, "Nazwa kanalu"},
+               {"transponders", &MainWindowGrids::tp, "Czest."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     for (const QString& file : JobFiles()) QFile::remove(dir_.filePath(file));
@@ -343,7 +344,8 @@ TEST_F(PrintDialog, AListWithoutRowsPrintsItsTitleAndHeaderAndTheOthersPrint) {
       ASSERT_EQ(pdf.pages, 1) << job;
       const QString& page = pdf.pageTexts[0];
       EXPECT_TRUE(page.contains("Darevi - lista kanałów, wersja 0.7 - /home/user/lista.bin")) << job;
-      const bool empty = (job == 1 && c.empty == &MainWindowGrids::kan) || (job == 4 && c.empty == &MainWindowGrids::tp);
+      const bool empty =
+          (job == 1 && c.empty == &MainWindowGrids::kan) || (job == 4 && c.empty == &MainWindowGrids::tp);
       if (empty)
         EXPECT_EQ(page.count(c.header), 4) << page.toStdString();
       else
@@ -357,7 +359,8 @@ TEST_F(PrintDialog, AListWithoutRowsPrintsItsTitleAndHeaderAndTheOthersPrint) {
 // between the margins of 5 mm.
 TEST_F(PrintDialog, WideTextsPrintWholeBetweenTheMargins) {
   constexpr double kMarginPoints = 50 * 72 / 254.0;
-  const QStringList names = {"WWWWWWWWWWWWWWWW", "POLSAT SPORT EXT", "ŚŻŹĆŃÓŁĘĄ ŚŻŹĆŃÓ", "MMMMMMMMMMMMMMMM"};
+  const QStringList names = {"WWWWWWWWWWWWWWWW", "POLSAT SPORT EXT", "ŚŻŹĆŃÓŁĘĄ ŚŻŹĆŃÓ",
+                             "MMMMMMMMMMMMMMMM"};
   constexpr int kChannels = 252;  // a full page
   grids_.kan.SetRowCount(kChannels + 1);
   for (int r = 1; r <= kChannels; ++r) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/pola.h"
@@ -113,17 +114,18 @@ TEST_F(TransferDialogTest, PortListPrefersAUsbAdapterAndNamesEachPort) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const PortTree tree("/dev", c.ports, c.products);
-    std::unique_ptr<TransferDialog> dialogs[] = {std::make_unique<Tpolacz>(model), std::make_unique<Tpolaczdt>(model)};
-    for (const auto& dialog : dialogs) {
+    Tpolacz receive(model);
+    Tpolaczdt send(model);
+    const std::pair<TransferDialog*, const serport::TCustomSerialPort*> dialogs[] = {
+        {&receive, &receive.SerialPort1}, {&send, &send.SerialPort12}};
+    for (const auto& [dialog, port] : dialogs) {
       Show(*dialog, tree);
       ASSERT_EQ(dialog->ComboBox1->count(), static_cast<int>(c.ports.size()));
       EXPECT_EQ(dialog->ComboBox1->Text(), c.chosen);
-      const serport::TCustomSerialPort& port =
-          dynamic_cast<Tpolacz*>(dialog.get()) ? static_cast<Tpolacz&>(*dialog).SerialPort1
-                                               : static_cast<Tpolaczdt&>(*dialog).SerialPort12;
-      EXPECT_EQ(port.Port(), c.chosen);
+      EXPECT_EQ(port->Port(), c.chosen);
       for (const auto& [name, product] : c.products) {
-        const QString shown = QStringLiteral("/dev/%1 (%2)").arg(QString::fromStdString(name), QString::fromStdString(product));
+        const QString shown =
+            QStringLiteral("/dev/%1 (%2)").arg(QString::fromStdString(name), QString::fromStdString(product));
         EXPECT_GE(dialog->ComboBox1->findText(shown), 0) << shown.toStdString();
       }
       QApplication::sendPostedEvents();
