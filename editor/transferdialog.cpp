@@ -79,8 +79,8 @@ void TransferDialog::FitToContents() {
   // A window takes its layout's minimum size, which does not know how many
   // lines a wrapped status text needs at the window's width: without this
   // the text is squeezed into too few lines and cut at its top and bottom.
-  // The least size is kept here whole, so the width follows a long port
-  // name in the list as well.
+  // The window's least size is set here in full, so its width follows a
+  // long port name in the list as well.
   QLayout* form = layout();
   if (!form) return;
   QSize least = form->totalMinimumSize();
