@@ -11,6 +11,7 @@ namespace {
 using receiverlink::TransferOutcome;
 
 constexpr int kMargin = 12;
+// The form's least width; a long port name in the list widens it.
 constexpr int kMinimumWidth = 380;
 
 }  // namespace
@@ -20,7 +21,7 @@ Tpolacz::Tpolacz(listcore::ListModel& model, QWidget* parent)
       MMJPanel1(new controls::TMMJPanel(this)),
       Label1(new QLabel(QStringLiteral("COM: "), MMJPanel1)),
       Label2(new QLabel(QStringLiteral("Status: "), MMJPanel1)) {
-  setMinimumWidth(kMinimumWidth);
+  ProgressBar1->setMinimumWidth(kMinimumWidth - 2 * kMargin);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(MMJPanel1);

@@ -11,12 +11,13 @@ using receiverlink::TransferOutcome;
 using receiverlink::TransferStatus;
 
 constexpr int kMargin = 12;
+// The form's least width; a long port name in the list widens it.
 constexpr int kMinimumWidth = 380;
 
 }  // namespace
 
 Tpolaczdt::Tpolaczdt(listcore::ListModel& model, QWidget* parent) : TransferDialog(model, parent) {
-  setMinimumWidth(kMinimumWidth);
+  ProgressBar1->setMinimumWidth(kMinimumWidth - 2 * kMargin);
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   grid->addWidget(ComboBox1, 0, 0);

@@ -27,6 +27,7 @@ constexpr auto kScrambledMark = "$";
 constexpr int kPrintRowHeight = 17;
 constexpr int kPrintColWidth = 45;
 constexpr int kSatelliteRows = 61;  // the header and the 60 satellites
+constexpr int kLeastRows = 2;       // the header and one row, blank for a list without rows
 
 // Columns of one group of a section, and the columns of the whole section
 // (the last group has no spacer).
@@ -92,7 +93,10 @@ TDrukowanie::TDrukowanie(listcore::ListModel& model, TPrintSources sources, QWid
   print.RepeatFixedRows = true;
   print.RepeatFixedCols = true;
   print.Orientation = grid::TPrinterOrientation::poPortrait;
-  print.FitToPage = grid::TFitToPage::fpNever;
+  // The layout's columns are a little wider than A4 between the margins,
+  // and paper may be narrower still: they shrink to fit between the
+  // margins rather than push the last column onto a page of its own.
+  print.FitToPage = grid::TFitToPage::fpShrink;
   print.DateFormat = QStringLiteral("  dd/mm/yyyy");
   print.PageNumSep = QStringLiteral("/");
   print.PrintGraphics = false;
@@ -153,11 +157,14 @@ bool TDrukowanie::PreparePrintGrid(const QString& key) {
   sdd->SetColCount(static_cast<int>(widths.size()));
   for (int c = 0; c < static_cast<int>(widths.size()); ++c) sdd->SetColWidths(c, widths[c]);
   // 2. The header row, 63 rows for every full page and as many rows as the
-  // last page's first group needs.
+  // last page's first group needs. A list without rows keeps one blank row
+  // below its header: the header stays a fixed row, and the page shows the
+  // title and the header rather than nothing.
   if (key == QLatin1String("ssat"))
     sdd->SetRowCount(kSatelliteRows);
   else
-    sdd->SetRowCount(kRowsPerPage * (n / kEntriesPerPage) + std::min(n % kEntriesPerPage + 1, kRowsPerPage + 1));
+    sdd->SetRowCount(std::max(
+        kRowsPerPage * (n / kEntriesPerPage) + std::min(n % kEntriesPerPage + 1, kRowsPerPage + 1), kLeastRows));
   sdd->SetFixedCols(1);
   sdd->SetFixedRows(1);
   sdd->ClearAll();

@@ -1,6 +1,9 @@
 #include "editor/transferdialog.h"
 
+#include <QLayout>
+#include <QResizeEvent>
 #include <QShowEvent>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +42,8 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
       model_(model) {
   setModal(true);
   status->setWordWrap(true);
+  // The list's size follows its items, so a port's name can be shown whole.
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   uok->setFixedSize(kButtonWidth, kButtonHeight);
   StyleBar(*ProgressBar1);
   StyleBar(*lBar);
@@ -56,6 +61,33 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
 void TransferDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
+}
+
+bool TransferDialog::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // A new status text or another desktop font asks the layout again.
+  if (event->type() == QEvent::LayoutRequest) FitToContents();
+  return handled;
+}
+
+void TransferDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FitToContents();
+}
+
+void TransferDialog::FitToContents() {
+  // A window takes its layout's minimum size, which does not know how many
+  // lines a wrapped status text needs at the window's width: without this
+  // the text is squeezed into too few lines and cut at its top and bottom.
+  // The window's least size is set here in full, so its width follows a
+  // long port name in the list as well.
+  QLayout* form = layout();
+  if (!form) return;
+  QSize least = form->totalMinimumSize();
+  if (form->hasHeightForWidth())
+    least.setHeight(std::max(least.height(), form->totalHeightForWidth(std::max(width(), least.width()))));
+  // A window smaller than its new least size grows to it.
+  if (minimumSize() != least) setMinimumSize(least);
 }
 
 void TransferDialog::done(int result) {
@@ -83,13 +115,20 @@ void TransferDialog::FillPortList() {
     ports.clear();  // a machine whose devices cannot be listed offers none
   }
   ComboBox1->clear();
-  for (const std::string& port : ports) ComboBox1->addItem(QString::fromStdString(port));
+  for (const std::string& port : ports) ComboBox1->AddPort(port, platform::SerialDeviceProduct(port, PortDirs));
+  // A port's name beside its path is what tells the user which port is the
+  // receiver's: the window grows to show it whole.
+  ComboBox1->setMinimumWidth(ComboBox1->sizeHint().width());
   if (ports.empty()) {
     status->setText(Text(PortText::NoPorts, model_.UILanguage, model_.UnscrambleKey));
     return;
   }
-  ComboBox1->SetItemIndex(0);
-  Port().SetPort(ports.front());
+  // The receiver hangs on a USB adapter far more often than on a port built
+  // into the machine, which sorts first.
+  const auto adapter = std::find_if(ports.begin(), ports.end(), platform::IsUsbSerialAdapter);
+  const auto chosen = adapter != ports.end() ? adapter : ports.begin();
+  ComboBox1->SetItemIndex(static_cast<int>(chosen - ports.begin()));
+  Port().SetPort(*chosen);
   Port().SetBaudRate(serport::TBaudRate::br115200);
 }
 

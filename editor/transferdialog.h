@@ -58,7 +58,8 @@ class TransferDialog : public QDialog {
 
   // Dialog caption := the menu item's caption without its accelerator mark.
   void TakeMenuItemCaption();
-  // Fills ComboBox1 with the serial ports present, selects the first and
+  // Fills ComboBox1 with the serial ports present, each with what the
+  // system calls it, selects the first USB adapter (or the first port) and
   // sets the port to it at 115,200 baud. Without a port the status says so
   // instead.
   void FillPortList();
@@ -78,7 +79,12 @@ class TransferDialog : public QDialog {
 
  private:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void done(int result) override;
+  // Keeps the window wide enough for its port list and tall enough for its
+  // wrapped texts at its width.
+  void FitToContents();
 
   bool running_ = false;
 };

@@ -116,6 +116,11 @@ class TProStringGrid::PrintEngine {
   // The extent of a cell's content in the print font, in tenths of a millimetre.
   QSize CellExtent(int realCol, int row);
   QString PrintedText(int realCol, int row);
+  // The cell font, or a smaller one where text would be wider than room:
+  // the printer's font need not be as narrow as the one the columns were
+  // made for, and a character cut off at the column's end is lost. Wrapped
+  // text breaks into lines instead.
+  QFont FittedFont(const QString& text, int room) const;
   int ScreenToTenths(int pixels, bool vertical) const {
     return static_cast<int>(std::lround(pixels * double(kTenthsMmPerInch) / (vertical ? screenPpiY_ : screenPpiX_)));
   }
@@ -275,11 +280,13 @@ int TProStringGrid::PrintEngine::PlaceBand(int col) {
       if (grid_.ColWidths(c) > 0) width += colWidths_[c] + Spacing();
     }
   }
-  // b. Columns while they fit; every band takes at least one.
+  // b. Columns while they fit between the margins; every band takes at
+  // least one.
+  const int room = pageWidth_ - settings_.LeftSize - settings_.RightSize;
   const int first = col;
   for (; col <= rect_.Right; ++col) {
     const int w = grid_.ColWidths(col) > 0 ? colWidths_[col] + Spacing() : 0;
-    if (col != first && width + w > pageWidth_ - settings_.RightSize) break;
+    if (col != first && width + w > room) break;
     width += w;
     bandCols_.push_back(col);
   }
@@ -435,11 +442,21 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
     const int flagsV = vAlign == TVAlignment::vtaCenter   ? Qt::AlignVCenter
                        : vAlign == TVAlignment::vtaBottom ? Qt::AlignBottom
                                                           : Qt::AlignTop;
+    const QString text = PrintedText(realCol, row);
+    const QFont fitted = FittedFont(text, inside.width());
+    if (fitted != cellFont_ && !text.contains(QLatin1Char('\n'))) {
+      // A smaller line stands on the line its neighbours stand on.
+      const QFontMetrics normal(cellFont_), smaller(fitted);
+      const int ascent = normal.ascent() - smaller.ascent(), descent = normal.descent() - smaller.descent();
+      inside.translate(0, flagsV == Qt::AlignTop      ? ascent
+                          : flagsV == Qt::AlignBottom ? -descent
+                                                      : (ascent - descent) / 2);
+    }
     painter.save();
     painter.setClipRect(cell, Qt::IntersectClip);
-    painter.setFont(cellFont_);
+    painter.setFont(fitted);
     painter.setPen(platform::ui::ToQColor(font.Color));
-    painter.drawText(inside, flagsH | flagsV | (grid_.WordWrap() ? Qt::TextWordWrap : 0), PrintedText(realCol, row));
+    painter.drawText(inside, flagsH | flagsV | (grid_.WordWrap() ? Qt::TextWordWrap : 0), text);
     painter.restore();
   }
 
@@ -593,6 +610,25 @@ QSize TProStringGrid::PrintEngine::CellExtent(int realCol, int row) {
     extent.setHeight(std::max(extent.height(), ScreenToTenths(graphicHeight, true)));
   }
   return extent;
+}
+
+QFont TProStringGrid::PrintEngine::FittedFont(const QString& text, int room) const {
+  if (grid_.WordWrap() || room <= 0) return cellFont_;
+  const auto widest = [&text](const QFont& font) {
+    const QFontMetricsF metrics(font);
+    qreal width = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) width = std::max(width, metrics.horizontalAdvance(line));
+    return width;
+  };
+  const qreal natural = widest(cellFont_);
+  if (natural <= room) return cellFont_;
+  // Glyph advances grow with the size only nearly in proportion: start from
+  // the proportional size and step down until the text fits.
+  QFont font = cellFont_;
+  int size = std::max(1, static_cast<int>(std::floor(cellFont_.pixelSize() * room / natural)));
+  font.setPixelSize(size);
+  while (size > 1 && widest(font) > room) font.setPixelSize(--size);
+  return font;
 }
 
 QString TProStringGrid::PrintEngine::PrintedText(int realCol, int row) {

@@ -5,14 +5,39 @@
 
 #include "link/serialport.h"
 #include "link/serialtext.h"
+#include "platform/ports/serialdevices.h"
 #include "platform/ui/eventexception.h"
 
 namespace serport {
 
 namespace {
 
+// A port item keeps its path here, apart from the text it shows.
+constexpr int kValueRole = Qt::UserRole;
+
 void Fill(QComboBox& items, const std::vector<std::string>& texts) {
   for (const std::string& text : texts) items.addItem(QString::fromStdString(text));
+}
+
+void AddPortItem(QComboBox& items, const std::string& path, const std::string& product) {
+  const QString value = QString::fromStdString(path);
+  const QString shown =
+      product.empty() ? value : value + QStringLiteral(" (") + QString::fromStdString(product) + QLatin1Char(')');
+  items.addItem(shown, value);
+}
+
+QString ItemValue(const QComboBox& items, int index) {
+  const QVariant value = items.itemData(index, kValueRole);
+  return value.isValid() ? value.toString() : items.itemText(index);
+}
+
+// The item whose value is value (matched as the list's own texts are,
+// ignoring case), or -1.
+int IndexOfValue(const QComboBox& items, const std::string& value) {
+  const QString wanted = QString::fromStdString(value);
+  for (int index = 0; index < items.count(); ++index)
+    if (ItemValue(items, index).compare(wanted, Qt::CaseInsensitive) == 0) return index;
+  return -1;
 }
 
 }  // namespace
@@ -24,7 +49,7 @@ void TSerialSelect::SetSerialProperty(TSerialProperty value) {
     case TSerialProperty::cpPort: {
       std::vector<std::string> ports;
       EnumSerialPorts(ports);
-      Fill(items_, ports);
+      for (const std::string& port : ports) AddPortItem(items_, port, platform::SerialDeviceProduct(port));
       break;
     }
     case TSerialProperty::cpBaudRate: Fill(items_, BaudRateTexts()); break;
@@ -63,9 +88,9 @@ void TSerialSelect::SelectPortValue() {
     case TSerialProperty::cpFlowControl: text = FlowControlToStr(port_->FlowControl().FlowControl()); break;
     case TSerialProperty::cpNone: break;
   }
-  const int index = items_.findText(QString::fromStdString(text), Qt::MatchFixedString);
+  const int index = IndexOfValue(items_, text);
   items_.setCurrentIndex(index);
-  if (index >= 0) TakeValue(items_.itemText(index).toStdString());
+  if (index >= 0) TakeValue(ItemValue(items_, index).toStdString());
 }
 
 void TSerialSelect::TakeValue(const std::string& text) {
@@ -111,12 +136,16 @@ void TSerialComboBox::SetSerialPort(TCustomSerialPort* value) {
 
 std::string TSerialComboBox::Text() const {
   if (currentIndex() < 0) return {};
-  return itemText(currentIndex()).toStdString();
+  return ItemValue(*this, currentIndex()).toStdString();
 }
 
 void TSerialComboBox::SetText(const std::string& value) {
-  const int index = findText(QString::fromStdString(value), Qt::MatchFixedString);
+  const int index = IndexOfValue(*this, value);
   if (index >= 0) setCurrentIndex(index);
+}
+
+void TSerialComboBox::AddPort(const std::string& path, const std::string& product) {
+  AddPortItem(*this, path, product);
 }
 
 void TSerialComboBox::Change() {

@@ -1,7 +1,8 @@
 // Port selection controls: TSerialComboBox, a drop-down list offering the
 // choices of one port setting, and TSerialSelect, the list logic it owns.
 // Bound to a port, the list shows the port's current value and, with
-// AutoApply, writes the user's choice into the port.
+// AutoApply, writes the user's choice into the port. A port is listed by its
+// path with what the system says it is beside it; the path is its value.
 #pragma once
 
 #include <QComboBox>
@@ -73,10 +74,16 @@ class TSerialComboBox : public QComboBox {
 
   int ItemIndex() const { return currentIndex(); }
   void SetItemIndex(int value) { setCurrentIndex(value); }
-  // The selected item, or an empty text when none is selected.
+  // The value of the selected item (a port's path), or an empty text when
+  // none is selected.
   std::string Text() const;
-  // Selects the item equal to value; a text not in the list changes nothing.
+  // Selects the item whose value is value; a text not in the list changes
+  // nothing.
   void SetText(const std::string& value);
+
+  // Adds the port at path, shown with product (what the system calls the
+  // device; nothing when empty) beside the path.
+  void AddPort(const std::string& path, const std::string& product);
 
   // Runs after a choice of the user has been taken.
   std::function<void(TSerialComboBox* Sender)> OnChange;

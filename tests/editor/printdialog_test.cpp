@@ -315,6 +315,94 @@ TEST_F(PrintDialog, EachCheckedListIsAJobOfItsOwnInOrder) {
   EXPECT_EQ(transponders.pageTexts[1].count("Czest."), 4);
 }
 
+// A list without rows (an empty list, a satellite without transponders)
+// prints its title and header, and the lists checked with it print too.
+TEST_F(PrintDialog, AListWithoutRowsPrintsItsTitleAndHeaderAndTheOthersPrint) {
+  const struct {
+    const char* name;
+    grid::TProStringGrid MainWindowGrids::*empty;
+    const char* header;
+  } cases[] = {{"TV channels", &MainWindowGrids::kan, "Nazwa kanalu"},
+               {"transponders", &MainWindowGrids::tp, "Czest."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const QString& file : JobFiles()) QFile::remove(dir_.filePath(file));
+    MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+    MainWindowGrids::FillChannels(grids_.rad, "Radio", 2);
+    grids_.FillTransponders(5);
+    (grids_.*c.empty).SetRowCount(1);  // the header row alone
+    TDrukowanie dialog(model_, Sources());
+    dialog.show();
+    Check(dialog, true, true, true, true);
+    dialog.uokClick();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join('\n').toStdString();
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(JobFiles().size(), 4);
+    const QStringList wanted[] = {{"TV3"}, {"Radio2"}, {"Sat60"}, {"10705"}};
+    for (int job = 1; job <= 4; ++job) {
+      const PdfProbe pdf = Job(job);
+      ASSERT_EQ(pdf.pages, 1) << job;
+      const QString& page = pdf.pageTexts[0];
+      EXPECT_TRUE(page.contains("Darevi - lista kanałów, wersja 0.7 - /home/user/lista.bin")) << job;
+      const bool empty =
+          (job == 1 && c.empty == &MainWindowGrids::kan) || (job == 4 && c.empty == &MainWindowGrids::tp);
+      if (empty)
+        EXPECT_EQ(page.count(c.header), 4) << page.toStdString();
+      else
+        EXPECT_TRUE(page.contains(wanted[job - 1][0])) << job << page.toStdString();
+    }
+  }
+}
+
+// Whatever font the printer gives for the layout's font, every list prints
+// every character of its names, numbers and headers, on one page width
+// between the margins of 5 mm.
+TEST_F(PrintDialog, WideTextsPrintWholeBetweenTheMargins) {
+  constexpr double kMarginPoints = 50 * 72 / 254.0;
+  const QStringList names = {"WWWWWWWWWWWWWWWW", "POLSAT SPORT EXT", "ŚŻŹĆŃÓŁĘĄ ŚŻŹĆŃÓ",
+                             "MMMMMMMMMMMMMMMM"};
+  constexpr int kChannels = 252;  // a full page
+  grids_.kan.SetRowCount(kChannels + 1);
+  for (int r = 1; r <= kChannels; ++r) {
+    grids_.kan.SetCells(0, r, QString::number(3748 + r));  // up to 4000
+    grids_.kan.SetCells(1, r, names[r % names.size()]);
+    grids_.kan.SetCellColors(1, r, kDataColor);
+    grids_.kan.SetCellColors(2, r, r % 2 ? kScrambledColor : kFreeColor);
+  }
+  for (int row = 1; row <= 60; ++row) grids_.sate.SetCells(1, row, QStringLiteral("WWWWWWWWWWWWWWWWWW"));  // 18 letters
+  grids_.FillTransponders(kChannels);
+  for (int r = 1; r <= kChannels; ++r) grids_.tp.SetCells(0, r, QString::number(1748 + r));
+  TDrukowanie dialog(model_, Sources());
+  Check(dialog, true, false, true, true);
+  dialog.uokClick();
+  const struct {
+    const char* list;
+    std::vector<std::pair<QString, int>> whole;  // texts and how often each prints
+  } jobs[] = {
+      {"TV channels", {{"WWWWWWWWWWWWWWWW", kChannels / 4}, {"FTA", 4}, {"4000", 1}}},
+      {"satellites", {{"WWWWWWWWWWWWWWWWWW", 60}}},
+      {"transponders", {{"2000", 1}}},
+  };
+  for (int job = 1; job <= static_cast<int>(std::size(jobs)); ++job) {
+    SCOPED_TRACE(jobs[job - 1].list);
+    const QString file = dir_.filePath(job == 1 ? QStringLiteral("list.pdf") : QStringLiteral("list-%1.pdf").arg(job));
+    const PdfProbe pdf = ReadPdf(file);
+    ASSERT_EQ(pdf.pages, 1);  // no column pushed onto a page of its own
+    for (const auto& [text, count] : jobs[job - 1].whole)
+      EXPECT_EQ(std::count_if(pdf.pageWords[0].begin(), pdf.pageWords[0].end(),
+                              [&text](const testsupport::PdfWord& word) { return word.text == text; }),
+                count)
+          << text.toStdString();
+    const testsupport::PdfInk ink(file, 1);
+    ASSERT_TRUE(ink.Valid());
+    const QStringList notWhole = ink.WordsNotWhole(pdf.pageWords[0]);
+    EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(' ').toStdString();
+    const QRectF printed = ink.Box();
+    EXPECT_GE(printed.left(), kMarginPoints - 0.5);
+    EXPECT_LE(printed.right(), pdf.pageWidth - kMarginPoints + 0.5);
+  }
+}
+
 TEST_F(PrintDialog, SetupAnswerDecidesWhetherAnythingPrints) {
   MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
   const struct {

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 
 #include "listcore/unscramble.h"
 #include "platform/ui/messagebox.h"
@@ -40,9 +41,15 @@ const listcore::ByteStream& LoadedList() {
   return file;
 }
 
-PortTree::PortTree(const std::string& dev, const std::vector<std::string>& names)
+PortTree::PortTree(const std::string& dev, const std::vector<std::string>& names,
+                   const std::map<std::string, std::string>& products)
     : sysfs_(std::make_shared<QTemporaryDir>()), dev_(dev) {
   for (const std::string& name : names) QDir(sysfs_->path()).mkpath(QString::fromStdString(name + "/device"));
+  for (const auto& [name, product] : products) {
+    const std::filesystem::path device = std::filesystem::path(sysfs_->path().toStdString()) / name / "device";
+    std::ofstream(device / "idVendor") << "067b\n";
+    std::ofstream(device / "product") << product << "\n";
+  }
 }
 
 PortTree PortTree::Of(const std::vector<const testsupport::ReceiverSimulator*>& receivers) {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,10 +39,12 @@ const listcore::ByteStream& OtherReceiverList();
 const listcore::ByteStream& LoadedList();
 
 // A port list as the kernel's class directory shows it: one entry with a
-// device behind it for each name, all found in the directory dev.
+// device behind it for each name, all found in the directory dev; the names
+// in products have a USB device behind them that gives its product name.
 class PortTree {
  public:
-  PortTree(const std::string& dev, const std::vector<std::string>& names);
+  PortTree(const std::string& dev, const std::vector<std::string>& names,
+           const std::map<std::string, std::string>& products = {});
   // The terminals of receivers, found where they are.
   static PortTree Of(const std::vector<const testsupport::ReceiverSimulator*>& receivers);
   platform::SerialDeviceDirs Dirs() const;

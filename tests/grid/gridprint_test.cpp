@@ -342,8 +342,8 @@ TEST_F(GridPrint, BordersFollowTheirKindAndMergedBlocks) {
     EXPECT_EQ(dark(page, 20, 10), c.frame) << int(c.kind);
   }
 
-  // A header text wider than its column is cut at the column's end; merged
-  // with the next column it runs on, and the block keeps only its outer sides.
+  // A header text wider than its column stays in its column; merged with the
+  // next column it runs on, and the block keeps only its outer sides.
   grid_.SetCells(0, 0, "WWWWWWWWWWWWWW");
   grid_.SetCells(1, 0, "");
   grid_.PrintSettings().Borders = TPrintBorders::pbSingle;
@@ -396,6 +396,80 @@ TEST_F(GridPrint, WidthsAndHeightsComeFromTheirSource) {
   EXPECT_EQ(PrintTo("rows.pdf").pages, 2);
   ASSERT_FALSE(offered.empty());
   EXPECT_TRUE(std::all_of(offered.begin(), offered.end(), [](int h) { return h == 77; }));
+}
+
+// A text wider than the column the layout gives it prints whole in a
+// smaller font, in its place in the cell and on its neighbours' base line;
+// a text that fits keeps the print font.
+TEST_F(GridPrint, TextWiderThanItsColumnPrintsWholeInASmallerFont) {
+  const struct {
+    const char* text;
+    int width;  // screen pixels
+    platform::ui::TAlignment alignment;
+  } cases[] = {
+      {"WWWWWWWWWWWWWWWW", 120, platform::ui::TAlignment::taLeftJustify},
+      {"FTA", 20, platform::ui::TAlignment::taLeftJustify},
+      {"MMMMMMMMMMMM", 60, platform::ui::TAlignment::taCenter},
+      {"4000", 14, platform::ui::TAlignment::taRightJustify},
+  };
+  grid_.SetColCount(2 * std::size(cases));
+  grid_.SetRowCount(1);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const int col = static_cast<int>(2 * i);
+    grid_.SetColWidths(col, 40);  // a neighbour that fits: the base line
+    grid_.SetCells(col, 0, QStringLiteral("Ok%1").arg(i));
+    grid_.SetColWidths(col + 1, cases[i].width);
+    grid_.SetCells(col + 1, 0, cases[i].text);
+    grid_.SetCellAlignments(col + 1, 0, cases[i].alignment);
+  }
+  grid_.PrintSettings().Font.Size = 12;
+  const PdfProbe pdf = PrintTo("fitted.pdf");
+  ASSERT_EQ(pdf.pages, 1);
+  const testsupport::PdfInk ink(dir_.filePath("fitted.pdf"), 1);
+  ASSERT_TRUE(ink.Valid());
+  const QStringList notWhole = ink.WordsNotWhole(pdf.pageWords[0]);
+  EXPECT_TRUE(notWhole.isEmpty()) << notWhole.join(' ').toStdString();
+  const auto word = [&pdf](const QString& text) -> const testsupport::PdfWord* {
+    for (const auto& w : pdf.pageWords[0])
+      if (w.text == text) return &w;
+    return nullptr;
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].text);
+    const auto* neighbour = word(QStringLiteral("Ok%1").arg(i));
+    const auto* fitted = word(cases[i].text);
+    ASSERT_TRUE(neighbour && fitted) << pdf.pageTexts[0].toStdString();
+    EXPECT_LT(fitted->bottom - fitted->top, neighbour->bottom - neighbour->top);  // smaller
+    // On the base line: the smaller glyphs end a little above the neighbour's descent.
+    EXPECT_LT(fitted->bottom, neighbour->bottom);
+    EXPECT_GT(fitted->bottom, (neighbour->top + 3 * neighbour->bottom) / 4);
+    // Within its column: after the neighbour, before the next column's text.
+    EXPECT_GT(fitted->left, neighbour->right);
+    if (const auto* next = word(QStringLiteral("Ok%1").arg(i + 1))) EXPECT_LT(fitted->right, next->left);
+  }
+  EXPECT_NEAR(word("Ok0")->bottom - word("Ok0")->top, word("Ok3")->bottom - word("Ok3")->top, 0.01);
+}
+
+// Columns fill the room between the left and the right margin; one that
+// would reach into the right margin starts the next band.
+TEST_F(GridPrint, BandsKeepTheMarginsOnBothSides) {
+  constexpr int kMarginTenths = 300;
+  constexpr double kMarginPoints = kMarginTenths * 72 / 254.0;
+  Fill(3);
+  grid_.SetColCount(4);
+  grid_.SetDefaultColWidth(160);  // four of them fit on A4 beside one margin, not between two
+  for (int row = 0; row < grid_.RowCount(); ++row)
+    for (int col = 0; col < grid_.ColCount(); ++col) grid_.SetCellColors(col, row, 0xC0C0C0);
+  grid_.PrintSettings().LeftSize = kMarginTenths;
+  grid_.PrintSettings().RightSize = kMarginTenths;
+  const PdfProbe pdf = PrintTo("margins.pdf");
+  ASSERT_EQ(pdf.pages, 2);
+  for (int page = 1; page <= pdf.pages; ++page) {
+    const QRectF box = testsupport::PdfInk(dir_.filePath("margins.pdf"), page).Box();
+    ASSERT_FALSE(box.isEmpty()) << page;
+    EXPECT_GE(box.left(), kMarginPoints - 0.5) << page;
+    EXPECT_LE(box.right(), pdf.pageWidth - kMarginPoints + 0.5) << page;
+  }
 }
 
 TEST_F(GridPrint, CellPicturesPrintOnlyWhenAskedFor) {

@@ -107,6 +107,29 @@ TEST(SerialComboBox, TextNotInTheListKeepsTheSelection) {
   EXPECT_EQ(combo.Text(), "Even");
 }
 
+// A port is shown with what the system calls it, but its value, picked or
+// chosen, is its path.
+TEST(SerialComboBox, PortsShowTheirProductAndAnswerWithTheirPath) {
+  TSerialComboBox combo;
+  combo.AddPort("/dev/ttyS0", "");
+  combo.AddPort("/dev/ttyUSB0", "FT232R USB UART");
+  EXPECT_EQ(combo.itemText(0), "/dev/ttyS0");
+  EXPECT_EQ(combo.itemText(1), "/dev/ttyUSB0 (FT232R USB UART)");
+  std::string picked;
+  combo.OnChange = [&picked](TSerialComboBox* sender) { picked = sender->Text(); };
+  combo.show();
+  combo.SetItemIndex(0);
+  QTest::keyClick(&combo, Qt::Key_Down);
+  EXPECT_EQ(picked, "/dev/ttyUSB0");
+  EXPECT_EQ(combo.Text(), "/dev/ttyUSB0");
+  combo.SetText("/dev/ttyS0");
+  EXPECT_EQ(combo.ItemIndex(), 0);
+  combo.SetText("/dev/ttyUSB0 (FT232R USB UART)");  // a shown text is not a value
+  EXPECT_EQ(combo.ItemIndex(), 0);
+  combo.SetText("/DEV/TTYUSB0");
+  EXPECT_EQ(combo.ItemIndex(), 1);
+}
+
 TEST(SerialComboBox, APortNameNotPresentSelectsNothing) {
   TSerialPort port;
   port.SetPort("/dev/ttyNotPresent");

@@ -1,0 +1,140 @@
+// What the transfer dialogs show before a transfer: every text whole at the
+// desktop's font, in every interface language, and the port list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/pola.h"
+#include "editor/poladt.h"
+#include "editor/transfertexts.h"
+#include "tests/editor/transferdialogtest.h"
+
+namespace editor {
+namespace {
+
+using namespace editortest;
+
+// A desktop font for the length of a test.
+class DesktopFont {
+ public:
+  explicit DesktopFont(const QFont& font) : saved_(QApplication::font()) { QApplication::setFont(font); }
+  ~DesktopFont() { QApplication::setFont(saved_); }
+
+ private:
+  QFont saved_;
+};
+
+struct FontCase {
+  const char* name;
+  const char* family;
+  int points;
+};
+
+class TransferDialogTexts : public TransferDialogTest, public ::testing::WithParamInterface<FontCase> {
+ protected:
+  // Every label of dialog shows all of its text: as tall as its lines need
+  // at its width, as wide as a text that does not wrap, and inside the window.
+  static void ExpectEveryLabelWhole(QDialog& dialog) {
+    QApplication::sendPostedEvents();  // the layout answers a new text
+    QApplication::processEvents();     // and the window system the new size
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+      if (!label->isVisible() || label->text().isEmpty()) continue;
+      SCOPED_TRACE(label->text().toStdString());
+      const QSize shown = label->contentsRect().size();
+      if (label->wordWrap()) {
+        EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+      } else {
+        EXPECT_GE(shown.width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(shown.height(), label->fontMetrics().height());
+      }
+      const QRect inWindow(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+      EXPECT_TRUE(dialog.rect().contains(inWindow)) << "label at " << inWindow.y() << "+" << inWindow.height()
+                                                    << " in a window " << dialog.height() << " high";
+    }
+  }
+};
+
+// The longest texts the status line shows before a transfer: that no port is
+// present, and that the chosen one may not be opened.
+TEST_P(TransferDialogTexts, ShowEveryLabelWholeInEveryLanguage) {
+  const DesktopFont font(QFont(GetParam().family, GetParam().points));
+  const PortTree none("/dev", {});
+  const QString longPort = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+    SCOPED_TRACE(language);
+    model.UILanguage = language;
+    const QString accessDenied = editor::Text(PortText::AccessDenied, language, model.UnscrambleKey).arg(longPort);
+    std::unique_ptr<TransferDialog> dialogs[] = {std::make_unique<Tpolacz>(model), std::make_unique<Tpolaczdt>(model)};
+    for (const auto& dialog : dialogs) {
+      Show(*dialog, none);
+      ASSERT_EQ(dialog->status->text(), editor::Text(PortText::NoPorts, language, model.UnscrambleKey));
+      ExpectEveryLabelWhole(*dialog);
+      dialog->status->setText(accessDenied);
+      ExpectEveryLabelWhole(*dialog);
+      dialog->close();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, TransferDialogTexts,
+                         ::testing::Values(FontCase{"Small", "Liberation Sans", 9},
+                                           FontCase{"WideFace", "DejaVu Sans", 12},
+                                           FontCase{"Large", "Liberation Sans", 14}),
+                         [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+
+// The port list names each port as the system does, wide enough to show the
+// name whole, and chooses a USB adapter over the ports built into the
+// machine, which sort first; the path stays what is opened.
+TEST_F(TransferDialogTest, PortListPrefersAUsbAdapterAndNamesEachPort) {
+  const struct {
+    const char* name;
+    std::vector<std::string> ports;
+    std::map<std::string, std::string> products;
+    const char* chosen;
+  } cases[] = {
+      {"an adapter beside built-in ports",
+       {"ttyS0", "ttyS1", "ttyUSB0"},
+       {{"ttyUSB0", "USB-Serial Controller"}},
+       "/dev/ttyUSB0"},
+      {"a modem-class adapter with a long name",
+       {"ttyACM0", "ttyS0"},
+       {{"ttyACM0", "Dual RS232-HS Receiver Programming Cable Deluxe"}},
+       "/dev/ttyACM0"},
+      {"the first of two adapters", {"ttyUSB1", "ttyS4", "ttyUSB0"}, {}, "/dev/ttyUSB0"},
+      {"built-in ports only", {"ttyS1", "ttyS0"}, {}, "/dev/ttyS0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PortTree tree("/dev", c.ports, c.products);
+    Tpolacz receive(model);
+    Tpolaczdt send(model);
+    const std::pair<TransferDialog*, const serport::TCustomSerialPort*> dialogs[] = {
+        {&receive, &receive.SerialPort1}, {&send, &send.SerialPort12}};
+    for (const auto& [dialog, port] : dialogs) {
+      Show(*dialog, tree);
+      ASSERT_EQ(dialog->ComboBox1->count(), static_cast<int>(c.ports.size()));
+      EXPECT_EQ(dialog->ComboBox1->Text(), c.chosen);
+      EXPECT_EQ(port->Port(), c.chosen);
+      for (const auto& [name, product] : c.products) {
+        const QString shown =
+            QStringLiteral("/dev/%1 (%2)").arg(QString::fromStdString(name), QString::fromStdString(product));
+        EXPECT_GE(dialog->ComboBox1->findText(shown), 0) << shown.toStdString();
+      }
+      QApplication::sendPostedEvents();
+      QApplication::processEvents();
+      EXPECT_GE(dialog->ComboBox1->width(), dialog->ComboBox1->sizeHint().width()) << "the chosen name is cut";
+      dialog->close();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace editor
