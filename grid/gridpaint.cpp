@@ -234,7 +234,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
 
   // 14. The focus rectangle.
   const bool current = Col() < ColCount() && BaseCell(RealColIndex(Col()), Row()) == TPoint{cell.realCol, row};
-  if (!hideFocusRect_ && current && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
+  if (!hideFocusRect_ && current && !cell.fixed && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
     TRect focus = cell.rect;
     platform::ui::InflateRect(focus, -GridLineWidth(), -GridLineWidth());
     canvas.DrawFocusRect(focus);

@@ -149,7 +149,12 @@ void TProStringGrid::SetRowCount(int value) {
     parkedSelection_.reset();
     SetSelection(saved);
   }
+  const int fixedBefore = TBaseGrid::FixedRows();
   TBaseGrid::SetRowCount(value);
+  // The count took the fixed rows' fixedness, not their meaning: they stay
+  // headers until a data row follows them.
+  if (TBaseGrid::FixedRows() < fixedBefore) headerRowsWithoutData_ = fixedBefore;
+  else if (RowCount() > headerRowsWithoutData_) headerRowsWithoutData_ = 0;
   // The row that stood in for a fixed row becomes a real one.
   if (fixedRowAlways_ && RowCount() >= 2 && TBaseGrid::FixedRows() == 0) SetFixedRows(1);
   SetDisplTextRowLimit(value);
@@ -231,6 +236,8 @@ void TProStringGrid::GetCellEditor(int col, int row, TEditorType& editor) {
 void TProStringGrid::IsFixedCell(int col, int row, bool& isFixed) {
   if (!isFixed) {
     if ((fixedRowAlways_ && row == 0 && RowCount() == 1) || (fixedColAlways_ && col == 0 && ColCount() == 1))
+      isFixed = true;
+    else if (row < headerRowsWithoutData_ && RowCount() <= headerRowsWithoutData_)
       isFixed = true;
     else
       isFixed = !(col >= FixedCols() && row >= FixedRows());

@@ -463,7 +463,8 @@ class TProStringGrid : public TBaseGrid {
   virtual void GetCellFormat(int col, TSortStyle& style, QString& prefix, QString& suffix);
   virtual void GetCellEditor(int col, int row, TEditorType& editor);
   // True for a cell of the fixed rows or columns (a one-row grid's row with
-  // FixedRowAlways); OnIsFixedCell may only turn a false answer true.
+  // FixedRowAlways, the former header rows of a grid whose count left it no
+  // data row); OnIsFixedCell may only turn a false answer true.
   virtual void IsFixedCell(int col, int row, bool& isFixed);
   // Asks OnCanEditCell about the base cell of the cell's merged block.
   virtual void CanEditCell(int col, int row, bool& canEdit);
@@ -1450,6 +1451,7 @@ class TProStringGrid : public TBaseGrid {
   bool fixedRowAlways_ = false;
   bool fixedColAlways_ = false;
   std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
+  int headerRowsWithoutData_ = 0;             // fixed rows a shrinking count made plain
 
   // Auto-size limits; 0 means none.
   int minColWidth_ = 10;
