@@ -21,6 +21,9 @@ namespace {
 using platform::ui::TGridOption;
 using platform::ui::TShiftStateItem;
 
+// The caption of the button editors' buttons: the button opens something more.
+const QString kButtonEditCaption = QStringLiteral("...");
+
 // The key of a press as the grid counts it: Backtab is Shift+Tab, the
 // keypad's Enter is Enter.
 int KeyCode(const QKeyEvent* e, TShiftState& shift) {
@@ -531,6 +534,7 @@ bool TGridDatePicker::StaysShown(const QFocusEvent* e) const { return e->reason(
 
 TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
+  SetButtonCaption(kButtonEditCaption);
   hide();
   OnClickBtn = [this](QObject*) {
     QString result;
@@ -559,6 +563,7 @@ void TGridEditBtn::LoadCellText(const QString& text) { SetLineText(*this, text);
 
 TGridUnitEditBtn::TGridUnitEditBtn(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
+  SetButtonCaption(kButtonEditCaption);
   hide();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/inplaceedit.h"
 #include "platform/ui/messagebox.h"
 #include "progridprobe.h"
+#include "tests/grid/gridrender.h"
 
 namespace grid {
 namespace {
@@ -487,6 +488,24 @@ TEST_F(InplaceEditing, TheUnitEditSplitsNumberAndUnit) {
   Open();
   EXPECT_EQ(grid.UnitEditBtn().text(), "12.53") << "digits after the letters join the number";
   EXPECT_EQ(grid.UnitEditBtn().UnitID(), " mm");
+}
+
+// The button of both button editors reads "...", drawn on the button.
+TEST_F(InplaceEditing, TheButtonEditorsShowAnEllipsisOnTheirButton) {
+  for (const TEditorType k : {TEditorType::edEditBtn, TEditorType::edUnitEditBtn}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    grid.SetCells(1, 1, "12 mm");
+    auto* edit = dynamic_cast<TPsgEditBtn*>(Open());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->ButtonCaption(), "...");
+    const QImage button = edit->Button()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < button.height(); ++y)
+      for (int x = 0; x < button.width(); ++x) ink += gridtest::Dark(platform::ui::FromQColor(button.pixelColor(x, y)));
+    EXPECT_GE(ink, 3) << "three dots on the button";
+    QTest::keyClick(edit, Qt::Key_Escape);
+  }
 }
 
 // ---------------------------------------------------------------- validation and the cell checker
