@@ -263,6 +263,47 @@ TEST_F(InplaceEditing, ADatePickerStaysInsideItsCellAndIsNeverStretched) {
   }
 }
 
+// The date kinds leave the cell empty while their check box is off: an empty
+// cell opens unchecked, Space or a click on the box toggles it, a changed
+// date checks it. The time kind has no box.
+TEST_F(InplaceEditing, TheDatePickersCheckBoxDecidesWhetherTheCellGetsADate) {
+  constexpr int kClickBox = -1;
+  const QString today = EditorDateText(platform::ui::FromQDate(QDate::currentDate()));
+  const QString date = EditorDateText(45000);
+  struct Case {
+    const char* name;
+    TEditorType kind;
+    QString start;
+    std::vector<int> keys;
+    QString committed;  // "?" for any date
+  };
+  const Case cases[] = {
+      {"empty cell, Enter", TEditorType::edDateEdit, "", {Qt::Key_Return}, ""},
+      {"empty cell, up-down, Enter", TEditorType::edDateEditUpDown, "", {Qt::Key_Return}, ""},
+      {"date unchecked by Space", TEditorType::edDateEdit, date, {Qt::Key_Space, Qt::Key_Return}, ""},
+      {"date unchecked by a click", TEditorType::edDateEditUpDown, date, {kClickBox, Qt::Key_Return}, ""},
+      {"empty cell checked by Space", TEditorType::edDateEdit, "", {Qt::Key_Space, Qt::Key_Return}, today},
+      {"empty cell, a stepped date checks it", TEditorType::edDateEditUpDown, "", {Qt::Key_Up, Qt::Key_Return}, "?"},
+      {"Esc after unchecking keeps the date", TEditorType::edDateEdit, date, {Qt::Key_Space, Qt::Key_Escape}, date},
+      {"time has no box", TEditorType::edTimeEdit, "10:15:30", {Qt::Key_Space, Qt::Key_Return}, "10:15:30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kind = c.kind;
+    grid.SetCells(1, 1, c.start);
+    QWidget* editor = Open();
+    ASSERT_EQ(editor, &grid.DatePicker());
+    EXPECT_EQ(grid.DatePicker().CheckBox()->isVisible(), c.kind != TEditorType::edTimeEdit);
+    for (const int key : c.keys) {
+      if (key == kClickBox) QTest::mouseClick(grid.DatePicker().CheckBox(), Qt::LeftButton);
+      else QTest::keyClick(editor, static_cast<Qt::Key>(key));
+    }
+    EXPECT_FALSE(grid.EditorShown());
+    if (c.committed == "?") EXPECT_FALSE(grid.Cells(1, 1).isEmpty());
+    else EXPECT_EQ(grid.Cells(1, 1), c.committed);
+  }
+}
+
 TEST_F(InplaceEditing, KindsWithoutAnEditorShowNothing) {
   for (const TEditorType k : {TEditorType::edDataCheckBox, TEditorType::edCustom}) {
     kind = k;
