@@ -32,6 +32,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   for (int direction = 0; direction < 4; ++direction) arrows_[direction] = new TArrowWindow(this, direction);
   columnDragButton_ = new TPopupButton(this);
   sizingHint_ = new THTMLHintWindow(this);
+  cellHint_ = new TCellHintWindow(this, viewport());
 
   TFont font = Font();
   font.Name = QStringLiteral("Tahoma");

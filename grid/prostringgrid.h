@@ -360,6 +360,8 @@ class TProStringGrid : public TBaseGrid {
 
   // The window that shows a column's or row's size while its border is dragged.
   THTMLHintWindow* SizingHintWindow() const { return sizingHint_; }
+  // The window that shows a cell's hint, in HintColor.
+  TCellHintWindow* CellHintWindow() const { return cellHint_; }
   // Rows dropped at `row` while this grid drags its own selection: a
   // selection at or below `row` moves down by `count`, so that removing the
   // dragged rows afterwards removes the rows they came from.
@@ -1569,6 +1571,7 @@ class TProStringGrid : public TBaseGrid {
   std::optional<TGridRect> resizeFrom_;
   QString currentAnchor_;          // the anchor under the mouse
   THTMLHintWindow* sizingHint_;  // Qt child
+  TCellHintWindow* cellHint_;    // Qt child
   TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
   bool cutting_ = false;
   QChar delimiter_;
