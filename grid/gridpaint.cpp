@@ -119,7 +119,7 @@ bool TProStringGrid::CellSelectedByPrepare(int col, int row, TGridDrawState stat
 void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign,
                                        TVAlignment& vAlign, TFont& font, TBrush& brush, bool print) {
   const int realCol = RealColIndex(col);
-  const bool inFixedLines = col < FixedCols() || row < FixedRows();
+  const bool inFixedLines = col < FixedCols() || row < FixedRows() || HeaderRowWithoutData(row);
 
   // 1. The font of the cell's area.
   if (print) font = printSettings_.Font;

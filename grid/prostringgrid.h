@@ -1454,6 +1454,10 @@ class TProStringGrid : public TBaseGrid {
   bool fixedColAlways_ = false;
   std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
   int headerRowsWithoutData_ = 0;             // fixed rows a shrinking count made plain
+  // A row that was fixed until the count left the grid no data row.
+  bool HeaderRowWithoutData(int row) const {
+    return row < headerRowsWithoutData_ && RowCount() <= headerRowsWithoutData_;
+  }
 
   // Auto-size limits; 0 means none.
   int minColWidth_ = 10;

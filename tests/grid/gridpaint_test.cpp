@@ -765,6 +765,9 @@ TEST(EditorLook, AGridEmptiedToItsHeaderDrawsItAsAHeader) {
     grid.SetFixedRows(c.fixedRows);
     grid.SetLook(TGridLook::glQuarn);
     grid.SetSelectionColor(kSelected);
+    TFont dataFont = grid.Font();
+    dataFont.Name = "Times New Roman";
+    grid.SetFont(dataFont);
     grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, c.rowSelect));
     grid.SetRowCount(c.rowsAfter);
     if (c.rowsGrown > 0) grid.SetRowCount(c.rowsGrown);
@@ -775,6 +778,13 @@ TEST(EditorLook, AGridEmptiedToItsHeaderDrawsItAsAHeader) {
     EXPECT_EQ(top == grid.FixedGradientFrom(), c.headerLook) << std::hex << top;
     EXPECT_EQ(top == kSelected, !c.headerLook) << "the current row is drawn selected only as data";
     EXPECT_EQ(grid.IsFixedArea(1, 0), c.headerLook);
+    TGridDrawState state;
+    TAlignment hAlign = TAlignment::taLeftJustify;
+    TVAlignment vAlign = TVAlignment::vtaTop;
+    TFont font;
+    TBrush brush;
+    grid.PrepareCellCanvas(1, 0, state, hAlign, vAlign, font, brush, false);
+    EXPECT_EQ(font.Name, c.headerLook ? grid.FixedFont().Name : dataFont.Name) << "a header in the header font";
   }
 }
 
