@@ -148,6 +148,8 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
     brush.Color = footerRow ? floatingFooter_.Color() : FixedColor();
     font.Color = fixedFont_.Color;
     state.Include(TGridDrawStateItem::gdFixed);
+    // Also the header of an emptied grid, which the selection may still cover.
+    state.Exclude(TGridDrawStateItem::gdSelected);
   }
 
   // 5. The colour ask has the last word of the defaults.

@@ -238,8 +238,6 @@ void TProStringGrid::IsFixedCell(int col, int row, bool& isFixed) {
   if (!isFixed) {
     if ((fixedRowAlways_ && row == 0 && RowCount() == 1) || (fixedColAlways_ && col == 0 && ColCount() == 1))
       isFixed = true;
-    else if (HeaderRowWithoutData(row))
-      isFixed = true;
     else
       isFixed = !(col >= FixedCols() && row >= FixedRows());
   }

@@ -465,8 +465,7 @@ class TProStringGrid : public TBaseGrid {
   virtual void GetCellFormat(int col, TSortStyle& style, QString& prefix, QString& suffix);
   virtual void GetCellEditor(int col, int row, TEditorType& editor);
   // True for a cell of the fixed rows or columns (a one-row grid's row with
-  // FixedRowAlways, the former header rows of a grid whose count left it no
-  // data row); OnIsFixedCell may only turn a false answer true.
+  // FixedRowAlways); OnIsFixedCell may only turn a false answer true.
   virtual void IsFixedCell(int col, int row, bool& isFixed);
   // Asks OnCanEditCell about the base cell of the cell's merged block.
   virtual void CanEditCell(int col, int row, bool& canEdit);
@@ -1454,7 +1453,8 @@ class TProStringGrid : public TBaseGrid {
   bool fixedColAlways_ = false;
   std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
   int headerRowsWithoutData_ = 0;             // fixed rows a shrinking count made plain
-  // A row that was fixed until the count left the grid no data row.
+  // A row that was fixed until the count left the grid no data row: it is
+  // still drawn as the header it is.
   bool HeaderRowWithoutData(int row) const {
     return row < headerRowsWithoutData_ && RowCount() <= headerRowsWithoutData_;
   }

@@ -157,8 +157,8 @@ TEST_F(SatelliteFilterTest, ASatelliteWithoutTranspondersShowsEmptyGrids) {
   }
 }
 
-// An empty transponder grid shows its header row as a header, and each way
-// back to every transponder brings the header row back.
+// Each way back to every transponder after a satellite without any brings
+// the transponder grid's header row back.
 TEST_F(SatelliteFilterTest, TheTransponderHeaderRowOutlivesASatelliteWithoutTransponders) {
   struct Case {
     const char* name;
@@ -172,9 +172,6 @@ TEST_F(SatelliteFilterTest, TheTransponderHeaderRowOutlivesASatelliteWithoutTran
     SCOPED_TRACE(c.name);
     form->sateClickCell(form->sate, 5, 1);
     ASSERT_EQ(form->tp->RowCount(), 1);
-    bool header = false;
-    form->tp->IsFixedCell(1, 0, header);
-    EXPECT_TRUE(header);
     c.back(*form);
     EXPECT_EQ(form->tp->FixedRows(), 1);
     EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));

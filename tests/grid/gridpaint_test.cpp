@@ -737,9 +737,9 @@ TEST(EditorLook, RowSelectionTealLinesAndTheChannelBackground) {
 
 
 // A grid whose count leaves it no data row keeps its header row a header:
-// drawn in the header's look, never as the selected row, and not selectable.
-// Only rows that were fixed count as headers; a one-row grid that never had
-// a header shows its row as data.
+// drawn in the header's look and font, never as the selected row. Only rows
+// that were fixed count as headers; a one-row grid that never had a header
+// shows its row as data.
 TEST(EditorLook, AGridEmptiedToItsHeaderDrawsItAsAHeader) {
   struct Case {
     const char* name;
@@ -777,14 +777,15 @@ TEST(EditorLook, AGridEmptiedToItsHeaderDrawsItAsAHeader) {
     const TColor top = At(image, 50 + 45, 1);
     EXPECT_EQ(top == grid.FixedGradientFrom(), c.headerLook) << std::hex << top;
     EXPECT_EQ(top == kSelected, !c.headerLook) << "the current row is drawn selected only as data";
-    EXPECT_EQ(grid.IsFixedArea(1, 0), c.headerLook);
-    TGridDrawState state;
+    TGridDrawState state{TGridDrawStateItem::gdSelected};  // as the selection covers it
     TAlignment hAlign = TAlignment::taLeftJustify;
     TVAlignment vAlign = TVAlignment::vtaTop;
     TFont font;
     TBrush brush;
     grid.PrepareCellCanvas(1, 0, state, hAlign, vAlign, font, brush, false);
     EXPECT_EQ(font.Name, c.headerLook ? grid.FixedFont().Name : dataFont.Name) << "a header in the header font";
+    EXPECT_EQ(state.Contains(TGridDrawStateItem::gdFixed), c.headerLook);
+    EXPECT_EQ(state.Contains(TGridDrawStateItem::gdSelected), !c.headerLook);
   }
 }
 
