@@ -35,6 +35,13 @@ void ClearRowsFrom(grid::TProStringGrid* g, int fromRow, int lastRealCol) {
   if (fromRow < g->RowCount()) g->ClearRect(0, fromRow, lastRealCol, g->RowCount() - 1);
 }
 
+// A grid left with its header row alone (an empty list, a satellite without
+// transponders) lost the row's fixedness; once it has rows again, row 0 is
+// its header again.
+void KeepHeaderRow(grid::TProStringGrid* g) {
+  if (g->RowCount() > 1) g->SetFixedRows(1);
+}
+
 // A channel grid that got no channel keeps one empty data row.
 void EmptyChannelGrid(grid::TProStringGrid* g) {
   SetRowCountFreeing(g, 2, kIconCol);
@@ -47,6 +54,7 @@ void EmptyChannelGrid(grid::TProStringGrid* g) {
 void TForm1::FillTransponderGrid() {
   tp->BeginUpdate();
   SetRowCountFreeing(tp, model_.TransponderCount + 1, kTransponderSlotCol);
+  KeepHeaderRow(tp);
   std::uint16_t row = 1;
   for (std::uint16_t slot = 1; slot <= kTransponderMapSize; ++slot) {
     const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
@@ -70,6 +78,7 @@ void TForm1::FillTransponderGrid() {
 void TForm1::FillTerrTransponderGrid() {
   tpt->BeginUpdate();
   tpt->SetRowCount(listcore::TerrTransponderCountOf(model_) + 1);
+  KeepHeaderRow(tpt);
   for (int i = 1; i <= static_cast<int>(model_.TerrTransponders.size()); ++i) {
     const listcore::TTerrTransponderRec& record = model_.TerrTransponders[static_cast<std::size_t>(i - 1)];
     if (!record.IsUsed()) {

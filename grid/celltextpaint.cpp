@@ -48,8 +48,9 @@ void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
   using enum TGridDrawStateItem;
   const TGridRect selection = Selection();
 
-  // 1. The selected look.
-  const bool rowSelected = Options().Contains(TGridOption::goRowSelect) && cell.col >= FixedCols() &&
+  // 1. The selected look; a header is never drawn selected, also when it is
+  // all that is left of an emptied grid and the selection still covers it.
+  const bool rowSelected = Options().Contains(TGridOption::goRowSelect) && cell.col >= FixedCols() && !cell.fixed &&
                            cell.row >= selection.Top && cell.row <= selection.Bottom;
   const bool selectedLook = (cell.state.Contains(gdSelected) || rowSelected) &&
                             (!cell.state.Contains(gdFocused) || Options().Contains(TGridOption::goDrawFocusSelected));

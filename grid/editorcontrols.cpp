@@ -21,6 +21,11 @@ namespace {
 using platform::ui::TGridOption;
 using platform::ui::TShiftStateItem;
 
+// The caption of the button editors' buttons: the button opens something more.
+const QString kButtonEditCaption = QStringLiteral("...");
+// Between the date picker's left edge and its check box, and the box and the date.
+constexpr int kCheckBoxMargin = 2;
+
 // The key of a press as the grid counts it: Backtab is Shift+Tab, the
 // keypad's Enter is Enter.
 int KeyCode(const QKeyEvent* e, TShiftState& shift) {
@@ -342,7 +347,8 @@ void LoadPickerValue(TGridDatePicker& picker, const QString& text) {
     return;
   }
   TDateTime date = 0;
-  picker.setDate(TryParseDate(text.trimmed(), date) ? platform::ui::ToQDate(date) : QDate::currentDate());
+  picker.LoadDate(TryParseDate(text.trimmed(), date) ? platform::ui::ToQDate(date) : QDate::currentDate(),
+                  !text.trimmed().isEmpty());
 }
 
 void LoadUnitValue(TPsgUnitEditBtn& edit, const QString& text) {
@@ -482,8 +488,16 @@ void TGridCheckBox::keyPressEvent(QKeyEvent* e) {
 
 // ---------------------------------------------------------------- date picker
 
-TGridDatePicker::TGridDatePicker(TProStringGrid& grid) : TGridEditorControl(grid) {
+TGridDatePicker::TGridDatePicker(TProStringGrid& grid)
+    : TGridEditorControl(grid), checkBox_(new QCheckBox(this)) {
   setFrame(false);
+  // Clicking the box leaves the focus, and so the edit, where it is.
+  checkBox_->setFocusPolicy(Qt::NoFocus);
+  checkBox_->setChecked(true);
+  connect(checkBox_, &QCheckBox::toggled, this, [this] { ShowCheckState(); });
+  connect(this, &QDateTimeEdit::dateChanged, this, [this] {
+    if (!loading_) SetChecked(true);
+  });
   hide();
 }
 
@@ -496,6 +510,39 @@ void TGridDatePicker::SetKind(TEditorType kind) {
     setCalendarPopup(kind == TEditorType::edDateEdit);
     setDisplayFormat(EditorDateFormat());
   }
+  checkBox_->setVisible(kind != TEditorType::edTimeEdit);
+  PlaceCheckBox();
+  ShowCheckState();
+}
+
+void TGridDatePicker::SetChecked(bool value) { checkBox_->setChecked(value); }
+
+void TGridDatePicker::LoadDate(QDate date, bool checked) {
+  loading_ = true;
+  setDate(date);
+  loading_ = false;
+  SetChecked(checked);
+}
+
+void TGridDatePicker::resizeEvent(QResizeEvent* e) {
+  QDateTimeEdit::resizeEvent(e);
+  PlaceCheckBox();
+}
+
+void TGridDatePicker::PlaceCheckBox() {
+  const QSize box = checkBox_->sizeHint();
+  checkBox_->setGeometry(kCheckBoxMargin, (height() - box.height()) / 2, box.width(), box.height());
+  checkBox_->raise();
+  const int left = checkBox_->isVisibleTo(this) ? 2 * kCheckBoxMargin + box.width() : 0;
+  lineEdit()->setTextMargins(left, 0, 0, 0);
+}
+
+void TGridDatePicker::ShowCheckState() {
+  QPalette palette = lineEdit()->palette();
+  const QPalette::ColorGroup shown = Checked() ? QPalette::Active : QPalette::Disabled;
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::Text, this->palette().color(shown, QPalette::Text));
+  lineEdit()->setPalette(palette);
 }
 
 void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
@@ -508,6 +555,12 @@ void TGridDatePicker::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
     case Qt::Key_End: break;
+    case Qt::Key_Space:
+      if (kind_ != TEditorType::edTimeEdit && shift.Empty()) {
+        SetChecked(!checkBox_->isChecked());
+        return;
+      }
+      [[fallthrough]];
     default: QDateTimeEdit::keyPressEvent(e); return;
   }
   if (key == Qt::Key_Escape) {
@@ -531,6 +584,7 @@ bool TGridDatePicker::StaysShown(const QFocusEvent* e) const { return e->reason(
 
 TGridEditBtn::TGridEditBtn(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
+  SetButtonCaption(kButtonEditCaption);
   hide();
   OnClickBtn = [this](QObject*) {
     QString result;
@@ -559,6 +613,7 @@ void TGridEditBtn::LoadCellText(const QString& text) { SetLineText(*this, text);
 
 TGridUnitEditBtn::TGridUnitEditBtn(TProStringGrid& grid) : TGridTextControl(grid) {
   setFrame(false);
+  SetButtonCaption(kButtonEditCaption);
   hide();
 }
 

@@ -138,6 +138,8 @@ class TGridCheckBox : public TGridEditorControl<QCheckBox> {
   void keyPressEvent(QKeyEvent* e) override;
 };
 
+// The date kinds carry a check box in front of the date: unchecked, the
+// cell is left empty. Space toggles it; changing the date checks it.
 class TGridDatePicker : public TGridEditorControl<QDateTimeEdit> {
  public:
   explicit TGridDatePicker(TProStringGrid& grid);
@@ -145,12 +147,26 @@ class TGridDatePicker : public TGridEditorControl<QDateTimeEdit> {
   void SetKind(TEditorType kind);
   TEditorType Kind() const { return kind_; }
 
+  // Whether the picker holds a date for the cell (always for the time kind).
+  bool Checked() const { return kind_ == TEditorType::edTimeEdit || checkBox_->isChecked(); }
+  void SetChecked(bool value);
+  QCheckBox* CheckBox() const { return checkBox_; }
+  // Shows `date` without the change counting as the user's.
+  void LoadDate(QDate date, bool checked);
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   bool StaysShown(const QFocusEvent* e) const override;
 
  private:
+  void PlaceCheckBox();
+  // An unchecked date is shown greyed: it will not go into the cell.
+  void ShowCheckState();
+
   TEditorType kind_ = TEditorType::edDateEdit;
+  QCheckBox* checkBox_;
+  bool loading_ = false;
 };
 
 class TGridEditBtn : public TGridTextControl<TPsgEditBtn> {
@@ -226,7 +242,7 @@ class TProRichEdit : public TGridEditorControl<QTextEdit> {
 void SizeComboDropDown(TPSGComboBox& combo);
 
 // Loads a cell's date or time text into the picker (today, or now, for a
-// text that does not read).
+// text that does not read); an empty cell leaves a date unchecked.
 void LoadPickerValue(TGridDatePicker& picker, const QString& text);
 // Splits a cell text into the unit edit: digits, comma, minus and full
 // stop make the number, every other character the unit.

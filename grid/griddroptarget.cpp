@@ -28,6 +28,10 @@ bool HasExtension(const QString& name, const char* extension) {
   return name.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
 }
 
+// Text to paste: a link dragged from a browser carries its address as text
+// beside the URL; dragged files carry their paths as text and stay files.
+bool CarriesText(const QMimeData& data) { return data.hasText() && LocalFiles(data).isEmpty(); }
+
 }  // namespace
 
 QString GridColumnMimeType() { return QStringLiteral("application/x-darevi-grid-column"); }
@@ -42,7 +46,7 @@ bool TPSGDropTarget::Accepts(const QMimeData& data) const {
   if (data.hasFormat(GridColumnMimeType())) return true;
   if (AcceptFiles && !LocalFiles(data).isEmpty()) return true;
   if (AcceptRTF && data.hasFormat(kRtfType)) return true;
-  return AcceptText && data.hasText() && !data.hasUrls();
+  return AcceptText && CarriesText(data);
 }
 
 void TPSGDropTarget::Drop(platform::ui::TPoint point, const QMimeData& data) {
@@ -54,7 +58,7 @@ void TPSGDropTarget::Drop(platform::ui::TPoint point, const QMimeData& data) {
     DropFiles(point, LocalFiles(data));
   } else if (AcceptRTF && data.hasFormat(kRtfType)) {
     DropRTF(point, QString::fromLatin1(data.data(kRtfType)));
-  } else if (AcceptText && data.hasText()) {
+  } else if (AcceptText && CarriesText(data)) {
     DropText(point, data.text());
   }
 }
@@ -156,12 +160,20 @@ void TGridDropTarget::DropFiles(platform::ui::TPoint point, const QStringList& f
   if (grid_.OnOleDropFile) grid_.OnOleDropFile(&grid_, cell.Y, cell.X, name, allow);
   if (!allow) return;
   // The kind of file is its extension, not text anywhere in its path.
+  const bool csv = HasExtension(name, ".csv"), xls = HasExtension(name, ".xls");
+  if (!csv && !xls) {
+    // A dropped file never goes without a word, newer workbook formats included.
+    platform::ui::ShowMessage(
+        QStringLiteral("Cannot import file %1: only .csv files and .xls workbooks (Excel 97-2003) can be imported")
+            .arg(name));
+    return;
+  }
   try {
-    if (HasExtension(name, ".csv")) {
+    if (csv) {
       if (grid_.OnOleDrop) grid_.OnOleDrop(&grid_, -1, cell.X, name, allow);
       if (allow) grid_.LoadFromCSV(name);
     }
-    if (HasExtension(name, ".xls")) {
+    if (xls) {
       if (grid_.OnOleDrop) grid_.OnOleDrop(&grid_, -1, cell.X, name, allow);
       if (allow) grid_.ImportXLS(name, QString());
     }

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QToolTip>
 #include <algorithm>
 
 #include "grid/htmlmarkup.h"
@@ -218,14 +217,12 @@ bool TProStringGrid::HandleEvent(QEvent* e) {
   TPoint where;
   const QString hint = CellHintAt(cell, mouse.x(), mouse.y(), where);
   if (hint.isEmpty()) {
-    QToolTip::hideText();
+    cellHint_->hide();
     e->ignore();
     return true;
   }
-  QPalette palette = QToolTip::palette();
-  palette.setColor(QPalette::ToolTipBase, platform::ui::ToQColor(hintColor_));
-  QToolTip::setPalette(palette);
-  QToolTip::showText(viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, viewport());
+  // The grid's own hint window: HintColor is this grid's, not every tooltip's.
+  cellHint_->ShowHint(viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, hintColor_);
   return true;
 }
 

@@ -5,7 +5,6 @@
 #include <QMimeData>
 #include <QImage>
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 
 #include "grid/celltext.h"
@@ -540,7 +539,7 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   // 5. Another cell's hint is worked out anew.
   if (hit != hintCell_) {
     hintCell_ = hit;
-    QToolTip::hideText();
+    cellHint_->hide();
   }
   // 7.
   TBaseGrid::MouseMove(shift, x, y);

@@ -119,7 +119,7 @@ bool TProStringGrid::CellSelectedByPrepare(int col, int row, TGridDrawState stat
 void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign,
                                        TVAlignment& vAlign, TFont& font, TBrush& brush, bool print) {
   const int realCol = RealColIndex(col);
-  const bool inFixedLines = col < FixedCols() || row < FixedRows();
+  const bool inFixedLines = col < FixedCols() || row < FixedRows() || HeaderRowWithoutData(row);
 
   // 1. The font of the cell's area.
   if (print) font = printSettings_.Font;
@@ -148,6 +148,8 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
     brush.Color = footerRow ? floatingFooter_.Color() : FixedColor();
     font.Color = fixedFont_.Color;
     state.Include(TGridDrawStateItem::gdFixed);
+    // Also the header of an emptied grid, which the selection may still cover.
+    state.Exclude(TGridDrawStateItem::gdSelected);
   }
 
   // 5. The colour ask has the last word of the defaults.
@@ -234,7 +236,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
 
   // 14. The focus rectangle.
   const bool current = Col() < ColCount() && BaseCell(RealColIndex(Col()), Row()) == TPoint{cell.realCol, row};
-  if (!hideFocusRect_ && current && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
+  if (!hideFocusRect_ && current && !cell.fixed && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
     TRect focus = cell.rect;
     platform::ui::InflateRect(focus, -GridLineWidth(), -GridLineWidth());
     canvas.DrawFocusRect(focus);

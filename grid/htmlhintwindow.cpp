@@ -1,6 +1,9 @@
 #include "grid/htmlhintwindow.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -17,6 +20,7 @@ constexpr int kTextMarginX = 4;      // left and right of the caption
 constexpr int kExtraWidth = 16;
 constexpr int kExtraHeight = 4;
 constexpr int kScreenGap = 2;
+constexpr int kCellHintShownMs = 10000;  // long enough to read a long text
 
 // The caption's laid-out size in `canvas`'s font, at most `width` wide.
 QSize MeasureCaption(platform::ui::TCanvas& canvas, const QString& text, int width) {
@@ -88,6 +92,61 @@ void THTMLHintWindow::paintEvent(QPaintEvent*) {
     DrawHTMLText(canvas, caption_, platform::ui::Rect(kTextMarginX, top, width() - kTextMarginX, height()), settings,
                  result);
   });
+}
+
+// ---------------------------------------------------------------- cell hints
+
+TCellHintWindow::TCellHintWindow(QWidget* owner, QWidget* area) : THTMLHintWindow(owner), area_(area) {
+  // A hint that came up under the mouse must not take it from its area.
+  setWindowFlag(Qt::WindowTransparentForInput);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  hideTimer_.setSingleShot(true);
+  hideTimer_.setInterval(kCellHintShownMs);
+  connect(&hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TCellHintWindow::ShowHint(QPoint at, const QString& text, platform::ui::TColor color) {
+  SetColor(color);
+  ActivateHint(platform::ui::Rect(at.x(), at.y(), at.x(), at.y()), text);
+  hideTimer_.start();
+}
+
+void TCellHintWindow::showEvent(QShowEvent* e) {
+  THTMLHintWindow::showEvent(e);
+  qApp->installEventFilter(this);
+}
+
+void TCellHintWindow::hideEvent(QHideEvent* e) {
+  qApp->removeEventFilter(this);
+  hideTimer_.stop();
+  THTMLHintWindow::hideEvent(e);
+}
+
+bool TCellHintWindow::EndsHint(QObject* watched, const QEvent* e) const {
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      // A modifier alone, as for the start of a shortcut, leaves the hint.
+      const int key = static_cast<const QKeyEvent*>(e)->key();
+      return key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::WindowDeactivate:
+    case QEvent::ApplicationDeactivate: return true;
+    case QEvent::Leave:
+    case QEvent::Hide: return watched == area_;
+    case QEvent::MouseMove: {
+      const QPoint at = static_cast<const QMouseEvent*>(e)->globalPosition().toPoint();
+      return !area_->rect().contains(area_->mapFromGlobal(at));
+    }
+    default: return false;
+  }
+}
+
+bool TCellHintWindow::eventFilter(QObject* watched, QEvent* e) {
+  if (isVisible() && EndsHint(watched, e)) hide();
+  return false;
 }
 
 }  // namespace grid

@@ -1,9 +1,11 @@
 // A hint window whose caption is mini-HTML: the grid shows the size of a
-// column or row in it while the user drags its border.
+// column or row in it while the user drags its border, and the hints of its
+// cells in one of its own colour.
 #pragma once
 
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/ui/color.h"
@@ -35,6 +37,29 @@ class THTMLHintWindow : public QWidget {
   QString caption_;
   int textWidth_ = 0;
   int textHeight_ = 0;
+};
+
+// The hint of a cell: shown in the colour of its own grid only, and gone
+// as a tooltip goes, on a key, a click or the wheel, when the mouse leaves
+// the area it belongs to, when the window is switched, or after a while.
+class TCellHintWindow : public THTMLHintWindow {
+ public:
+  // `area` is where the mouse is while the hint is about it.
+  TCellHintWindow(QWidget* owner, QWidget* area);
+
+  // Shows `text` in `color` with its top-left corner at the screen point `at`.
+  void ShowHint(QPoint at, const QString& text, platform::ui::TColor color);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+
+ private:
+  bool EndsHint(QObject* watched, const QEvent* e) const;
+
+  QWidget* area_;
+  QTimer hideTimer_;
 };
 
 // Where a hint window of `size` asked for at `at` goes on `screen`: moved

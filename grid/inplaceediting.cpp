@@ -438,7 +438,10 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
     case TEditorType::edNumericEditBtn:
     case TEditorType::edFloatEditBtn: store(editBtn_->text()); break;
     case TEditorType::edDateEdit:
-    case TEditorType::edDateEditUpDown: store(EditorDateText(platform::ui::FromQDate(datePicker_->date()))); break;
+    case TEditorType::edDateEditUpDown:
+      // An unchecked picker leaves the cell empty.
+      store(datePicker_->Checked() ? EditorDateText(platform::ui::FromQDate(datePicker_->date())) : QString());
+      break;
     case TEditorType::edTimeEdit:
       store(TPsgSpinEdit::TimeText(TimeOfDay(datePicker_->time())));
       break;

@@ -32,6 +32,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
   for (int direction = 0; direction < 4; ++direction) arrows_[direction] = new TArrowWindow(this, direction);
   columnDragButton_ = new TPopupButton(this);
   sizingHint_ = new THTMLHintWindow(this);
+  cellHint_ = new TCellHintWindow(this, viewport());
 
   TFont font = Font();
   font.Name = QStringLiteral("Tahoma");
@@ -149,7 +150,12 @@ void TProStringGrid::SetRowCount(int value) {
     parkedSelection_.reset();
     SetSelection(saved);
   }
+  const int fixedBefore = TBaseGrid::FixedRows();
   TBaseGrid::SetRowCount(value);
+  // The count took the fixed rows' fixedness, not their meaning: they stay
+  // headers until a data row follows them.
+  if (TBaseGrid::FixedRows() < fixedBefore) headerRowsWithoutData_ = fixedBefore;
+  else if (RowCount() > headerRowsWithoutData_) headerRowsWithoutData_ = 0;
   // The row that stood in for a fixed row becomes a real one.
   if (fixedRowAlways_ && RowCount() >= 2 && TBaseGrid::FixedRows() == 0) SetFixedRows(1);
   SetDisplTextRowLimit(value);

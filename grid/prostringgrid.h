@@ -360,6 +360,8 @@ class TProStringGrid : public TBaseGrid {
 
   // The window that shows a column's or row's size while its border is dragged.
   THTMLHintWindow* SizingHintWindow() const { return sizingHint_; }
+  // The window that shows a cell's hint, in HintColor.
+  TCellHintWindow* CellHintWindow() const { return cellHint_; }
   // Rows dropped at `row` while this grid drags its own selection: a
   // selection at or below `row` moves down by `count`, so that removing the
   // dragged rows afterwards removes the rows they came from.
@@ -1450,6 +1452,12 @@ class TProStringGrid : public TBaseGrid {
   bool fixedRowAlways_ = false;
   bool fixedColAlways_ = false;
   std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
+  int headerRowsWithoutData_ = 0;             // fixed rows a shrinking count made plain
+  // A row that was fixed until the count left the grid no data row: it is
+  // still drawn as the header it is.
+  bool HeaderRowWithoutData(int row) const {
+    return row < headerRowsWithoutData_ && RowCount() <= headerRowsWithoutData_;
+  }
 
   // Auto-size limits; 0 means none.
   int minColWidth_ = 10;
@@ -1567,6 +1575,7 @@ class TProStringGrid : public TBaseGrid {
   std::optional<TGridRect> resizeFrom_;
   QString currentAnchor_;          // the anchor under the mouse
   THTMLHintWindow* sizingHint_;  // Qt child
+  TCellHintWindow* cellHint_;    // Qt child
   TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
   bool cutting_ = false;
   QChar delimiter_;

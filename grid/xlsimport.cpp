@@ -10,6 +10,11 @@ void TProStringGrid::ImportXLS(const QString& name, const QString& sheet) {
   const platform::WorksheetResult read = platform::ReadWorksheet(name.toStdString(), sheet.toStdString());
   if (read.status == platform::WorksheetStatus::CannotOpen)
     throw EProGridError(("Cannot open file " + name).toStdString());
+  // A file that opens but does not read says why.
+  if (read.status == platform::WorksheetStatus::NotAWorkbook)
+    throw EProGridError(("Cannot open file " + name + ": it is not an .xls workbook (Excel 97-2003)").toStdString());
+  if (read.status == platform::WorksheetStatus::Damaged)
+    throw EProGridError(("Cannot open file " + name + ": the workbook is damaged").toStdString());
   if (read.status == platform::WorksheetStatus::SheetNotFound)
     throw EProGridError(("Excel worksheet " + sheet + " not found").toStdString());
   // 3. The used range sizes the grid; without the fixed-cells switch the

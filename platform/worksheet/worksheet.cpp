@@ -2,16 +2,34 @@
 
 #include <freexl.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <fstream>
 
 namespace platform {
 namespace {
+
+// Every .xls workbook is a compound file, which begins with these bytes.
+constexpr std::array<unsigned char, 8> kCompoundFileSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+
+// Ok when the file begins as a compound file does.
+WorksheetStatus CheckSignature(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return WorksheetStatus::CannotOpen;
+  std::array<char, kCompoundFileSignature.size()> head{};
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  const bool compound = file.gcount() == static_cast<std::streamsize>(head.size()) &&
+                        std::equal(head.begin(), head.end(), kCompoundFileSignature.begin(),
+                                   [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; });
+  return compound ? WorksheetStatus::Ok : WorksheetStatus::NotAWorkbook;
+}
 
 // Closes the workbook however the read ends.
 class OpenWorkbook {
  public:
   // A failed open may leave a handle behind that still has to be closed.
-  explicit OpenWorkbook(const std::string& path) { opened_ = freexl_open(path.c_str(), &handle_) == FREEXL_OK; }
+  explicit OpenWorkbook(const std::string& path) : result_(freexl_open(path.c_str(), &handle_)) {}
   ~OpenWorkbook() {
     if (handle_) freexl_close(handle_);
   }
@@ -19,11 +37,20 @@ class OpenWorkbook {
   OpenWorkbook& operator=(const OpenWorkbook&) = delete;
 
   // Null unless the workbook opened.
-  const void* Handle() const { return opened_ ? handle_ : nullptr; }
+  const void* Handle() const { return result_ == FREEXL_OK ? handle_ : nullptr; }
+  // Why the workbook did not open.
+  WorksheetStatus Failure() const {
+    switch (result_) {
+      case FREEXL_FILE_NOT_FOUND: return WorksheetStatus::CannotOpen;
+      // A compound file of another program (a document, say) holds no workbook.
+      case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return WorksheetStatus::NotAWorkbook;
+      default: return WorksheetStatus::Damaged;
+    }
+  }
 
  private:
   const void* handle_ = nullptr;
-  bool opened_ = false;
+  int result_;
 };
 
 std::string NumberText(double value) {
@@ -49,8 +76,14 @@ std::string CellText(const FreeXL_CellValue& cell) {
 
 WorksheetResult ReadWorksheet(const std::string& path, const std::string& sheetName) {
   WorksheetResult result;
+  result.status = CheckSignature(path);
+  if (result.status != WorksheetStatus::Ok) return result;
   const OpenWorkbook book(path);
-  if (!book.Handle()) return result;
+  if (!book.Handle()) {
+    result.status = book.Failure();
+    return result;
+  }
+  result.status = WorksheetStatus::Damaged;
   unsigned sheets = 0;
   if (freexl_get_info(book.Handle(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK || sheets == 0) return result;
   unsigned short index = 0;

@@ -22,7 +22,10 @@ struct Worksheet {
   std::vector<Value> values;
 };
 
-enum class WorksheetStatus { Ok, CannotOpen, SheetNotFound };
+// Why a read failed: the file cannot be opened at all, it is some other
+// kind of file (a newer workbook format among them), or it is an .xls
+// workbook the reader cannot make sense of.
+enum class WorksheetStatus { Ok, CannotOpen, NotAWorkbook, Damaged, SheetNotFound };
 
 struct WorksheetResult {
   WorksheetStatus status = WorksheetStatus::CannotOpen;

@@ -220,6 +220,23 @@ TEST_F(FillTest, TerrestrialTranspondersKeepTheirSlotAsRow) {
   EXPECT_TRUE(form->tpt->IsColumnHidden(2));
 }
 
+// A list without transponders leaves the transponder grids their header
+// row alone; the next list's rows come under a header row again.
+TEST_F(FillTest, TransponderGridsGetTheirHeaderRowBackAfterAnEmptyList) {
+  Open(WriteList("empty.bin", listbuilder::ListSpec{}));
+  ASSERT_TRUE(messages.empty());
+  for (grid::TProStringGrid* g : {form->tp, form->tpt}) EXPECT_EQ(g->RowCount(), 1);
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 2}};
+  list.terrTransponders = {{474000u, 21}};
+  Open(WriteList("full.bin", list));
+  ASSERT_TRUE(messages.empty());
+  for (grid::TProStringGrid* g : {form->tp, form->tpt}) {
+    EXPECT_EQ(g->FixedRows(), 1);
+    EXPECT_GE(g->Row(), 1) << "the current row is a data row";
+  }
+}
+
 TEST_F(FillTest, FavouriteGroupsShowTheirNamesInBothGrids) {
   listbuilder::ListSpec list;
   list.groupNames[0] = "Sport";

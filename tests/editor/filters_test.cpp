@@ -157,6 +157,28 @@ TEST_F(SatelliteFilterTest, ASatelliteWithoutTranspondersShowsEmptyGrids) {
   }
 }
 
+// Each way back to every transponder after a satellite without any brings
+// the transponder grid's header row back.
+TEST_F(SatelliteFilterTest, TheTransponderHeaderRowOutlivesASatelliteWithoutTransponders) {
+  struct Case {
+    const char* name;
+    void (*back)(TForm1&);
+  };
+  const Case cases[] = {
+      {"satellite header", [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); }},
+      {"favourite group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->sateClickCell(form->sate, 5, 1);
+    ASSERT_EQ(form->tp->RowCount(), 1);
+    c.back(*form);
+    EXPECT_EQ(form->tp->FixedRows(), 1);
+    EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));
+    EXPECT_GE(form->tp->Row(), 1);
+  }
+}
+
 TEST_F(SatelliteFilterTest, ATransponderShowsItsChannelsUntilTheSatelliteHeaderIsClicked) {
   form->tpClickCell(form->tp, 3, 1);  // slot 3
   ExpectFilteredView();

@@ -87,6 +87,35 @@ TEST_F(GridDrop, DroppedTextPastesAtTheCellAndBecomesTheSelection) {
   EXPECT_EQ(grid.Selection(), dropped);
 }
 
+// A link dragged from a browser carries its address as text beside the URL;
+// dragged files carry their paths as text but stay files.
+TEST_F(GridDrop, TextIsTakenAlsoWhenTheDragCarriesALink) {
+  struct Case {
+    const char* name;
+    bool acceptText, acceptFiles;
+    QString text;
+    QList<QUrl> urls;
+    bool taken;
+  };
+  const QString path = dir.filePath("list.csv");
+  const Case cases[] = {
+      {"a link", true, true, "https://example.com/list", {QUrl("https://example.com/list")}, true},
+      {"a link, text not accepted", false, true, "https://example.com/list", {QUrl("https://example.com/list")}, false},
+      {"files with their paths, files not accepted", true, false, path, {QUrl::fromLocalFile(path)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid.DragDropSettings().OleAcceptText = c.acceptText;
+    grid.DragDropSettings().OleAcceptFiles = c.acceptFiles;
+    grid.SetCells(2, 2, "2,2");
+    QMimeData data;
+    data.setUrls(c.urls);
+    data.setText(c.text);
+    EXPECT_EQ(DropOn(2, 2, data), c.taken ? Qt::MoveAction : Qt::IgnoreAction);
+    EXPECT_EQ(grid.Cells(2, 2), c.taken ? c.text : QString("2,2"));
+  }
+}
+
 TEST_F(GridDrop, ArrowsMarkWhereAColumnOrInsertedRowsWouldGo) {
   auto moveOver = [&](int col, int row, QMimeData& data) {
     const TRect r = grid.CellRect(col, row);
@@ -284,6 +313,42 @@ TEST_F(GridDrop, AFileThatCannotBeReadShowsWhyAndChangesNothing) {
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].startsWith("Cannot open file ")) << messages[0].toStdString();
   EXPECT_EQ(grid.Cells(1, 1), "1,1");
+}
+
+// A dropped file the grid does not import is never passed over in silence.
+TEST_F(GridDrop, AFileThatIsNotImportedSaysWhy) {
+  const QByteArray zip = QByteArray::fromHex("504B0304") + "a newer workbook";
+  QByteArray compound = QByteArray::fromHex("D0CF11E0A1B11AE1");
+  compound.append(QByteArray(600, '\x7F'));
+  struct Case {
+    const char* file;
+    QByteArray bytes;
+    QString why;  // %1: the file's path
+  };
+  const QString notImported = "Cannot import file %1: only .csv files and .xls workbooks (Excel 97-2003) can be imported";
+  const QString notAWorkbook = "Cannot open file %1: it is not an .xls workbook (Excel 97-2003)";
+  const Case cases[] = {
+      {"book.xlsx", zip, notImported},
+      {"sheet.ods", zip, notImported},
+      {"notes.txt", "x", notImported},
+      {"renamed.xls", zip, notAWorkbook},
+      {"empty.xls", "", notAWorkbook},
+      {"broken.xls", compound, "Cannot open file %1: the workbook is damaged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    messages.clear();
+    const QString name = WriteFile(c.file, c.bytes);
+    const auto data = Files({name});
+    EXPECT_EQ(DropOn(1, 1, *data), Qt::MoveAction);
+    EXPECT_EQ(messages, QStringList{c.why.arg(name)});
+    EXPECT_EQ(grid.Cells(1, 1), "1,1");
+  }
+  // A file the owner takes care of itself goes without a word.
+  messages.clear();
+  grid.OnOleDropFile = [](QObject*, int, int, const QString&, bool& allow) { allow = false; };
+  DropOn(1, 1, *Files({WriteFile("book.xlsx", zip)}));
+  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(GridDrop, OnOleDropFileMayRefuse) {

@@ -735,5 +735,59 @@ TEST(EditorLook, RowSelectionTealLinesAndTheChannelBackground) {
   EXPECT_GT(text.height(), 8) << "12 points";
 }
 
+
+// A grid whose count leaves it no data row keeps its header row a header:
+// drawn in the header's look and font, never as the selected row. Only rows
+// that were fixed count as headers; a one-row grid that never had a header
+// shows its row as data.
+TEST(EditorLook, AGridEmptiedToItsHeaderDrawsItAsAHeader) {
+  struct Case {
+    const char* name;
+    int fixedRows;      // before the count drops
+    int rowsAfter;      // the count it drops to, then the count it grows to (0: none)
+    int rowsGrown;
+    bool rowSelect;
+    bool headerLook;    // row 0 drawn as a header
+  };
+  const Case cases[] = {
+      {"emptied, row selection", 1, 1, 0, true, true},
+      {"emptied, cell selection", 1, 1, 0, false, true},
+      {"two header rows emptied to one", 2, 1, 0, true, true},
+      {"never had a header", 0, 1, 0, true, false},
+      {"rows came back without the header being fixed again", 1, 1, 3, true, false},
+  };
+  constexpr TColor kSelected = 0xAAD5FF;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProbeGrid grid;
+    Fill(grid, 4, 5);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(c.fixedRows);
+    grid.SetLook(TGridLook::glQuarn);
+    grid.SetSelectionColor(kSelected);
+    TFont dataFont = grid.Font();
+    dataFont.Name = "Times New Roman";
+    grid.SetFont(dataFont);
+    grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, c.rowSelect));
+    grid.SetRowCount(c.rowsAfter);
+    if (c.rowsGrown > 0) grid.SetRowCount(c.rowsGrown);
+    Show(grid, 300, 150);
+    const QImage image = RenderClient(grid);
+    // Column 1 of row 0, clear of its text at the top of the cell.
+    const TColor top = At(image, 50 + 45, 1);
+    EXPECT_EQ(top == grid.FixedGradientFrom(), c.headerLook) << std::hex << top;
+    EXPECT_EQ(top == kSelected, !c.headerLook) << "the current row is drawn selected only as data";
+    TGridDrawState state{TGridDrawStateItem::gdSelected};  // as the selection covers it
+    TAlignment hAlign = TAlignment::taLeftJustify;
+    TVAlignment vAlign = TVAlignment::vtaTop;
+    TFont font;
+    TBrush brush;
+    grid.PrepareCellCanvas(1, 0, state, hAlign, vAlign, font, brush, false);
+    EXPECT_EQ(font.Name, c.headerLook ? grid.FixedFont().Name : dataFont.Name) << "a header in the header font";
+    EXPECT_EQ(state.Contains(TGridDrawStateItem::gdFixed), c.headerLook);
+    EXPECT_EQ(state.Contains(TGridDrawStateItem::gdSelected), !c.headerLook);
+  }
+}
+
 }  // namespace
 }  // namespace grid

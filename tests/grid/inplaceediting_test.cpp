@@ -20,6 +20,7 @@
 #include "platform/ui/inplaceedit.h"
 #include "platform/ui/messagebox.h"
 #include "progridprobe.h"
+#include "tests/grid/gridrender.h"
 
 namespace grid {
 namespace {
@@ -262,6 +263,47 @@ TEST_F(InplaceEditing, ADatePickerStaysInsideItsCellAndIsNeverStretched) {
   }
 }
 
+// The date kinds leave the cell empty while their check box is off: an empty
+// cell opens unchecked, Space or a click on the box toggles it, a changed
+// date checks it. The time kind has no box.
+TEST_F(InplaceEditing, TheDatePickersCheckBoxDecidesWhetherTheCellGetsADate) {
+  constexpr int kClickBox = -1;
+  const QString today = EditorDateText(platform::ui::FromQDate(QDate::currentDate()));
+  const QString date = EditorDateText(45000);
+  struct Case {
+    const char* name;
+    TEditorType kind;
+    QString start;
+    std::vector<int> keys;
+    QString committed;  // "?" for any date
+  };
+  const Case cases[] = {
+      {"empty cell, Enter", TEditorType::edDateEdit, "", {Qt::Key_Return}, ""},
+      {"empty cell, up-down, Enter", TEditorType::edDateEditUpDown, "", {Qt::Key_Return}, ""},
+      {"date unchecked by Space", TEditorType::edDateEdit, date, {Qt::Key_Space, Qt::Key_Return}, ""},
+      {"date unchecked by a click", TEditorType::edDateEditUpDown, date, {kClickBox, Qt::Key_Return}, ""},
+      {"empty cell checked by Space", TEditorType::edDateEdit, "", {Qt::Key_Space, Qt::Key_Return}, today},
+      {"empty cell, a stepped date checks it", TEditorType::edDateEditUpDown, "", {Qt::Key_Up, Qt::Key_Return}, "?"},
+      {"Esc after unchecking keeps the date", TEditorType::edDateEdit, date, {Qt::Key_Space, Qt::Key_Escape}, date},
+      {"time has no box", TEditorType::edTimeEdit, "10:15:30", {Qt::Key_Space, Qt::Key_Return}, "10:15:30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kind = c.kind;
+    grid.SetCells(1, 1, c.start);
+    QWidget* editor = Open();
+    ASSERT_EQ(editor, &grid.DatePicker());
+    EXPECT_EQ(grid.DatePicker().CheckBox()->isVisible(), c.kind != TEditorType::edTimeEdit);
+    for (const int key : c.keys) {
+      if (key == kClickBox) QTest::mouseClick(grid.DatePicker().CheckBox(), Qt::LeftButton);
+      else QTest::keyClick(editor, static_cast<Qt::Key>(key));
+    }
+    EXPECT_FALSE(grid.EditorShown());
+    if (c.committed == "?") EXPECT_FALSE(grid.Cells(1, 1).isEmpty());
+    else EXPECT_EQ(grid.Cells(1, 1), c.committed);
+  }
+}
+
 TEST_F(InplaceEditing, KindsWithoutAnEditorShowNothing) {
   for (const TEditorType k : {TEditorType::edDataCheckBox, TEditorType::edCustom}) {
     kind = k;
@@ -487,6 +529,24 @@ TEST_F(InplaceEditing, TheUnitEditSplitsNumberAndUnit) {
   Open();
   EXPECT_EQ(grid.UnitEditBtn().text(), "12.53") << "digits after the letters join the number";
   EXPECT_EQ(grid.UnitEditBtn().UnitID(), " mm");
+}
+
+// The button of both button editors reads "...", drawn on the button.
+TEST_F(InplaceEditing, TheButtonEditorsShowAnEllipsisOnTheirButton) {
+  for (const TEditorType k : {TEditorType::edEditBtn, TEditorType::edUnitEditBtn}) {
+    SCOPED_TRACE(static_cast<int>(k));
+    kind = k;
+    grid.SetCells(1, 1, "12 mm");
+    auto* edit = dynamic_cast<TPsgEditBtn*>(Open());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->ButtonCaption(), "...");
+    const QImage button = edit->Button()->grab().toImage();
+    int ink = 0;
+    for (int y = 0; y < button.height(); ++y)
+      for (int x = 0; x < button.width(); ++x) ink += gridtest::Dark(platform::ui::FromQColor(button.pixelColor(x, y)));
+    EXPECT_GE(ink, 3) << "three dots on the button";
+    QTest::keyClick(edit, Qt::Key_Escape);
+  }
 }
 
 // ---------------------------------------------------------------- validation and the cell checker
