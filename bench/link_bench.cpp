@@ -44,14 +44,14 @@ const listcore::ByteStream& File() {
   return file;
 }
 
-std::chrono::milliseconds Ms(int ms) { return std::chrono::milliseconds(ms); }
+constexpr const LinkTiming& kTiming = ProtocolTiming;
 
 // Handshake: request, start token and block 0, then the empty wait that ends
 // the attempt. Each further block: request and block, then the empty wait.
 Seconds DownloadMinimum() {
   const std::size_t perBlock = kTokenSize + kTransferBlockSize;
   const std::size_t bytes = kTokenSize + perBlock + kLastBlock * perBlock;
-  return WireTime(bytes) + Ms(ReceiverLink::HandshakeWaitMs) + kLastBlock * Ms(ReceiverLink::DownloadBlockWaitMs);
+  return WireTime(bytes) + kTiming.HandshakeWait + kLastBlock * kTiming.DownloadBlockWait;
 }
 
 // Handshake: start token, ready token, block 0 and its acknowledgement, then
@@ -63,10 +63,10 @@ Seconds DownloadMinimum() {
 Seconds UploadMinimum() {
   const std::size_t perBlock = kTransferBlockSize + kTokenSize;
   const std::size_t bytes = 2 * kTokenSize + perBlock + kLastBlock * perBlock + kChecksumChunkCount * perBlock + kTokenSize;
-  const auto emptyWaitAndPauses = [](int waitMs) { return Ms(ReceiverLink::PauseMs + waitMs + ReceiverLink::PauseMs); };
-  return WireTime(bytes) + Ms(ReceiverLink::HandshakeWaitMs) + kLastBlock * Ms(ReceiverLink::UploadBlockWaitMs) +
-         kChecksumChunkCount * emptyWaitAndPauses(ReceiverLink::CheckChunkWaitMs) + kVerdictDelay +
-         emptyWaitAndPauses(ReceiverLink::VerdictWaitMs);
+  const auto emptyWaitAndPauses = [](std::chrono::milliseconds wait) { return kTiming.Pause + wait + kTiming.Pause; };
+  return WireTime(bytes) + kTiming.HandshakeWait + kLastBlock * kTiming.UploadBlockWait +
+         kChecksumChunkCount * emptyWaitAndPauses(kTiming.CheckChunkWait) + kVerdictDelay +
+         emptyWaitAndPauses(kTiming.VerdictWait);
 }
 
 // One paced transfer against a simulated receiver in lockstep with the link.

@@ -89,7 +89,9 @@ class Watchdog {
 
 class ReceiverLinkTest : public ::testing::Test {
  protected:
-  ReceiverLinkTest() { model.ListFileStream = LoadedList(); }
+  explicit ReceiverLinkTest(const LinkTiming& timing = ProtocolTiming) : link(port, timing) {
+    model.ListFileStream = LoadedList();
+  }
 
   void StartReceiver(ReceiverScript script) {
     if (script.file.empty()) script.file = ReceiverList();
@@ -128,7 +130,7 @@ class ReceiverLinkTest : public ::testing::Test {
 
   listcore::ListModel model;
   serport::TSerialPort port;
-  ReceiverLink link{port};
+  ReceiverLink link;
   std::unique_ptr<ReceiverSimulator> receiver;
   std::unique_ptr<testsupport::ReceiverLockstep> lockstep;
 };
@@ -367,14 +369,22 @@ struct VerdictCase {
   friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class UploadVerdict : public ReceiverLinkTest, public ::testing::WithParamInterface<VerdictCase> {};
+constexpr LinkTiming kVerdictTiming = [] {
+  LinkTiming timing;
+  timing.VerdictSilenceLimit = kVerdictSilenceLimit;
+  return timing;
+}();
+
+class UploadVerdict : public ReceiverLinkTest, public ::testing::WithParamInterface<VerdictCase> {
+ protected:
+  UploadVerdict() : ReceiverLinkTest(kVerdictTiming) {}
+};
 
 // Status reports keep the wait going past the silence limit; only a verdict
 // ends it, and a receiver that falls silent ends it as a failure.
 TEST_P(UploadVerdict, EndsAsTheReceiverSays) {
   const VerdictCase& c = GetParam();
   StartReceiver({.verdict = c.verdict});
-  link.SetVerdictSilenceLimit(kVerdictSilenceLimit);
   std::vector<TransferStatus> statuses;
   int blocksShown = 0, chunksShown = 0, lastChunk = 0, lastPercent = -1;
   link.OnStatus = [&](TransferStatus s) { statuses.push_back(s); };
