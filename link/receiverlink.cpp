@@ -7,9 +7,9 @@
 
 namespace receiverlink {
 
-// How a waiting loop ended: at its first empty wait, stopped by what it
-// read, or cancelled.
-enum class LoopEnd { Quiet, Stopped, Cancelled };
+// How a waiting loop ended: at its first empty wait after a reply, with no
+// reply by the time one was due, stopped by what it read, or cancelled.
+enum class LoopEnd { Quiet, Unanswered, Stopped, Cancelled };
 
 // How one waiting loop goes.
 struct WaitingLoopRules {
@@ -105,6 +105,7 @@ std::span<const std::uint8_t> BlocksFrom(std::span<const std::uint8_t> bytes, st
 std::optional<TransferOutcome> OutcomeOf(LoopEnd end) {
   switch (end) {
     case LoopEnd::Quiet: return std::nullopt;
+    case LoopEnd::Unanswered:
     case LoopEnd::Stopped: return TransferOutcome::Failed;
     case LoopEnd::Cancelled: return TransferOutcome::Cancelled;
   }
@@ -191,11 +192,17 @@ bool ReceiverLink::DropArrived() {
   return true;
 }
 
-LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received) {
+LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received,
+                                  std::optional<Clock::time_point> replyDue) {
   TSerialEvents events = rules.events;
+  bool replied = false;
   for (;;) {
     if (rules.reloadEachWait) events = rules.events;
-    if (!WaitStep(events, rules.limit)) return LoopEnd::Cancelled;
+    // Until a reply has come, a wait lasts for as long as one is due.
+    std::chrono::milliseconds limit = rules.limit;
+    if (replyDue && !replied)
+      limit = std::max(limit, std::chrono::ceil<std::chrono::milliseconds>(*replyDue - Clock::now()));
+    if (!WaitStep(events, limit)) return LoopEnd::Cancelled;
     if (rules.pauseAfterWait) {
       if (!Pause()) return LoopEnd::Cancelled;
       if (rules.processAfterPause) {
@@ -203,11 +210,11 @@ LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::func
         if (Cancelled()) return LoopEnd::Cancelled;
       }
     }
-    if (events.Empty()) return LoopEnd::Quiet;
-    if (events.Contains(TSerialEvent::evRxChar) && !received()) {
-      // A read cut short by a cancel is no fault of the receiver.
-      return Cancelled() ? LoopEnd::Cancelled : LoopEnd::Stopped;
-    }
+    if (events.Empty()) return replyDue && !replied ? LoopEnd::Unanswered : LoopEnd::Quiet;
+    if (!events.Contains(TSerialEvent::evRxChar)) continue;
+    replied = true;
+    // A read cut short by a cancel is no fault of the receiver.
+    if (!received()) return Cancelled() ? LoopEnd::Cancelled : LoopEnd::Stopped;
   }
 }
 
@@ -245,7 +252,13 @@ std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const st
   for (int k = 1; k <= count; ++k) {
     reached = k;
     const auto block = BlockOf(blocks, static_cast<std::size_t>(k - 1));
+    const auto began = Clock::now();
     port_.Write(block.data(), static_cast<int>(block.size()), &stop_);
+    // The acknowledgement window opens once the block has left the line. The
+    // write returns when the device has sent it, but a device may count it
+    // sent before it has left (a pseudo-terminal; a USB adapter, whose own
+    // buffer its driver does not count): not before its line time either.
+    const auto windowOpens = std::max(Clock::now(), began + timing_.LineTime(block.size()));
     const bool last = k == count;
     const auto counted = [&] {
       ReadReply(reply);
@@ -255,7 +268,11 @@ std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const st
         afterLast(reply);
       return acks == k;
     };
-    if (const auto end = OutcomeOf(WaitingLoop(rules, counted))) return end;
+    const LoopEnd end = WaitingLoop(rules, counted, windowOpens + rules.limit);
+    // An acknowledgement that did not come in its window shows in the count
+    // of the next reply.
+    if (end != LoopEnd::Unanswered)
+      if (const auto outcome = OutcomeOf(end)) return outcome;
     if (progress) progress(k, Percent(k, count));
   }
   return std::nullopt;
@@ -307,20 +324,25 @@ TransferResult ReceiverLink::Download(listcore::ListModel& model) {
     return Finish(model, result, *end);
 
   // Data phase: request every further block; each must come whole, and
-  // nothing besides it.
+  // nothing besides it. A block may begin later than the phase's short waits
+  // (a USB adapter holds its first bytes back, a busy receiver answers late):
+  // its first byte is awaited as long as a handshake answer, and a block that
+  // does not begin by then fails here. Once bytes came, the first empty wait
+  // ends the block.
   for (int i = 1; i <= kLastBlock; ++i) {
     result.Block = i;
     port_.WriteStr(kNextBlock, &stop_);
+    const auto firstByteDue = Clock::now() + timing_.HandshakeWait;
     const auto blockCame = [&] {
       take(ReadBlock(block));
       return received.size() == static_cast<std::size_t>(i + 1) * kTransferBlockSize;
     };
-    if (const auto end = OutcomeOf(WaitingLoop(blockRules, blockCame))) return Finish(model, result, *end);
+    if (const auto end = OutcomeOf(WaitingLoop(blockRules, blockCame, firstByteDue)))
+      return Finish(model, result, *end);
     if (OnBlock) OnBlock(i, Percent(i, kLastBlock));
   }
-  // A last block that never came shows only here.
-  if (received.size() != listcore::kListFileSize) return Finish(model, result, TransferOutcome::Failed);
 
+  // Every block came whole: the file is complete.
   model.ListFileStream = std::move(received);
   return Finish(model, result, TransferOutcome::Received);
 }
@@ -399,7 +421,8 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
   if (acks == 0) return Finish(model, result, TransferOutcome::Failed);
 
   // Verdict wait: passes until the receiver decides; its status reports keep
-  // the wait going, but silence for too long ends it.
+  // the wait going, but silence for too long ends it. Bytes that came during
+  // a pass's pause are no silence: the next pass reads them.
   awaitVerdict();
   auto lastByte = Clock::now();
   const auto token = [&] {
@@ -408,7 +431,8 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
     return true;  // the pass runs out
   };
   while (!verdict) {
-    if (Clock::now() - lastByte >= timing_.VerdictSilenceLimit) return Finish(model, result, TransferOutcome::VerdictTimedOut);
+    if (Clock::now() - lastByte >= timing_.VerdictSilenceLimit && port_.InputCount() == 0)
+      return Finish(model, result, TransferOutcome::VerdictTimedOut);
     if (WaitingLoop(verdictRules, token) == LoopEnd::Cancelled) return Finish(model, result, TransferOutcome::Cancelled);
   }
   return Finish(model, result, *verdict);

@@ -4,7 +4,10 @@
 // verdict wait. The transfer runs on the calling thread and polls the port
 // with short waits; after each wait it calls OnProcessMessages so the window
 // stays responsive, and it reports progress and status through the other
-// callbacks. A dialog that closes while a transfer runs calls Cancel.
+// callbacks. A dialog that closes while a transfer runs calls Cancel. Bytes
+// may come a few milliseconds late (a USB serial adapter holds them back, a
+// receiver is busy): a block's first byte is awaited as long as a handshake
+// answer, and an acknowledgement from when its block has left the line.
 #pragma once
 
 #include <chrono>
@@ -110,7 +113,10 @@ class ReceiverLink {
   void ProcessMessages();
   // Waits by the rules until a wait brings nothing; each wait that saw a
   // character calls received, which reads and returns false to stop there.
-  LoopEnd WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received);
+  // With replyDue, waits before the first reply last until it is due, and
+  // the loop ends Unanswered if none came by then.
+  LoopEnd WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received,
+                      std::optional<std::chrono::steady_clock::time_point> replyDue = std::nullopt);
   // The protocol's reads; each ends early on Cancel.
   int ReadReply(std::string& reply);
   int ReadBlock(TransferBlock& block);
