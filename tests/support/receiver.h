@@ -87,6 +87,7 @@ class ReceiverSimulator {
   ReceiverSimulator& operator=(const ReceiverSimulator&) = delete;
 
   const std::string& PortPath() const { return pty_.TerminalPath(); }
+  const ReceiverScript& Script() const { return script_; }
   // Ends the thread once the answer it may be sending is out (a verdict
   // step still to come is dropped).
   void Stop();
