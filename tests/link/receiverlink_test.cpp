@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -134,9 +135,6 @@ class ReceiverLinkTest : public ::testing::Test {
     receiver = std::make_unique<ReceiverSimulator>(std::move(script));
     port.SetPort(receiver->PortPath());
   }
-  // A receiver alone is as punctual as the machine lets its thread be. One
-  // held up past the margins of the link's waits says nothing about the link.
-  bool ReceiverHeldUp() const { return receiver->Lateness() > 3ms; }
 
   TransferResult Bounded(const std::function<TransferResult()>& transfer) {
     TransferResult result;
@@ -615,8 +613,20 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, AtTheProtocolsTiming,
 // --- a receiver that answers late, or through a USB adapter ---
 
 // At the protocol's timing, on a paced line, without the lockstep: the
-// receiver's bytes come when a real receiver's would. Such a receiver used
-// to fail the transfer at block 2.
+// receiver's bytes come when a real receiver's would. A link that gave them
+// no more than its short waits failed at block 2.
+class LateReceiver : public ReceiverLinkTest {
+ protected:
+  LateReceiver() : ReceiverLinkTest(ProtocolTiming) {}
+
+  // A receiver alone is as punctual as the machine lets its thread be; one
+  // held up past the margins of the link's waits says nothing about the link.
+  bool HeldUp() const { return receiver->Lateness() > 3ms; }
+  std::string HowLong() const {
+    return "the machine held the simulated receiver up by " + std::to_string(receiver->Lateness().count()) + " ns";
+  }
+};
+
 struct DelayCase {
   const char* name;
   TransferDirection direction;
@@ -624,10 +634,8 @@ struct DelayCase {
   friend void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class DelayedAnswers : public ReceiverLinkTest, public ::testing::WithParamInterface<DelayCase> {
+class DelayedAnswers : public LateReceiver, public ::testing::WithParamInterface<DelayCase> {
  protected:
-  DelayedAnswers() : ReceiverLinkTest(ProtocolTiming) {}
-
   TransferResult Run() {
     const DelayCase& c = GetParam();
     StartReceiverAlone(c.script);
@@ -646,8 +654,7 @@ TEST_P(DelayedAnswers, AreWaitedFor) {
     if (block == kBlocksThrough) link.Cancel();
   };
   const TransferResult result = Run();
-  if (result.Outcome != TransferOutcome::Cancelled && ReceiverHeldUp())
-    GTEST_SKIP() << "the machine held the simulated receiver up by " << receiver->Lateness().count() << " ns";
+  if (result.Outcome != TransferOutcome::Cancelled && HeldUp()) GTEST_SKIP() << HowLong();
   EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
   EXPECT_EQ(blocksShown, kBlocksThrough);
   EXPECT_TRUE(receiver->Complaints().empty());
@@ -669,18 +676,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {.paced = true, .lateAnswer = BlockFrame(3), .lateBy = 20ms}}),
     NameOf<DelayCase>);
 
-class FarTooLate : public ReceiverLinkTest {
- protected:
-  FarTooLate() : ReceiverLinkTest(ProtocolTiming) {}
-};
-
 // A block whose first byte is overdue fails the download there, not by a
 // byte count one block later.
-TEST_F(FarTooLate, ABlockFailsTheDownloadAtThatBlock) {
+TEST_F(LateReceiver, ABlockFarTooLateFailsTheDownloadAtThatBlock) {
   StartReceiverAlone({.paced = true, .lateAnswer = 3, .lateBy = 200ms});
   const TransferResult result = Download();
-  if (result.Block != 3 && ReceiverHeldUp())
-    GTEST_SKIP() << "the machine held the simulated receiver up by " << receiver->Lateness().count() << " ns";
+  if (result.Block != 3 && HeldUp()) GTEST_SKIP() << HowLong();
   EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
   EXPECT_EQ(result.Block, 3);
   ExpectFailedWithTheListKept();
@@ -689,11 +690,10 @@ TEST_F(FarTooLate, ABlockFailsTheDownloadAtThatBlock) {
 // An acknowledgement that misses its block's window leaves the count one
 // short, which the next reply shows: here the late acknowledgement itself,
 // some blocks on.
-TEST_F(FarTooLate, AnAcknowledgementFailsTheUploadAtTheNextReply) {
+TEST_F(LateReceiver, AnAcknowledgementFarTooLateFailsTheUploadAtTheNextReply) {
   StartReceiverAlone({.paced = true, .lateAnswer = BlockFrame(3), .lateBy = 200ms});
   const TransferResult result = Upload();
-  if (result.Block <= 3 && ReceiverHeldUp())
-    GTEST_SKIP() << "the machine held the simulated receiver up by " << receiver->Lateness().count() << " ns";
+  if (result.Block <= 3 && HeldUp()) GTEST_SKIP() << HowLong();
   EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
   EXPECT_GT(result.Block, 3);
   EXPECT_EQ(result.Chunk, 0);

@@ -72,10 +72,11 @@ struct ReceiverScript {
   // The adapter's latency timer; 0: no adapter.
   std::chrono::milliseconds adapterLatency{0};
   // Download: the answer to the request for this block; upload: the
-  // acknowledgement of this frame. It goes out lateBy after it was due. A
-  // lockstep waits for it, so that only a run without one sees it late.
+  // acknowledgement of this frame. It goes out lateBy after it was due.
   int lateAnswer = -1;
   std::chrono::milliseconds lateBy{0};
+  // A lockstep waits for every answer however long it is held back, so only
+  // a run without one sees the adapter's hold or a late answer.
 };
 
 class ReceiverSimulator {
