@@ -14,10 +14,17 @@
 // now and then on a busy machine (its thread wakes late, the kernel passes the
 // bytes on late); engine_ratio takes that lateness out, which leaves the
 // link's own share, the overshoot of its timed waits included.
+//
+// The same transfers through a USB serial adapter that holds what the
+// receiver sends until 62 bytes are waiting or its 16 ms latency timer runs
+// out run without the lockstep, which would hide the adapter's hold from the
+// link. They have no goal: an adapter that holds a block's last bytes costs
+// its latency on every block.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 #include "link/blockchecksums.h"
 #include "link/receiverlink.h"
@@ -34,6 +41,7 @@ using Seconds = std::chrono::duration<double>;
 using testsupport::WireTime;
 
 constexpr auto kVerdictDelay = 150ms;  // the receiver thinks before it answers
+constexpr auto kAdapterLatency = 16ms;  // common chips' default
 
 const listcore::ByteStream& File() {
   static const listcore::ByteStream file = [] {
@@ -44,14 +52,14 @@ const listcore::ByteStream& File() {
   return file;
 }
 
-std::chrono::milliseconds Ms(int ms) { return std::chrono::milliseconds(ms); }
+constexpr const LinkTiming& kTiming = ProtocolTiming;
 
 // Handshake: request, start token and block 0, then the empty wait that ends
 // the attempt. Each further block: request and block, then the empty wait.
 Seconds DownloadMinimum() {
   const std::size_t perBlock = kTokenSize + kTransferBlockSize;
   const std::size_t bytes = kTokenSize + perBlock + kLastBlock * perBlock;
-  return WireTime(bytes) + Ms(ReceiverLink::HandshakeWaitMs) + kLastBlock * Ms(ReceiverLink::DownloadBlockWaitMs);
+  return WireTime(bytes) + kTiming.HandshakeWait + kLastBlock * kTiming.DownloadBlockWait;
 }
 
 // Handshake: start token, ready token, block 0 and its acknowledgement, then
@@ -63,20 +71,29 @@ Seconds DownloadMinimum() {
 Seconds UploadMinimum() {
   const std::size_t perBlock = kTransferBlockSize + kTokenSize;
   const std::size_t bytes = 2 * kTokenSize + perBlock + kLastBlock * perBlock + kChecksumChunkCount * perBlock + kTokenSize;
-  const auto emptyWaitAndPauses = [](int waitMs) { return Ms(ReceiverLink::PauseMs + waitMs + ReceiverLink::PauseMs); };
-  return WireTime(bytes) + Ms(ReceiverLink::HandshakeWaitMs) + kLastBlock * Ms(ReceiverLink::UploadBlockWaitMs) +
-         kChecksumChunkCount * emptyWaitAndPauses(ReceiverLink::CheckChunkWaitMs) + kVerdictDelay +
-         emptyWaitAndPauses(ReceiverLink::VerdictWaitMs);
+  const auto emptyWaitAndPauses = [](std::chrono::milliseconds wait) { return kTiming.Pause + wait + kTiming.Pause; };
+  return WireTime(bytes) + kTiming.HandshakeWait + kLastBlock * kTiming.UploadBlockWait +
+         kChecksumChunkCount * emptyWaitAndPauses(kTiming.CheckChunkWait) + kVerdictDelay +
+         emptyWaitAndPauses(kTiming.VerdictWait);
 }
 
-// One paced transfer against a simulated receiver in lockstep with the link.
+// One paced transfer against a simulated receiver, in lockstep with the link
+// unless an adapter stands between them; then the receiver times what the
+// link writes from the moment of the write.
 struct PacedLine {
   explicit PacedLine(testsupport::ReceiverScript script) : receiver(std::move(script)) {
     port.SetPort(receiver.PortPath());
+    if (receiver.Script().adapterLatency == 0ms) {
+      lockstep.emplace(port, receiver);
+    } else {
+      writeNotes.OnTxBuf = [this](const void*, int count) { receiver.NoteWrite(static_cast<std::size_t>(count)); };
+      port.RegisterLink(&writeNotes);
+    }
   }
   testsupport::ReceiverSimulator receiver;
+  serport::TSerialLink writeNotes;  // outlives the port it is registered with
   serport::TSerialPort port;
-  const testsupport::ReceiverLockstep lockstep{port, receiver};
+  std::optional<testsupport::ReceiverLockstep> lockstep;
   ReceiverLink link{port};
 };
 
@@ -92,35 +109,48 @@ void Measure(benchmark::State& state, testsupport::ReceiverScript script, Second
     const Seconds took = Clock::now() - start;
     if (!delivered) state.SkipWithError("the transfer did not deliver the file");
     measured += took;
-    receiverLate += line.lockstep.HeldBeyondLine();
+    if (line.lockstep) receiverLate += line.lockstep->HeldBeyondLine();
     state.SetIterationTime(took.count());
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["minimum_s"] = minimum.count();
   state.counters["ratio"] = measured.count() / n / minimum.count();
-  state.counters["engine_ratio"] = (measured - receiverLate).count() / n / minimum.count();
+  if (script.adapterLatency == 0ms)
+    state.counters["engine_ratio"] = (measured - receiverLate).count() / n / minimum.count();
 }
 
-void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) {
-  Measure(state, {.file = File(), .paced = true}, DownloadMinimum(), [](PacedLine& line) {
-    listcore::ListModel model;
-    return line.link.Download(model).Outcome == TransferOutcome::Received && model.ListFileStream == File();
-  });
+void MeasureDownload(benchmark::State& state, std::chrono::milliseconds adapterLatency) {
+  Measure(state, {.file = File(), .paced = true, .adapterLatency = adapterLatency}, DownloadMinimum(),
+          [](PacedLine& line) {
+            listcore::ListModel model;
+            return line.link.Download(model).Outcome == TransferOutcome::Received && model.ListFileStream == File();
+          });
 }
-BENCHMARK(BM_PacedDownloadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) {
+void MeasureUpload(benchmark::State& state, std::chrono::milliseconds adapterLatency) {
   listcore::ListModel model;
   model.ListFileStream = File();
   const UploadChecksums checks = BuildBlockChecksums(model.ListFileStream);
-  Measure(state, {.verdict = {{kVerdictDelay, std::string(TokenUploadOk)}}, .paced = true}, UploadMinimum(),
-          [&](PacedLine& line) {
+  Measure(state,
+          {.verdict = {{kVerdictDelay, std::string(TokenUploadOk)}}, .paced = true, .adapterLatency = adapterLatency},
+          UploadMinimum(), [&](PacedLine& line) {
             const bool accepted = line.link.Upload(model, checks.ChecksumStream).Outcome == TransferOutcome::Accepted;
             line.receiver.Stop();
             return accepted && line.receiver.ReceivedFile() == File() && line.receiver.ChecksMatch();
           });
 }
+
+void BM_PacedDownloadAgainstProtocolMinimum(benchmark::State& state) { MeasureDownload(state, 0ms); }
+BENCHMARK(BM_PacedDownloadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_PacedUploadAgainstProtocolMinimum(benchmark::State& state) { MeasureUpload(state, 0ms); }
 BENCHMARK(BM_PacedUploadAgainstProtocolMinimum)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_PacedDownloadThroughAUsbAdapter(benchmark::State& state) { MeasureDownload(state, kAdapterLatency); }
+BENCHMARK(BM_PacedDownloadThroughAUsbAdapter)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_PacedUploadThroughAUsbAdapter(benchmark::State& state) { MeasureUpload(state, kAdapterLatency); }
+BENCHMARK(BM_PacedUploadThroughAUsbAdapter)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 // 300 handshake attempts answered with a wrong token and no block behind it,
 // against 300 attempts left unanswered, both on the paced line and both

@@ -7,15 +7,15 @@
 
 namespace receiverlink {
 
-// How a waiting loop ended: at its first empty wait, stopped by what it
-// read, or cancelled.
-enum class LoopEnd { Quiet, Stopped, Cancelled };
+// How a waiting loop ended: at its first empty wait after a reply, with no
+// reply by the time one was due, stopped by what it read, or cancelled.
+enum class LoopEnd { Quiet, Unanswered, Stopped, Cancelled };
 
 // How one waiting loop goes.
 struct WaitingLoopRules {
   TSerialEvents events;
   bool reloadEachWait;     // the set is loaded before every wait, else before the first only
-  int limitMs;
+  std::chrono::milliseconds limit;
   bool pauseAfterWait;
   bool processAfterPause;  // the window gets its turn again after the pause
 };
@@ -25,16 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using listcore::ByteStream;
 using serport::TCustomSerialPort;
-using Link = ReceiverLink;
-
-// The waiting loops of both directions. The download loads its set before
-// every wait; the upload loads it before the first of a loop only.
-constexpr WaitingLoopRules kDownloadHandshake{DownloadWaitEvents, true, Link::HandshakeWaitMs, false, false};
-constexpr WaitingLoopRules kDownloadBlock{DownloadWaitEvents, true, Link::DownloadBlockWaitMs, false, false};
-constexpr WaitingLoopRules kUploadHandshake{UploadWaitEvents, false, Link::HandshakeWaitMs, false, false};
-constexpr WaitingLoopRules kUploadBlock{UploadWaitEvents, false, Link::UploadBlockWaitMs, false, false};
-constexpr WaitingLoopRules kCheckChunk{UploadWaitEvents, false, Link::CheckChunkWaitMs, true, true};
-constexpr WaitingLoopRules kVerdictPass{UploadWaitEvents, false, Link::VerdictWaitMs, true, false};
 
 // Line settings of both directions.
 constexpr int kQueueSize = 256;
@@ -46,19 +36,6 @@ constexpr int kDownloadWritePerByteMs = 20;
 constexpr int kDownloadWriteConstantMs = 20;
 constexpr int kUploadWritePerByteMs = 50;
 constexpr int kUploadWriteConstantMs = 50;
-
-// The line: 115,200 baud, and a byte of 8E1 takes 11 bits with its start bit.
-constexpr std::int64_t kLineBaud = 115'200;
-constexpr std::int64_t kLineBitsPerByte = 11;
-// What follows a wrong answer is the block behind it only while it comes
-// within the time a block takes on the line and a margin; later bytes are
-// read as an answer again.
-constexpr auto kBlockLineTime =
-    std::chrono::microseconds(std::int64_t{kTransferBlockSize} * kLineBitsPerByte * 1'000'000 / kLineBaud);
-constexpr auto kDrainMargin = std::chrono::milliseconds(10);
-// The handshake's empty wait that ends an attempt outlasts the drop, which
-// therefore costs the attempt no time of its own.
-static_assert(kBlockLineTime + kDrainMargin < std::chrono::milliseconds(Link::HandshakeWaitMs));
 
 const std::string kReceiveReady(TokenReceiveReady);
 const std::string kSendStart(TokenSendStart);
@@ -128,6 +105,7 @@ std::span<const std::uint8_t> BlocksFrom(std::span<const std::uint8_t> bytes, st
 std::optional<TransferOutcome> OutcomeOf(LoopEnd end) {
   switch (end) {
     case LoopEnd::Quiet: return std::nullopt;
+    case LoopEnd::Unanswered:
     case LoopEnd::Stopped: return TransferOutcome::Failed;
     case LoopEnd::Cancelled: return TransferOutcome::Cancelled;
   }
@@ -136,7 +114,7 @@ std::optional<TransferOutcome> OutcomeOf(LoopEnd end) {
 
 }  // namespace
 
-ReceiverLink::ReceiverLink(TCustomSerialPort& port) : port_(port) {}
+ReceiverLink::ReceiverLink(TCustomSerialPort& port, const LinkTiming& timing) : port_(port), timing_(timing) {}
 
 void ReceiverLink::ConfigurePort(TCustomSerialPort& port, TransferDirection direction) {
   using namespace serport;
@@ -167,7 +145,7 @@ void ReceiverLink::ProcessMessages() {
   if (OnProcessMessages) OnProcessMessages();
 }
 
-bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
+bool ReceiverLink::WaitStep(TSerialEvents& events, std::chrono::milliseconds limit) {
   if (Cancelled()) return false;
   // The port reports only bytes that arrive while it waits. A reply that came
   // in between two waits (during a pause, while the window worked) is queued
@@ -176,7 +154,7 @@ bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
   if (forCharacters && port_.InputCount() > 0) {
     events = TSerialEvents{TSerialEvent::evRxChar};
   } else {
-    port_.WaitForEvent(events, &stop_, limitMs);
+    port_.WaitForEvent(events, &stop_, static_cast<int>(limit.count()));
     // Bytes that landed as the wait was being set up are queued but were no
     // news to it; they came within the wait all the same.
     if (forCharacters && events.Empty() && port_.InputCount() > 0) events = TSerialEvents{TSerialEvent::evRxChar};
@@ -187,7 +165,7 @@ bool ReceiverLink::WaitStep(TSerialEvents& events, int limitMs) {
 }
 
 bool ReceiverLink::Pause() {
-  std::this_thread::sleep_for(std::chrono::milliseconds(PauseMs));
+  std::this_thread::sleep_for(timing_.Pause);
   return !Cancelled();
 }
 
@@ -198,7 +176,8 @@ int ReceiverLink::ReadBlock(TransferBlock& block) {
 }
 
 void ReceiverLink::BeginDrop() {
-  dropUntil_ = Clock::now() + kBlockLineTime + kDrainMargin;
+  // Later bytes are read as an answer again.
+  dropUntil_ = Clock::now() + timing_.DropTime();
   dropLeft_ = kTransferBlockSize;
 }
 
@@ -213,11 +192,17 @@ bool ReceiverLink::DropArrived() {
   return true;
 }
 
-LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received) {
+LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received,
+                                  std::optional<Clock::time_point> replyDue) {
   TSerialEvents events = rules.events;
+  bool replied = false;
   for (;;) {
     if (rules.reloadEachWait) events = rules.events;
-    if (!WaitStep(events, rules.limitMs)) return LoopEnd::Cancelled;
+    // Until a reply has come, a wait lasts for as long as one is due.
+    std::chrono::milliseconds limit = rules.limit;
+    if (replyDue && !replied)
+      limit = std::max(limit, std::chrono::ceil<std::chrono::milliseconds>(*replyDue - Clock::now()));
+    if (!WaitStep(events, limit)) return LoopEnd::Cancelled;
     if (rules.pauseAfterWait) {
       if (!Pause()) return LoopEnd::Cancelled;
       if (rules.processAfterPause) {
@@ -225,11 +210,11 @@ LoopEnd ReceiverLink::WaitingLoop(const WaitingLoopRules& rules, const std::func
         if (Cancelled()) return LoopEnd::Cancelled;
       }
     }
-    if (events.Empty()) return LoopEnd::Quiet;
-    if (events.Contains(TSerialEvent::evRxChar) && !received()) {
-      // A read cut short by a cancel is no fault of the receiver.
-      return Cancelled() ? LoopEnd::Cancelled : LoopEnd::Stopped;
-    }
+    if (events.Empty()) return replyDue && !replied ? LoopEnd::Unanswered : LoopEnd::Quiet;
+    if (!events.Contains(TSerialEvent::evRxChar)) continue;
+    replied = true;
+    // A read cut short by a cancel is no fault of the receiver.
+    if (!received()) return Cancelled() ? LoopEnd::Cancelled : LoopEnd::Stopped;
   }
 }
 
@@ -267,7 +252,13 @@ std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const st
   for (int k = 1; k <= count; ++k) {
     reached = k;
     const auto block = BlockOf(blocks, static_cast<std::size_t>(k - 1));
+    const auto began = Clock::now();
     port_.Write(block.data(), static_cast<int>(block.size()), &stop_);
+    // The acknowledgement window opens once the block has left the line. The
+    // write returns when the device has sent it, but a device may count it
+    // sent before it has left (a pseudo-terminal; a USB adapter, whose own
+    // buffer its driver does not count): not before its line time either.
+    const auto windowOpens = std::max(Clock::now(), began + timing_.LineTime(block.size()));
     const bool last = k == count;
     const auto counted = [&] {
       ReadReply(reply);
@@ -277,7 +268,11 @@ std::optional<TransferOutcome> ReceiverLink::SendAcknowledged(std::span<const st
         afterLast(reply);
       return acks == k;
     };
-    if (const auto end = OutcomeOf(WaitingLoop(rules, counted))) return end;
+    const LoopEnd end = WaitingLoop(rules, counted, windowOpens + rules.limit);
+    // An acknowledgement that did not come in its window shows in the count
+    // of the next reply.
+    if (end != LoopEnd::Unanswered)
+      if (const auto outcome = OutcomeOf(end)) return outcome;
     if (progress) progress(k, Percent(k, count));
   }
   return std::nullopt;
@@ -303,6 +298,9 @@ TransferResult ReceiverLink::Download(listcore::ListModel& model) {
   std::string reply;
   TransferResult result;
   const auto take = [&](int count) { received.insert(received.end(), block.begin(), block.begin() + count); };
+  // The download loads its wait set before every wait.
+  const WaitingLoopRules handshakeRules{DownloadWaitEvents, true, timing_.HandshakeWait, false, false};
+  const WaitingLoopRules blockRules{DownloadWaitEvents, true, timing_.DownloadBlockWait, false, false};
 
   // Handshake: ask until the receiver answers with the start token and
   // block 0; what follows any other answer is dropped while the attempt
@@ -322,24 +320,29 @@ TransferResult ReceiverLink::Download(listcore::ListModel& model) {
     ReadReply(reply);
     BeginDrop();
   };
-  if (const auto end = Handshake(kReceiveReady, kDownloadHandshake, startsTransfer, dropAnswer, result))
+  if (const auto end = Handshake(kReceiveReady, handshakeRules, startsTransfer, dropAnswer, result))
     return Finish(model, result, *end);
 
   // Data phase: request every further block; each must come whole, and
-  // nothing besides it.
+  // nothing besides it. A block may begin later than the phase's short waits
+  // (a USB adapter holds its first bytes back, a busy receiver answers late):
+  // its first byte is awaited as long as a handshake answer, and a block that
+  // does not begin by then fails here. Once bytes came, the first empty wait
+  // ends the block.
   for (int i = 1; i <= kLastBlock; ++i) {
     result.Block = i;
     port_.WriteStr(kNextBlock, &stop_);
+    const auto firstByteDue = Clock::now() + timing_.HandshakeWait;
     const auto blockCame = [&] {
       take(ReadBlock(block));
       return received.size() == static_cast<std::size_t>(i + 1) * kTransferBlockSize;
     };
-    if (const auto end = OutcomeOf(WaitingLoop(kDownloadBlock, blockCame))) return Finish(model, result, *end);
+    if (const auto end = OutcomeOf(WaitingLoop(blockRules, blockCame, firstByteDue)))
+      return Finish(model, result, *end);
     if (OnBlock) OnBlock(i, Percent(i, kLastBlock));
   }
-  // A last block that never came shows only here.
-  if (received.size() != listcore::kListFileSize) return Finish(model, result, TransferOutcome::Failed);
 
+  // Every block came whole: the file is complete.
   model.ListFileStream = std::move(received);
   return Finish(model, result, TransferOutcome::Received);
 }
@@ -354,6 +357,11 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
   const ByteStream checks(checksumStream.begin(), checksumStream.end());
   std::string reply;
   TransferResult result;
+  // The upload loads its wait set before the first wait of a loop only.
+  const WaitingLoopRules handshakeRules{UploadWaitEvents, false, timing_.HandshakeWait, false, false};
+  const WaitingLoopRules blockRules{UploadWaitEvents, false, timing_.UploadBlockWait, false, false};
+  const WaitingLoopRules chunkRules{UploadWaitEvents, false, timing_.CheckChunkWait, true, true};
+  const WaitingLoopRules verdictRules{UploadWaitEvents, false, timing_.VerdictWait, true, false};
 
   // Handshake: announce until the receiver is ready, then send block 0.
   const auto ready = [&] {
@@ -366,7 +374,7 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
   };
   // Block 0 went out once; a second ready token does not send it again.
   const auto dropAnswer = [&] { ReadReply(reply); };
-  if (const auto end = Handshake(kSendStart, kUploadHandshake, ready, dropAnswer, result))
+  if (const auto end = Handshake(kSendStart, handshakeRules, ready, dropAnswer, result))
     return Finish(model, result, *end);
 
   // What the receiver says once it has every check value: its status reports
@@ -404,16 +412,17 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
   // check values as blocks. Each reply is read as it comes, and after each
   // the acknowledgements must number the blocks sent.
   int acks = 0;
-  if (const auto end = SendAcknowledged(BlocksFrom(file, 1), kLastBlock, kUploadBlock, result.Block, acks, OnBlock, {}))
+  if (const auto end = SendAcknowledged(BlocksFrom(file, 1), kLastBlock, blockRules, result.Block, acks, OnBlock, {}))
     return Finish(model, result, *end);
-  if (const auto end = SendAcknowledged(checks, kChecksumChunkCount, kCheckChunk, result.Chunk, acks, OnChunk,
+  if (const auto end = SendAcknowledged(checks, kChecksumChunkCount, chunkRules, result.Chunk, acks, OnChunk,
                                         hearVerdictToken))
     return Finish(model, result, *end);
   // A receiver that took none of the check values will give no verdict.
   if (acks == 0) return Finish(model, result, TransferOutcome::Failed);
 
   // Verdict wait: passes until the receiver decides; its status reports keep
-  // the wait going, but silence for too long ends it.
+  // the wait going, but silence for too long ends it. Bytes that came during
+  // a pass's pause are no silence: the next pass reads them.
   awaitVerdict();
   auto lastByte = Clock::now();
   const auto token = [&] {
@@ -422,8 +431,9 @@ TransferResult ReceiverLink::Upload(listcore::ListModel& model, std::span<const 
     return true;  // the pass runs out
   };
   while (!verdict) {
-    if (Clock::now() - lastByte >= verdictSilenceLimit_) return Finish(model, result, TransferOutcome::VerdictTimedOut);
-    if (WaitingLoop(kVerdictPass, token) == LoopEnd::Cancelled) return Finish(model, result, TransferOutcome::Cancelled);
+    if (Clock::now() - lastByte >= timing_.VerdictSilenceLimit && port_.InputCount() == 0)
+      return Finish(model, result, TransferOutcome::VerdictTimedOut);
+    if (WaitingLoop(verdictRules, token) == LoopEnd::Cancelled) return Finish(model, result, TransferOutcome::Cancelled);
   }
   return Finish(model, result, *verdict);
 }

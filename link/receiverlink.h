@@ -4,7 +4,10 @@
 // verdict wait. The transfer runs on the calling thread and polls the port
 // with short waits; after each wait it calls OnProcessMessages so the window
 // stays responsive, and it reports progress and status through the other
-// callbacks. A dialog that closes while a transfer runs calls Cancel.
+// callbacks. A dialog that closes while a transfer runs calls Cancel. Bytes
+// may come a few milliseconds late (a USB serial adapter holds them back, a
+// receiver is busy): a block's first byte is awaited as long as a handshake
+// answer, and an acknowledgement from when its block has left the line.
 #pragma once
 
 #include <chrono>
@@ -15,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "link/linktiming.h"
 #include "link/serialport.h"
 #include "link/transfertokens.h"
 #include "listcore/listmodel.h"
@@ -60,18 +64,15 @@ struct TransferResult {
 
 class ReceiverLink {
  public:
-  // The protocol's limits; every wait is in milliseconds.
+  // Handshake attempts before the link gives up.
   static constexpr int MaxAttempts = 300;
-  static constexpr int HandshakeWaitMs = 50;
-  static constexpr int DownloadBlockWaitMs = 5;
-  static constexpr int UploadBlockWaitMs = 30;
-  static constexpr int CheckChunkWaitMs = 30;
-  static constexpr int VerdictWaitMs = 15;
-  static constexpr int PauseMs = 20;  // after each wait of the check phase and the verdict wait
-  static constexpr std::chrono::milliseconds DefaultVerdictSilenceLimit{60000};
 
-  // The port is the caller's; it must outlive the link.
-  explicit ReceiverLink(serport::TCustomSerialPort& port);
+  // The port is the caller's; it must outlive the link. The timing is the
+  // protocol's unless a test runs the link faster; it must let a dropped
+  // block end within an attempt (LinkTiming::DropEndsWithinAnAttempt).
+  explicit ReceiverLink(serport::TCustomSerialPort& port, const LinkTiming& timing = ProtocolTiming);
+
+  const LinkTiming& Timing() const { return timing_; }
 
   // Puts the link's line settings on the port (115,200 baud, 8E1, no flow
   // control, 256-byte queues, the read and write time-outs of the direction)
@@ -97,10 +98,6 @@ class ReceiverLink {
   // starts afresh.
   void Cancel() { stop_.Set(); }
 
-  // How long the verdict wait goes on without a byte from the receiver.
-  std::chrono::milliseconds VerdictSilenceLimit() const { return verdictSilenceLimit_; }
-  void SetVerdictSilenceLimit(std::chrono::milliseconds value) { verdictSilenceLimit_ = value; }
-
   std::function<void(int attempt)> OnAttempt;             // a handshake attempt begins, 1..300
   std::function<void()> OnConnected;                      // the handshake succeeded
   std::function<void(int block, int percent)> OnBlock;    // data block done, 1..1023
@@ -111,12 +108,15 @@ class ReceiverLink {
  private:
   bool Cancelled() const { return stop_.IsSet(); }
   // One wait for events, then the window's turn; false when cancelled.
-  bool WaitStep(TSerialEvents& events, int limitMs);
+  bool WaitStep(TSerialEvents& events, std::chrono::milliseconds limit);
   bool Pause();
   void ProcessMessages();
   // Waits by the rules until a wait brings nothing; each wait that saw a
   // character calls received, which reads and returns false to stop there.
-  LoopEnd WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received);
+  // With replyDue, waits before the first reply last until it is due, and
+  // the loop ends Unanswered if none came by then.
+  LoopEnd WaitingLoop(const WaitingLoopRules& rules, const std::function<bool()>& received,
+                      std::optional<std::chrono::steady_clock::time_point> replyDue = std::nullopt);
   // The protocol's reads; each ends early on Cancel.
   int ReadReply(std::string& reply);
   int ReadBlock(TransferBlock& block);
@@ -146,11 +146,11 @@ class ReceiverLink {
   TransferResult Finish(listcore::ListModel& model, TransferResult result, TransferOutcome outcome);
 
   serport::TCustomSerialPort& port_;
+  const LinkTiming timing_;
   platform::WaitEvent stop_;
   std::chrono::steady_clock::time_point waitEnded_{};  // when the last wait step's wait came back
   std::chrono::steady_clock::time_point dropUntil_{};  // the block to drop arrives before this
   std::size_t dropLeft_ = 0;                          // bytes of it not yet dropped
-  std::chrono::milliseconds verdictSilenceLimit_ = DefaultVerdictSilenceLimit;
 };
 
 }  // namespace receiverlink

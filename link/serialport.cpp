@@ -40,6 +40,20 @@ constexpr EventFlag kDispatchOrder[] = {
     {TSerialEvent::evRLSD, platform::kEvRlsd},     {TSerialEvent::evRx80Full, platform::kEvRx80Full},
 };
 
+// Lets the port's event thread go, if it has one, as the scope ends.
+class StartOnExit {
+ public:
+  explicit StartOnExit(const std::unique_ptr<TSerialThread>& thread) : thread_(thread) {}
+  ~StartOnExit() {
+    if (thread_) thread_->Start();
+  }
+  StartOnExit(const StartOnExit&) = delete;
+  StartOnExit& operator=(const StartOnExit&) = delete;
+
+ private:
+  const std::unique_ptr<TSerialThread>& thread_;
+};
+
 void Fire(const TNotifyEvent& handler, TCustomSerialPort* sender) {
   if (handler) handler(sender);
 }
@@ -244,6 +258,10 @@ void TCustomSerialPort::Open() {
     if (syncMethod_ == TSyncMethod::smWindowSync) window_ = std::make_unique<SerialNotifyWindow>(*this);
     thread_ = std::make_unique<TSerialThread>(*this, *device_);
   }
+  // The event thread's handlers may close the port; they run only once the
+  // steps below are over, however they end (a handler here may also have
+  // closed the port, and with it the thread, already).
+  const StartOnExit startEventThread{thread_};
   TellLinks(&TSerialLink::OnConn, true);
   Fire(OnAfterOpen, this);
   CallCTSChange();

@@ -23,6 +23,7 @@ void SerialNotifyWindow::WindowMethod(std::uint32_t flag) {
 TSerialThread::TSerialThread(TCustomSerialPort& port, platform::CommDevice& device) : port_(port), device_(device) {
   device_.SetCommMask(EventMask(port_.Events()));
   thread_ = std::thread([this] {
+    AwaitStart();
     Execute();
     // Released by a handler: the last act is to free itself.
     const std::unique_ptr<TSerialThread> last = std::move(self_);
@@ -32,6 +33,17 @@ TSerialThread::TSerialThread(TCustomSerialPort& port, platform::CommDevice& devi
 TSerialThread::~TSerialThread() {
   Stop();
   if (thread_.joinable()) thread_.join();
+}
+
+void TSerialThread::Start() {
+  std::lock_guard lock(channel_->mutex);
+  channel_->started = true;
+  channel_->changed.notify_all();
+}
+
+void TSerialThread::AwaitStart() {
+  std::unique_lock lock(channel_->mutex);
+  channel_->changed.wait(lock, [this] { return channel_->started || channel_->stopping; });
 }
 
 void TSerialThread::EndAfterDispatch(std::unique_ptr<TSerialThread> self) {

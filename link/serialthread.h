@@ -40,12 +40,19 @@ class SerialNotifyWindow : public QObject {
 
 class TSerialThread {
  public:
-  // Sets the device's event mask to the port's events and starts waiting.
+  // Sets the device's event mask to the port's events, so that events from
+  // here on are kept for the thread, and makes the thread, which waits for
+  // them only once Start is called.
   TSerialThread(TCustomSerialPort& port, platform::CommDevice& device);
   // Stops the thread and waits for it to end.
   ~TSerialThread();
   TSerialThread(const TSerialThread&) = delete;
   TSerialThread& operator=(const TSerialThread&) = delete;
+
+  // Lets the thread wait for events and dispatch them; the port calls it
+  // once opening is over, so that no handler runs while Open still works on
+  // the port. Further calls do nothing.
+  void Start();
 
   // True on the event thread itself, where a handler with smNone runs.
   bool IsCurrent() const { return std::this_thread::get_id() == thread_.get_id(); }
@@ -56,14 +63,19 @@ class TSerialThread {
   static void EndAfterDispatch(std::unique_ptr<TSerialThread> self);
 
  private:
-  // What the event thread and the GUI thread share for smThreadSync; a
-  // queued dispatch may outlive the thread, so it is held by both.
+  // What the event thread and the GUI thread share: the start, the stop,
+  // and for smThreadSync the dispatch under way, which may outlive the
+  // thread, so it is held by both.
   struct SyncChannel {
     std::mutex mutex;
     std::condition_variable changed;
+    bool started = false;
     bool stopping = false;
   };
 
+  // Waits for Start, or for a stop, which then ends the first event wait
+  // at once.
+  void AwaitStart();
   void Execute();
   bool Dispatch(TSerialEvents events);  // false ends the loop
   bool Synchronize(TSerialEvents events);

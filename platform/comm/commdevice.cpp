@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "platform/comm/linesettings.h"
+#include "platform/comm/lowlatency.h"
 
 namespace platform {
 
@@ -124,6 +125,9 @@ CommDevice::OpenResult CommDevice::Open(const std::string& name) {
     close(fd);
     return {error, nullptr};
   }
+  // A USB adapter would otherwise hold what the far end sends for up to its
+  // latency timer before passing it on.
+  RequestLowLatency(fd);
   std::unique_ptr<CommDevice> device(new CommDevice(fd));
   device->isPseudoTerminal_ = major(st.st_rdev) >= kFirstPtySlaveMajor && major(st.st_rdev) <= kLastPtySlaveMajor;
   int lines = 0;

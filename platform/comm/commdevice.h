@@ -37,6 +37,7 @@ class CommDevice {
   // while another opener has it, the superuser included). A name
   // without "/" names a device under /dev ("ttyUSB0"). Anything that is not
   // a terminal device is refused with ENOTTY, before or right after opening.
+  // The driver is asked for its low-latency mode where it has one.
   static OpenResult Open(const std::string& name);
 
   // Ends every transfer still running (they return ECANCELED) and waits for

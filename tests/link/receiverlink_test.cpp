@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,31 @@ const ByteStream& LoadedList() {
   }();
   return file;
 }
+
+// The tests of the protocol's logic run on short waits. The receiver is kept
+// in lockstep, so its answers are queued before a wait begins and only the
+// waits that end with nothing cost time. The handshake keeps the protocol's
+// waits: what it drops depends on when the receiver's bytes come.
+constexpr LinkTiming kQuickTiming = [] {
+  LinkTiming timing;
+  timing.DownloadBlockWait = 1ms;
+  timing.UploadBlockWait = 1ms;
+  timing.CheckChunkWait = 1ms;
+  timing.VerdictWait = 1ms;
+  timing.Pause = 1ms;
+  timing.VerdictSilenceLimit = 300ms;
+  return timing;
+}();
+// For running out the attempts: short ones, on a line fast enough for a
+// dropped block to end within one.
+constexpr LinkTiming kQuickAttempts = [] {
+  LinkTiming timing = kQuickTiming;
+  timing.HandshakeWait = 5ms;
+  timing.LineBaud = 1'152'000;
+  timing.DropMargin = 1ms;
+  return timing;
+}();
+static_assert(kQuickAttempts.DropEndsWithinAnAttempt());
 
 // Names a table case in the test list.
 template <class Case>
@@ -89,12 +115,24 @@ class Watchdog {
 
 class ReceiverLinkTest : public ::testing::Test {
  protected:
-  ReceiverLinkTest() { model.ListFileStream = LoadedList(); }
+  explicit ReceiverLinkTest(const LinkTiming& timing = kQuickTiming) : link(port, timing) {
+    model.ListFileStream = LoadedList();
+  }
 
   void StartReceiver(ReceiverScript script) {
+    MakeReceiver(std::move(script));
+    lockstep = std::make_unique<testsupport::ReceiverLockstep>(port, *receiver);
+  }
+  // Without the lockstep: its answers come when they come, as from a real
+  // receiver. It times what the link writes from the moment of the write.
+  void StartReceiverAlone(ReceiverScript script) {
+    MakeReceiver(std::move(script));
+    writeNotes.OnTxBuf = [this](const void*, int count) { receiver->NoteWrite(static_cast<std::size_t>(count)); };
+    port.RegisterLink(&writeNotes);
+  }
+  void MakeReceiver(ReceiverScript script) {
     if (script.file.empty()) script.file = ReceiverList();
     receiver = std::make_unique<ReceiverSimulator>(std::move(script));
-    lockstep = std::make_unique<testsupport::ReceiverLockstep>(port, *receiver);
     port.SetPort(receiver->PortPath());
   }
 
@@ -127,8 +165,9 @@ class ReceiverLinkTest : public ::testing::Test {
   }
 
   listcore::ListModel model;
+  serport::TSerialLink writeNotes;  // outlives the port it is registered with
   serport::TSerialPort port;
-  ReceiverLink link{port};
+  ReceiverLink link;
   std::unique_ptr<ReceiverSimulator> receiver;
   std::unique_ptr<testsupport::ReceiverLockstep> lockstep;
 };
@@ -237,10 +276,14 @@ struct HandshakeCase {
   int attempts;
   bool bareWrongReplies = false;
   bool crossedAnswer = false;
+  bool shortAttempts = false;  // for many attempts
   friend void PrintTo(const HandshakeCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class DownloadHandshake : public ReceiverLinkTest, public ::testing::WithParamInterface<HandshakeCase> {};
+class DownloadHandshake : public ReceiverLinkTest, public ::testing::WithParamInterface<HandshakeCase> {
+ protected:
+  DownloadHandshake() : ReceiverLinkTest(GetParam().shortAttempts ? kQuickAttempts : kQuickTiming) {}
+};
 
 // A late answer or a wrong one costs attempts but no byte of the file: what
 // came after a wrong token is thrown away, and so is a second answer to a
@@ -263,8 +306,16 @@ TEST_P(DownloadHandshake, ConnectsOnTheAttemptAnswered) {
 INSTANTIATE_TEST_SUITE_P(Cases, DownloadHandshake,
                          ::testing::Values(HandshakeCase{"ThirdAttempt", 3, 0, 3},
                                            HandshakeCase{"AfterTwoWrongReplies", 1, 2, 3},
-                                           HandshakeCase{"LastAttempt", 300, 0, 300},
-                                           HandshakeCase{"AfterFortyBareWrongReplies", 1, 40, 41, true},
+                                           HandshakeCase{.name = "LastAttempt",
+                                                         .answerOnAttempt = 300,
+                                                         .attempts = 300,
+                                                         .shortAttempts = true},
+                                           HandshakeCase{.name = "AfterFortyBareWrongReplies",
+                                                         .answerOnAttempt = 1,
+                                                         .wrongReplies = 40,
+                                                         .attempts = 41,
+                                                         .bareWrongReplies = true,
+                                                         .shortAttempts = true},
                                            HandshakeCase{"CrossedAnswers", 1, 0, 2, false, true}),
                          NameOf<HandshakeCase>);
 
@@ -300,7 +351,13 @@ TEST_F(ReceiverLinkTest, DownloadDropsABlockThatTrailsItsWrongReply) {
   EXPECT_EQ(receiver->StartRequests(), 3);
 }
 
-TEST_F(ReceiverLinkTest, DownloadWithoutAnswerGivesUpAfterTheLastAttempt) {
+// A receiver that never answers: the attempts run out.
+class SilentReceiver : public ReceiverLinkTest {
+ protected:
+  SilentReceiver() : ReceiverLinkTest(kQuickAttempts) {}
+};
+
+TEST_F(SilentReceiver, DownloadGivesUpAfterTheLastAttempt) {
   StartReceiver({.answerOnAttempt = 0});
   model.TransferSucceeded = true;
   model.TransferFailed = true;
@@ -345,7 +402,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DownloadFault{"ShortBlock", {.shortBlock = 5}, 5},
                       DownloadFault{"ShortFirstBlock", {.shortBlock = 0}, 1},
                       DownloadFault{"ShortLastBlock", {.shortBlock = 1023}, 1023},
-                      DownloadFault{"UnansweredBlock", {.unansweredBlock = 5}, 6},
+                      // Its first byte is awaited as long as a handshake answer, and no longer.
+                      DownloadFault{"UnansweredBlock", {.unansweredBlock = 5}, 5},
                       DownloadFault{"UnansweredLastBlock", {.unansweredBlock = 1023}, 1023},
                       // More than was asked for is no more a whole file than less.
                       DownloadFault{"RepeatedBlock", {.repeatedBlock = 5}, 5}),
@@ -353,11 +411,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- upload ---
 
-// Well after the editor has left its last check chunk (some 70 ms after the
-// acknowledgement), so that the verdict wait itself hears it.
-constexpr auto kFirstVerdictDelay = 1s;
-constexpr auto kVerdictSilenceLimit = 1500ms;
-constexpr auto kStatusReportGap = 250ms;
+// Well after the editor has left its last check chunk (a few milliseconds
+// after the acknowledgement), so that the verdict wait itself hears it.
+constexpr auto kFirstVerdictDelay = 100ms;
+constexpr auto kStatusReportGap = 50ms;  // far within the silence limit
 
 struct VerdictCase {
   const char* name;
@@ -374,7 +431,6 @@ class UploadVerdict : public ReceiverLinkTest, public ::testing::WithParamInterf
 TEST_P(UploadVerdict, EndsAsTheReceiverSays) {
   const VerdictCase& c = GetParam();
   StartReceiver({.verdict = c.verdict});
-  link.SetVerdictSilenceLimit(kVerdictSilenceLimit);
   std::vector<TransferStatus> statuses;
   int blocksShown = 0, chunksShown = 0, lastChunk = 0, lastPercent = -1;
   link.OnStatus = [&](TransferStatus s) { statuses.push_back(s); };
@@ -498,7 +554,7 @@ TEST_F(ReceiverLinkTest, UploadReadyTwiceSendsBlockZeroOnce) {
   EXPECT_TRUE(receiver->Complaints().empty());
 }
 
-TEST_F(ReceiverLinkTest, UploadWithoutAnswerGivesUpAfterTheLastAttempt) {
+TEST_F(SilentReceiver, UploadGivesUpAfterTheLastAttempt) {
   StartReceiver({.answerOnAttempt = 0});
   const TransferResult result = Upload();
   EXPECT_EQ(result.Outcome, TransferOutcome::NoConnection);
@@ -508,6 +564,140 @@ TEST_F(ReceiverLinkTest, UploadWithoutAnswerGivesUpAfterTheLastAttempt) {
   EXPECT_FALSE(model.StreamHoldsImage);
   EXPECT_FALSE(model.TransferSucceeded);
   EXPECT_FALSE(model.TransferFailed);
+}
+
+// A verdict that comes in while the window is busy, as the silence limit
+// runs out, is heard all the same: silence is judged with nothing queued.
+TEST_F(ReceiverLinkTest, UploadHearsAVerdictQueuedAsTheSilenceLimitRunsOut) {
+  StartReceiver({.verdict = {{50ms, std::string(TokenUploadOk)}}});
+  bool awaiting = false, busy = false;
+  link.OnStatus = [&](TransferStatus s) { awaiting = awaiting || s == TransferStatus::WaitingForVerdict; };
+  link.OnProcessMessages = [&] {
+    if (!awaiting || busy) return;
+    busy = true;  // the first wait for the verdict has come back empty
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    while (port.InputCount() < static_cast<int>(kTokenSize) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(link.Timing().VerdictSilenceLimit);
+  };
+  const TransferResult result = Upload();
+  EXPECT_TRUE(busy);
+  EXPECT_EQ(result.Outcome, TransferOutcome::Accepted);
+}
+
+// --- at the protocol's own timing ---
+
+class AtTheProtocolsTiming : public ReceiverLinkTest, public ::testing::WithParamInterface<TransferDirection> {
+ protected:
+  AtTheProtocolsTiming() : ReceiverLinkTest(ProtocolTiming) {}
+};
+
+// The whole file goes through with the waits the program uses.
+TEST_P(AtTheProtocolsTiming, TheWholeFileGoesThrough) {
+  if (GetParam() == TransferDirection::Download) {
+    StartReceiver({});
+    EXPECT_EQ(Download().Outcome, TransferOutcome::Received);
+    EXPECT_TRUE(model.ListFileStream == ReceiverList());
+  } else {
+    StartReceiver({.verdict = {{150ms, std::string(TokenUploadOk)}}});
+    EXPECT_EQ(Upload().Outcome, TransferOutcome::Accepted);
+    EXPECT_TRUE(receiver->ReceivedFile() == LoadedList());
+    EXPECT_TRUE(receiver->ChecksMatch());
+  }
+  EXPECT_TRUE(receiver->Complaints().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDirections, AtTheProtocolsTiming,
+                         ::testing::Values(TransferDirection::Download, TransferDirection::Upload));
+
+// --- a receiver that answers late, or through a USB adapter ---
+
+// At the protocol's timing, on a paced line, without the lockstep: the
+// receiver's bytes come when a real receiver's would. A link that gave them
+// no more than its short waits failed at block 2.
+class LateReceiver : public ReceiverLinkTest {
+ protected:
+  LateReceiver() : ReceiverLinkTest(ProtocolTiming) {}
+
+  // A receiver alone is as punctual as the machine lets its thread be; one
+  // held up past the margins of the link's waits says nothing about the link.
+  bool HeldUp() const { return receiver->Lateness() > 3ms; }
+  std::string HowLong() const {
+    return "the machine held the simulated receiver up by " + std::to_string(receiver->Lateness().count()) + " ns";
+  }
+};
+
+struct DelayCase {
+  const char* name;
+  TransferDirection direction;
+  ReceiverScript script;
+  friend void PrintTo(const DelayCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class DelayedAnswers : public LateReceiver, public ::testing::WithParamInterface<DelayCase> {
+ protected:
+  TransferResult Run() {
+    const DelayCase& c = GetParam();
+    StartReceiverAlone(c.script);
+    return c.direction == TransferDirection::Upload ? Upload() : Download();
+  }
+};
+
+// An adapter holding the receiver's bytes for its 16 ms latency timer, or a
+// receiver busy for 20 ms once, is within what the link waits for: block
+// after block goes through (the transfer is stopped after a dozen).
+TEST_P(DelayedAnswers, AreWaitedFor) {
+  constexpr int kBlocksThrough = 12;
+  int blocksShown = 0;
+  link.OnBlock = [&](int block, int) {
+    blocksShown = block;
+    if (block == kBlocksThrough) link.Cancel();
+  };
+  const TransferResult result = Run();
+  if (result.Outcome != TransferOutcome::Cancelled && HeldUp()) GTEST_SKIP() << HowLong();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_EQ(blocksShown, kBlocksThrough);
+  EXPECT_TRUE(receiver->Complaints().empty());
+  if (GetParam().direction == TransferDirection::Upload) {
+    const ByteStream stored = receiver->ReceivedFile();
+    const auto through = static_cast<std::ptrdiff_t>((kBlocksThrough + 1) * kTransferBlockSize);
+    EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + through, LoadedList().begin()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelayedAnswers,
+    ::testing::Values(
+        DelayCase{"DownloadThroughAnAdapter", TransferDirection::Download, {.paced = true, .adapterLatency = 16ms}},
+        DelayCase{"DownloadBlockLate", TransferDirection::Download, {.paced = true, .lateAnswer = 3, .lateBy = 20ms}},
+        DelayCase{"UploadThroughAnAdapter", TransferDirection::Upload, {.paced = true, .adapterLatency = 16ms}},
+        DelayCase{"UploadAcknowledgementLate",
+                  TransferDirection::Upload,
+                  {.paced = true, .lateAnswer = BlockFrame(3), .lateBy = 20ms}}),
+    NameOf<DelayCase>);
+
+// A block whose first byte is overdue fails the download there, not by a
+// byte count one block later.
+TEST_F(LateReceiver, ABlockFarTooLateFailsTheDownloadAtThatBlock) {
+  StartReceiverAlone({.paced = true, .lateAnswer = 3, .lateBy = 200ms});
+  const TransferResult result = Download();
+  if (result.Block != 3 && HeldUp()) GTEST_SKIP() << HowLong();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
+  EXPECT_EQ(result.Block, 3);
+  ExpectFailedWithTheListKept();
+}
+
+// An acknowledgement that misses its block's window leaves the count one
+// short, which the next reply shows: here the late acknowledgement itself,
+// some blocks on.
+TEST_F(LateReceiver, AnAcknowledgementFarTooLateFailsTheUploadAtTheNextReply) {
+  StartReceiverAlone({.paced = true, .lateAnswer = BlockFrame(3), .lateBy = 200ms});
+  const TransferResult result = Upload();
+  if (result.Block <= 3 && HeldUp()) GTEST_SKIP() << HowLong();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Failed);
+  EXPECT_GT(result.Block, 3);
+  EXPECT_EQ(result.Chunk, 0);
+  ExpectFailedWithTheListKept();
 }
 
 // --- cancelling ---

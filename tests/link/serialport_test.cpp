@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <linux/serial.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "link/serialport.h"
 #include "platform/comm/commtypes.h"
+#include "platform/comm/lowlatency.h"
 #include "platform/comm/waitevent.h"
 #include "tests/support/ptypair.h"
 
@@ -254,6 +259,81 @@ TEST(SerialPortOpen, AMissingOrForeignDeviceFailsWithCodeOne) {
   port.SetPort("/dev/null");  // exists, but is no terminal
   EXPECT_EQ(CodeOf([&] { port.Open(); }, &message), 1);
   EXPECT_EQ(message, "Unable to open com port (win error code: 25)");
+}
+
+// What a serial driver answers to its serial-settings requests, and what it
+// was asked.
+struct DriverCase {
+  const char* name;
+  int readError;   // 0: the driver has serial settings
+  int writeError;  // 0: it takes new ones
+  unsigned flags;  // as the driver holds them
+  std::vector<unsigned long> requests;
+  unsigned flagsAfter;
+  friend void PrintTo(const DriverCase& c, std::ostream* out) { *out << c.name; }
+};
+
+// The driver's serial-settings requests are in the test's hands.
+class SerialPortDriverTest : public SerialPortTest {
+ protected:
+  void TearDown() override { platform::SetSerialSettingsHook({}); }
+};
+
+class SerialPortLowLatency : public SerialPortDriverTest, public ::testing::WithParamInterface<DriverCase> {};
+
+// Opening asks the driver to pass received bytes on at once, as a USB
+// adapter's driver can (instead of holding them for its latency timer), and
+// leaves the driver's other settings alone; a driver without the mode, or
+// one that refuses it, serves all the same.
+TEST_P(SerialPortLowLatency, OpeningAsksTheDriverForIt) {
+  const DriverCase& c = GetParam();
+  serial_struct held{};
+  held.flags = static_cast<int>(c.flags);
+  held.baud_base = 24'000'000;
+  held.custom_divisor = 7;
+  std::vector<unsigned long> requests;
+  platform::SetSerialSettingsHook([&](int, unsigned long request, serial_struct& settings) {
+    requests.push_back(request);
+    if (request == TIOCGSERIAL) {
+      if (c.readError == 0) settings = held;
+      return c.readError;
+    }
+    if (c.writeError == 0) held = settings;
+    return c.writeError;
+  });
+  port.Open();
+  EXPECT_TRUE(port.Connected());
+  EXPECT_EQ(requests, c.requests);
+  EXPECT_EQ(static_cast<unsigned>(held.flags), c.flagsAfter);
+  EXPECT_EQ(held.baud_base, 24'000'000);
+  EXPECT_EQ(held.custom_divisor, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, SerialPortLowLatency,
+    ::testing::Values(
+        DriverCase{"Offered", 0, 0, ASYNC_SKIP_TEST, {TIOCGSERIAL, TIOCSSERIAL}, ASYNC_SKIP_TEST | ASYNC_LOW_LATENCY},
+        DriverCase{"OnAlready", 0, 0, ASYNC_LOW_LATENCY, {TIOCGSERIAL}, ASYNC_LOW_LATENCY},
+        DriverCase{"Refused", 0, EPERM, ASYNC_SKIP_TEST, {TIOCGSERIAL, TIOCSSERIAL}, ASYNC_SKIP_TEST},
+        DriverCase{"NotOffered", ENOTTY, 0, 0, {TIOCGSERIAL}, 0}),
+    [](const ::testing::TestParamInfo<DriverCase>& info) { return std::string(info.param.name); });
+
+// A pseudo-terminal has no serial driver settings: it refuses the request,
+// and the port opens on it all the same.
+TEST_F(SerialPortDriverTest, APseudoTerminalRefusesLowLatencyAndOpensAllTheSame) {
+  std::vector<std::pair<unsigned long, int>> answers;
+  platform::SetSerialSettingsHook([&](int fd, unsigned long request, serial_struct& settings) {
+    const int error = ioctl(fd, request, &settings) == 0 ? 0 : errno;
+    answers.emplace_back(request, error);
+    return error;
+  });
+  port.Open();
+  EXPECT_TRUE(port.Connected());
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].first, static_cast<unsigned long>(TIOCGSERIAL));
+  EXPECT_NE(answers[0].second, 0);
+  EXPECT_EQ(port.WriteStr("x"), 1);
+  EXPECT_EQ(pty.Receive(1, 1000ms), "x");
 }
 
 TEST_F(SerialPortTest, SyncMethodCannotChangeWhileConnected) {

@@ -77,6 +77,37 @@ TEST_P(SerialThreadTest, AHandlerMayCloseThePortWhileDispatching) {
   port.Close();
 }
 
+// Opening is over before any handler of the event thread runs, so that none
+// can close the port under the steps that follow it. Here the open is held
+// up after OnAfterOpen (as a busy machine or a handler that shows a message
+// would hold it) while a byte arrives whose handler closes the port.
+TEST_P(SerialThreadTest, HandlersWaitUntilOpeningIsOver) {
+  std::atomic<bool> opening{false};
+  std::atomic<bool> handledWhileOpening{false};
+  std::atomic<bool> handled{false};
+  port.OnRxChar = [&](TCustomSerialPort* sender, int) {
+    handledWhileOpening = opening.load();
+    handled = true;
+    sender->Close();
+  };
+  port.OnAfterOpen = [&](TCustomSerialPort*) {
+    pty.Send("x");
+    QTest::qWaitFor([&] { return handled.load(); }, 300);
+  };
+  opening = true;
+  std::string failure;
+  try {
+    port.Open();
+  } catch (const ESerialPort& e) {
+    failure = e.what();
+  }
+  opening = false;
+  EXPECT_EQ(failure, "");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return handled.load(); }, 2000));
+  EXPECT_FALSE(handledWhileOpening.load());
+  EXPECT_FALSE(port.Connected());
+}
+
 // A handler that throws as the port goes must not leave the thread running
 // on a device that is already gone.
 TEST_P(SerialThreadTest, DestroyingThePortStopsTheThreadDespiteAThrowingHandler) {

@@ -38,11 +38,6 @@ std::string WrongBlock() {
   return block;
 }
 
-// How many whole bytes cross the line in span.
-std::size_t BytesWithin(std::chrono::nanoseconds span) {
-  return static_cast<std::size_t>(span.count() * kLineBaud / (std::int64_t{kLineBitsPerByte} * 1'000'000'000));
-}
-
 }  // namespace
 
 ReceiverSimulator::ReceiverSimulator(ReceiverScript script)
@@ -212,7 +207,8 @@ void ReceiverSimulator::HandleBlockRequest(const std::string& token) {
     skipped_ = true;
     return;
   }
-  Send(nextBlock_ == script_.repeatedBlock ? Block(nextBlock_) + Block(nextBlock_) : Block(nextBlock_));
+  Send(nextBlock_ == script_.repeatedBlock ? Block(nextBlock_) + Block(nextBlock_) : Block(nextBlock_), true,
+       LatenessOf(nextBlock_));
   if (++nextBlock_ == receiverlink::kBlockCount) {
     state_ = State::Done;
     verdictGiven_ = true;  // a download ends without one
@@ -239,7 +235,7 @@ void ReceiverSimulator::HandleFrame(const std::string& frame) {
   } else if (fault->second == AckFault::Late) {
     heldAck_ = true;
   }
-  if (!reply.empty()) Send(reply);
+  if (!reply.empty()) Send(reply, true, LatenessOf(frame_));
   if (++frame_ == kUploadFrameCount) state_ = State::Done;
 }
 
@@ -265,34 +261,65 @@ void ReceiverSimulator::SendLateBlock() {
   lateBlock_.clear();
 }
 
-void ReceiverSimulator::Send(const std::string& bytes, bool answer) {
+std::chrono::milliseconds ReceiverSimulator::LatenessOf(int answer) const {
+  return answer == script_.lateAnswer ? script_.lateBy : 0ms;
+}
+
+std::vector<Clock::time_point> ReceiverSimulator::ArrivalsAtThePort(Clock::time_point start, std::size_t count) const {
+  // Off the line: on a paced one each byte once its last bit has crossed it,
+  // else all at once.
+  std::vector<Clock::time_point> arrivals(count, start);
+  if (script_.paced)
+    for (std::size_t k = 0; k < count; ++k) arrivals[k] = start + WireTime(k + 1);
+  if (script_.adapterLatency == 0ms) return arrivals;
+  // The adapter passes on what it holds once a packet is full, or once its
+  // latency timer has run out since the first byte it held.
+  std::size_t first = 0;
+  while (first < count) {
+    const auto timerEnds = arrivals[first] + script_.adapterLatency;
+    std::size_t end = first;
+    while (end < count && end - first < kAdapterPacketBytes && arrivals[end] <= timerEnds) ++end;
+    const auto passedOn = end - first == kAdapterPacketBytes ? arrivals[end - 1] : timerEnds;
+    std::fill(arrivals.begin() + static_cast<std::ptrdiff_t>(first), arrivals.begin() + static_cast<std::ptrdiff_t>(end),
+              passedOn);
+    first = end;
+  }
+  return arrivals;
+}
+
+void ReceiverSimulator::Send(const std::string& bytes, bool answer, std::chrono::milliseconds late) {
   const auto put = [&](std::string_view part) {
     const std::size_t count = pty_.SendWithin(part, kSendLimit);
     if (answer) sent_ += count;
   };
-  if (!script_.paced) {
+  if (!script_.paced && script_.adapterLatency == 0ms && late == 0ms) {
     put(bytes);
     return;
   }
-  // Each byte is handed over once its last bit would have crossed the line,
-  // counted from when the receiver could answer on the line's clock. A late
+  // A paced answer begins once the receiver could answer on the line's clock
+  // and the line is free.
+  const auto start = script_.paced ? std::max(replyFrom_ + late, sendLineFree_) : Clock::now() + late;
+  const auto arrivals = ArrivalsAtThePort(start, bytes.size());
+  // Each byte is handed over once it would have reached the port. A late
   // wake-up hands over every byte that is due, so the pace holds however the
   // sleeps fall; only the last byte, which ends the answer, must not come
   // late, so the final stretch is waited out awake.
-  const auto start = std::max(replyFrom_, sendLineFree_);
   std::size_t sent = 0;
   while (sent < bytes.size()) {
     const auto now = Clock::now();
-    const std::size_t due = now <= start ? 0 : std::min(bytes.size(), BytesWithin(now - start));
+    std::size_t due = sent;
+    while (due < bytes.size() && arrivals[due] <= now) ++due;
     if (due > sent) {
+      const auto behind = std::chrono::duration_cast<std::chrono::nanoseconds>(now - arrivals[sent]).count();
+      if (behind > lateness_.load()) lateness_.store(behind);  // this thread alone writes it
       put(std::string_view(bytes).substr(sent, due - sent));
       sent = due;
       continue;
     }
-    const auto awake = start + WireTime(bytes.size()) - kAwakeStretch;
-    if (now < awake) std::this_thread::sleep_until(std::min(start + WireTime(sent + 1), awake));
+    const auto awake = arrivals.back() - kAwakeStretch;
+    if (now < awake) std::this_thread::sleep_until(std::min(arrivals[sent], awake));
   }
-  sendLineFree_ = start + WireTime(bytes.size());
+  if (script_.paced) sendLineFree_ = start + WireTime(bytes.size());
 }
 
 }  // namespace testsupport

@@ -4,7 +4,9 @@
 // check values against it, answers with a scripted verdict, and misbehaves
 // on request. Every wait it makes is bounded, so a test ends whatever the
 // code under test does. Optionally every byte takes its time on a 115,200
-// baud line at 11 bits a byte, both ways.
+// baud line at 11 bits a byte, both ways, and what the receiver sends passes
+// a USB serial adapter on the editor's side, which holds received bytes back
+// as the common chips do.
 #pragma once
 
 #include <atomic>
@@ -28,6 +30,9 @@ inline constexpr int kLineBaud = 115200;
 inline constexpr int kLineBitsPerByte = 11;  // start, 8 data, parity, stop
 // How long count bytes take on the line.
 std::chrono::nanoseconds WireTime(std::size_t count);
+// A USB serial adapter passes received bytes on once this many are waiting,
+// or once its latency timer has run out since the first of them.
+inline constexpr std::size_t kAdapterPacketBytes = 62;
 
 // An upload's blocks as the receiver counts them: frame 0 is block 0, frames
 // 1..1023 the data blocks, frames 1024..1039 the check chunks 1..16.
@@ -64,6 +69,14 @@ struct ReceiverScript {
   std::map<int, AckFault> ackFaults{};  // upload: by frame
   std::vector<VerdictStep> verdict{};   // upload: after the last check chunk's acknowledgement
   bool paced = false;
+  // The adapter's latency timer; 0: no adapter.
+  std::chrono::milliseconds adapterLatency{0};
+  // Download: the answer to the request for this block; upload: the
+  // acknowledgement of this frame. It goes out lateBy after it was due.
+  int lateAnswer = -1;
+  std::chrono::milliseconds lateBy{0};
+  // A lockstep waits for every answer however long it is held back, so only
+  // a run without one sees the adapter's hold or a late answer.
 };
 
 class ReceiverSimulator {
@@ -75,6 +88,7 @@ class ReceiverSimulator {
   ReceiverSimulator& operator=(const ReceiverSimulator&) = delete;
 
   const std::string& PortPath() const { return pty_.TerminalPath(); }
+  const ReceiverScript& Script() const { return script_; }
   // Ends the thread once the answer it may be sending is out (a verdict
   // step still to come is dropped).
   void Stop();
@@ -90,6 +104,10 @@ class ReceiverSimulator {
   // now. A paced receiver times their arrival from here rather than from
   // when its thread got to see them.
   void NoteWrite(std::size_t count);
+  // How much later than its own schedule (the line's pace, the adapter, a
+  // scripted delay) the receiver put a byte on the line, at the most: how
+  // far a busy machine held it up.
+  std::chrono::nanoseconds Lateness() const { return std::chrono::nanoseconds(lateness_.load()); }
 
   int StartRequests() const;                // start tokens seen, answered or not
   listcore::ByteStream ReceivedFile() const;    // upload: the blocks as stored, in order
@@ -113,14 +131,19 @@ class ReceiverSimulator {
   void RunVerdict();
   void SendLateBlock();
   std::string Block(int block) const;
-  // Puts bytes on the line; only an answer counts in Sent.
-  void Send(const std::string& bytes, bool answer = true);
+  // Puts bytes on the line, late by late; only an answer counts in Sent.
+  void Send(const std::string& bytes, bool answer = true, std::chrono::milliseconds late = {});
+  // When each of count bytes sent from start reaches the editor's port.
+  std::vector<std::chrono::steady_clock::time_point> ArrivalsAtThePort(std::chrono::steady_clock::time_point start,
+                                                                       std::size_t count) const;
+  std::chrono::milliseconds LatenessOf(int answer) const;
   void Complain(std::string what);
 
   const ReceiverScript script_;
   PtyPair pty_;
   std::atomic<bool> stop_{false};
   std::atomic<std::size_t> sent_{0};
+  std::atomic<std::int64_t> lateness_{0};  // nanoseconds
 
   // Progress shared with the writer's thread.
   mutable std::mutex progressMutex_;
