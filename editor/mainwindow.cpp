@@ -97,10 +97,14 @@ void TForm1::ApplyLanguage() {
   // so a language switch cannot strand the user in it.
   if (!AllDataHeaderShown()) sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
   tp->SetCells(1, 0, Text(MainText::FrequencyHeader));
-  kan->SetCells(1, 0, Text(MainText::ChannelNameHeader));
-  rad->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+  const QString channelHeader =
+      FavouriteViewShown() ? FavouriteGroupHeader(filteredGroup_) : Text(MainText::ChannelNameHeader);
+  kan->SetCells(1, 0, channelHeader);
+  rad->SetCells(1, 0, channelHeader);
   ulu->SetCells(1, 0, FavouriteViewShown() ? Text(ListViewText::FavouritesFiltered) : Text(MainText::GroupNameHeader));
+  // The panels tell what the grids show: a filter's rows while one is shown.
   SetChannelCaptions();
+  if (model_.ViewFiltered) FilteredChannelCaptions(filteredTvRows_, filteredRadioRows_);
 }
 
 void TForm1::SetWindowCaption() {

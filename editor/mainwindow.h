@@ -308,7 +308,11 @@ class TForm1 : public QMainWindow {
   bool AllDataHeaderShown() const;
   // A favourite group's channels are shown.
   bool FavouriteViewShown() const;
+  // The caption panels of kan and rad over the rows a filter shows; kept
+  // for a language switch while the filter is shown.
   void FilteredChannelCaptions(int tvRows, int radioRows);
+  // The channel grids' name header while `group`'s channels are shown.
+  QString FavouriteGroupHeader(int group) const;
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
@@ -316,6 +320,10 @@ class TForm1 : public QMainWindow {
   void ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow);
 
   listcore::ListModel& model_;
+  // What the shown filter put into kan and rad, and its favourite group.
+  int filteredTvRows_ = 0;
+  int filteredRadioRows_ = 0;
+  int filteredGroup_ = 0;
 };
 
 }  // namespace editor
