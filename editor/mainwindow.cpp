@@ -132,7 +132,11 @@ void TForm1::HideListViews() {
   wersja->hide();
   psz->hide();
   Drukuj1->SetEnabled(false);
+  // Without its tab the satellite page cannot stay on top; the page that was
+  // comes back with the views.
+  controls::TProTabSheet* const onTop = pagecontrol1->ActivePage();
   TabSheet1->SetTabVisible(false);
+  if (pagecontrol1->ActivePage() != onTop) pageUnderHiddenViews_ = onTop;
 }
 
 }  // namespace editor

@@ -63,7 +63,8 @@ class TForm1 : public QMainWindow {
   void Niemiecki1Click();
   // The no-list-open view: page control, version and search panels hidden, Print disabled.
   void HideListViews();
-  // The views of a loaded list: the undoing of HideListViews.
+  // The views of a loaded list: the undoing of HideListViews, with the page
+  // that was on top when they were hidden on top again.
   void ShowListViews();
   // The text of `key` in the current interface language.
   QString Text(MainText key) const;
@@ -320,6 +321,8 @@ class TForm1 : public QMainWindow {
   void ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow);
 
   listcore::ListModel& model_;
+  // The page that was on top until HideListViews took its tab away.
+  controls::TProTabSheet* pageUnderHiddenViews_ = nullptr;
   // What the shown filter put into kan and rad, and its favourite group.
   int filteredTvRows_ = 0;
   int filteredRadioRows_ = 0;

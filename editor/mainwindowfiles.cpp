@@ -4,6 +4,7 @@
 // window as it was, so a list that was shown stays shown.
 #include <QFile>
 #include <QLineEdit>
+#include <utility>
 
 #include "editor/mainwindow.h"
 #include "listcore/foreignlist.h"
@@ -92,6 +93,7 @@ void TForm1::ShowListViews() {
   pagecontrol1->setEnabled(true);
   Drukuj1->SetEnabled(true);
   TabSheet1->SetTabVisible(true);
+  if (pageUnderHiddenViews_) pagecontrol1->SetActivePage(std::exchange(pageUnderHiddenViews_, nullptr));
 }
 
 void TForm1::Zapisz1Click() { SaveCurrentList(); }

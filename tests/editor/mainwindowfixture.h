@@ -37,6 +37,7 @@ inline QByteArray ReadAll(const QString& path) {
 struct WindowView {
   std::vector<std::vector<QStringList>> grids;
   QString title;
+  int activePage = -1;  // the tab on top
   bool shown = false;
   bool saveEnabled = false;
   bool sendEnabled = false;
@@ -109,6 +110,7 @@ class MainWindowTest : public ::testing::Test {
     view.grids.push_back(Cells(window.tp, 6));
     view.grids.push_back(Cells(window.tpt, 3));
     view.title = window.windowTitle();
+    view.activePage = window.pagecontrol1->ActivePageIndex();
     view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&
                  window.wersja->isVisibleTo(&window) && window.TabSheet1->TabVisible();
     view.saveEnabled = window.Zapisz1->Enabled();
