@@ -6,8 +6,9 @@
 // (mainwindowfiles.cpp), channel row moves (mainwindowrowmoves.cpp), deletes
 // (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
 // information memo (mainwindowsearch.cpp), the grid options and focus
-// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp)
-// and the transfers with the receiver (mainwindowtransfer.cpp).
+// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp),
+// the transfers with the receiver (mainwindowtransfer.cpp) and the question
+// before unsaved edits would be lost (mainwindowunsaved.cpp).
 #pragma once
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@
 #include "controls/viewsplit.h"
 #include "editor/listviewtexts.h"
 #include "editor/mainwindowtexts.h"
+#include "editor/unsavededitstexts.h"
 #include "editor/viewmaps.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listload.h"
@@ -100,6 +102,14 @@ class TForm1 : public QMainWindow {
   // was, when nothing was saved.
   bool SaveCurrentList();
   void Import1Click();
+
+  // --- unsaved edits (mainwindowunsaved.cpp) ---
+  // Before the shown list goes (another list replaces it, or the window
+  // closes): when it holds edits that no file has, asks whether to save
+  // them. True when the list may go (nothing unsaved, saved, or the user
+  // lets the edits go); false when the user stays or the save did not
+  // happen, and then nothing has changed but what a save wrote.
+  bool MayLeaveShownList();
 
   // --- transfers with the receiver ---
   // Receives the receiver's list and, when the whole list came, shows it as
@@ -273,6 +283,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Exit and the close box: the window stays while the user keeps unsaved edits.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Builds every component and lays the window out (mainwindowlayout.cpp).
@@ -292,6 +304,7 @@ class TForm1 : public QMainWindow {
   void KeepClearOfSearchPanel();
   // The text of `key` in the current interface language.
   QString Text(ListViewText key) const;
+  QString Text(UnsavedEditsText key) const;
   // Binds the handlers of the row moves, deletes, filters, search, memo,
   // options and focus to their components (mainwindowoptions.cpp).
   void BindChannelViewHandlers();

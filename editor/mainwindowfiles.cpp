@@ -32,6 +32,7 @@ QString WithReason(const QString& text, const std::string& reason) {
 }  // namespace
 
 void TForm1::Otworz1Click() {
+  if (!MayLeaveShownList()) return;
   OpenDialog1.Filter = QString::fromLatin1(kListFilter);
   model_.StreamHoldsImage = false;
   const QString shown = OpenDialog1.FileName;
