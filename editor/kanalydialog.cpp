@@ -439,8 +439,8 @@ void ChannelDialog::uokClick() {
     return static_cast<std::uint32_t>(*v);
   };
 
-  // 4. Audio PID: the channel's own, or the selected extra track's, which
-  // takes any value and shows what it stored.
+  // 4. Audio PID: the channel's own, or the selected extra track's; both
+  // are 13-bit PIDs, and the track shows what it stored.
   // Choosing a track whose language reads like the one shown changes no
   // text, so the combo reports no change: an Audio PID the user has not
   // typed over is then still the previous track's and is brought up to date
@@ -457,11 +457,9 @@ void ChannelDialog::uokClick() {
       }
     }
   } else if (track > 0) {
-    const std::optional<long long> v = FieldValue(apid);
+    const std::optional<std::uint32_t> v = valueOf(apid, kMaxPid, ChannelText::BadAudioPid);
     const std::optional<std::size_t> entry = ExtraTrack(track);
-    if (!v) {
-      Reject(apid, Message(ChannelText::BadAudioPid));
-    } else if (entry) {
+    if (v && entry) {
       auto& e = model_.AudioTracks[*entry].bytes;
       e[3] = static_cast<std::uint8_t>((*v >> 7) & 0xFF);
       e[2] = static_cast<std::uint8_t>(((*v & 127) << 1) | (e[2] & 1));

@@ -98,7 +98,11 @@ void TForm1::ApplyLanguage() {
   // now in the new language, so a language switch cannot strand the user in it.
   sate->SetCells(1, 0, AllDataHeaderShown() ? Text(ListViewText::AllDataHeader) : Text(MainText::SatelliteNameHeader));
   tp->SetCells(1, 0, Text(MainText::FrequencyHeader));
-  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+  const QString channelHeader =
+      FavouriteViewShown() ? FavouriteGroupHeader(filteredGroup_) : Text(MainText::ChannelNameHeader);
+  kan->SetCells(1, 0, channelHeader);
+  rad->SetCells(1, 0, channelHeader);
+  for (grid::TProStringGrid* g : {kantt, radtt}) g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
   ulu->SetCells(1, 0, FavouriteViewShown() ? Text(ListViewText::FavouritesFiltered) : Text(MainText::GroupNameHeader));
   ulu1->SetCells(1, 0, Text(MainText::GroupNameHeader));
   for (grid::TProStringGrid* g : {kan, rad, kantt, radtt, tp, sate, ulu, ulu1})
@@ -108,7 +112,9 @@ void TForm1::ApplyLanguage() {
   tpt->SetCells(0, 0, Text(MainText::TerrTransponderHeader));
   tpt->SetCells(1, 0, Text(MainText::TerrFrequencyHeader));
   LabelTerrChannels();
+  // The panels tell what the grids show: a filter's rows while one is shown.
   SetChannelCaptions();
+  if (model_.ViewFiltered) FilteredChannelCaptions(filteredTvRows_, filteredRadioRows_);
 }
 
 void TForm1::SetWindowCaption() {
@@ -136,7 +142,11 @@ void TForm1::HideListViews() {
   wersja->hide();
   psz->hide();
   Drukuj1->SetEnabled(false);
+  // Without its tab the satellite page cannot stay on top; the page that was
+  // comes back with the views.
+  controls::TProTabSheet* const onTop = pagecontrol1->ActivePage();
   TabSheet1->SetTabVisible(false);
+  if (pagecontrol1->ActivePage() != onTop) pageUnderHiddenViews_ = onTop;
 }
 
 }  // namespace editor

@@ -6,8 +6,9 @@
 // (mainwindowfiles.cpp), channel row moves (mainwindowrowmoves.cpp), deletes
 // (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
 // information memo (mainwindowsearch.cpp), the grid options and focus
-// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp)
-// and the transfers with the receiver (mainwindowtransfer.cpp).
+// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp),
+// the transfers with the receiver (mainwindowtransfer.cpp) and the question
+// before unsaved edits would be lost (mainwindowunsaved.cpp).
 #pragma once
 
 #include <QMainWindow>
@@ -27,6 +28,7 @@
 #include "controls/viewsplit.h"
 #include "editor/listviewtexts.h"
 #include "editor/mainwindowtexts.h"
+#include "editor/unsavededitstexts.h"
 #include "editor/viewmaps.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listload.h"
@@ -63,7 +65,8 @@ class TForm1 : public QMainWindow {
   void Niemiecki1Click();
   // The no-list-open view: page control, version and search panels hidden, Print disabled.
   void HideListViews();
-  // The views of a loaded list: the undoing of HideListViews.
+  // The views of a loaded list: the undoing of HideListViews, with the page
+  // that was on top when they were hidden on top again.
   void ShowListViews();
   // The text of `key` in the current interface language.
   QString Text(MainText key) const;
@@ -99,6 +102,14 @@ class TForm1 : public QMainWindow {
   // was, when nothing was saved.
   bool SaveCurrentList();
   void Import1Click();
+
+  // --- unsaved edits (mainwindowunsaved.cpp) ---
+  // Before the shown list goes (another list replaces it, or the window
+  // closes): when it holds edits that no file has, asks whether to save
+  // them. True when the list may go (nothing unsaved, saved, or the user
+  // lets the edits go); false when the user stays or the save did not
+  // happen, and then nothing has changed but what a save wrote.
+  bool MayLeaveShownList();
 
   // --- transfers with the receiver ---
   // Receives the receiver's list and, when the whole list came, shows it as
@@ -274,6 +285,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Exit and the close box: the window stays while the user keeps unsaved edits.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Builds every component and lays the window out (mainwindowlayout.cpp).
@@ -293,6 +306,7 @@ class TForm1 : public QMainWindow {
   void KeepClearOfSearchPanel();
   // The text of `key` in the current interface language.
   QString Text(ListViewText key) const;
+  QString Text(UnsavedEditsText key) const;
   // Binds the handlers of the row moves, deletes, filters, search, memo,
   // options and focus to their components (mainwindowoptions.cpp).
   void BindChannelViewHandlers();
@@ -310,7 +324,11 @@ class TForm1 : public QMainWindow {
   bool AllDataHeaderShown() const;
   // A favourite group's channels are shown.
   bool FavouriteViewShown() const;
+  // The caption panels of kan and rad over the rows a filter shows; kept
+  // for a language switch while the filter is shown.
   void FilteredChannelCaptions(int tvRows, int radioRows);
+  // The channel grids' name header while `group`'s channels are shown.
+  QString FavouriteGroupHeader(int group) const;
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
@@ -318,6 +336,12 @@ class TForm1 : public QMainWindow {
   void ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow);
 
   listcore::ListModel& model_;
+  // The page that was on top until HideListViews took its tab away.
+  controls::TProTabSheet* pageUnderHiddenViews_ = nullptr;
+  // What the shown filter put into kan and rad, and its favourite group.
+  int filteredTvRows_ = 0;
+  int filteredRadioRows_ = 0;
+  int filteredGroup_ = 0;
 };
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 // window as it was, so a list that was shown stays shown.
 #include <QFile>
 #include <QLineEdit>
+#include <utility>
 
 #include "editor/mainwindow.h"
 #include "listcore/foreignlist.h"
@@ -31,6 +32,7 @@ QString WithReason(const QString& text, const std::string& reason) {
 }  // namespace
 
 void TForm1::Otworz1Click() {
+  if (!MayLeaveShownList()) return;
   OpenDialog1.Filter = Text(MainText::ListFileType) + QLatin1String(kListFilePattern);
   model_.StreamHoldsImage = false;
   const QString shown = OpenDialog1.FileName;
@@ -92,6 +94,7 @@ void TForm1::ShowListViews() {
   pagecontrol1->setEnabled(true);
   Drukuj1->SetEnabled(true);
   TabSheet1->SetTabVisible(true);
+  if (pageUnderHiddenViews_) pagecontrol1->SetActivePage(std::exchange(pageUnderHiddenViews_, nullptr));
 }
 
 void TForm1::Zapisz1Click() { SaveCurrentList(); }

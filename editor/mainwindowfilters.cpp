@@ -116,8 +116,16 @@ void TForm1::ResetFilterHeaders() {
 }
 
 void TForm1::FilteredChannelCaptions(int tvRows, int radioRows) {
+  filteredTvRows_ = tvRows;
+  filteredRadioRows_ = radioRows;
   pkants->SetCaption(ChannelCaption(MainText::TvChannelsLabel, tvRows));
   pkanrs->SetCaption(ChannelCaption(MainText::RadioChannelsLabel, radioRows));
+}
+
+QString TForm1::FavouriteGroupHeader(int group) const {
+  return Text(ListViewText::FavouriteGroupLabel) +
+         (model_.UILanguage == listcore::LanguageGerman ? QString::fromLatin1(kGermanGroupJoin) : QString()) +
+         ulu->Cells(1, group);
 }
 
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
@@ -141,12 +149,9 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
       g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
     }
     // c.
-    const QString header = Text(ListViewText::FavouriteGroupLabel) +
-                           (model_.UILanguage == listcore::LanguageGerman ? QString::fromLatin1(kGermanGroupJoin)
-                                                                          : QString()) +
-                           ulu->Cells(1, ARow);
-    kan->SetCells(1, 0, header);
-    rad->SetCells(1, 0, header);
+    filteredGroup_ = group;
+    kan->SetCells(1, 0, FavouriteGroupHeader(group));
+    rad->SetCells(1, 0, FavouriteGroupHeader(group));
     // d., e.
     FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
     const std::uint32_t groupBit = 1u << (group - 1);

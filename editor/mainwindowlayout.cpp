@@ -60,8 +60,10 @@ grid::TProStringGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths
   g->SetGridLineColor(platform::ui::clTeal);
   g->SetSelectionColor(kGridSelectionColor);
   g->SetSelectionTextColor(kGridSelectionTextColor);
-  // Names from a list are shown as they are, never read as markup.
+  // Names from a list are shown as they are, never read as markup, rich
+  // text, Unicode cell text or a formula.
   g->SetEnableHTML(false);
+  g->SetLiteralCellText(true);
   g->SetDefaultRowHeight(kDataRowHeight);
   g->SetRowHeights(0, headerHeight);
   int col = 0;

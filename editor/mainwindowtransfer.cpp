@@ -7,6 +7,7 @@
 namespace editor {
 
 void TForm1::OdbiornikPC1Click() {
+  if (!MayLeaveShownList()) return;
   const listcore::ByteStream shownFile = model_.ListFileStream;
   const bool viewsShown = !pagecontrol1->isHidden();
   polacz->ShowModal();

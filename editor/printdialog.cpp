@@ -110,6 +110,8 @@ TDrukowanie::TDrukowanie(listcore::ListModel& model, TPrintSources sources, QWid
   sdd->SetFont(font);
   sdd->SetGridLineColor(kWhite);
   sdd->SetColor(kWhite);
+  // The lists' names are printed as the window shows them: as they are.
+  sdd->SetLiteralCellText(true);
 
   // Each layout page prints on a page of its own even where the paper
   // would hold more rows. The count of rows starts again for the printing

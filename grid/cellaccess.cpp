@@ -73,12 +73,16 @@ void TProStringGrid::SetCellAlignments(int col, int row, TAlignment value) {
   RepaintCell(DisplayColIndex(col), row);
 }
 
+int TProStringGrid::TextKindOf(const QString& text) const {
+  return literalCellText_ ? kPlainText : CellTextKind(text, enableHTML_);
+}
+
 void TProStringGrid::GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignment& vAlign) {
   vAlign = vAlignment_;
   hAlign = TAlignment::taLeftJustify;
   if (autoNumAlign_) {
     QString text = Cells(col, row);
-    if (text.startsWith(QLatin1Char('='))) text = GetStoredCell(col, row);
+    if (!literalCellText_ && text.startsWith(QLatin1Char('='))) text = GetStoredCell(col, row);
     if (NumberKind(text) < kNoNumber) hAlign = TAlignment::taRightJustify;
   }
   if (HasCellProperties(col, row)) hAlign = CellProperties(col, row)->Alignment;

@@ -68,7 +68,7 @@ void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
   // 2. The text as shown.
   cell.text = Cells(cell.realCol, cell.row);
   FormatCellText(cell.realCol, cell.row, cell.text);
-  if (CellTextKind(cell.text, enableHTML_) == kFormulaText) cell.text = GetStoredCell(cell.realCol, cell.row);
+  if (TextKindOf(cell.text) == kFormulaText) cell.text = GetStoredCell(cell.realCol, cell.row);
   bool password = false;
   IsPasswordCell(cell.realCol, cell.row, password);
   if (password) FillChars(cell.text, passwordChar_);
@@ -160,7 +160,7 @@ void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& ce
 }
 
 void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect) {
-  switch (CellTextKind(cell.text, enableHTML_)) {
+  switch (TextKindOf(cell.text)) {
     case kHtmlText: {
       const bool sortHeader = IsSortHeaderCell(cell.realCol, cell.row);
       if (sortHeader) textRect.Right -= kSortGlyphOffset;

@@ -107,7 +107,7 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
 void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
   const QString text = Cells(RealColIndex(hit.X), hit.Y);
   QString anchor;
-  if (CellTextKind(text, enableHTML_) == kHtmlText) {
+  if (TextKindOf(text) == kHtmlText) {
     THTMLDrawResult result;
     if (!HitTestHTML(hit, x, y, result)) return;
     if (!result.ControlType.isEmpty()) {
@@ -512,7 +512,7 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   QString anchor;
   if (Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y)) {
     const QString text = Cells(RealColIndex(hit.X), hit.Y);
-    if (CellTextKind(text, enableHTML_) == kHtmlText) {
+    if (TextKindOf(text) == kHtmlText) {
       anchor = AnchorAt(hit, x, y);
       hand = !anchor.isEmpty();
     } else {
@@ -602,7 +602,7 @@ bool TProStringGrid::HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult&
   if (!Valid(cell)) return false;
   const int realCol = RealColIndex(cell.X);
   const QString text = Cells(realCol, cell.Y);
-  if (CellTextKind(text, enableHTML_) != kHtmlText) return false;
+  if (TextKindOf(text) != kHtmlText) return false;
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);

@@ -633,7 +633,7 @@ QFont TProStringGrid::PrintEngine::FittedFont(const QString& text, int room) con
 
 QString TProStringGrid::PrintEngine::PrintedText(int realCol, int row) {
   const QString text = grid_.Cells(realCol, row);
-  switch (CellTextKind(text, grid_.enableHTML_)) {
+  switch (grid_.TextKindOf(text)) {
     case kHtmlText: return grid_.StrippedCellText(realCol, row);
     case kUnicodeText: return UnicodeCellToText(text);
     case kRtfText: {

@@ -610,6 +610,11 @@ class TProStringGrid : public TBaseGrid {
   void SetAutoNumAlign(bool value) { SetAndRepaint(autoNumAlign_, value); }
   bool EnableHTML() const { return enableHTML_; }
   void SetEnableHTML(bool value) { SetAndRepaint(enableHTML_, value); }
+  // Every cell shows the text it holds as it is: no rich text, Unicode cell
+  // text, formula or mini-HTML, whatever it starts with. For grids whose
+  // texts are data rather than markup. Off after construction.
+  bool LiteralCellText() const { return literalCellText_; }
+  void SetLiteralCellText(bool value) { SetAndRepaint(literalCellText_, value); }
   platform::ui::TImageList* GridImages() const { return gridImages_; }
   void SetGridImages(platform::ui::TImageList* value);
   TPictureContainer* PictureContainer() const { return pictureContainer_; }
@@ -1403,6 +1408,7 @@ class TProStringGrid : public TBaseGrid {
   bool enhTextSize_ = false;
   bool autoNumAlign_ = false;
   bool enableHTML_ = true;
+  bool literalCellText_ = false;
   QPointer<platform::ui::TImageList> gridImages_;
   QPointer<TPictureContainer> pictureContainer_;
   QChar passwordChar_ = QLatin1Char('*');
@@ -1516,6 +1522,10 @@ class TProStringGrid : public TBaseGrid {
   QPointer<QWidget> ownerForm_;
   QSize formSize_;
   bool settingBounds_ = false;
+
+  // The kind of a cell's text as this grid reads it: plain for every text
+  // while LiteralCellText is on, else by its marker (celltext.h).
+  int TextKindOf(const QString& text) const;
 
   // Painting. One cell's state while it is painted, shared by the steps.
   struct CellPaint;

@@ -92,6 +92,8 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
   model.LoadCheckTable = std::move(checkTable);
   model.FileCopyStream = std::move(fileCopy);
   model.ImageStream = std::move(staged.ImageStream);
+  // A save for a transfer reloads what it sent; no file holds that yet.
+  if (!model.SaveForTransfer) model.UneditedImage = model.ImageStream;
   model.Satellites = staged.Satellites;
   model.Transponders = std::move(staged.Transponders);
   model.TransponderCount = staged.TransponderCount;

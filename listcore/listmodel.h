@@ -55,6 +55,10 @@ class ListModel {
   ByteStream ImageStream;     // the decompressed list image
   ByteStream PackedStream;    // the compressed output of a save
   ByteStream ForeignListStream;  // the foreign list of the last import, read again by every later load
+  // The image as the list came in: opened, received or saved to a file (a
+  // save for a transfer leaves it). A save that would write another image
+  // holds unsaved edits.
+  ByteStream UneditedImage;
 
   // --- work buffers (sized by the load and the save that use them) ---
   ByteStream LoadAreaBuffer;                   // data area read at load

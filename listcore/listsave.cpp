@@ -102,4 +102,11 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   return result;
 }
 
+bool HoldsUnsavedEdits(const ListModel& model) {
+  if (model.ImageStream.size() != kListImageSize) return false;
+  ByteStream image = model.ImageStream;
+  WriteSections(model, image);
+  return image != model.UneditedImage;
+}
+
 }  // namespace listcore

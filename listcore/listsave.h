@@ -35,4 +35,9 @@ struct SaveResult {
 // and leaves any existing file as it was. The caller reloads the result.
 SaveResult SaveListImage(ListModel& model, const std::string& fileName);
 
+// Whether a save now would write a list other than the one last opened,
+// received or saved to a file: the model holds edits that no file has yet.
+// False while no list is loaded.
+bool HoldsUnsavedEdits(const ListModel& model);
+
 }  // namespace listcore

@@ -2,12 +2,19 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
 
 namespace platform::ui {
 namespace {
 
 MessageBoxHook& Hook() {
   static MessageBoxHook hook;
+  return hook;
+}
+
+QuestionBoxHook& QuestionHook() {
+  static QuestionBoxHook hook;
   return hook;
 }
 
@@ -19,6 +26,15 @@ QMessageBox::Icon IconOf(MessageKind kind) {
     case MessageKind::Plain: break;
   }
   return QMessageBox::NoIcon;
+}
+
+QMessageBox::ButtonRole RoleOf(AnswerRole role) {
+  switch (role) {
+    case AnswerRole::Accept: return QMessageBox::AcceptRole;
+    case AnswerRole::Destructive: return QMessageBox::DestructiveRole;
+    case AnswerRole::Reject: break;
+  }
+  return QMessageBox::RejectRole;
 }
 
 }  // namespace
@@ -35,5 +51,25 @@ void ShowMessageBox(MessageKind kind, const QString& caption, const QString& tex
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
+
+int AskQuestion(const QString& text, const QString& detail, const std::vector<Answer>& answers, int defaultAnswer) {
+  if (QuestionHook()) return QuestionHook()(text, detail, answers);
+  QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setInformativeText(detail);
+  std::vector<QPushButton*> buttons;
+  for (const Answer& answer : answers) buttons.push_back(box.addButton(answer.caption, RoleOf(answer.role)));
+  if (defaultAnswer >= 0 && defaultAnswer < static_cast<int>(buttons.size()))
+    box.setDefaultButton(buttons[static_cast<std::size_t>(defaultAnswer)]);
+  box.exec();
+  // A box closed without a button (Esc, the close box) answers as its Reject button.
+  const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+  if (chosen != buttons.end()) return static_cast<int>(chosen - buttons.begin());
+  const auto reject =
+      std::find_if(answers.begin(), answers.end(), [](const Answer& a) { return a.role == AnswerRole::Reject; });
+  return static_cast<int>(reject - answers.begin());
+}
+
+void SetQuestionBoxHook(QuestionBoxHook hook) { QuestionHook() = std::move(hook); }
 
 }  // namespace platform::ui

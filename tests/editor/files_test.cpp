@@ -56,6 +56,7 @@ TEST_F(FileCommandTest, OpenShowsTheListWithItsNameAndVersionOnTheFirstPage) {
 
 TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
   const QString shownPath = OpenSample();
+  form->pagecontrol1->SetActivePageIndex(1);  // the terrestrial page stays on top
   const View before = Seen();
   const std::uint16_t channels = model.ChannelCount;
 

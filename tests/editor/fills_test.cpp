@@ -1,7 +1,11 @@
 // What the grids show after a list is opened, and the maps built on the way.
+#include <QImage>
+
 #include "grid/celltext.h"
 #include "listcore/listimage.h"
+#include "platform/ui/drawtext.h"
 #include "tests/editor/mainwindowfixture.h"
+#include "tests/support/paintsurface.h"
 
 namespace editor::testing {
 namespace {
@@ -252,6 +256,63 @@ TEST_F(FillTest, FavouriteGroupsShowTheirNamesInBothGrids) {
     EXPECT_EQ(g->Cells(1, 3), QString());
     EXPECT_EQ(g->Cells(0, 16), "16");
     EXPECT_EQ(g->CellColors(1, 16), kDataCell);
+  }
+}
+
+// The width of the dark pixels (text) in `area` of `image`; 0 when none.
+int TextInkWidth(const QImage& image, const QRect& area) {
+  int left = area.right() + 1, right = area.left() - 1;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() + c.green() + c.blue() >= 300) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  return right >= left ? right - left + 1 : 0;
+}
+
+// Names, satellites and groups are the list's data: whatever they start
+// with, a grid shows their characters as plain text, never as rich text,
+// Unicode cell text or a formula.
+TEST_F(FillTest, ListTextsAreShownAsTheyAreWhateverTheyStartWith) {
+  const std::string rich = R"({\rtf1 Sport})", unicode = R"(|\TV Polonia)", formula = "=1+1 Kanal";
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Channel("Jedynka", false, true, false, true), Channel(rich, false, true, false, true),
+                   Channel(unicode, false, true, false, true), Channel(formula, false, true, false, true)};
+  std::array<listcore::TSatelliteRec, 60> satellites = listcore::DefaultSatellites;
+  std::fill(satellites[1].bytes.begin() + 12, satellites[1].bytes.begin() + 30, 0);
+  std::copy(unicode.begin(), unicode.end(), satellites[1].bytes.begin() + 12);
+  list.satellites = satellites;
+  list.groupNames[1] = rich;
+  Open(WriteList("texts.bin", list));
+  ASSERT_TRUE(messages.empty());
+  form->resize(1200, 800);
+  form->show();
+
+  struct Cell {
+    grid::TProStringGrid* grid;
+    int row;
+    std::string text;
+  };
+  const Cell cells[] = {{form->kan, 2, rich}, {form->kan, 3, unicode}, {form->kan, 4, formula},
+                        {form->sate, 2, unicode}, {form->ulu, 2, rich}};
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.text);
+    const QString text = QString::fromStdString(c.text);
+    ASSERT_EQ(c.grid->Cells(1, c.row), text);
+    QImage shown(c.grid->viewport()->size(), QImage::Format_RGB32);
+    c.grid->viewport()->render(&shown);
+    const QRect cell = c.grid->CellRect(1, c.row).ToQRect().adjusted(1, 1, -1, -1);
+
+    testsupport::PaintSurface plain(cell.width() * 2, cell.height());
+    plain.Canvas().Font = c.grid->Font();
+    platform::ui::TRect line = platform::ui::Rect(0, 0, cell.width() * 2, cell.height());
+    platform::ui::DrawText(plain.Canvas(), text, line, platform::ui::DT_SINGLELINE | platform::ui::DT_NOPREFIX);
+    const int plainWidth = TextInkWidth(plain.Image(), QRect(QPoint(0, 0), plain.Image().size()));
+    ASSERT_GT(plainWidth, 0);
+    EXPECT_NEAR(TextInkWidth(shown, cell), std::min(plainWidth, cell.width() - 4), 1);
   }
 }
 

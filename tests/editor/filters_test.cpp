@@ -106,6 +106,8 @@ class SatelliteFilterTest : public FilterTest {
                          {.satellite = 2, .fec = 2, .symbolRate = 27500, .frequency = 12000}};
     list.channels = {Named("One", Grid::Tv, 0), Named("Two", Grid::Tv, 1), Named("Three", Grid::Radio, 2),
                      Named("Four", Grid::Tv, 2), Named("Five", Grid::TerrTv, 1)};
+    list.channels[0].favouriteMask = 1;
+    list.groupNames[0] = "Sport";
     Open(WriteEditedList("satellites.bin", list, [](listcore::ByteStream& image) {
       auto symbolRateTop = [&](std::size_t slot) -> std::uint8_t& {
         return image[listcore::TListImage::RecordOffset(listcore::TListImage::TranspondersOffset, 20, slot) + 10];
@@ -209,8 +211,10 @@ TEST_F(SatelliteFilterTest, AGroupAfterASatelliteShowsEveryTransponderAgain) {
   ExpectFullView();
 }
 
-// A language switch re-captions the headers; a filtered view keeps the one
-// whose click leads back, so the full view is one click away in any language.
+// A language switch re-captions the headers and caption panels; a filtered
+// view keeps the header whose click leads back, so the full view is one
+// click away in any language, and the panels and headers keep telling what
+// the grids show.
 TEST_F(SatelliteFilterTest, AfterALanguageSwitchTheFilteredHeaderStillLeadsBack) {
   using Click = void (*)(TForm1&);
   struct Case {
@@ -219,14 +223,19 @@ TEST_F(SatelliteFilterTest, AfterALanguageSwitchTheFilteredHeaderStillLeadsBack)
     Click back;
     QString groupHeader;
     QString satelliteHeader;
+    QString channelHeader;
+    int tvRows;
+    int radioRows;
   };
   const Case cases[] = {
       {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }, [](TForm1& f) { f.uluClickCell(f.ulu, 0, 1); },
-       "Kliknij tu: wszystkie kanały", "Nazwa satelity"},
+       "Kliknij tu: wszystkie kanały", "Nazwa satelity", "Grupa: Sport", 1, 0},
       {"satellite", [](TForm1& f) { f.sateClickCell(f.sate, 2, 1); }, [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); },
-       "Nazwa", "Wszystkie dane"},
+       "Nazwa", "Wszystkie dane", Text(MainText::ChannelNameHeader, listcore::LanguagePolish, listcore::kUnscrambleKey),
+       2, 1},
       {"transponder", [](TForm1& f) { f.tpClickCell(f.tp, 3, 1); }, [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); },
-       "Nazwa", "Wszystkie dane"},
+       "Nazwa", "Wszystkie dane", Text(MainText::ChannelNameHeader, listcore::LanguagePolish, listcore::kUnscrambleKey),
+       1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,6 +243,11 @@ TEST_F(SatelliteFilterTest, AfterALanguageSwitchTheFilteredHeaderStillLeadsBack)
     form->Polski1Click();
     EXPECT_EQ(form->ulu->Cells(1, 0), c.groupHeader);
     EXPECT_EQ(form->sate->Cells(1, 0), c.satelliteHeader);
+    EXPECT_EQ(form->kan->Cells(1, 0), c.channelHeader);
+    EXPECT_EQ(form->rad->Cells(1, 0), c.channelHeader);
+    EXPECT_EQ(form->pkants->Caption(), form->ChannelCaption(MainText::TvChannelsLabel, c.tvRows));
+    EXPECT_EQ(form->pkanrs->Caption(), form->ChannelCaption(MainText::RadioChannelsLabel, c.radioRows));
+    EXPECT_EQ(form->pkantstt->Caption(), form->ChannelCaption(MainText::TerrTvChannelsLabel, 1));
 
     c.back(*form);
     EXPECT_FALSE(model.ViewFiltered);

@@ -427,13 +427,13 @@ TEST_F(AudioTrackTest, OkStoresTheExtraTracksPidAndTheSelectionKeepingTheLowBits
   EditTv(2);
   QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
   QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
-  Type(fkanalyts.apid, QStringLiteral("9000"));
+  Type(fkanalyts.apid, QStringLiteral("8191"));
   fkanalyts.uokClick();
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Track(3).bytes[3], 9000 >> 7);
-  EXPECT_EQ(Track(3).bytes[2], ((9000 & 127) << 1) | 1);
-  EXPECT_EQ(Track(3).AudioPid(), 808u);
-  EXPECT_EQ(fkanalyts.apid->Text(), "808");
+  EXPECT_EQ(Track(3).bytes[3], 8191 >> 7);
+  EXPECT_EQ(Track(3).bytes[2], ((8191 & 127) << 1) | 1);
+  EXPECT_EQ(Track(3).AudioPid(), 8191u);
+  EXPECT_EQ(fkanalyts.apid->Text(), "8191");
   EXPECT_EQ(Track(1).AudioPid(), 0x201u);
   EXPECT_EQ(B(2, 15) >> 2, 2);
   EXPECT_EQ(B(2, 15) & 3, 1);
@@ -442,7 +442,31 @@ TEST_F(AudioTrackTest, OkStoresTheExtraTracksPidAndTheSelectionKeepingTheLowBits
   // Shown again, the stored track is selected with its PID.
   form->kanDblClickCell(form->kan, 2, 1);
   EXPECT_EQ(fkanalyts.stau->ItemIndex(), 2);
-  EXPECT_EQ(fkanalyts.apid->Text(), "808");
+  EXPECT_EQ(fkanalyts.apid->Text(), "8191");
+}
+
+// An extra track's PID is a 13-bit field like every other PID: a value
+// beyond it (or none) is refused by the field's message, and the track keeps
+// its PID rather than taking the value cut to its bits (9000 would read 808).
+TEST_F(AudioTrackTest, AnExtraTracksPidOutOfRangeIsRefusedAndNothingIsWritten) {
+  for (const QString& typed : {QStringLiteral("8192"), QStringLiteral("9000"), QString()}) {
+    SCOPED_TRACE("typed \"" + typed.toStdString() + "\"");
+    messages.clear();
+    const listcore::TAudioTrackRec before = Track(3);
+    EditTv(2);
+    QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+    QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+    Type(fkanalyts.apid, typed);
+    fkanalyts.uokClick();
+    EXPECT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Audio PID"}));
+    EXPECT_TRUE(fkanalyts.apid->hasFocus());
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_EQ(Track(3).bytes, before.bytes);
+    Type(fkanalyts.apid, QString::number(before.AudioPid()));
+    fkanalyts.uokClick();
+    EXPECT_FALSE(fkanalyts.isVisible());
+    shown.clear();
+  }
 }
 
 class SameLanguageTrackTest : public AudioTrackTest {

@@ -8,6 +8,7 @@
 #include "editor/poladttexts.h"
 #include "editor/polatexts.h"
 #include "editor/transfertexts.h"
+#include "editor/unsavededitstexts.h"
 #include "link/serialerror.h"
 #include "listcore/listmodel.h"
 #include "listcore/unscramble.h"
@@ -38,6 +39,7 @@ TEST(LanguageTexts, EveryTableHasEveryTextInTheFourLanguages) {
   ExpectWholeTable<PolaczText>();
   ExpectWholeTable<PolaczdtText>();
   ExpectWholeTable<PortText>();
+  ExpectWholeTable<UnsavedEditsText>();
 }
 
 TEST(LanguageTexts, AreNotReadableInTheBinary) {

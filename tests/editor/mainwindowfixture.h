@@ -1,5 +1,7 @@
-// A main window on its own model, with the message box and the file
-// dialogs replaced: messages are collected, and each dialog answers with the
+// A main window on its own model, with the message box, the question box
+// and the file dialogs replaced: messages and questions are collected, each
+// question is answered as the test queued (a question none was queued for
+// fails the test and is cancelled), and each file dialog answers with the
 // file the test queued (or is cancelled when none is queued). Also what the
 // user sees of a list in a window, to compare one view with another.
 #pragma once
@@ -17,6 +19,7 @@
 
 #include "editor/mainwindow.h"
 #include "editor/mainwindowtexts.h"
+#include "listcore/listsave.h"
 #include "listcore/lzocodec.h"
 #include "listcore/unscramble.h"
 #include "platform/ui/filedialogs.h"
@@ -37,6 +40,7 @@ inline QByteArray ReadAll(const QString& path) {
 struct WindowView {
   std::vector<std::vector<QStringList>> grids;
   QString title;
+  int activePage = -1;  // the tab on top
   bool shown = false;
   bool saveEnabled = false;
   bool sendEnabled = false;
@@ -49,6 +53,17 @@ class MainWindowTest : public ::testing::Test {
   MainWindowTest() {
     platform::ui::SetMessageBoxHook(
         [this](platform::ui::MessageKind, const QString&, const QString& text) { messages.push_back(text); });
+    platform::ui::SetQuestionBoxHook(
+        [this](const QString& text, const QString& detail, const std::vector<platform::ui::Answer>& shown) {
+          questions.push_back({text, detail, shown});
+          if (questionAnswers.empty()) {
+            ADD_FAILURE() << "an unexpected question: " << text.toStdString();
+            return static_cast<int>(shown.size()) - 1;
+          }
+          const int answer = questionAnswers.front();
+          questionAnswers.pop_front();
+          return answer;
+        });
     platform::ui::TFileDialog::SetExecuteHook([this](platform::ui::TFileDialog& dialog) {
       dialogFilters.push_back(dialog.Filter);
       if (answers.empty()) return false;
@@ -60,6 +75,7 @@ class MainWindowTest : public ::testing::Test {
   }
   ~MainWindowTest() override {
     platform::ui::SetMessageBoxHook({});
+    platform::ui::SetQuestionBoxHook({});
     platform::ui::TFileDialog::SetExecuteHook({});
   }
 
@@ -85,8 +101,10 @@ class MainWindowTest : public ::testing::Test {
     return Write(name, built.file);
   }
 
-  // Runs File > Open with `path` chosen.
+  // Runs File > Open with `path` chosen; edits of the shown list that no
+  // file has are let go, as a user starting over with another list does.
   void Open(const QString& path) {
+    if (listcore::HoldsUnsavedEdits(model)) questionAnswers.push_back(kDontSaveAnswer);
     answers.push_back(path);
     form->Otworz1Click();
   }
@@ -109,6 +127,7 @@ class MainWindowTest : public ::testing::Test {
     view.grids.push_back(Cells(window.tp, 6));
     view.grids.push_back(Cells(window.tpt, 3));
     view.title = window.windowTitle();
+    view.activePage = window.pagecontrol1->ActivePageIndex();
     view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&
                  window.wersja->isVisibleTo(&window) && window.TabSheet1->TabVisible();
     view.saveEnabled = window.Zapisz1->Enabled();
@@ -121,6 +140,13 @@ class MainWindowTest : public ::testing::Test {
   listcore::ListModel model;
   std::unique_ptr<TForm1> form;
   std::vector<QString> messages;
+  struct Question {
+    QString text, detail;
+    std::vector<platform::ui::Answer> answers;
+  };
+  std::vector<Question> questions;
+  std::deque<int> questionAnswers;  // the index of the answer each question gets
+  static constexpr int kDontSaveAnswer = 1;  // of the question before unsaved edits are lost
   std::vector<QString> dialogFilters;
   std::deque<QString> answers;
 };

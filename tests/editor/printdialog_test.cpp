@@ -211,6 +211,20 @@ TEST_F(PrintDialog, PageShowsTitleDateTimeAndScrambledMarks) {
   EXPECT_EQ(dialog.sdd->CellAlignments(2, 3), platform::ui::TAlignment::taCenter);
 }
 
+// A list's names are data: they print with every character, whatever
+// they start with or contain.
+TEST_F(PrintDialog, NamesPrintAsTheyAre) {
+  const QStringList names = {R"({\rtf1 Sport})", R"(|\TV Polonia)", "<B>Kino</B> 1"};
+  MainWindowGrids::FillChannels(grids_.kan, "TV", static_cast<int>(names.size()));
+  for (int r = 1; r <= names.size(); ++r) grids_.kan.SetCells(1, r, names[r - 1]);
+  TDrukowanie dialog(model_, Sources());
+  Check(dialog, true, false, false, false);
+  dialog.uokClick();
+  const PdfProbe pdf = Job(1);
+  ASSERT_EQ(pdf.pages, 1);
+  for (const QString& name : names) EXPECT_TRUE(pdf.pageTexts[0].contains(name)) << pdf.pageTexts[0].toStdString();
+}
+
 // The colour of the page at (x, y) points.
 QColor ColourAt(const QImage& page, double x, double y, int dpi) {
   return page.pixelColor(static_cast<int>(x * dpi / 72), static_cast<int>(y * dpi / 72));

@@ -98,26 +98,33 @@ void PrintTo(const FailedReceiveCase& c, std::ostream* os) { *os << c.name; }
 class FailedReceive : public TransferCommandTest, public ::testing::WithParamInterface<FailedReceiveCase> {};
 
 // Nothing of a failed receive reaches the shown list: not the grids, not the
-// file behind them, so a later save writes the shown list whole.
+// tab on top, not the file behind them, so a later save writes the shown
+// list whole.
 TEST_P(FailedReceive, LeavesTheShownListAndItsFileAsTheyWere) {
   const FailedReceiveCase& c = GetParam();
   OpenInWindow("shown.bin", LoadedList());
-  const WindowView before = Seen(Window());
-  ReceiverSimulator receiver(c.script);
-  ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
-  ports = PortTree::Of({&receiver});
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page == 0 ? "on the satellite page" : "on the terrestrial page");
+    Window().pagecontrol1->SetActivePageIndex(page);
+    const WindowView before = Seen(Window());
+    ASSERT_EQ(before.activePage, page);
+    ReceiverSimulator receiver(c.script);
+    ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
+    ports = PortTree::Of({&receiver});
+    messages.clear();
 
-  Window().OdbiornikPC1Click();
+    Window().OdbiornikPC1Click();
 
-  EXPECT_EQ(dialogsShown, 1);
-  EXPECT_EQ(Model().TransferFailed, c.lineFailed);
-  if (c.message)
-    EXPECT_EQ(messages, std::vector<QString>{English(*c.message)});
-  else
-    EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(Seen(Window()), before);
-  EXPECT_TRUE(Model().ListFileStream == LoadedList());
-  EXPECT_FALSE(Model().StreamHoldsImage);
+    EXPECT_EQ(Model().TransferFailed, c.lineFailed);
+    if (c.message)
+      EXPECT_EQ(messages, std::vector<QString>{English(*c.message)});
+    else
+      EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Seen(Window()), before);
+    EXPECT_TRUE(Model().ListFileStream == LoadedList());
+    EXPECT_FALSE(Model().StreamHoldsImage);
+  }
+  EXPECT_EQ(dialogsShown, 2);
 
   Open(PathOf("shown.bin"));
   answers.push_back(PathOf("reference.bin"));

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 #include "grid/prostringgrid.h"
 #include "platform/theme/theme.h"
+#include "platform/ui/drawtext.h"
 #include "grid/themebinding.h"
 #include "progridprobe.h"
 #include "tests/grid/gridrender.h"
@@ -148,6 +150,74 @@ TEST_F(CellContent, RichTextAndUnicodeCellsShowTheirText) {
   grid.SetCells(1, 1, R"({\rtf1 {\b AB}\par})");
   EXPECT_GT(InkBox(Render(), Inside(), Dark).width(), 0);
 }
+
+// A grid whose formulas have a value, as a spreadsheet-like user of the
+// grid gives them.
+class FormulaGrid : public ProbeGrid {
+ protected:
+  QString GetStoredCell(int col, int row) override {
+    return Cells(col, row).startsWith('=') ? QStringLiteral("2") : ProbeGrid::GetStoredCell(col, row);
+  }
+};
+
+struct LiteralCase {
+  const char* name;
+  QString text;
+};
+
+void PrintTo(const LiteralCase& c, std::ostream* os) { *os << c.name; }
+
+class LiteralCellText : public testing::TestWithParam<LiteralCase> {};
+
+// With LiteralCellText a cell shows the characters it holds, whatever
+// marker they start with: as wide as the plain text, measured and painted,
+// where the grid otherwise reads the marker.
+TEST_P(LiteralCellText, ShowsTheTextAsItIsHeld) {
+  const QString& text = GetParam().text;
+  FormulaGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.SetDefaultColWidth(200);
+  grid.SetDefaultRowHeight(40);
+  grid.SetColor(0xFFFFFF);
+  TFont font = grid.Font();
+  font.Color = 0;
+  font.Size = 10;
+  grid.SetFont(font);
+  grid.SetLook(TGridLook::glStandard);
+  grid.SetCol(2);
+  grid.SetRow(2);
+  grid.SetCells(1, 1, text);
+  const QRect inside(201, 41, 198, 38);
+  auto inkWidth = [&] {
+    Show(grid, 700, 200);
+    return InkBox(RenderClient(grid), inside, Dark).width();
+  };
+  PaintSurface surface(1, 1);
+  TCanvas& canvas = surface.Canvas();
+  canvas.Font = grid.Font();
+  const int plainWidth = canvas.TextWidth(text);
+  // The ink of the same characters drawn as plain text.
+  PaintSurface plain(400, 40);
+  plain.Canvas().Font = grid.Font();
+  TRect line = platform::ui::Rect(0, 0, 400, 40);
+  platform::ui::DrawText(plain.Canvas(), text, line, platform::ui::DT_SINGLELINE | platform::ui::DT_NOPREFIX);
+  const int plainInk = InkBox(plain.Image(), QRect(0, 0, 400, 40), Dark).width();
+
+  const int readWidth = inkWidth();
+  grid.SetLiteralCellText(true);
+  EXPECT_TRUE(grid.LiteralCellText());
+  EXPECT_EQ(grid.CellTextSize(canvas, 1, 1, false).X, plainWidth + 4);
+  const int literalWidth = inkWidth();
+  EXPECT_NEAR(literalWidth, plainInk, 1);
+  EXPECT_GT(std::abs(readWidth - plainInk), 3) << "the grid reads this text unless told not to";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Markers, LiteralCellText,
+    testing::Values(LiteralCase{"RichText", R"({\rtf1 AB\par})"}, LiteralCase{"UnicodeText", R"(|\TV Polonia)"},
+                    LiteralCase{"MiniHtml", "<B>AB</B> 1"}, LiteralCase{"Formula", "=1+1 wynik"}),
+    [](const testing::TestParamInfo<LiteralCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- graphics
 

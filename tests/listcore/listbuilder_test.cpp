@@ -7,6 +7,7 @@
 
 #include "listcore/bytes.h"
 #include "listcore/listfile.h"
+#include "listcore/listload.h"
 #include "tests/support/listbuilder.h"
 
 namespace listbuilder {
@@ -100,6 +101,41 @@ TEST(ListBuilder, DamageHelpers) {
   EXPECT_EQ(Resized(file, 262143).size(), 262143u);
   EXPECT_EQ(Resized(file, 262145).size(), 262145u);
 }
+
+struct SampleCase {
+  int channels;
+  AreaClass area;
+};
+
+void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.channels << " channels"; }
+
+class SampleFileOfEveryOfferedSize : public ::testing::TestWithParam<SampleCase> {};
+
+// `./dev sample` offers 0..4,000 channels: each count gives a file the
+// editor opens, in the small area while the list fits it and in the large
+// one beyond.
+TEST_P(SampleFileOfEveryOfferedSize, OpensWithEveryChannel) {
+  const SampleCase& c = GetParam();
+  const BuiltList built = SampleFile(c.channels);
+  EXPECT_EQ(listcore::AreaClassFor(built.compressedLength), c.area);
+  listcore::ListModel model;
+  model.ListFileStream = built.file;
+  model.StreamHoldsImage = true;
+  ASSERT_TRUE(listcore::LoadListImage(model, {}).Loaded());
+  EXPECT_EQ(model.ChannelCount, c.channels);
+  if (c.channels > 4) {
+    EXPECT_TRUE(model.ChannelSlots[4].InTerrestrialLists());
+    EXPECT_FALSE(model.ChannelSlots[4].InSatelliteLists());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SampleFileOfEveryOfferedSize,
+                         ::testing::Values(SampleCase{0, AreaClass::Small}, SampleCase{300, AreaClass::Small},
+                                           SampleCase{1864, AreaClass::Small}, SampleCase{1865, AreaClass::Large},
+                                           SampleCase{4000, AreaClass::Large}),
+                         [](const ::testing::TestParamInfo<SampleCase>& info) {
+                           return std::to_string(info.param.channels) + "Channels";
+                         });
 
 }  // namespace
 }  // namespace listbuilder

@@ -193,6 +193,59 @@ TEST_F(ListSave, ForATransferTheFileStaysInTheStream) {
   EXPECT_EQ(model.ChannelSlots[1].Name(), "Do odbiornika");
 }
 
+// Unsaved edits are what a save would write beyond the list as it came in:
+// any change to a section the save writes, until a save to a file (a save
+// that only feeds a transfer leaves the file without them).
+TEST_F(ListSave, UnsavedEditsAreWhatASaveWouldWriteAnew) {
+  ListModel empty;
+  EXPECT_FALSE(HoldsUnsavedEdits(empty)) << "no list, nothing to lose";
+
+  auto described = listbuilder::SampleList(30);
+  described.audioTracks = {{2, 0x123, "eng"}};
+  const BuiltList built = listbuilder::Build(described);
+  struct Edit {
+    const char* what;
+    void (*apply)(ListModel&);
+  };
+  const Edit edits[] = {
+      {"a channel renamed", [](ListModel& m) { m.ChannelSlots[3].SetName("Nowa"); }},
+      {"a PID", [](ListModel& m) { m.ChannelSlots[29].SetVideoPid(0x1ABC); }},
+      {"a group renamed", [](ListModel& m) { m.FavouriteNames[7].fill('Z'); }},
+      {"an audio track", [](ListModel& m) { m.AudioTracks[0].SetAudioPid(0x789); }},
+      {"a satellite", [](ListModel& m) { m.Satellites[59].bytes[12] ^= 1; }},
+      {"a channel dropped", [](ListModel& m) {
+         m.ChannelCount = static_cast<std::uint16_t>(m.ChannelCount - 1);
+         WriteU16(m.ImageStream, TListImage::ChannelCountOffset, m.ChannelCount);
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.what);
+    ListModel model = Loaded(built);
+    EXPECT_FALSE(HoldsUnsavedEdits(model));
+    edit.apply(model);
+    EXPECT_TRUE(HoldsUnsavedEdits(model));
+
+    model.SaveForTransfer = true;
+    model.StreamHoldsImage = true;
+    ASSERT_TRUE(SaveListImage(model, "").Saved());
+    ASSERT_TRUE(LoadListImage(model, "").Loaded());
+    model.SaveForTransfer = false;
+    EXPECT_TRUE(HoldsUnsavedEdits(model)) << "sent, but in no file";
+
+    SaveAndReload(model);
+    EXPECT_FALSE(HoldsUnsavedEdits(model));
+  }
+
+  // A change made and undone leaves nothing to save; so does a transponder
+  // change, which no save writes.
+  ListModel model = Loaded(built);
+  const std::uint32_t pid = model.ChannelSlots[3].VideoPid();
+  model.ChannelSlots[3].SetVideoPid(pid + 1);
+  model.ChannelSlots[3].SetVideoPid(pid);
+  model.Transponders[0].SetFrequency(12345);
+  EXPECT_FALSE(HoldsUnsavedEdits(model));
+}
+
 // A list the receiver packed more tightly than LZO1X-1 can: its image is
 // text over four letters, which LZO1X-1 cannot squeeze into the large area
 // and LZO1X-999 can.

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <stdexcept>
 #include <utility>
@@ -48,6 +53,65 @@ TEST(MessageBox, TheHookReceivesWhatTheBoxWouldShow) {
   EXPECT_EQ(kind, MessageKind::Information);
   EXPECT_EQ(caption, "Szukaj");
   EXPECT_EQ(text, "Nie znaleziono");
+}
+
+// The question box as a user meets it: the text, the detail and a button
+// per answer; the answer is the button pressed, Enter presses the default
+// one and Esc chooses the Reject answer.
+TEST(MessageBox, AQuestionAnswersTheButtonTheUserPresses) {
+  const std::vector<Answer> answers = {{"&Save", AnswerRole::Accept},
+                                       {"&Don't save", AnswerRole::Destructive},
+                                       {"Cancel", AnswerRole::Reject}};
+  struct Case {
+    const char* how;
+    std::function<void(QMessageBox&)> press;
+    int answer;
+  };
+  auto click = [](const char* caption) {
+    return [caption](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons())
+        if (button->text() == QString::fromUtf8(caption)) button->click();
+    };
+  };
+  const Case cases[] = {
+      {"Save clicked", click("&Save"), 0},
+      {"Don't save clicked", click("&Don't save"), 1},
+      {"Cancel clicked", click("Cancel"), 2},
+      {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, 0},
+      {"Esc", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    QString text, detail;
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      text = box->text();
+      detail = box->informativeText();
+      for (QAbstractButton* button : box->buttons()) captions << button->text();
+      c.press(*box);
+    });
+    EXPECT_EQ(AskQuestion("Save the changes?", "They are lost otherwise.", answers, 0), c.answer);
+    EXPECT_EQ(text, "Save the changes?");
+    EXPECT_EQ(detail, "They are lost otherwise.");
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{"&Don't save", "&Save", "Cancel"}));
+  }
+}
+
+TEST(MessageBox, TheQuestionHookAnswersInsteadOfTheUser) {
+  std::vector<Answer> shown;
+  SetQuestionBoxHook([&](const QString& text, const QString& detail, const std::vector<Answer>& answers) {
+    EXPECT_EQ(text, "Question");
+    EXPECT_EQ(detail, "Detail");
+    shown = answers;
+    return 1;
+  });
+  const auto restore = qScopeGuard([] { SetQuestionBoxHook({}); });
+  EXPECT_EQ(AskQuestion("Question", "Detail", {{"Yes", AnswerRole::Accept}, {"No", AnswerRole::Reject}}, 0), 1);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].caption, "No");
 }
 
 // The user's path: no OnException, so the message box shows the error, but

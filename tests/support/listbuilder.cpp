@@ -206,8 +206,10 @@ BuiltList Build(const ListSpec& described) {
     const auto length = static_cast<std::int64_t>(stream.size());
     if (!listcore::IsStorableLength(length))
       throw BuildError("the list does not fit even the large area: " + std::to_string(length) + " bytes");
-    if (listcore::AreaClassFor(length) == AreaClass::Small && described.area == AreaClass::Large) continue;
-    if (listcore::AreaClassFor(length) != described.area) throw BuildError("the list is too big for the small area");
+    const AreaClass needed = listcore::AreaClassFor(length);
+    const AreaClass area = described.area.value_or(needed);
+    if (needed == AreaClass::Small && area == AreaClass::Large) continue;
+    if (needed != area) throw BuildError("the list is too big for the small area");
     built.compressedLength = static_cast<std::int32_t>(length);
     built.file = AssembleFile(described, stream, junk);
     return built;
@@ -248,6 +250,17 @@ ListSpec SampleList(int channels, int transponders) {
   }
   for (int g = 0; g < 16; ++g) described.groupNames[static_cast<std::size_t>(g)] = "Grupa " + std::to_string(g + 1);
   return described;
+}
+
+BuiltList SampleFile(int channels) {
+  ListSpec described = SampleList(channels);
+  for (std::size_t i = 4; i < described.channels.size(); i += 5) {
+    described.channels[i].satellite = false;
+    described.channels[i].terrestrial = true;
+  }
+  for (std::uint8_t c = 21; c < 31; ++c) described.terrTransponders.push_back({474000u + (c - 21u) * 8000u, c});
+  described.area = std::nullopt;
+  return Build(described);
 }
 
 void WriteFile(const std::string& path, const ByteStream& file) {

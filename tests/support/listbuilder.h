@@ -76,7 +76,9 @@ struct ListSpec {
   std::string versionField = "1.07";  // up to 8 raw bytes, zero bytes allowed
   listcore::Bank bank = listcore::Bank::A;
   std::uint32_t bankBSelector = 0;  // any value but 1
-  listcore::AreaClass area = listcore::AreaClass::Small;
+  // The area class the stream is laid out in; none: the small area while
+  // the stream fits it, else the large one, as the receiver lays out a list.
+  std::optional<listcore::AreaClass> area = listcore::AreaClass::Small;
   std::uint32_t seed = 1;  // seeds the junk
 };
 
@@ -98,6 +100,11 @@ BuiltList Build(const ListSpec& described);
 // A plausible list: `channels` channels over `transponders` transponders,
 // mixed TV and radio, some scrambled, some in favourite groups.
 ListSpec SampleList(int channels, int transponders = 40);
+
+// The list file for trying the editor (`./dev sample`): SampleList with every
+// fifth channel on the terrestrial lists over transponders of their own, in
+// whichever area its stream needs. Any count of 0..4000 channels can be built.
+BuiltList SampleFile(int channels);
 
 // Writes `file` to `path`; throws BuildError when it cannot.
 void WriteFile(const std::string& path, const listcore::ByteStream& file);

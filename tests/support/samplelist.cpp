@@ -18,15 +18,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   try {
-    listbuilder::ListSpec list = listbuilder::SampleList(channels);
-    // Every fifth channel on the terrestrial lists, with transponders of their own.
-    for (std::size_t i = 4; i < list.channels.size(); i += 5) {
-      list.channels[i].satellite = false;
-      list.channels[i].terrestrial = true;
-    }
-    for (std::uint8_t c = 21; c < 31; ++c)
-      list.terrTransponders.push_back({474000u + (c - 21u) * 8000u, c});
-    listbuilder::WriteFile(argv[1], listbuilder::Build(list).file);
+    listbuilder::WriteFile(argv[1], listbuilder::SampleFile(channels).file);
   } catch (const std::exception& error) {
     std::cerr << "samplelist: " << error.what() << '\n';
     return 1;
