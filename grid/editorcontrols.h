@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 #include "grid/cellproperties.h"
-#include "grid/editbtn.h"
+#include "grid/editwithbutton.h"
 #include "grid/flatcombo.h"
 #include "grid/spinedit.h"
 #include "grid/unicodeedit.h"

@@ -1099,7 +1099,7 @@ class TProStringGrid : public TBaseGrid {
 
  private:
   friend class TFloatingFooter;
-  // Lays one print job out in column bands and pages (gridprint.cpp).
+  // Lays one print job out in column bands and pages (prostringgrid/print.cpp).
   class PrintEngine;
   // What event does, inside the edge at which exceptions stop.
   bool HandleEvent(QEvent* e);

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "grid/editbtn.h"
+#include "grid/editwithbutton.h"
 #include "platform/ui/datetime.h"
 
 namespace grid {

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "grid/editbtn.h"
+#include "grid/editwithbutton.h"
 #include "grid/spinedit.h"
 
 namespace grid {

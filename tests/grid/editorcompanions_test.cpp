@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "grid/editbtn.h"
+#include "grid/editwithbutton.h"
 #include "grid/editorcontrols.h"
 #include "grid/flatcombo.h"
 #include "grid/prostringgrid.h"

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "grid/controleditors.h"
+#include "grid/htmlcontroleditors.h"
 #include "grid/prostringgrid.h"
 #include "progridprobe.h"
 

@@ -1,4 +1,4 @@
-#include "grid/editbtn.h"
+#include "grid/editwithbutton.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "grid/controleditors.h"
+#include "grid/htmlcontroleditors.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

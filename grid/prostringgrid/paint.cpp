@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "grid/cellpaint.h"
+#include "grid/prostringgrid/cellpaint.h"
 #include "grid/griddraw.h"
 #include "platform/ui/frames.h"
 #include "platform/ui/inplaceedit.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "grid/controleditors.h"
+#include "grid/htmlcontroleditors.h"
 #include "grid/htmlmarkup.h"
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"

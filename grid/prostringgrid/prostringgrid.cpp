@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QStyle>
 
-#include "grid/controleditors.h"
+#include "grid/htmlcontroleditors.h"
 #include "grid/editorcontrols.h"
 #include "grid/themebinding.h"
 #include "platform/ui/eventexception.h"

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
-#include "grid/cellpaint.h"
+#include "grid/prostringgrid/cellpaint.h"
 #include "grid/celltext.h"
 #include "grid/griddraw.h"
 #include "grid/gridlines.h"

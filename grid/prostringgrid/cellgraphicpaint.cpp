@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/cellpaint.h"
+#include "grid/prostringgrid/cellpaint.h"
 #include "grid/griddraw.h"
 #include "grid/themebinding.h"
 #include "platform/ui/frames.h"
