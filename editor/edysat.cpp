@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 
 namespace editor {
 namespace {

@@ -4,7 +4,9 @@
 #include <QShowEvent>
 #include <string>
 
+#include "controls/menuitem.h"
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ui/messagebox.h"
 

@@ -3,6 +3,14 @@
 
 #include <QApplication>
 
+#include "controls/ewcheckbox.h"
+#include "controls/menuitem.h"
+#include "controls/menustyler.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "controls/swarectl.h"
+#include "controls/tabsheet.h"
+#include "grid/prostringgrid.h"
 #include "listcore/unscramble.h"
 #include "platform/locale/primarylanguage.h"
 

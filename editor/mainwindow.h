@@ -17,26 +17,34 @@
 #include <cstdint>
 #include <memory>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/menustyler.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
-#include "controls/promenus.h"
-#include "controls/swarectl.h"
-#include "controls/tabsheet.h"
-#include "controls/viewsplit.h"
 #include "editor/listviewtexts.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/unsavededitstexts.h"
 #include "editor/viewmaps.h"
-#include "grid/prostringgrid.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
 #include "platform/ui/filedialogs.h"
 
 class QLineEdit;
 class QPlainTextEdit;
+
+namespace controls {
+class TEwCheckBox;
+class TMMJPanel;
+class TProPageControl;
+class TProTabSheet;
+class TSwareCtl;
+class TViewSplit;
+}  // namespace controls
+namespace controls::promenus {
+class TMenuItem;
+class TProMainMenu;
+class TProMenuStyler;
+class TProPopupMenu;
+}  // namespace controls::promenus
+namespace grid {
+class TProStringGrid;
+}
 
 namespace editor {
 

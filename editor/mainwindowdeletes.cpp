@@ -5,7 +5,10 @@
 // in the list image, and refills the channel grids.
 #include <algorithm>
 
+#include "controls/menuitem.h"
+#include "controls/tabsheet.h"
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 #include "listcore/bytes.h"
 #include "listcore/listimage.h"
 #include "platform/ui/messagebox.h"

@@ -1,9 +1,11 @@
 // The main window's handlers that open the channel and favourite-group
 // dialogs.
+#include "controls/menuitem.h"
 #include "editor/kanalyrs.h"
 #include "editor/kanalyts.h"
 #include "editor/mainwindow.h"
 #include "editor/ulubione.h"
+#include "grid/prostringgrid.h"
 #include "platform/ui/modalrun.h"
 
 namespace editor {

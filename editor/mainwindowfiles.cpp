@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <utility>
 
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "controls/tabsheet.h"
 #include "editor/mainwindow.h"
 #include "listcore/foreignlist.h"
 #include "listcore/listsave.h"

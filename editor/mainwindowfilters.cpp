@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 

@@ -8,7 +8,16 @@
 #include <QStyle>
 #include <initializer_list>
 
+#include "controls/ewcheckbox.h"
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "controls/promenus.h"
+#include "controls/swarectl.h"
+#include "controls/tabsheet.h"
+#include "controls/viewsplit.h"
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 #include "platform/ui/alignlayout.h"
 
 namespace editor {

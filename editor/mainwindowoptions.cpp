@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
+#include "controls/ewcheckbox.h"
+#include "controls/menuitem.h"
+#include "controls/swarectl.h"
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 
 namespace editor {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "controls/menuitem.h"
 #include "editor/formlook.h"
 
 namespace editor {

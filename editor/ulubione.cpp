@@ -2,8 +2,10 @@
 
 #include <QShowEvent>
 
+#include "controls/menuitem.h"
 #include "editor/languagetable.h"
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ui/messagebox.h"
 

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "grid/arrowwindow.h"
+#include "grid/popupbutton.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/messagebox.h"

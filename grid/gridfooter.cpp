@@ -67,7 +67,7 @@ TFooterPanel::TFooterPanel(TProStringGrid& grid) : QWidget(&grid), grid_(grid) {
 void TFooterPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   platform::ui::TCanvas canvas(painter);
-  const TFloatingFooter& footer = grid_.floatingFooter_;
+  const TFloatingFooter& footer = grid_.FloatingFooter();
   const int h = height();
   canvas.Brush.Color = footer.Color();
   canvas.FillRect(platform::ui::Rect(0, 0, width(), h));

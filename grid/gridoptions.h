@@ -1,18 +1,159 @@
-// The option objects of the program's grid: settings grouped by subject
-// (sorting, check-box and radio look, row bands, background picture, tree
-// nodes, column sizing, keyboard navigation, mouse actions, typing growth,
-// HTML export, drag and drop). Each is owned by its grid; the settings that
-// change the grid's look repaint it when written.
+// The enumerations, option objects and small value types of the program's
+// grid, in one place: the grid's looks and behaviours, the search options,
+// the filter conditions and the store of hidden rows, the print settings,
+// and the option objects that group its settings by subject (sorting,
+// check-box and radio look, row bands, background picture, tree nodes,
+// column sizing, keyboard navigation, mouse actions, typing growth, HTML
+// export, drag and drop). Each option object is owned by its grid; the
+// settings that change the grid's look repaint it when written.
 #pragma once
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
 
+#include "platform/print/printer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
+#include "platform/ui/enumset.h"
+#include "platform/ui/object.h"
 
 namespace grid {
 
 class TProStringGrid;
+
+// ---------------------------------------------------------------- the grid's looks and behaviours
+
+enum class TGridLook { glStandard, glSoft, glClassic, glQuarn };
+enum class TScrollType { ssNormal, ssFlat, ssEncarta };
+enum class TScrollHintType { shNone, shVertical, shHorizontal, shBoth };
+enum class TIntelliPan { ipVertical, ipHorizontal, ipBoth, ipNone };
+enum class TSortStyle {
+  ssAutomatic,
+  ssAlphabetic,
+  ssNumeric,
+  ssDate,
+  ssAlphaNoCase,
+  ssAlphaCase,
+  ssShortDateEU,
+  ssShortDateUS,
+  ssCustom,
+  ssFinancial,
+  ssAnsiAlphaCase,
+  ssAnsiAlphaNoCase,
+  ssRaw,
+  ssHTML,
+  ssImages,
+  ssCheckBox,
+  ssUnicode,
+};
+enum class TCellBorder { cbTop, cbLeft, cbRight, cbBottom };
+using TCellBorders = platform::ui::EnumSet<TCellBorder>;
+
+// ---------------------------------------------------------------- search
+
+// Each value is one bit of the set, in this order: fsCaseSensitive is 1,
+// fsWholeText 2, fsCondition 4 ... fsHiddenColumns 2048.
+enum class TFindOption {
+  fsCaseSensitive,  // otherwise both texts are upper-cased
+  fsWholeText,      // the cell text must equal the searched text
+  fsCondition,      // the searched text is a filter condition
+  fsAlongRows,      // each row left to right before the next row
+  fsAtStart,        // the searched text must open the cell text
+  fsCurrentRow,     // the current row only
+  fsCurrentCol,     // the current column only
+  fsIncludeFixed,   // fixed rows and columns, footer rows and right fixed columns too
+  fsGoTo,           // the found cell becomes the current cell
+  fsIgnoreHTML,     // cell texts without their HTML tags
+  fsBackward,
+  fsHiddenColumns,  // hidden columns too; columns are then real indexes
+};
+using TFindOptions = platform::ui::EnumSet<TFindOption>;
+
+// ---------------------------------------------------------------- filter and hidden rows
+
+// One condition of the filter: the text of real column Column must match
+// Condition (see MatchCondition).
+struct TFilterData {
+  std::uint16_t Column = 0;
+  QString Condition;
+  bool CaseSensitive = true;
+};
+
+using TFilter = std::vector<TFilterData>;
+
+// A row taken out of the grid, whole: its real index, and the texts and
+// object references of all its real columns and its height. The grid still
+// owns the objects while the row is out.
+struct TGridItem {
+  int Idx = 0;
+  QStringList Items;
+  std::vector<platform::ui::TObject*> Objects;
+  int Height = 0;
+};
+
+using THiddenRowStore = std::vector<TGridItem>;
+
+// ---------------------------------------------------------------- printing
+
+enum class TPrintPosition { ppNone, ppTopLeft, ppTopRight, ppTopCenter, ppBottomLeft, ppBottomRight, ppBottomCenter };
+enum class TPrintBorders {
+  pbNoborder,
+  pbSingle,
+  pbDouble,
+  pbVertical,
+  pbHorizontal,
+  pbAround,
+  pbAroundVertical,
+  pbAroundHorizontal,
+  pbCustom,
+};
+enum class TFitToPage { fpNever, fpGrow, fpShrink, fpAlways, fpCustom };
+using platform::print::TPrinterOrientation;
+
+struct TPrintSettings {
+  TPrintPosition Time = TPrintPosition::ppNone;
+  TPrintPosition Date = TPrintPosition::ppNone;
+  TPrintPosition PageNr = TPrintPosition::ppNone;
+  TPrintPosition Title = TPrintPosition::ppNone;
+  QString DateFormat = "dd/mm/yyyy";
+  QString PageNumSep = "/";
+  QString PagePrefix;
+  QString PageSuffix;
+  int PageNumberOffset = 0;
+  int MaxPagesOffset = 0;
+  QString TitleText;
+  QStringList TitleLines;
+  platform::ui::TFont Font;
+  platform::ui::TFont HeaderFont;
+  platform::ui::TFont FooterFont;
+  int HeaderSize = 0;
+  int FooterSize = 0;
+  int LeftSize = 0;
+  int RightSize = 0;
+  int TitleSpacing = 0;
+  int ColumnSpacing = 0;
+  int RowSpacing = 0;
+  TPrintBorders Borders = TPrintBorders::pbNoborder;
+  platform::ui::TPenStyle BorderStyle = platform::ui::TPenStyle::psSolid;
+  bool Centered = false;
+  bool RepeatFixedRows = false;
+  bool RepeatFixedCols = false;
+  TFitToPage FitToPage = TFitToPage::fpNever;
+  TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+  bool UseFixedWidth = false;
+  int FixedWidth = 0;
+  bool UseFixedHeight = false;
+  int FixedHeight = 0;
+  bool NoAutoSize = false;
+  bool NoAutoSizeRow = false;
+  bool PrintGraphics = false;
+  QString JobName;
+};
+
+// ---------------------------------------------------------------- option objects
 
 enum class TSortDirection { sdAscending, sdDescending };
 enum class TSortBlankPosition { blFirst, blLast };

@@ -2,58 +2,48 @@
 // grid with typed cell access, per-cell colours, alignments and graphics,
 // header lists, row and column selection flags, a floating footer with
 // column sums, auto-sizing, a counted update lock, edit bookkeeping and Tab
-// navigation, and the option objects and events through which an owner
-// steers the grid. Per-cell decisions go through "ask" operations: each
-// computes a default and then lets its event, when set, have the last word.
+// navigation. An owner steers it through its option objects and enums
+// (gridoptions.h) and its events (gridevents.h). Per-cell decisions go
+// through "ask" operations: each computes a default and then lets its
+// event, when set, have the last word. The grid's state is private
+// (prostringgrid/private.h), and so are the parts that make it up.
 //
 // Rows and columns are real indexes unless a name says display.
 #pragma once
 
-#include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
-#include <array>
-#include <cstdint>
-#include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "grid/arrowwindow.h"
 #include "grid/basegrid.h"
-#include "grid/cellchecker.h"
 #include "grid/cellgraphic.h"
-#include "grid/editlink.h"
-#include "grid/gridfilter.h"
-#include "grid/gridfind.h"
-#include "grid/griddropsource.h"
-#include "grid/griddroptarget.h"
-#include "grid/gridfooter.h"
+#include "grid/gridevents.h"
 #include "grid/gridoptions.h"
-#include "grid/htmlhintwindow.h"
-#include "grid/intlist.h"
-#include "grid/picturecontainer.h"
-#include "grid/popupbutton.h"
-#include "grid/printsettings.h"
-#include "grid/sortkeys.h"
 #include "platform/ui/cursors.h"
-#include "platform/ui/datetime.h"
-#include "platform/ui/formatsettings.h"
-#include "platform/ui/imagelist.h"
 
+class QMimeData;
 class QTextDocument;
 class QTextEdit;
-class QMimeData;
+
+namespace platform::print {
+class TPrinter;
+}
+namespace platform::ui {
+class TImageList;
+class TInplaceEdit;
+}  // namespace platform::ui
 
 namespace grid {
 
+class TArrowWindow;
+class TCellHintWindow;
 class TControlCombo;
-struct THTMLDrawResult;
 class TControlEdit;
+class TFloatingFooter;
+class TFooterPanel;
 class TGridButton;
 class TGridCheckBox;
 class TGridCombo;
@@ -63,47 +53,22 @@ class TGridSpin;
 class TGridUniCombo;
 class TGridUniEdit;
 class TGridUnitEditBtn;
+class THTMLHintWindow;
+class THTMLPictureCache;
+class TIntList;
+class TPictureContainer;
+class TPopupButton;
 class TProInplaceEdit;
 class TProRichEdit;
-
-using platform::ui::TAlignment;
-using platform::ui::TBrush;
-using platform::ui::TDateTime;
-using platform::ui::TFont;
-using platform::ui::TGridCoord;
-using platform::ui::TGridRect;
-using platform::ui::TPen;
-
-enum class TGridLook { glStandard, glSoft, glClassic, glQuarn };
-enum class TScrollType { ssNormal, ssFlat, ssEncarta };
-enum class TScrollHintType { shNone, shVertical, shHorizontal, shBoth };
-enum class TIntelliPan { ipVertical, ipHorizontal, ipBoth, ipNone };
-enum class TSortStyle {
-  ssAutomatic,
-  ssAlphabetic,
-  ssNumeric,
-  ssDate,
-  ssAlphaNoCase,
-  ssAlphaCase,
-  ssShortDateEU,
-  ssShortDateUS,
-  ssCustom,
-  ssFinancial,
-  ssAnsiAlphaCase,
-  ssAnsiAlphaNoCase,
-  ssRaw,
-  ssHTML,
-  ssImages,
-  ssCheckBox,
-  ssUnicode,
-};
-enum class TCellBorder { cbTop, cbLeft, cbRight, cbBottom };
-using TCellBorders = platform::ui::EnumSet<TCellBorder>;
+class TProStringGridCheck;
+class TSortIndexList;
+struct SortKey;
+struct THTMLDrawResult;
 
 // The MIME type of the grid's own clipboard format, a cell stream.
 QString CellsMimeType();
 
-class TProStringGrid : public TBaseGrid {
+class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
  public:
   explicit TProStringGrid(QWidget* parent = nullptr);
   ~TProStringGrid() override;
@@ -121,18 +86,18 @@ class TProStringGrid : public TBaseGrid {
   // Also the floating footer's row height.
   void SetDefaultRowHeight(int value);
   int FixedColWidth() const { return ColWidths(0); }
-  int FixedRowHeight() const { return fixedRowHeight_; }
-  void SetFixedRowHeight(int value) { fixedRowHeight_ = value; }
+  int FixedRowHeight() const;
+  void SetFixedRowHeight(int value);
   // Footer rows at the bottom and fixed columns at the right.
-  int FixedFooters() const { return fixedFooters_; }
-  void SetFixedFooters(int value) { SetAndRepaint(fixedFooters_, value); }
-  int FixedRightCols() const { return fixedRightCols_; }
-  void SetFixedRightCols(int value) { SetAndRepaint(fixedRightCols_, value); }
+  int FixedFooters() const;
+  void SetFixedFooters(int value);
+  int FixedRightCols() const;
+  void SetFixedRightCols(int value);
   // A one-row grid treats its row as fixed (a one-column grid its column).
-  bool FixedRowAlways() const { return fixedRowAlways_; }
-  void SetFixedRowAlways(bool value) { fixedRowAlways_ = value; }
-  bool FixedColAlways() const { return fixedColAlways_; }
-  void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
+  bool FixedRowAlways() const;
+  void SetFixedRowAlways(bool value);
+  bool FixedColAlways() const;
+  void SetFixedColAlways(bool value);
 
   // --- typed cell values ---
   // The cell text as an integer, 0 for an empty cell; raises EProGridError
@@ -148,8 +113,8 @@ class TProStringGrid : public TBaseGrid {
   // Writes the value in its shortest general form; without ShowNonPositive
   // a value <= 0 leaves the cell empty.
   void StoreFloatValue(int col, int row, double value);
-  bool ShowNonPositive() const { return showNonPositive_; }
-  void SetShowNonPositive(bool value) { showNonPositive_ = value; }
+  bool ShowNonPositive() const;
+  void SetShowNonPositive(bool value);
 
   // --- per-cell appearance ---
   // clNone for a cell without cell properties.
@@ -199,10 +164,10 @@ class TProStringGrid : public TBaseGrid {
   // --- header texts ---
   // Item i goes into cell (i, 0) of the fixed row ("\n" escapes become line
   // breaks); setting the list clears the header row first.
-  const QStringList& ColumnHeaders() const { return columnHeaders_; }
+  const QStringList& ColumnHeaders() const;
   void SetColumnHeaders(const QStringList& value);
   // Item i goes into cell (0, i) of the fixed column.
-  const QStringList& RowHeaders() const { return rowHeaders_; }
+  const QStringList& RowHeaders() const;
   void SetRowHeaders(const QStringList& value);
 
   // --- row and column selection flags ---
@@ -239,8 +204,8 @@ class TProStringGrid : public TBaseGrid {
   // first BeginUpdate; an extra EndUpdate does nothing.
   void BeginUpdate();
   void EndUpdate();
-  void ResetUpdate() { updateCount_ = 0; }
-  int UpdateCount() const { return updateCount_; }
+  void ResetUpdate();
+  int UpdateCount() const;
   // Holds the update lock for a scope, and gives it back also when an
   // owner's event raises within it.
   class UpdateLock {
@@ -344,30 +309,30 @@ class TProStringGrid : public TBaseGrid {
   // The selected cells as text: cells joined by TAB, rows by CR LF.
   QString SelectionAsText();
   // The delimiter files are read with; QChar() finds it in each file.
-  QChar Delimiter() const { return delimiter_; }
-  void SetDelimiter(QChar value) { delimiter_ = value; }
+  QChar Delimiter() const;
+  void SetDelimiter(QChar value);
   // Files fill the grid from cell (0, 0), fixed cells included (on by
   // default); off, from the first data cell.
-  bool FixedCellsInFiles() const { return fixedCellsInFiles_; }
-  void SetFixedCellsInFiles(bool value) { fixedCellsInFiles_ = value; }
+  bool FixedCellsInFiles() const;
+  void SetFixedCellsInFiles(bool value);
   // Line breaks inside a field are "~" in files (else a bare LF).
-  bool TildeLineBreaks() const { return tildeLineBreaks_; }
-  void SetTildeLineBreaks(bool value) { tildeLineBreaks_ = value; }
+  bool TildeLineBreaks() const;
+  void SetTildeLineBreaks(bool value);
   // Multi-line cells go to the clipboard and selection text quoted, and
   // quoted text pastes back as one multi-line cell (off by default).
-  bool QuoteMultiLineCells() const { return quoteMultiLineCells_; }
-  void SetQuoteMultiLineCells(bool value) { quoteMultiLineCells_ = value; }
+  bool QuoteMultiLineCells() const;
+  void SetQuoteMultiLineCells(bool value);
 
   // The window that shows a column's or row's size while its border is dragged.
-  THTMLHintWindow* SizingHintWindow() const { return sizingHint_; }
+  THTMLHintWindow* SizingHintWindow() const;
   // The window that shows a cell's hint, in HintColor.
-  TCellHintWindow* CellHintWindow() const { return cellHint_; }
+  TCellHintWindow* CellHintWindow() const;
   // Rows dropped at `row` while this grid drags its own selection: a
   // selection at or below `row` moves down by `count`, so that removing the
   // dragged rows afterwards removes the rows they came from.
   void RowsDroppedAt(int row, int count);
   // Whether the middle button's panning is under way.
-  bool Panning() const { return panning_; }
+  bool Panning() const;
 
   // Grows (shrinks) every column width and row height by `delta` pixels,
   // each only while it stays above 0, as long as ZoomDelta stays within
@@ -375,17 +340,17 @@ class TProStringGrid : public TBaseGrid {
   void Zoom(int delta);
   // The cells picked one by one with MouseActions.DisjunctCellSelect, each
   // packed by PackCell.
-  const TIntList& DisjunctCells() const { return cellSelect_; }
+  const TIntList& DisjunctCells() const;
 
   // --- in-place editing ---
   // The editor kind of the cell being edited, and whether an editor control
   // (not the text editor) is shown.
-  TEditorType EditorType() const { return editorType_; }
-  bool EditorShown() const { return editorShown_; }
+  TEditorType EditorType() const;
+  bool EditorShown() const;
   // The text the current cell had when it was entered or its edit began.
-  const QString& SavedEditText() const { return editOldText_; }
+  const QString& SavedEditText() const;
   // The character typed on the grid that started the edit; null when none.
-  QChar TypedStartChar() const { return typedStartChar_; }
+  QChar TypedStartChar() const;
   // Shows the control of the current editor kind over the cell (base
   // column, row) with the cell's value.
   virtual void ShowInplaceEdit(int col, int row);
@@ -410,13 +375,13 @@ class TProStringGrid : public TBaseGrid {
   virtual int GetEditLimit(int col, int row);
   // The item a list combo selects when the cell text is none of its items;
   // -1 picks the first item.
-  int DefaultComboIndex() const { return defaultComboIndex_; }
-  void SetDefaultComboIndex(int value) { defaultComboIndex_ = value; }
+  int DefaultComboIndex() const;
+  void SetDefaultComboIndex(int value);
   // The caption of the button editor on a click; a descendant may change it.
   virtual void EditorButtonCaption(int col, int row, QString& caption);
   // The application's custom editor (kind edCustom); the grid does not own it.
-  TEditLink* EditLink() const { return editLink_; }
-  void SetEditLink(TEditLink* value) { editLink_ = value; }
+  TEditLink* EditLink() const;
+  void SetEditLink(TEditLink* value);
   // The editor controls, made on first use; the grid owns them. An owner
   // fills the combos' items and sets the spin limits through these.
   TGridSpin& SpinEdit();
@@ -433,7 +398,7 @@ class TProStringGrid : public TBaseGrid {
   QWidget* ShownEditorControl() const;
 
   // --- footer, column values, auto-size ---
-  TFloatingFooter& FloatingFooter() { return floatingFooter_; }
+  TFloatingFooter& FloatingFooter();
   // Recomputes the footer cell of `col` (every column for -1).
   virtual void UpdateFooter(int col);
   virtual void RefreshFooter();
@@ -452,8 +417,8 @@ class TProStringGrid : public TBaseGrid {
   // Row height for `lines` lines of text plus `extra` pixels, within the limits.
   void SetRowHeightFor(int row, int lines, int extra);
   // A width (height) not larger than the current one is not applied.
-  bool AutoSizeGrowOnly() const { return autoSizeGrowOnly_; }
-  void SetAutoSizeGrowOnly(bool value) { autoSizeGrowOnly_ = value; }
+  bool AutoSizeGrowOnly() const;
+  void SetAutoSizeGrowOnly(bool value);
 
   // --- asks: a default, then the event has the last word ---
   virtual QString GetCellHint(int col, int row);
@@ -505,11 +470,11 @@ class TProStringGrid : public TBaseGrid {
   virtual QString GetVersionString();
 
   // Copies take the shown text (else the stored one); on after construction.
-  bool CopyDisplayedText() const { return copyDisplayedText_; }
-  void SetCopyDisplayedText(bool value) { copyDisplayedText_ = value; }
+  bool CopyDisplayedText() const;
+  void SetCopyDisplayedText(bool value);
   // Copies keep mini-HTML tags (else they are stripped); on after construction.
-  bool CopyWithTags() const { return copyWithTags_; }
-  void SetCopyWithTags(bool value) { copyWithTags_ = value; }
+  bool CopyWithTags() const;
+  void SetCopyWithTags(bool value);
   // The control placed in the cell; null without one.
   QWidget* CellControl(int col, int row);
   // The cell text without mini-HTML tags.
@@ -529,7 +494,7 @@ class TProStringGrid : public TBaseGrid {
   void SetBounds(int left, int top, int width, int height) override;
   // Skipped once while the suppress-repaint flag is set.
   void Invalidate() override;
-  void SetSuppressRepaint(bool value) { suppressRepaint_ = value; }
+  void SetSuppressRepaint(bool value);
 
   // --- printing ---
   // PrintRect over every column and row.
@@ -540,174 +505,174 @@ class TProStringGrid : public TBaseGrid {
   void PrintRect(platform::print::TPrinter& printer, const TGridRect& rect);
 
   // --- option objects ---
-  TPrintSettings& PrintSettings() { return printSettings_; }
-  THTMLSettings& HTMLSettings() { return htmlSettings_; }
-  TSortSettings& SortSettings() { return sortSettings_; }
-  TDragDropSettings& DragDropSettings() { return dragDropSettings_; }
-  TControlLook& ControlLook() { return controlLook_; }
-  TNavigation& Navigation() { return navigation_; }
-  TColumnSize& ColumnSize() { return columnSize_; }
-  TCellNode& CellNode() { return cellNode_; }
-  TBands& Bands() { return bands_; }
-  TSizeWhileTyping& SizeWhileTyping() { return sizeWhileTyping_; }
-  TMouseActions& MouseActions() { return mouseActions_; }
-  TBackGround& BackGround() { return backGround_; }
-  TFilter& Filter() { return filter_; }
+  TPrintSettings& PrintSettings();
+  THTMLSettings& HTMLSettings();
+  TSortSettings& SortSettings();
+  TDragDropSettings& DragDropSettings();
+  TControlLook& ControlLook();
+  TNavigation& Navigation();
+  TColumnSize& ColumnSize();
+  TCellNode& CellNode();
+  TBands& Bands();
+  TSizeWhileTyping& SizeWhileTyping();
+  TMouseActions& MouseActions();
+  TBackGround& BackGround();
+  TFilter& Filter();
   // Sorted by Idx.
-  const THiddenRowStore& HiddenRows() const { return hiddenRows_; }
-  TSortIndexList& SortIndexes() { return sortIndexes_; }
-  THTMLPictureCache& PictureCache() { return pictureCache_; }
+  const THiddenRowStore& HiddenRows() const;
+  TSortIndexList& SortIndexes();
+  THTMLPictureCache& PictureCache();
   // The position markers of moves and drops: 0 up, 1 down, 2 right, 3 left.
-  TArrowWindow* ArrowWindow(int direction) const { return arrows_.at(direction); }
-  TPopupButton* ColumnDragButton() const { return columnDragButton_; }
-  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  TArrowWindow* ArrowWindow(int direction) const;
+  TPopupButton* ColumnDragButton() const;
+  TFooterPanel* FooterPanel() const;
 
   // --- look ---
-  TGridLook Look() const { return look_; }
-  void SetLook(TGridLook value) { SetAndRepaint(look_, value); }
-  bool Flat() const { return flat_; }
+  TGridLook Look() const;
+  void SetLook(TGridLook value);
+  bool Flat() const;
   void SetFlat(bool value);
-  const TFont& FixedFont() const { return fixedFont_; }
-  void SetFixedFont(const TFont& value) { SetAndRepaint(fixedFont_, value); }
-  bool ActiveCellShow() const { return activeCellShow_; }
-  void SetActiveCellShow(bool value) { SetAndRepaint(activeCellShow_, value); }
-  platform::ui::TColor ActiveCellColor() const { return activeCellColor_; }
-  void SetActiveCellColor(platform::ui::TColor value) { SetAndRepaint(activeCellColor_, value); }
-  const TFont& ActiveCellFont() const { return activeCellFont_; }
-  void SetActiveCellFont(const TFont& value) { SetAndRepaint(activeCellFont_, value); }
-  platform::ui::TColor SelectionColor() const { return selectionColor_; }
-  void SetSelectionColor(platform::ui::TColor value) { SetAndRepaint(selectionColor_, value); }
-  platform::ui::TColor SelectionTextColor() const { return selectionTextColor_; }
-  void SetSelectionTextColor(platform::ui::TColor value) { SetAndRepaint(selectionTextColor_, value); }
-  bool SelectionRectangle() const { return selectionRectangle_; }
-  void SetSelectionRectangle(bool value) { SetAndRepaint(selectionRectangle_, value); }
-  bool SelectionResizer() const { return selectionResizer_; }
-  void SetSelectionResizer(bool value) { SetAndRepaint(selectionResizer_, value); }
-  bool ShowSelection() const { return showSelection_; }
+  const TFont& FixedFont() const;
+  void SetFixedFont(const TFont& value);
+  bool ActiveCellShow() const;
+  void SetActiveCellShow(bool value);
+  platform::ui::TColor ActiveCellColor() const;
+  void SetActiveCellColor(platform::ui::TColor value);
+  const TFont& ActiveCellFont() const;
+  void SetActiveCellFont(const TFont& value);
+  platform::ui::TColor SelectionColor() const;
+  void SetSelectionColor(platform::ui::TColor value);
+  platform::ui::TColor SelectionTextColor() const;
+  void SetSelectionTextColor(platform::ui::TColor value);
+  bool SelectionRectangle() const;
+  void SetSelectionRectangle(bool value);
+  bool SelectionResizer() const;
+  void SetSelectionResizer(bool value);
+  bool ShowSelection() const;
   void SetShowSelection(bool value);
-  bool HideFocusRect() const { return hideFocusRect_; }
-  void SetHideFocusRect(bool value) { SetAndRepaint(hideFocusRect_, value); }
-  platform::ui::TColor URLColor() const { return urlColor_; }
-  void SetURLColor(platform::ui::TColor value) { SetAndRepaint(urlColor_, value); }
-  bool URLShow() const { return urlShow_; }
-  void SetURLShow(bool value) { SetAndRepaint(urlShow_, value); }
-  bool URLFull() const { return urlFull_; }
-  void SetURLFull(bool value) { SetAndRepaint(urlFull_, value); }
-  bool URLEdit() const { return urlEdit_; }
-  void SetURLEdit(bool value) { urlEdit_ = value; }
+  bool HideFocusRect() const;
+  void SetHideFocusRect(bool value);
+  platform::ui::TColor URLColor() const;
+  void SetURLColor(platform::ui::TColor value);
+  bool URLShow() const;
+  void SetURLShow(bool value);
+  bool URLFull() const;
+  void SetURLFull(bool value);
+  bool URLEdit() const;
+  void SetURLEdit(bool value);
   // Also sets the text drawing flag: 0 top, 4 centre, 8 bottom.
-  TVAlignment VAlignment() const { return vAlignment_; }
+  TVAlignment VAlignment() const;
   void SetVAlignment(TVAlignment value);
-  unsigned VAlignFlag() const { return vAlignFlag_; }
+  unsigned VAlignFlag() const;
   // Repaints unless updates are locked; the in-place editor follows.
-  bool WordWrap() const { return wordWrap_; }
+  bool WordWrap() const;
   void SetWordWrap(bool value);
-  bool Multilinecells() const { return multilineCells_; }
-  void SetMultilinecells(bool value) { SetAndRepaint(multilineCells_, value); }
-  bool EnhTextSize() const { return enhTextSize_; }
-  void SetEnhTextSize(bool value) { SetAndRepaint(enhTextSize_, value); }
-  bool AutoNumAlign() const { return autoNumAlign_; }
-  void SetAutoNumAlign(bool value) { SetAndRepaint(autoNumAlign_, value); }
-  bool EnableHTML() const { return enableHTML_; }
-  void SetEnableHTML(bool value) { SetAndRepaint(enableHTML_, value); }
+  bool Multilinecells() const;
+  void SetMultilinecells(bool value);
+  bool EnhTextSize() const;
+  void SetEnhTextSize(bool value);
+  bool AutoNumAlign() const;
+  void SetAutoNumAlign(bool value);
+  bool EnableHTML() const;
+  void SetEnableHTML(bool value);
   // Every cell shows the text it holds as it is: no rich text, Unicode cell
   // text, formula or mini-HTML, whatever it starts with. For grids whose
   // texts are data rather than markup. Off after construction.
-  bool LiteralCellText() const { return literalCellText_; }
-  void SetLiteralCellText(bool value) { SetAndRepaint(literalCellText_, value); }
-  platform::ui::TImageList* GridImages() const { return gridImages_; }
+  bool LiteralCellText() const;
+  void SetLiteralCellText(bool value);
+  platform::ui::TImageList* GridImages() const;
   void SetGridImages(platform::ui::TImageList* value);
-  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  TPictureContainer* PictureContainer() const;
   void SetPictureContainer(TPictureContainer* value);
-  const QImage& RowIndicator() const { return rowIndicator_; }
+  const QImage& RowIndicator() const;
   // Repaints the indicator cell of the current row.
   void SetRowIndicator(const QImage& value);
-  QChar PasswordChar() const { return passwordChar_; }
+  QChar PasswordChar() const;
   // Margins of cell text inside its cell: X on the left and right, Y at the top.
-  platform::ui::TPoint TextMargin() const { return textMargin_; }
+  platform::ui::TPoint TextMargin() const;
   platform::ui::TColor FixedGradientFrom() const { return kFixedGradientFrom; }
   platform::ui::TColor FixedGradientTo() const { return kFixedGradientTo; }
-  platform::ui::TColor CommentColor() const { return commentColor_; }
+  platform::ui::TColor CommentColor() const;
   // Points added to every cell's font size (zooming).
-  int ZoomDelta() const { return zoomDelta_; }
+  int ZoomDelta() const;
   // Whether the cell controls draw with the visual style.
-  bool GridThemed() const { return gridThemed_; }
-  bool BlinkOn() const { return blinkOn_; }
+  bool GridThemed() const;
+  bool BlinkOn() const;
 
   // --- behaviour switches ---
-  bool Hovering() const { return hovering_; }
-  void SetHovering(bool value) { hovering_ = value; }
-  bool EnableBlink() const { return enableBlink_; }
-  void SetEnableBlink(bool value) { enableBlink_ = value; }
-  bool EnableWheel() const { return enableWheel_; }
-  void SetEnableWheel(bool value) { enableWheel_ = value; }
-  bool IntelliZoom() const { return intelliZoom_; }
-  void SetIntelliZoom(bool value) { intelliZoom_ = value; }
-  TIntelliPan IntelliPan() const { return intelliPan_; }
-  void SetIntelliPan(TIntelliPan value) { intelliPan_ = value; }
-  int WheelScrollLines() const { return wheelScrollLines_; }
-  platform::ui::TColor HintColor() const { return hintColor_; }
-  void SetHintColor(platform::ui::TColor value) { hintColor_ = value; }
-  bool HintShowCells() const { return hintShowCells_; }
-  void SetHintShowCells(bool value) { hintShowCells_ = value; }
-  bool HintShowLargeText() const { return hintShowLargeText_; }
-  void SetHintShowLargeText(bool value) { hintShowLargeText_ = value; }
-  bool HintShowSizing() const { return hintShowSizing_; }
-  void SetHintShowSizing(bool value) { hintShowSizing_ = value; }
-  bool HTMLHint() const { return htmlHint_; }
-  void SetHTMLHint(bool value) { htmlHint_ = value; }
-  bool AnchorHint() const { return anchorHint_; }
-  void SetAnchorHint(bool value) { anchorHint_ = value; }
-  bool ExcelStyleDecimalSeparator() const { return excelStyleDecimalSeparator_; }
-  void SetExcelStyleDecimalSeparator(bool value) { excelStyleDecimalSeparator_ = value; }
-  bool EditWithTags() const { return editWithTags_; }
-  void SetEditWithTags(bool value) { editWithTags_ = value; }
-  bool EnhRowColMove() const { return enhRowColMove_; }
-  void SetEnhRowColMove(bool value) { enhRowColMove_ = value; }
-  bool OemConvert() const { return oemConvert_; }
-  void SetOemConvert(bool value) { oemConvert_ = value; }
-  int MaxEditLength() const { return maxEditLength_; }
+  bool Hovering() const;
+  void SetHovering(bool value);
+  bool EnableBlink() const;
+  void SetEnableBlink(bool value);
+  bool EnableWheel() const;
+  void SetEnableWheel(bool value);
+  bool IntelliZoom() const;
+  void SetIntelliZoom(bool value);
+  TIntelliPan IntelliPan() const;
+  void SetIntelliPan(TIntelliPan value);
+  int WheelScrollLines() const;
+  platform::ui::TColor HintColor() const;
+  void SetHintColor(platform::ui::TColor value);
+  bool HintShowCells() const;
+  void SetHintShowCells(bool value);
+  bool HintShowLargeText() const;
+  void SetHintShowLargeText(bool value);
+  bool HintShowSizing() const;
+  void SetHintShowSizing(bool value);
+  bool HTMLHint() const;
+  void SetHTMLHint(bool value);
+  bool AnchorHint() const;
+  void SetAnchorHint(bool value);
+  bool ExcelStyleDecimalSeparator() const;
+  void SetExcelStyleDecimalSeparator(bool value);
+  bool EditWithTags() const;
+  void SetEditWithTags(bool value);
+  bool EnhRowColMove() const;
+  void SetEnhRowColMove(bool value);
+  bool OemConvert() const;
+  void SetOemConvert(bool value);
+  int MaxEditLength() const;
   // Passed on to the in-place editor when it exists.
   void SetMaxEditLength(int value);
-  bool Lookup() const { return lookup_; }
-  void SetLookup(bool value) { lookup_ = value; }
-  bool LookupCaseSensitive() const { return lookupCaseSensitive_; }
-  void SetLookupCaseSensitive(bool value) { lookupCaseSensitive_ = value; }
-  bool LookupHistory() const { return lookupHistory_; }
-  void SetLookupHistory(bool value) { lookupHistory_ = value; }
-  const QStringList& LookupItems() const { return lookupItems_; }
-  void SetLookupItems(const QStringList& value) { lookupItems_ = value; }
+  bool Lookup() const;
+  void SetLookup(bool value);
+  bool LookupCaseSensitive() const;
+  void SetLookupCaseSensitive(bool value);
+  bool LookupHistory() const;
+  void SetLookupHistory(bool value);
+  const QStringList& LookupItems() const;
+  void SetLookupItems(const QStringList& value);
   // The printf-style format Floats writes with, e.g. "%.2f".
-  const QString& FloatFormat() const { return floatFormat_; }
-  void SetFloatFormat(const QString& value) { floatFormat_ = value; }
-  bool FilterActive() const { return filterActive_; }
+  const QString& FloatFormat() const;
+  void SetFloatFormat(const QString& value);
+  bool FilterActive() const;
   // Switching on sizes the columns to their contents.
-  bool AutoSize() const { return autoSize_; }
+  bool AutoSize() const;
   void SetAutoSize(bool value);
   // The grid's height follows whole rows; writing applies the bounds again.
-  bool IntegralHeight() const { return integralHeight_; }
+  bool IntegralHeight() const;
   void SetIntegralHeight(bool value);
   // The grid grows and shrinks with its form.
-  bool SizeWithForm() const { return sizeWithForm_; }
-  void SetSizeWithForm(bool value) { sizeWithForm_ = value; }
-  platform::ui::TCursor Cursor() const { return cursor_; }
+  bool SizeWithForm() const;
+  void SetSizeWithForm(bool value);
+  platform::ui::TCursor Cursor() const;
   void SetCursor(platform::ui::TCursor value);
-  TProStringGridCheck* CellChecker() const { return cellChecker_; }
-  void SetCellChecker(TProStringGridCheck* value) { cellChecker_ = value; }
+  TProStringGridCheck* CellChecker() const;
+  void SetCellChecker(TProStringGridCheck* value);
 
   // --- scroll bars ---
-  TScrollType ScrollType() const { return scrollType_; }
+  TScrollType ScrollType() const;
   void SetScrollType(TScrollType value);
-  platform::ui::TColor ScrollColor() const { return scrollColor_; }
+  platform::ui::TColor ScrollColor() const;
   void SetScrollColor(platform::ui::TColor value);
-  int ScrollWidth() const { return scrollWidth_; }
+  int ScrollWidth() const;
   void SetScrollWidth(int value);
-  bool ScrollProportional() const { return scrollProportional_; }
+  bool ScrollProportional() const;
   void SetScrollProportional(bool value);
-  TScrollHintType ScrollHints() const { return scrollHints_; }
-  void SetScrollHints(TScrollHintType value) { scrollHints_ = value; }
-  bool ScrollSynch() const { return scrollSynch_; }
-  void SetScrollSynch(bool value) { scrollSynch_ = value; }
+  TScrollHintType ScrollHints() const;
+  void SetScrollHints(TScrollHintType value);
+  bool ScrollSynch() const;
+  void SetScrollSynch(bool value);
   // Brings the scroll bars in line with the grid's settings and extent.
   void UpdateFlatScrollBars();
   // Stretches column `col` (-1: the last) over the width the others leave
@@ -740,7 +705,7 @@ class TProStringGrid : public TBaseGrid {
   void UnHideRows(int fromRow, int toRow);
   void UnHideAllRows();
   bool IsRowHidden(int row) const;
-  int HiddenRowCount() const { return static_cast<int>(hiddenRows_.size()); }
+  int HiddenRowCount() const;
   // Whether display row `row` satisfies every condition of Filter (true
   // for an empty filter).
   virtual bool MatchesFilter(int row);
@@ -820,132 +785,8 @@ class TProStringGrid : public TBaseGrid {
   void MergeColumnCells(int col, bool first);
   // Columns merged on equal texts: setting the list splits every column,
   // then merges the listed ones in order.
-  const std::vector<int>& MergeColumns() const { return mergeColumns_; }
+  const std::vector<int>& MergeColumns() const;
   void SetMergeColumns(const std::vector<int>& value);
-
-  // --- events of the ask operations ---
-  std::function<void(QObject* Sender, int ARow, int ACol, QString& HintStr)> OnGridHint;
-  std::function<void(QObject* Sender, int ARow, int ACol, TGridDrawState AState, TBrush& ABrush, TFont& AFont)>
-      OnGetCellColor;
-  std::function<void(QObject* Sender, int ARow, int ACol, TGridDrawState AState, TBrush& ABrush, TFont& AFont)>
-      OnGetCellPrintColor;
-  std::function<void(QObject* Sender, int ARow, int ACol, TPen& APen, TCellBorders& Borders)> OnGetCellBorder;
-  std::function<void(QObject* Sender, int ARow, int ACol, TPen& APen, TCellBorders& Borders)> OnGetCellPrintBorder;
-  std::function<void(QObject* Sender, int ARow, int ACol, TAlignment& HAlign, TVAlignment& VAlign)> OnGetAlignment;
-  std::function<void(QObject* Sender, int ACol, TSortStyle& AStyle, QString& APrefix, QString& ASuffix)> OnGetFormat;
-  std::function<void(QObject* Sender, int ACol, int ARow, TEditorType& AEditor)> OnGetEditorType;
-  std::function<void(QObject* Sender, int ARow, int ACol, bool& IsFixed)> OnIsFixedCell;
-  std::function<void(QObject* Sender, int ARow, int ACol, bool& CanEdit)> OnCanEditCell;
-  std::function<void(QObject* Sender, int ARow, int ACol, bool& IsPassword)> OnIsPasswordCell;
-  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value)> OnGetCheckTrue;
-  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value)> OnGetCheckFalse;
-
-  // --- events of cells, editing and the footer ---
-  std::function<void(QObject* Sender)> OnResize;
-  std::function<void(QObject* Sender, const TGridRect& Cells)> OnCellsChanged;
-  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value, bool& Valid)> OnCellValidate;
-  std::function<void(QObject* Sender, int ACol, int& AWidth)> OnUpdateColumnSize;
-  std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)> OnSelectCell;
-  std::function<void(QObject* Sender, int OldRow, int NewRow, bool& Allow)> OnRowChanging;
-  std::function<void(QObject* Sender, int OldCol, int NewCol, bool& Allow)> OnColChanging;
-  std::function<void(QObject* Sender, int OldRow, int OldCol, int NewRow, int NewCol, bool& Allow)> OnCellChanging;
-  std::function<void(QObject* Sender)> OnEditingDone;
-  std::function<void(QObject* Sender, int ACol, int ARow, QString& S)> OnEllipsClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, bool& IsFloat, QString& FloatFormat)> OnGetFloatFormat;
-  std::function<void(QObject* Sender, int ACol, int ARow, TEditLink* EditLink)> OnGetEditorProp;
-  std::function<void(QObject* Sender, int ACol, int ARow, int AValue, bool UpDown)> OnSpinClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, double AValue, bool UpDown)> OnFloatSpinClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, TDateTime AValue, bool UpDown)> OnDateSpinClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, TDateTime AValue, bool UpDown)> OnTimeSpinClick;
-
-  // --- events of rows, columns, sorting and filtering ---
-  std::function<void(QObject* Sender, int FromIndex, int ToIndex)> OnRowMoved;
-  std::function<void(QObject* Sender, int ACol, bool& Allow)> OnColumnSize;
-  std::function<void(QObject* Sender, int ARow, bool& Allow)> OnRowSize;
-  std::function<void(QObject* Sender, int ACol)> OnEndColumnSize;
-  std::function<void(QObject* Sender, int ARow)> OnEndRowSize;
-  std::function<void(QObject* Sender, bool& CanAdd)> OnCanAddRow;
-  std::function<void(QObject* Sender, int ARow)> OnAutoAddRow;
-  std::function<void(QObject* Sender, int ACol)> OnAutoInsertCol;
-  std::function<void(QObject* Sender, int ARow, bool& CanInsert)> OnCanInsertRow;
-  std::function<void(QObject* Sender, int ARow, bool& CanDelete)> OnCanDeleteRow;
-  std::function<void(QObject* Sender, int ARow)> OnAutoInsertRow;
-  std::function<void(QObject* Sender, int ARow)> OnAutoDeleteRow;
-  std::function<void(QObject* Sender, int ACol, bool& DoSort)> OnCanSort;
-  std::function<void(QObject* Sender, int ACol)> OnClickSort;
-  std::function<void(QObject* Sender, const QString& Str1, const QString& Str2, int& Res)> OnCustomCompare;
-  std::function<void(QObject* Sender, int ACol, int Row1, int Row2, int& Res)> OnRawCompare;
-  std::function<void(QObject* Sender, int Progress)> OnFilterProgress;
-  std::function<void(QObject* Sender, int Progress)> OnFileProgress;
-  std::function<void(QObject* Sender, int ARow, QString& HintStr)> OnScrollHint;
-
-  // --- events of the mouse, the keyboard and the clipboard ---
-  std::function<void(QObject* Sender, int ARow, int ACol)> OnClickCell;
-  std::function<void(QObject* Sender, int ARow, int ACol)> OnDblClickCell;
-  std::function<void(QObject* Sender, int ARow, int ACol)> OnRightClickCell;
-  std::function<void(QObject* Sender, int ACol, int ARow, bool State)> OnCheckBoxClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, bool State)> OnCheckBoxMouseUp;
-  std::function<void(QObject* Sender, int ACol, int ARow, int AIdx)> OnRadioClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, int AIdx)> OnRadioMouseUp;
-  std::function<void(QObject* Sender, int ACol, int ARow)> OnButtonClick;
-  std::function<void(QObject* Sender, int ARow, int ARowReal)> OnExpandNode;
-  std::function<void(QObject* Sender, int ARow, int ARowReal)> OnContractNode;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor, bool& AutoHandle)> OnAnchorClick;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorEnter;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Anchor)> OnAnchorExit;
-  std::function<void(QObject* Sender, int ARow, int ACol, QString& Anchor)> OnAnchorHint;
-  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlType,
-                     const QString& CtrlVal)>
-      OnControlClick;
-  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlVal,
-                     QStringList& Values, bool& Edit, int& DropCount)>
-      OnControlComboList;
-  std::function<void(QObject* Sender, int ACol, int ARow, const QString& CtrlID, const QString& CtrlType,
-                     const QString& CtrlVal)>
-      OnControlEditDone;
-  std::function<void(QObject* Sender, int ACol, int ARow, int AItemIndex, const QString& ASelection)> OnComboChange;
-  std::function<void(QObject* Sender, int ACol, int ARow, int AItemIndex, const QString& ASelection,
-                     TObject* AObject)>
-      OnComboObjectChange;
-  std::function<void(QObject* Sender, int ARow, int ACol)> OnComboCloseUp;
-  std::function<void(QObject* Sender, bool& Allow)> OnClipboardCut;
-  std::function<void(QObject* Sender, bool& Allow)> OnClipboardCopy;
-  std::function<void(QObject* Sender, bool& Allow)> OnClipboardPaste;
-  std::function<void(QObject* Sender, int ACol, int ARow, QString& Value, bool& Allow)> OnClipboardBeforePasteCell;
-
-  // --- events of painting ---
-  std::function<void(QObject* Sender, TCanvas& Canvas, int ACol, int ARow, const TRect& Rect, TGridDrawState State)>
-      OnDrawCell;
-  std::function<void(QObject* Sender, TCanvas& Canvas, int ACol, int ARow, TGridDrawState AState, const TRect& ARect,
-                     bool Printing)>
-      OnCustomCellDraw;
-  std::function<void(QObject* Sender, int ARow, int ACol, TPen& LeftPen, TPen& TopPen, TPen& RightPen,
-                     TPen& BottomPen)>
-      OnGetCellBorderProp;
-
-  // --- events of drag and drop ---
-  // A drag of the selection (or of column ACol) is about to start; a refusal
-  // makes the press a range selection instead.
-  std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragStart;
-  // The cursor moved while a drag from the grid is under way.
-  std::function<void(QObject* Sender)> OnOleDrag;
-  // A drag from the grid ended with the effect the target chose.
-  std::function<void(QObject* Sender, Qt::DropAction Effect)> OnOleDragStop;
-  std::function<void(QObject* Sender, int ARow, int ACol, bool& Allow)> OnOleDragOver;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& Data, bool& Allow)> OnOleDrop;
-  std::function<void(QObject* Sender, const TGridRect& Dropped)> OnOleDropped;
-  std::function<void(QObject* Sender, int ARow, int ACol, int DropCol)> OnOleDropCol;
-  std::function<void(QObject* Sender, int ARow, int ACol, const QString& FileName, bool& Allow)> OnOleDropFile;
-
-  // --- events of printing ---
-  std::function<void(QObject* Sender, int NrOfPages, int& FromPage, int& ToPage)> OnPrintStart;
-  std::function<void(QObject* Sender, bool& Cancel)> OnPrintCancel;
-  std::function<void(QObject* Sender, TCanvas& Canvas, const TRect& PageRect, int PageNr)> OnPrintPage;
-  std::function<void(QObject* Sender, bool& NewPage)> OnPrintNewPage;
-  std::function<void(QObject* Sender)> OnPrintPageDone;
-  std::function<void(QObject* Sender, int ACol, int& Width)> OnPrintSetColumnWidth;
-  std::function<void(QObject* Sender, int ARow, int& Height)> OnPrintSetRowHeight;
-  std::function<void(QObject* Sender, bool& Allow)> OnFitToPage;
 
  protected:
   void Loaded() override;
@@ -1081,7 +922,7 @@ class TProStringGrid : public TBaseGrid {
   // Key releases clear the incremental-search text for the moving keys.
   void KeyUp(int& key, TShiftState shift) override;
   // The incremental-search text typed so far.
-  QString& SearchText() { return searchText_; }
+  QString& SearchText();
   // The editor shows the cell's text, without tags unless EditWithTags.
   QString GetEditText(int col, int row) override;
 
@@ -1098,14 +939,23 @@ class TProStringGrid : public TBaseGrid {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  friend class TEditLink;  // hands a popup's value to the text editor
   friend class TFloatingFooter;
-  // Lays one print job out in column bands and pages (prostringgrid/print.cpp).
-  class PrintEngine;
-  // What event does, inside the edge at which exceptions stop.
-  bool HandleEvent(QEvent* e);
   friend class TFooterPanel;
   friend class TProInplaceEdit;
-  friend class TEditLink;  // hands a popup's value to the text editor
+
+  // The grid's state (prostringgrid/private.h), and the private types its
+  // functions pass around.
+  struct Private;
+  struct ColumnValues;
+  struct SortColumnFormat;
+  enum class QuickColumnKind;
+  // One cell's state while it is painted, shared by the painting steps
+  // (prostringgrid/cellpaint.h).
+  struct CellPaint;
+  // Lays one print job out in column bands and pages (prostringgrid/print.cpp).
+  class PrintEngine;
+  std::unique_ptr<Private> d_;
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
   static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;
@@ -1116,13 +966,15 @@ class TProStringGrid : public TBaseGrid {
     Invalidate();
   }
 
+  // --- events, drags and the cell stream ---
+  // What event does, inside the edge at which exceptions stop.
+  bool HandleEvent(QEvent* e);
   // Whether the drop target takes what the drag carries.
   bool TakesDrag(const QMimeData* data);
-
   // This grid as a cell stream's writer.
   QString StreamId() const;
 
-  // Keyboard and mouse buttons.
+  // --- keyboard and mouse ---
   void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
   void LeftButtonDown(TShiftState shift, int x, int y);
   void DoubleClickAt(TShiftState shift, int x, int y);
@@ -1185,10 +1037,10 @@ class TProStringGrid : public TBaseGrid {
   void FlagDisjunctByKey(TShiftState shift);
   void IncrementalSearch(QChar key);
 
+  // --- cell texts, headers, footer and cell controls ---
   // A cell's text as copies carry it: RTF as plain text, a multi-line text
   // quoted with QuoteMultiLineCells.
   QString CopiedCellText(const QString& text);
-
   void ApplyColumnHeaders();
   void ApplyRowHeaders();
   void PlaceFooterPanel();
@@ -1199,95 +1051,13 @@ class TProStringGrid : public TBaseGrid {
   void UpdateFooterCell(int col);
   // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
   // without a number raise like Floats unless `skipNonNumbers`.
-  struct ColumnValues {
-    double sum = 0;
-    int count = 0;
-    double min = 0;
-    double max = 0;
-  };
   ColumnValues CollectColumn(int col, int fromRow, int toRow, bool skipNonNumbers);
   // The cell's number; false when its text holds none (an empty cell is 0).
   bool TryCellFloat(int col, int row, double& value);
   void PrepareMeasureFont(TCanvas& canvas, int col, int row);
   int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
 
-  // Owned objects, in the order the grid makes them.
-  TFooterPanel* footerPanel_;  // Qt child
-  TFloatingFooter floatingFooter_{*this};
-  TPrintSettings printSettings_;
-  THTMLSettings htmlSettings_;
-  TSortSettings sortSettings_{*this};
-  TDragDropSettings dragDropSettings_;
-  TControlLook controlLook_{*this};
-  TNavigation navigation_;
-  TColumnSize columnSize_{*this};
-  TCellNode cellNode_{*this};
-  TBands bands_{*this};
-  TSizeWhileTyping sizeWhileTyping_;
-  TMouseActions mouseActions_;
-  TBackGround backGround_{*this};
-  QStringList columnHeaders_;
-  QStringList rowHeaders_;
-  QStringList lookupItems_;
-  TFont fixedFont_;
-  TFont activeCellFont_;
-  TSortIndexList sortIndexes_;
-  TIntList rowSelect_;
-  TIntList colSelect_;
-  TIntList cellSelect_;  // disjunct cells, column in the low 16 bits
-  QImage rowIndicator_;
-  THTMLPictureCache pictureCache_;
-  std::array<TArrowWindow*, 4> arrows_{};  // Qt children
-  TPopupButton* columnDragButton_;         // Qt child
-  THiddenRowStore hiddenRows_;
-  // Set while hidden rows go back into the grid: their rows are no rows
-  // put in among the others.
-  bool unhidingRows_ = false;
-  TGridDropTarget dropTarget_{*this};
-  TGridDropSource dropSource_{*this};
-  TFilter filter_;
-
-  // Hidden columns, filter, find, sorting, widths and scrolling.
-  static constexpr int kMaxHiddenCols = 512;
-  struct HiddenColumns {
-    std::array<bool, kMaxHiddenCols> hidden{};
-    int count = 0;
-  } hiddenCols_;
-  int filterSavedFixedRows_ = 0;
-  QString findText_;
-  TFindOptions findOptions_;
-  TGridCoord findCell_{-1, -1};
-  std::vector<int> mergeColumns_;
-  int sortRememberedRow_ = -1;  // follows the current row's data through a sort
-  bool sorting_ = false;
-  bool stretched_ = false;
-  int sizingCol_ = -1;  // the column (row) the user is sizing, with its size before
-  int sizingColWidth_ = 0;
-  int sizingRow_ = -1;
-  int sizingRowHeight_ = 0;
-  int previousWidth_ = -1;  // the grid's width at the last size change
-  platform::ui::TFormatSettings sortFormat_;  // the user's conventions while a sort runs
-  // How a column sorts: its style, prefix and suffix as the ask gives them.
-  struct SortColumnFormat {
-    bool asked = false;
-    TSortStyle style = TSortStyle::ssAutomatic;
-    QString prefix, suffix;
-    bool plainNumbers = false;  // numbers read as they stand: no prefix, suffix or other decimal mark
-  };
-  SortKeyCache sortKeys_;
-  std::deque<SortColumnFormat> sortColumnFormats_;  // asked once per sort
-  // A column's format and keys while a sort on the keys alone runs; both
-  // stay where they are until the sort ends.
-  struct SortColumnView {
-    const SortColumnFormat* format = nullptr;
-    SortKey* keys = nullptr;
-  };
-  std::vector<SortColumnView> sortColumnViews_;
-  QHash<QString, double> sortDates_;                 // each text read as a date once per sort
-  // While a quicksort runs on the keys alone, the rows stay where they are
-  // and only their keys' places change; the rows take their places at the end.
-  bool sortByPlaces_ = false;
-
+  // --- hidden columns and rows, nodes ---
   // Real columns, hidden ones included.
   int RealColCount();
   // Moves the cells of real column `from` to `to`, in the grid and in the
@@ -1325,6 +1095,8 @@ class TProStringGrid : public TBaseGrid {
   // row, or no node above it), 1 the last row of its node (or of the grid's
   // data), 2 a row with more of its node below or under a contracted node.
   int NodePosition(int displayRow);
+
+  // --- find and sorting ---
   bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
@@ -1350,7 +1122,6 @@ class TProStringGrid : public TBaseGrid {
   void QuickSortPlaces(int col, int lo, int hi, bool indexed);
   // Whether every key of rows lo..hi compares as a plain number, or every
   // one as text byte by byte.
-  enum class QuickColumnKind { numbers, texts, mixed };
   QuickColumnKind QuickKindOf(const SortColumnFormat& format, const SortKey* keys, const std::vector<int>& place, int lo,
                               int hi) const;
   int CompareRows(int col, int row1, int row2);
@@ -1369,6 +1140,8 @@ class TProStringGrid : public TBaseGrid {
   // Moves the rows from `first` to `last` to the places their keys took,
   // with at most one exchange a row.
   void MoveRowsToSortedPlaces(int first, int last);
+
+  // --- rows, sizes and scrolling ---
   // False when nothing may be removed; otherwise `count` cut to the rows there are.
   bool ClampRemoval(int row, int& count);
   void DeleteOneRow(int row);
@@ -1384,151 +1157,20 @@ class TProStringGrid : public TBaseGrid {
   bool ScrollHintShown(bool vertical) const;
   void ScrollThumbMoved(bool vertical, int position);
   void ScrollThumbReleased(bool vertical);
-
-  // Look and behaviour.
-  TGridLook look_ = TGridLook::glSoft;
-  bool flat_ = false;
-  bool activeCellShow_ = false;
-  platform::ui::TColor activeCellColor_ = platform::ui::clGray;
-  platform::ui::TColor hintColor_ = platform::ui::clInfoBk;
-  platform::ui::TColor selectionColor_ = platform::ui::clHighlight;
-  platform::ui::TColor selectionTextColor_ = platform::ui::clHighlightText;
-  bool selectionRectangle_ = false;
-  bool selectionResizer_ = false;
-  bool showSelection_ = true;
-  bool hideFocusRect_ = false;
-  platform::ui::TColor urlColor_ = platform::ui::clBlue;
-  bool urlShow_ = false;
-  bool urlFull_ = false;
-  bool urlEdit_ = false;
-  TVAlignment vAlignment_ = TVAlignment::vtaTop;
-  unsigned vAlignFlag_ = 0;
-  bool wordWrap_ = false;
-  bool multilineCells_ = false;
-  bool enhTextSize_ = false;
-  bool autoNumAlign_ = false;
-  bool enableHTML_ = true;
-  bool literalCellText_ = false;
-  QPointer<platform::ui::TImageList> gridImages_;
-  QPointer<TPictureContainer> pictureContainer_;
-  QChar passwordChar_ = QLatin1Char('*');
-  platform::ui::TPoint textMargin_{2, 2};
-  platform::ui::TColor commentColor_ = platform::ui::clRed;
-  int zoomDelta_ = 0;
-  bool gridThemed_ = false;
-  bool hovering_ = false;
-  bool enableBlink_ = false;
-  bool blinkOn_ = true;
-  bool enableWheel_ = true;
-  bool intelliZoom_ = true;
-  TIntelliPan intelliPan_ = TIntelliPan::ipVertical;
-  int wheelScrollLines_ = 3;
-  bool hintShowCells_ = false;
-  bool hintShowLargeText_ = false;
-  bool hintShowSizing_ = false;
-  bool htmlHint_ = false;
-  bool anchorHint_ = false;
-  bool excelStyleDecimalSeparator_ = false;
-  bool editWithTags_ = false;
-  bool enhRowColMove_ = false;
-  bool oemConvert_ = false;
-  int maxEditLength_ = 0;
-  bool lookup_ = false;
-  bool lookupCaseSensitive_ = false;
-  bool lookupHistory_ = false;
-  QString floatFormat_ = QStringLiteral("%.2f");
-  bool showNonPositive_ = true;
-  bool filterActive_ = false;
-  bool autoSize_ = false;
-  bool integralHeight_ = false;
-  bool sizeWithForm_ = false;
-  platform::ui::TCursor cursor_ = platform::ui::crDefault;
-  QPointer<TProStringGridCheck> cellChecker_;
-  TScrollType scrollType_ = TScrollType::ssNormal;
-  platform::ui::TColor scrollColor_ = platform::ui::clNone;
-  int scrollWidth_ = 0;
-  bool scrollProportional_ = false;
-  TScrollHintType scrollHints_ = TScrollHintType::shNone;
-  bool scrollSynch_ = false;
-
-  // Counts and fixed settings.
-  int fixedRowHeight_ = 0;
-  int fixedFooters_ = 0;
-  int fixedRightCols_ = 0;
-  bool fixedRowAlways_ = false;
-  bool fixedColAlways_ = false;
-  std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
-  int headerRowsWithoutData_ = 0;             // fixed rows a shrinking count made plain
   // A row that was fixed until the count left the grid no data row: it is
   // still drawn as the header it is.
-  bool HeaderRowWithoutData(int row) const {
-    return row < headerRowsWithoutData_ && RowCount() <= headerRowsWithoutData_;
-  }
+  bool HeaderRowWithoutData(int row) const;
 
-  // Auto-size limits; 0 means none.
-  int minColWidth_ = 10;
-  int maxColWidth_ = 0;
-  int minRowHeight_ = 0;  // the default row height once loaded
-  int maxRowHeight_ = 0;
-  bool autoSizeGrowOnly_ = false;
-
-  // In-place editing.
-  TEditorType editorType_ = TEditorType::edNormal;
-  bool editorShown_ = false;
-  bool hidingEditor_ = false;
-  bool cancellingEdit_ = false;
-  bool editingSwitchedOff_ = false;  // the grid turned goEditing off for a cell
-  bool programmaticMove_ = false;    // the grid itself moves the current cell
-  TGridCoord editorCell_{-1, -1};  // the cell (real column) a control edits
-  QChar typedStartChar_;
-  int defaultComboIndex_ = -1;
-  QPointer<TEditLink> editLink_;
-  QPointer<TGridSpin> spinEdit_;
-  QPointer<TGridCombo> combobox_;
-  QPointer<TGridUniCombo> uniCombobox_;
-  QPointer<TGridCheckBox> checkBoxEditor_;
-  QPointer<TGridDatePicker> datePicker_;
-  QPointer<TGridEditBtn> editBtn_;
-  QPointer<TGridUnitEditBtn> unitEditBtn_;
-  QPointer<TGridButton> buttonEditor_;
-  QPointer<TControlEdit> controlEdit_;
-  QPointer<TControlCombo> controlCombo_;
-  // The HTML control whose editor is open; empty type when none.
-  struct ActiveControl {
-    QString type;
-    QString id;
-    TGridCoord cell{-1, -1};
-  } activeControl_;
-  QPointer<TGridUniEdit> uniEdit_;
-  QPointer<TProRichEdit> richEdit_;
+  // --- editing ---
   // Frees the editor controls while the grid is still whole.
   void DestroyEditorControls();
   // A control over a cell the grid no longer has goes away unwritten.
   void DropEditorOutsideGrid();
-
-  // Update lock and edit bookkeeping.
-  int updateCount_ = 0;
-  bool suppressRepaint_ = false;
-  int editCol_ = -1;
-  int editRow_ = -1;
-  QString editOldText_;
-  bool editState_ = false;  // the editing option when the cell was remembered
-  bool editPending_ = false;
-  bool validating_ = false;
-  bool selectCellSuppressed_ = false;
-
-  // Window life.
-  QTimer timer_;
-  QPointer<QWidget> ownerForm_;
-  QSize formSize_;
-  bool settingBounds_ = false;
-
   // The kind of a cell's text as this grid reads it: plain for every text
   // while LiteralCellText is on, else by its marker (celltext.h).
   int TextKindOf(const QString& text) const;
 
-  // Painting. One cell's state while it is painted, shared by the steps.
-  struct CellPaint;
+  // --- painting ---
   void DrawCellCore(TCanvas& canvas, CellPaint& cell);
   void DrawCellBackground(TCanvas& canvas, CellPaint& cell);
   void DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect);
@@ -1552,48 +1194,6 @@ class TProStringGrid : public TBaseGrid {
   void DrawNonClientFrame();
   // The hidden rich-text renderer the RTF cells are drawn and measured with.
   QTextDocument& RichRenderer();
-
-  std::unique_ptr<QTextDocument> richRenderer_;
-  // Whether the grid has nodes, looked up once when a paint begins: every
-  // row painted asks, and the look-up reads every row of a grid without nodes.
-  std::optional<bool> paintHasNodes_;
-  QString searchText_;
-  TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
-  TGridCoord hintCell_{-1, -1};
-  // The top-left cell when the cell controls were last placed; -1 before.
-  TGridCoord lastTopLeft_{-1, -1};
-  TGridCoord pressedButton_{-1, -1};
-  // The BUTTON control of an HTML cell held down, by real column.
-  struct PressedHTMLButton {
-    TGridCoord cell{-1, -1};
-    QString id;
-  } pressedHTMLButton_;
-  enum class FixedSelect { none, columns, rows };
-  FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
-  int fixedSelectFrom_ = -1;
-  bool panning_ = false;
-  TPoint panOrigin_;
-  QTimer panTimer_;
-  bool handingBack_ = false;  // a key from the editor is being handled
-  bool dragArmed_ = false;
-  std::optional<TGridRect> dragSource_;  // the selection this grid is dragging
-  TGridCoord dragPress_{-1, -1};  // where the armed press went down, and on which cell
-  TGridCoord dragCell_{-1, -1};
-  bool handShown_ = false;         // the hand cursor shows over a link
-  bool resizerShown_ = false;      // the sizing cursor shows over the selection resizer
-  // The selection a drag of its resizer started from, while it lasts.
-  std::optional<TGridRect> resizeFrom_;
-  QString currentAnchor_;          // the anchor under the mouse
-  THTMLHintWindow* sizingHint_;  // Qt child
-  TCellHintWindow* cellHint_;    // Qt child
-  TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
-  bool cutting_ = false;
-  QChar delimiter_;
-  bool fixedCellsInFiles_ = true;
-  bool tildeLineBreaks_ = false;
-  bool quoteMultiLineCells_ = false;
-  bool copyDisplayedText_ = true;
-  bool copyWithTags_ = true;
 };
 
 }  // namespace grid

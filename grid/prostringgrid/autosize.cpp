@@ -5,6 +5,7 @@
 
 #include "grid/celltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -23,7 +24,7 @@ struct MeasureCanvas {
 
 void TProStringGrid::PrepareMeasureFont(TCanvas& canvas, int col, int row) {
   const bool fixed = col < FixedCols() || row < FixedRows();
-  canvas.Font = fixed ? fixedFont_ : Font();
+  canvas.Font = fixed ? d_->fixedFont_ : Font();
   TGridDrawState state;
   if (fixed) state.Include(TGridDrawStateItem::gdFixed);
   GetCellColor(col, row, state, canvas.Brush, canvas.Font);
@@ -40,7 +41,8 @@ void TProStringGrid::UpdateRowSize(int row, int& height) {
 void TProStringGrid::AutoSizeColumns(bool all, int margin) {
   for (int col = all ? 0 : FixedCols(); col < ColCount(); ++col) {
     AutoSizeCol(col);
-    if (margin != 0) SetColWidths(col, SelectPositiveLimit(ColWidths(col) + margin, minColWidth_, maxColWidth_));
+    if (margin != 0)
+      SetColWidths(col, SelectPositiveLimit(ColWidths(col) + margin, d_->minColWidth_, d_->maxColWidth_));
   }
 }
 
@@ -53,10 +55,10 @@ void TProStringGrid::AutoSizeCol(int col) {
     PrepareMeasureFont(measure.canvas, realCol, row);
     widest = std::max(widest, CellTextSize(measure.canvas, realCol, row, false).X);
   }
-  int width = widest + 2 * (GridLineWidth() + 1) + textMargin_.X;
-  if (autoSizeGrowOnly_ && width <= ColWidths(col)) return;
+  int width = widest + 2 * (GridLineWidth() + 1) + d_->textMargin_.X;
+  if (d_->autoSizeGrowOnly_ && width <= ColWidths(col)) return;
   UpdateColSize(col, width);
-  SetColWidths(col, SelectPositiveLimit(width, minColWidth_, maxColWidth_));
+  SetColWidths(col, SelectPositiveLimit(width, d_->minColWidth_, d_->maxColWidth_));
 }
 
 void TProStringGrid::AutoSizeRow(int row) {
@@ -68,17 +70,17 @@ void TProStringGrid::AutoSizeRow(int row) {
     PrepareMeasureFont(measure.canvas, realCol, row);
     tallest = std::max(tallest, CellTextSize(measure.canvas, realCol, row, true).Y);
   }
-  int height = tallest + 2 * (GridLineWidth() + 1) + textMargin_.Y;
-  if (autoSizeGrowOnly_ && height <= RowHeights(row)) return;
+  int height = tallest + 2 * (GridLineWidth() + 1) + d_->textMargin_.Y;
+  if (d_->autoSizeGrowOnly_ && height <= RowHeights(row)) return;
   UpdateRowSize(row, height);
-  SetRowHeights(row, SelectPositiveLimit(height, minRowHeight_, maxRowHeight_));
+  SetRowHeights(row, SelectPositiveLimit(height, d_->minRowHeight_, d_->maxRowHeight_));
 }
 
 void TProStringGrid::SetRowHeightFor(int row, int lines, int extra) {
   MeasureCanvas measure;
   measure.canvas.Font = Font();
   const int h = measure.canvas.TextHeight(QStringLiteral("gh"));
-  SetRowHeights(row, SelectPositiveLimit((h + h / 8) * lines + extra, minRowHeight_, maxRowHeight_));
+  SetRowHeights(row, SelectPositiveLimit((h + h / 8) * lines + extra, d_->minRowHeight_, d_->maxRowHeight_));
 }
 
 }  // namespace grid

@@ -8,6 +8,7 @@
 #include "grid/griderror.h"
 #include "grid/gridlines.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -47,10 +48,12 @@ double TProStringGrid::Floats(int col, int row) {
   return value;
 }
 
-void TProStringGrid::SetFloats(int col, int row, double value) { SetCells(col, row, FormatFloat(floatFormat_, value)); }
+void TProStringGrid::SetFloats(int col, int row, double value) {
+  SetCells(col, row, FormatFloat(d_->floatFormat_, value));
+}
 
 void TProStringGrid::StoreFloatValue(int col, int row, double value) {
-  SetCells(col, row, !showNonPositive_ && value <= 0 ? QString() : FloatToStr(value));
+  SetCells(col, row, !d_->showNonPositive_ && value <= 0 ? QString() : FloatToStr(value));
 }
 
 // ---------------------------------------------------------------- colour and alignment
@@ -74,15 +77,15 @@ void TProStringGrid::SetCellAlignments(int col, int row, TAlignment value) {
 }
 
 int TProStringGrid::TextKindOf(const QString& text) const {
-  return literalCellText_ ? kPlainText : CellTextKind(text, enableHTML_);
+  return d_->literalCellText_ ? kPlainText : CellTextKind(text, d_->enableHTML_);
 }
 
 void TProStringGrid::GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignment& vAlign) {
-  vAlign = vAlignment_;
+  vAlign = d_->vAlignment_;
   hAlign = TAlignment::taLeftJustify;
-  if (autoNumAlign_) {
+  if (d_->autoNumAlign_) {
     QString text = Cells(col, row);
-    if (!literalCellText_ && text.startsWith(QLatin1Char('='))) text = GetStoredCell(col, row);
+    if (!d_->literalCellText_ && text.startsWith(QLatin1Char('='))) text = GetStoredCell(col, row);
     if (NumberKind(text) < kNoNumber) hAlign = TAlignment::taRightJustify;
   }
   if (HasCellProperties(col, row)) hAlign = CellProperties(col, row)->Alignment;
@@ -208,25 +211,25 @@ TPoint TProStringGrid::CellErrorRange(int col, int row) {
 void TProStringGrid::SetColumnHeaders(const QStringList& value) {
   if (FixedRows() > 0)
     for (int col = 0; col < ColCount(); ++col) SetCells(col, 0, QString());
-  columnHeaders_ = value;
+  d_->columnHeaders_ = value;
   ApplyColumnHeaders();
 }
 
 void TProStringGrid::SetRowHeaders(const QStringList& value) {
-  rowHeaders_ = value;
+  d_->rowHeaders_ = value;
   ApplyRowHeaders();
 }
 
 void TProStringGrid::ApplyColumnHeaders() {
   if (FixedRows() <= 0) return;
-  const int count = std::min(static_cast<int>(columnHeaders_.size()), ColCount());
-  for (int col = 0; col < count; ++col) SetCells(col, 0, EscapedLFToCR(columnHeaders_[col]));
+  const int count = std::min(static_cast<int>(d_->columnHeaders_.size()), ColCount());
+  for (int col = 0; col < count; ++col) SetCells(col, 0, EscapedLFToCR(d_->columnHeaders_[col]));
 }
 
 void TProStringGrid::ApplyRowHeaders() {
   if (FixedCols() <= 0) return;
-  const int count = std::min(static_cast<int>(rowHeaders_.size()), RowCount());
-  for (int row = 0; row < count; ++row) SetCells(0, row, EscapedLFToCR(rowHeaders_[row]));
+  const int count = std::min(static_cast<int>(d_->rowHeaders_.size()), RowCount());
+  for (int row = 0; row < count; ++row) SetCells(0, row, EscapedLFToCR(d_->rowHeaders_[row]));
 }
 
 // ---------------------------------------------------------------- selection flags
@@ -238,46 +241,46 @@ int TProStringGrid::SelectionFlagIndex(TIntList& list, int index, int limit, con
 }
 
 bool TProStringGrid::RowSelect(int row) {
-  return rowSelect_.Items(SelectionFlagIndex(rowSelect_, row, RowCount(), kInvalidRow)) != 0;
+  return d_->rowSelect_.Items(SelectionFlagIndex(d_->rowSelect_, row, RowCount(), kInvalidRow)) != 0;
 }
 
 void TProStringGrid::SetRowSelect(int row, bool value) {
-  SelectionFlagIndex(rowSelect_, row, RowCount(), kInvalidRow);
-  if ((rowSelect_.Items(row) != 0) == value) return;
-  rowSelect_.SetItems(row, value ? 1 : 0);
+  SelectionFlagIndex(d_->rowSelect_, row, RowCount(), kInvalidRow);
+  if ((d_->rowSelect_.Items(row) != 0) == value) return;
+  d_->rowSelect_.SetItems(row, value ? 1 : 0);
   InvalidateRow(row);
 }
 
 bool TProStringGrid::ColSelect(int col) {
-  return colSelect_.Items(SelectionFlagIndex(colSelect_, col, ColCount(), kInvalidCol)) != 0;
+  return d_->colSelect_.Items(SelectionFlagIndex(d_->colSelect_, col, ColCount(), kInvalidCol)) != 0;
 }
 
 void TProStringGrid::SetColSelect(int col, bool value) {
-  SelectionFlagIndex(colSelect_, col, ColCount(), kInvalidCol);
-  if ((colSelect_.Items(col) != 0) == value) return;
-  colSelect_.SetItems(col, value ? 1 : 0);
+  SelectionFlagIndex(d_->colSelect_, col, ColCount(), kInvalidCol);
+  if ((d_->colSelect_.Items(col) != 0) == value) return;
+  d_->colSelect_.SetItems(col, value ? 1 : 0);
   InvalidateCol(col);
 }
 
 void TProStringGrid::ClearRowSelect() {
-  for (int row = 0; row < rowSelect_.Count(); ++row) {
-    if (rowSelect_.Items(row) == 0) continue;
-    rowSelect_.SetItems(row, 0);
+  for (int row = 0; row < d_->rowSelect_.Count(); ++row) {
+    if (d_->rowSelect_.Items(row) == 0) continue;
+    d_->rowSelect_.SetItems(row, 0);
     if (row < RowCount()) InvalidateRow(row);
   }
 }
 
 void TProStringGrid::ClearColSelect() {
-  for (int col = 0; col < colSelect_.Count(); ++col) {
-    if (colSelect_.Items(col) == 0) continue;
-    colSelect_.SetItems(col, 0);
+  for (int col = 0; col < d_->colSelect_.Count(); ++col) {
+    if (d_->colSelect_.Items(col) == 0) continue;
+    d_->colSelect_.SetItems(col, 0);
     if (col < ColCount()) InvalidateCol(col);
   }
 }
 
 void TProStringGrid::RowSelectFromSelection(bool toggle) {
   const TGridRect selection = Selection();
-  for (int row = FixedRows(); row < RowCount() - fixedFooters_; ++row) {
+  for (int row = FixedRows(); row < RowCount() - d_->fixedFooters_; ++row) {
     const bool inside = row >= selection.Top && row <= selection.Bottom;
     if (inside || toggle) SetRowSelect(row, inside);
   }
@@ -285,14 +288,14 @@ void TProStringGrid::RowSelectFromSelection(bool toggle) {
 
 void TProStringGrid::ColSelectFromSelection(bool toggle) {
   const TGridRect selection = Selection();
-  for (int col = FixedCols(); col < ColCount() - fixedRightCols_; ++col) {
+  for (int col = FixedCols(); col < ColCount() - d_->fixedRightCols_; ++col) {
     const bool inside = col >= selection.Left && col <= selection.Right;
     if (inside || toggle) SetColSelect(col, inside);
   }
 }
 
 void TProStringGrid::SelectRows(int row, int count) {
-  if (mouseActions_.DisjunctRowSelect) {
+  if (d_->mouseActions_.DisjunctRowSelect) {
     for (int r = row; r < row + count && r < RowCount(); ++r) SetRowSelect(r, true);
     return;
   }

@@ -10,6 +10,7 @@
 #include "grid/gridlines.h"
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/rtfreader.h"
 #include "platform/ui/drawtext.h"
 
@@ -30,10 +31,10 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
   if (kind == kHtmlText) {
     THTMLDrawSettings settings;
     settings.MeasureOnly = true;
-    settings.WordWrap = wordWrap_;
-    settings.Images = gridImages_;
-    settings.PictureContainer = pictureContainer_;
-    settings.PictureCache = &pictureCache_;
+    settings.WordWrap = d_->wordWrap_;
+    settings.Images = d_->gridImages_;
+    settings.PictureContainer = d_->pictureContainer_;
+    settings.PictureCache = &d_->pictureCache_;
     THTMLDrawResult result;
     DrawHTMLText(canvas, text, platform::ui::Rect(0, 0, limitToColumn ? columnWidth : kUnlimited, kUnlimited),
                  settings, result);
@@ -43,19 +44,20 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
     QTextDocument& document = RichRenderer();
     document.setDefaultFont(canvas.Font.ToQFont());
     ReadRtf(text, document);
-    document.setTextWidth(limitToColumn ? std::max(columnWidth - 2 * textMargin_.X, 1) : -1);
+    document.setTextWidth(limitToColumn ? std::max(columnWidth - 2 * d_->textMargin_.X, 1) : -1);
     w = static_cast<int>(std::ceil(document.idealWidth()));
     h = static_cast<int>(std::ceil(document.size().height()));
   } else if (kind == kUnicodeText) {
-    const bool oneLine = !wordWrap_ && !multilineCells_;
-    TRect r = platform::ui::Rect(0, 0, limitToColumn ? std::max(columnWidth - 2 * textMargin_.X, 1) : kUnlimited, 0);
+    const bool oneLine = !d_->wordWrap_ && !d_->multilineCells_;
+    TRect r =
+        platform::ui::Rect(0, 0, limitToColumn ? std::max(columnWidth - 2 * d_->textMargin_.X, 1) : kUnlimited, 0);
     platform::ui::DrawText(canvas, UnicodeCellToText(text), r,
                            platform::ui::DT_CALCRECT | platform::ui::DT_NOPREFIX |
                                (oneLine ? platform::ui::DT_SINGLELINE : platform::ui::DT_WORDBREAK));
     w = r.Width();
     h = r.Height();
-  } else if (wordWrap_ && limitToColumn) {
-    TRect r = platform::ui::Rect(0, 0, std::max(columnWidth - 2 * textMargin_.X, 1), 0);
+  } else if (d_->wordWrap_ && limitToColumn) {
+    TRect r = platform::ui::Rect(0, 0, std::max(columnWidth - 2 * d_->textMargin_.X, 1), 0);
     platform::ui::DrawText(canvas, text, r,
                            platform::ui::DT_CALCRECT | platform::ui::DT_WORDBREAK | platform::ui::DT_EDITCONTROL |
                                platform::ui::DT_NOPREFIX);
@@ -63,7 +65,7 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
     h = r.Height();
   } else {
     int lines = 1;
-    if (!multilineCells_) {
+    if (!d_->multilineCells_) {
       w = canvas.TextWidth(text);
     } else {
       QString rest = text, line;
@@ -77,8 +79,8 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
   // The line the user is starting in the cell being edited counts already.
   if (EditorMode() && RealColIndex(Col()) == col && Row() == row && text.endsWith(QLatin1Char('\n')))
     h += canvas.TextHeight(QStringLiteral("gh"));
-  w += 2 * textMargin_.X;
-  h += 2 * textMargin_.Y;
+  w += 2 * d_->textMargin_.X;
+  h += 2 * d_->textMargin_.Y;
 
   int gw = 0, gh = 0;
   bool textShown = true;
@@ -88,15 +90,15 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
   if (!graphic) return {w, h};
   if (graphic->CellType == TCellType::ctRotated) {
     const TRotatedBox box = RotatedTextBox(canvas.TextWidth(text), canvas.TextHeight(text), graphic->CellAngle);
-    return {box.Width + 2 * textMargin_.X, box.Height + 2 * textMargin_.Y};
+    return {box.Width + 2 * d_->textMargin_.X, box.Height + 2 * d_->textMargin_.Y};
   }
-  if (hAlign == TCellHAlign::haFull) gw = columnWidth - 2 * textMargin_.X;
-  if (vAlign == TCellVAlign::vaFull) gh = RowHeights(row) - 2 * textMargin_.Y;
-  if (!textShown) return {gw + 2 * textMargin_.X, gh + 2 * textMargin_.Y};
+  if (hAlign == TCellHAlign::haFull) gw = columnWidth - 2 * d_->textMargin_.X;
+  if (vAlign == TCellVAlign::vaFull) gh = RowHeights(row) - 2 * d_->textMargin_.Y;
+  if (!textShown) return {gw + 2 * d_->textMargin_.X, gh + 2 * d_->textMargin_.Y};
   const bool besideText = hAlign == TCellHAlign::haBeforeText || hAlign == TCellHAlign::haAfterText;
   const bool aboveOrUnder = vAlign == TCellVAlign::vaAboveText || vAlign == TCellVAlign::vaUnderText;
-  return {besideText ? w + gw : std::max(w, gw + 2 * textMargin_.X),
-          aboveOrUnder ? h + gh : std::max(h, gh + 2 * textMargin_.Y)};
+  return {besideText ? w + gw : std::max(w, gw + 2 * d_->textMargin_.X),
+          aboveOrUnder ? h + gh : std::max(h, gh + 2 * d_->textMargin_.Y)};
 }
 
 TCellGraphic* TProStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height, bool& textShown,
@@ -107,8 +109,8 @@ TCellGraphic* TProStringGrid::GetCellGraphicSize(int col, int row, int& width, i
   if (!graphic) return nullptr;
   vAlign = graphic->CellVAlign;
   hAlign = graphic->CellHAlign;
-  const int imageWidth = gridImages_ ? gridImages_->Width() : 0;
-  const int imageHeight = gridImages_ ? gridImages_->Height() : 0;
+  const int imageWidth = d_->gridImages_ ? d_->gridImages_->Width() : 0;
+  const int imageHeight = d_->gridImages_ ? d_->gridImages_->Height() : 0;
   switch (graphic->CellType) {
     case TCellType::ctBitmap:
       width = graphic->Bitmap.width();
@@ -127,7 +129,7 @@ TCellGraphic* TProStringGrid::GetCellGraphicSize(int col, int row, int& width, i
     case TCellType::ctCheckBox:
     case TCellType::ctDataCheckBox:
     case TCellType::ctVirtCheckBox:
-      width = height = controlLook_.CheckSize();
+      width = height = d_->controlLook_.CheckSize();
       textShown = graphic->CellType == TCellType::ctCheckBox;
       break;
     case TCellType::ctRotated:

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grid/prostringgrid/cellpaint.h"
 #include "grid/griddraw.h"
+#include "grid/prostringgrid/cellpaint.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/themebinding.h"
 #include "platform/ui/frames.h"
 #include "platform/ui/resources.h"
@@ -71,8 +72,8 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
     CanEditCell(cell.realCol, cell.row, canEdit);
     return canEdit;
   };
-  const int imageWidth = gridImages_ ? gridImages_->Width() : 0;
-  const int imageHeight = gridImages_ ? gridImages_->Height() : 0;
+  const int imageWidth = d_->gridImages_ ? d_->gridImages_->Width() : 0;
+  const int imageHeight = d_->gridImages_ ? d_->gridImages_->Height() : 0;
 
   switch (graphic.CellType) {
     case TCellType::ctBitmap: {
@@ -84,34 +85,35 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
     }
     case TCellType::ctIcon: canvas.Draw(x, y, graphic.Icon); break;
     case TCellType::ctImageList:
-      if (gridImages_) gridImages_->Draw(canvas, x, y, graphic.CellIndex);
+      if (d_->gridImages_) d_->gridImages_->Draw(canvas, x, y, graphic.CellIndex);
       break;
     case TCellType::ctDataImage: {
       const int index = Cells(cell.realCol, cell.row).trimmed().toInt() + graphic.CellIndex;
-      if (gridImages_ && index < gridImages_->Count()) gridImages_->Draw(canvas, x, y, index);
+      if (d_->gridImages_ && index < d_->gridImages_->Count()) d_->gridImages_->Draw(canvas, x, y, index);
       break;
     }
     case TCellType::ctImages:
-      if (!gridImages_) break;
+      if (!d_->gridImages_) break;
       for (int i = 0; i < graphic.Images.Count(); ++i) {
-        gridImages_->Draw(canvas, x, y, graphic.Images.Items(i));
+        d_->gridImages_->Draw(canvas, x, y, graphic.Images.Items(i));
         if (graphic.CellBoolean) y += imageHeight;
         else x += imageWidth;
       }
       break;
     case TCellType::ctCheckBox:
-      DrawCheckGlyph(canvas, placed, graphic.CellBoolean, editable(), controlLook_.ControlStyle());
+      DrawCheckGlyph(canvas, placed, graphic.CellBoolean, editable(), d_->controlLook_.ControlStyle());
       break;
     case TCellType::ctDataCheckBox:
     case TCellType::ctVirtCheckBox: {
       const bool checked = Cells(cell.realCol, cell.row) == GetCheckTrue(cell.realCol, cell.row);
-      DrawCheckGlyph(canvas, placed, checked, editable(), controlLook_.ControlStyle());
+      DrawCheckGlyph(canvas, placed, checked, editable(), d_->controlLook_.ControlStyle());
       break;
     }
     case TCellType::ctRadio: {
       const int index =
           graphic.CellIndex >= 0 ? graphic.CellIndex : graphic.RadioItems.indexOf(Cells(cell.realCol, cell.row));
-      DrawRadioGroup(canvas, r, graphic.RadioItems, index, graphic.CellBoolean, editable(), controlLook_.ControlStyle());
+      DrawRadioGroup(canvas, r, graphic.RadioItems, index, graphic.CellBoolean, editable(),
+                     d_->controlLook_.ControlStyle());
       break;
     }
     case TCellType::ctRotated: DrawRotatedGraphic(canvas, cell, r); break;
@@ -130,11 +132,11 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
     case TCellType::ctFilePicture: graphic.FilePicture.Draw(canvas, placed); break;
     case TCellType::ctProgress: DrawProgressGraphic(canvas, cell, r); break;
     case TCellType::ctComment:
-      if (commentColor_ != platform::ui::clNone) {
+      if (d_->commentColor_ != platform::ui::clNone) {
         const platform::ui::TPen pen = canvas.Pen;
         const platform::ui::TBrush brush = canvas.Brush;
-        canvas.Pen = {commentColor_, 1};
-        canvas.Brush = {commentColor_, TBrushStyle::bsSolid};
+        canvas.Pen = {d_->commentColor_, 1};
+        canvas.Brush = {d_->commentColor_, TBrushStyle::bsSolid};
         canvas.Polygon({{r.Right - 1 - kCommentSize, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Top + kCommentSize}});
         canvas.Pen = pen;
         canvas.Brush = brush;
@@ -180,13 +182,14 @@ void TProStringGrid::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRe
     canvas.DrawTransparent(box.Left + (kNodeBoxSize - picture.width()) / 2,
                            box.Top + (kNodeBoxSize - picture.height()) / 2, picture);
   };
-  const TCellNodeType type = cellNode_.NodeType();
+  const TCellNodeType type = d_->cellNode_.NodeType();
   if (type == TCellNodeType::cnLeaf) {
     drawCentred(platform::ui::LoadBitmapResource(expanded ? QStringLiteral("PSGLEAFOPEN") : QStringLiteral("PSGLEAFCLOSE")));
     return;
   }
-  if (type == TCellNodeType::cnGlyph && !cellNode_.ExpandGlyph().isNull() && !cellNode_.ContractGlyph().isNull()) {
-    drawCentred(expanded ? cellNode_.ExpandGlyph() : cellNode_.ContractGlyph());
+  if (type == TCellNodeType::cnGlyph && !d_->cellNode_.ExpandGlyph().isNull() &&
+      !d_->cellNode_.ContractGlyph().isNull()) {
+    drawCentred(expanded ? d_->cellNode_.ExpandGlyph() : d_->cellNode_.ContractGlyph());
     return;
   }
   const platform::ui::TPen pen = canvas.Pen;
@@ -199,10 +202,10 @@ void TProStringGrid::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRe
   } else {
     const TBrushStyle style = canvas.Brush.Style;
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.Pen = {cellNode_.Color, 1};
+    canvas.Pen = {d_->cellNode_.Color, 1};
     canvas.Rectangle(box);
     canvas.Brush.Style = style;
-    canvas.Pen = {cellNode_.NodeColor, 1};
+    canvas.Pen = {d_->cellNode_.NodeColor, 1};
     const int middleY = box.Top + kNodeBoxSize / 2, middleX = box.Left + kNodeBoxSize / 2;
     canvas.MoveTo(box.Left + kNodeSignInset, middleY);
     canvas.LineTo(box.Right - kNodeSignInset, middleY);
@@ -250,13 +253,13 @@ void TProStringGrid::DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, c
   const TCellGraphic& graphic = *cell.graphic;
   const bool pushed = graphic.CellBoolean;
   TRect content = r;
-  const bool drawn = gridThemed_ && ThemedDrawing() &&
+  const bool drawn = d_->gridThemed_ && ThemedDrawing() &&
                      DrawThemedButtonPart(this, canvas, platform::theme::BP_PUSHBUTTON,
                                           pushed ? platform::theme::PBS_PRESSED : platform::theme::PBS_NORMAL, r);
   if (!drawn) {
     TRect frame = r;
     unsigned state = platform::ui::DFCS_BUTTONPUSH;
-    if (controlLook_.FlatButton()) state |= platform::ui::DFCS_FLAT;
+    if (d_->controlLook_.FlatButton()) state |= platform::ui::DFCS_FLAT;
     if (pushed) state |= platform::ui::DFCS_PUSHED;
     platform::ui::DrawFrameControl(canvas, frame, platform::ui::DFC_BUTTON, state);
   }

@@ -10,6 +10,7 @@
 #include "grid/floatformat.h"
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/rtfreader.h"
 #include "grid/rtfwriter.h"
 #include "platform/exception/exception.h"
@@ -34,14 +35,14 @@ void TProStringGrid::GetCurrentCellText(QString& text) { text = Cells(RealColInd
 
 void TProStringGrid::SetCurrentCellText(const QString& text) { SetCells(RealColIndex(Col()), Row(), text); }
 
-void TProStringGrid::RestoreEditText() { SetCells(RealColIndex(Col()), Row(), editOldText_); }
+void TProStringGrid::RestoreEditText() { SetCells(RealColIndex(Col()), Row(), d_->editOldText_); }
 
 // ---------------------------------------------------------------- shown, stored and copied text
 
 void TProStringGrid::FormatCellText(int col, int row, QString& text) {
   if (!OnGetFloatFormat) return;
   bool isFloat = NumberKind(text) < kNoNumber;
-  QString format = floatFormat_;
+  QString format = d_->floatFormat_;
   OnGetFloatFormat(this, col, row, isFloat, format);
   if (!isFloat || format.isEmpty()) return;
   bool ok = false;
@@ -60,7 +61,7 @@ QString TProStringGrid::StrippedCellText(int col, int row) { return StripHTML(Ce
 void TProStringGrid::SetStoredCell(int col, int row, const QString& text) { SetCellsRaw(col, row, text); }
 
 void TProStringGrid::GetCopyText(int col, int row, QString& text) {
-  if (copyDisplayedText_) {
+  if (d_->copyDisplayedText_) {
     text = Cells(col, row);
     FormatCellText(col, row, text);
   } else {
@@ -69,7 +70,7 @@ void TProStringGrid::GetCopyText(int col, int row, QString& text) {
   bool state = false;
   if (text.isEmpty() && GetCellType(col, row) == TCellType::ctCheckBox && CheckState(col, row, state))
     text = state ? GetCheckTrue(col, row) : GetCheckFalse(col, row);
-  if (!copyWithTags_) text = StripHTML(text);
+  if (!d_->copyWithTags_) text = StripHTML(text);
 }
 
 QString TProStringGrid::GetEditText(int col, int row) {
@@ -81,7 +82,7 @@ QString TProStringGrid::GetEditText(int col, int row) {
     editor->setAlignment(horizontal | (vAlign == TVAlignment::vtaCenter ? Qt::AlignVCenter : Qt::AlignTop));
   }
   QString text = TBaseGrid::GetEditText(RealColIndex(col), row);
-  if (!editWithTags_) text = StripHTML(text);
+  if (!d_->editWithTags_) text = StripHTML(text);
   return text;
 }
 
@@ -122,10 +123,10 @@ void TProStringGrid::RichToCell(QTextEdit& richEdit, QString& text) { text = Wri
 // ---------------------------------------------------------------- the end of an edit, buttons and keys
 
 void TProStringGrid::EditDone() {
-  if (!editPending_) return;
+  if (!d_->editPending_) return;
   HideEditor();
   SaveEditCell(Col(), Row());
-  editPending_ = false;
+  d_->editPending_ = false;
   SelectCell(Col(), Row());
 }
 
@@ -148,7 +149,7 @@ void TProStringGrid::KeyUp(int& key, TShiftState shift) {
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_Insert:
-    case Qt::Key_Delete: searchText_.clear(); break;
+    case Qt::Key_Delete: d_->searchText_.clear(); break;
     default: break;
   }
   TBaseGrid::KeyUp(key, shift);

@@ -7,12 +7,13 @@
 #include <QPainter>
 #include <QTextDocument>
 
-#include "grid/prostringgrid/cellpaint.h"
 #include "grid/celltext.h"
 #include "grid/griddraw.h"
 #include "grid/gridlines.h"
 #include "grid/gridstrings.h"
 #include "grid/htmltext.h"
+#include "grid/prostringgrid/cellpaint.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/rtfreader.h"
 
 namespace grid {
@@ -31,17 +32,17 @@ constexpr int kResizerSize = 4;
 }  // namespace
 
 QTextDocument& TProStringGrid::RichRenderer() {
-  if (!richRenderer_) {
-    richRenderer_ = std::make_unique<QTextDocument>();
-    richRenderer_->setDocumentMargin(0);
+  if (!d_->richRenderer_) {
+    d_->richRenderer_ = std::make_unique<QTextDocument>();
+    d_->richRenderer_->setDocumentMargin(0);
   }
-  return *richRenderer_;
+  return *d_->richRenderer_;
 }
 
 bool TProStringGrid::IsSortHeaderCell(int col, int row) {
-  if (!sortSettings_.Show || ColCount() <= 2 || FixedRows() < 1 || row != sortSettings_.Row()) return false;
-  if (col != sortSettings_.Column && sortIndexes_.FindIndex(col) < 0) return false;
-  return DisplayColIndex(col) >= FixedCols() || sortSettings_.FixedCols;
+  if (!d_->sortSettings_.Show || ColCount() <= 2 || FixedRows() < 1 || row != d_->sortSettings_.Row()) return false;
+  if (col != d_->sortSettings_.Column && d_->sortIndexes_.FindIndex(col) < 0) return false;
+  return DisplayColIndex(col) >= FixedCols() || d_->sortSettings_.FixedCols;
 }
 
 void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
@@ -54,11 +55,11 @@ void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
                            cell.row >= selection.Top && cell.row <= selection.Bottom;
   const bool selectedLook = (cell.state.Contains(gdSelected) || rowSelected) &&
                             (!cell.state.Contains(gdFocused) || Options().Contains(TGridOption::goDrawFocusSelected));
-  cell.urlColor = urlColor_;
-  if (selectedLook && showSelection_) {
-    if (selectionColor_ != platform::ui::clNone) canvas.Brush.Color = selectionColor_;
-    if (selectionTextColor_ != platform::ui::clNone) canvas.Font.Color = selectionTextColor_;
-    cell.urlColor = selectionTextColor_;
+  cell.urlColor = d_->urlColor_;
+  if (selectedLook && d_->showSelection_) {
+    if (d_->selectionColor_ != platform::ui::clNone) canvas.Brush.Color = d_->selectionColor_;
+    if (d_->selectionTextColor_ != platform::ui::clNone) canvas.Font.Color = d_->selectionTextColor_;
+    cell.urlColor = d_->selectionTextColor_;
     cell.drawnSelected = true;
   } else if (selectedLook && (!hasFocus() || (cell.graphic && IsCheckBoxKind(cell.graphic->CellType)))) {
     canvas.Brush.Color = Color();
@@ -71,30 +72,31 @@ void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
   if (TextKindOf(cell.text) == kFormulaText) cell.text = GetStoredCell(cell.realCol, cell.row);
   bool password = false;
   IsPasswordCell(cell.realCol, cell.row, password);
-  if (password) FillChars(cell.text, passwordChar_);
+  if (password) FillChars(cell.text, d_->passwordChar_);
 
   // 3. The background.
   DrawCellBackground(canvas, cell);
 
   // 4. Outside a new disjunct drag, a row (column) that is not flagged
   // keeps its own colours.
-  const bool unflagged = (mouseActions_.DisjunctRowSelect && !Flagged(rowSelect_, cell.row)) ||
-                         (mouseActions_.DisjunctColSelect && !Flagged(colSelect_, cell.col));
+  const bool unflagged = (d_->mouseActions_.DisjunctRowSelect && !Flagged(d_->rowSelect_, cell.row)) ||
+                         (d_->mouseActions_.DisjunctColSelect && !Flagged(d_->colSelect_, cell.col));
   if (!cell.fixed && unflagged && !NewDisjunctDrag()) {
     canvas.Brush.Color = Color();
     canvas.Font.Color = Font().Color;
-    cell.urlColor = urlColor_;
+    cell.urlColor = d_->urlColor_;
     GetCellColor(cell.realCol, cell.row, cell.state, canvas.Brush, canvas.Font);
   }
 
   // 5. The selection rectangle.
-  if (selectionRectangle_ && !cell.fixed && selection.Contains(cell.col, cell.row)) DrawSelectionRectangle(canvas, cell);
+  if (d_->selectionRectangle_ && !cell.fixed && selection.Contains(cell.col, cell.row))
+    DrawSelectionRectangle(canvas, cell);
 
   // 6. The text rectangle, less the room the graphic takes beside the text.
   TRect textRect = cell.rect;
-  textRect.Left += textMargin_.X;
-  textRect.Right -= textMargin_.X;
-  textRect.Top += textMargin_.Y;
+  textRect.Left += d_->textMargin_.X;
+  textRect.Right -= d_->textMargin_.X;
+  textRect.Top += d_->textMargin_.Y;
   if (cell.graphic && cell.textShown) {
     const bool sideways = cell.hAlign == taLeftJustify || cell.hAlign == taRightJustify;
     if (cell.graphicHAlign == TCellHAlign::haBeforeText && sideways) textRect.Left += cell.graphicWidth;
@@ -108,8 +110,8 @@ void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
 }
 
 void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
-  const QImage& picture = backGround_.Bitmap();
-  const TBackGroundCells cells = backGround_.Cells();
+  const QImage& picture = d_->backGround_.Bitmap();
+  const TBackGroundCells cells = d_->backGround_.Cells();
   const bool covered = cells == TBackGroundCells::bcAll ||
                        (cell.fixed ? cells == TBackGroundCells::bcFixed : cells == TBackGroundCells::bcNormal);
   if (picture.isNull() || !covered || cell.drawnSelected) {
@@ -119,8 +121,8 @@ void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
   QPainter& painter = canvas.Painter();
   painter.save();
   canvas.IntersectClipRect(cell.rect);
-  if (backGround_.Display() == TBackGroundDisplay::bdFixed) {
-    canvas.Draw(backGround_.Left(), backGround_.Top(), picture);
+  if (d_->backGround_.Display() == TBackGroundDisplay::bdFixed) {
+    canvas.Draw(d_->backGround_.Left(), d_->backGround_.Top(), picture);
   } else {
     // Tiles laid from the grid's origin, as if nothing were scrolled.
     const TRect whole = CellRectNoMerge(cell.col, cell.row);
@@ -151,7 +153,7 @@ void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& ce
   if (cell.row == selection.Top) line(r.Left, r.Top, r.Right, r.Top);
   if (bottomEdge) line(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
   canvas.Pen = saved;
-  if (selectionResizer_ && rightEdge && bottomEdge) {
+  if (d_->selectionResizer_ && rightEdge && bottomEdge) {
     const platform::ui::TBrush brush = canvas.Brush;
     canvas.Brush = {GridLineColor(), platform::ui::TBrushStyle::bsSolid};
     canvas.FillRect(platform::ui::Rect(r.Right - kResizerSize, r.Bottom - kResizerSize, r.Right, r.Bottom));
@@ -165,14 +167,15 @@ void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect text
       const bool sortHeader = IsSortHeaderCell(cell.realCol, cell.row);
       if (sortHeader) textRect.Right -= kSortGlyphOffset;
       THTMLDrawSettings settings;
-      settings.Images = gridImages_;
-      settings.PictureContainer = pictureContainer_;
-      settings.PictureCache = &pictureCache_;
+      settings.Images = d_->gridImages_;
+      settings.PictureContainer = d_->pictureContainer_;
+      settings.PictureCache = &d_->pictureCache_;
       settings.URLColor = cell.urlColor;
-      settings.WordWrap = wordWrap_;
+      settings.WordWrap = d_->wordWrap_;
       settings.Selected = cell.drawnSelected;
-      settings.BlinkOn = blinkOn_;
-      if (pressedHTMLButton_.cell == TGridCoord{cell.realCol, cell.row}) settings.PressedControl = pressedHTMLButton_.id;
+      settings.BlinkOn = d_->blinkOn_;
+      if (d_->pressedHTMLButton_.cell == TGridCoord{cell.realCol, cell.row})
+        settings.PressedControl = d_->pressedHTMLButton_.id;
       THTMLDrawResult result;
       DrawHTMLText(canvas, cell.text, textRect, settings, result);
       cell.textWidth = result.XSize + 2;
@@ -184,8 +187,8 @@ void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect text
       const QString wide = UnicodeCellToText(cell.text);
       unsigned flags = kHorzAlignFlags[static_cast<int>(cell.hAlign)] |
                        kVertAlignFlags[static_cast<int>(cell.vAlign)] | platform::ui::DT_NOPREFIX;
-      if (wordWrap_) flags |= platform::ui::DT_WORDBREAK;
-      else if (!multilineCells_) flags |= platform::ui::DT_SINGLELINE | platform::ui::DT_END_ELLIPSIS;
+      if (d_->wordWrap_) flags |= platform::ui::DT_WORDBREAK;
+      else if (!d_->multilineCells_) flags |= platform::ui::DT_SINGLELINE | platform::ui::DT_END_ELLIPSIS;
       if (cell.graphic) {
         TRect measured = textRect;
         platform::ui::DrawText(canvas, wide, measured, flags | platform::ui::DT_CALCRECT);
@@ -202,15 +205,15 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
   using namespace platform::ui;
   QString text = cell.text;
   unsigned flags = DT_EDITCONTROL;
-  if (LineCount(text, multilineCells_) == 1 && !wordWrap_) {
+  if (LineCount(text, d_->multilineCells_) == 1 && !d_->wordWrap_) {
     flags = DT_SINGLELINE;
-    if (enhTextSize_) flags |= DT_END_ELLIPSIS;
+    if (d_->enhTextSize_) flags |= DT_END_ELLIPSIS;
   }
   flags |= DT_NOPREFIX | DT_EXPANDTABS | kHorzAlignFlags[static_cast<int>(cell.hAlign)] |
-           kVertAlignFlags[static_cast<int>(cell.vAlign)] | WrapFlags(wordWrap_, multilineCells_);
+           kVertAlignFlags[static_cast<int>(cell.vAlign)] | WrapFlags(d_->wordWrap_, d_->multilineCells_);
 
   // The header of the sort column leaves room for the sort mark.
-  if (cell.row == 0 && cell.realCol == sortSettings_.Column && sortSettings_.Show) {
+  if (cell.row == 0 && cell.realCol == d_->sortSettings_.Column && d_->sortSettings_.Show) {
     if (cell.hAlign == taLeftJustify) textRect.Right -= kSortGlyphRoom;
     else textRect.Left += kSortGlyphRoom;
   }
@@ -218,10 +221,10 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
   if (sortHeader && cell.hAlign == taCenter) OffsetRect(textRect, kSortGlyphOffset, 0);
 
   const TFont saved = canvas.Font;
-  if (urlShow_ && IsURL(text)) {
+  if (d_->urlShow_ && IsURL(text)) {
     canvas.Font.Style.Include(TFontStyle::fsUnderline);
     canvas.Font.Color = cell.urlColor;
-    if (!urlFull_) StripURLProtocol(text);
+    if (!d_->urlFull_) StripURLProtocol(text);
   }
   int textWidth = 0;
   if (cell.graphic || sortHeader) {
@@ -250,9 +253,10 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
 }
 
 void TProStringGrid::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect) {
-  if (!(cell.drawnSelected && selectionColor_ == platform::ui::clNone) && !cell.gradient) canvas.FillRect(cell.rect);
+  if (!(cell.drawnSelected && d_->selectionColor_ == platform::ui::clNone) && !cell.gradient)
+    canvas.FillRect(cell.rect);
   TRect area = cell.rect;
-  platform::ui::InflateRect(area, -textMargin_.X, -textMargin_.Y);
+  platform::ui::InflateRect(area, -d_->textMargin_.X, -d_->textMargin_.Y);
   if (area.IsEmpty()) return;
   QTextDocument& document = RichRenderer();
   document.setDefaultFont(canvas.Font.ToQFont());
@@ -273,7 +277,7 @@ void TProStringGrid::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRe
 
 void TProStringGrid::DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth) {
   if (!IsSortHeaderCell(cell.realCol, cell.row)) return;
-  if (sortIndexes_.FindIndex(cell.realCol) >= 0 && !sortSettings_.IndexShow) return;
+  if (d_->sortIndexes_.FindIndex(cell.realCol) >= 0 && !d_->sortSettings_.IndexShow) return;
   const TRect& r = cell.rect;
   int x = r.Left + kSortGlyphInset;
   if (cell.hAlign == taLeftJustify) x = textRect.Left + textWidth + kSortGlyphOffset;

@@ -18,6 +18,7 @@
 #include "grid/gridlines.h"
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/messagebox.h"
 
 namespace grid {
@@ -323,9 +324,9 @@ void TProStringGrid::LoadCellsFromStream(int col, int row, const QByteArray& str
 
 void TProStringGrid::CopyToClipboard(const TGridRect& cells, bool selectedOnly) {
   // 1.-3. The texts, row by row, of the rows and columns copied.
-  copyOrigin_ = {cells.Left, cells.Top};
-  const bool rowFlags = mouseActions_.DisjunctRowSelect && selectedOnly && colSelect_.Count() == 0;
-  const bool colFlags = mouseActions_.DisjunctColSelect && selectedOnly;
+  d_->copyOrigin_ = {cells.Left, cells.Top};
+  const bool rowFlags = d_->mouseActions_.DisjunctRowSelect && selectedOnly && d_->colSelect_.Count() == 0;
+  const bool colFlags = d_->mouseActions_.DisjunctColSelect && selectedOnly;
   QStringList lines;
   for (int row = cells.Top; row <= cells.Bottom; ++row) {
     if (rowFlags && !RowSelect(row)) continue;
@@ -334,7 +335,7 @@ void TProStringGrid::CopyToClipboard(const TGridRect& cells, bool selectedOnly) 
       if (colFlags && !ColSelect(col)) continue;
       QString text;
       GetCopyText(RealColIndex(col), row, text);
-      if (!navigation_.CopyHTMLTagsToClipboard && text.contains(QLatin1String("</"))) text = StripHTML(text);
+      if (!d_->navigation_.CopyHTMLTagsToClipboard && text.contains(QLatin1String("</"))) text = StripHTML(text);
       texts.append(CopiedCellText(text));
     }
     lines.append(texts.join(QLatin1Char('\t')));
@@ -357,23 +358,23 @@ void TProStringGrid::CopyRTFToClipboard(int col, int row) {
 }
 
 void TProStringGrid::CutToClipboard() {
-  cutting_ = true;
+  d_->cutting_ = true;
   const TGridRect sel = Selection();
   CopyToClipboard(sel, true);
-  if (mouseActions_.DisjunctRowSelect) {
+  if (d_->mouseActions_.DisjunctRowSelect) {
     for (int row = FixedRows(); row < RowCount(); ++row)
       if (RowSelect(row)) ClearRows(row, 1);
-  } else if (mouseActions_.DisjunctColSelect) {
+  } else if (d_->mouseActions_.DisjunctColSelect) {
     for (int col = FixedCols(); col < ColCount(); ++col)
       if (ColSelect(col)) ClearCols(col, 1);
   } else {
     for (int row = sel.Top; row <= sel.Bottom; ++row)
       for (int col = sel.Left; col <= sel.Right; ++col)
-        if (navigation_.AllowClipboardAlways || !IsFixedArea(RealColIndex(col), row)) SetDisplayCell(col, row, {});
-    if (navigation_.AllowFmtClipboard) FreeCellProperties(sel.Left, sel.Top, sel.Right, sel.Bottom);
+        if (d_->navigation_.AllowClipboardAlways || !IsFixedArea(RealColIndex(col), row)) SetDisplayCell(col, row, {});
+    if (d_->navigation_.AllowFmtClipboard) FreeCellProperties(sel.Left, sel.Top, sel.Right, sel.Bottom);
   }
   CellsChanged(sel);
-  cutting_ = false;
+  d_->cutting_ = false;
 }
 
 // ---------------------------------------------------------------- paste
@@ -381,7 +382,7 @@ void TProStringGrid::CutToClipboard() {
 int TProStringGrid::PasteFromClipboard(int col, int row) {
   const QMimeData* data = QApplication::clipboard()->mimeData();
   if (!data) return 0;
-  if (navigation_.AllowFmtClipboard && data->hasFormat(CellsMimeType())) {
+  if (d_->navigation_.AllowFmtClipboard && data->hasFormat(CellsMimeType())) {
     const QByteArray stream = data->data(CellsMimeType());
     // The block's size and writer, read before the cells.
     CellStreamReader head(stream);
@@ -394,11 +395,11 @@ int TProStringGrid::PasteFromClipboard(int col, int row) {
     const bool sameGrid = head.Text() == StreamId();
     LoadCellsFromStream(col, row, stream);
     const TGridRect pasted{col, row, col + cols - 1, row + rows - 1};
-    PasteNotify(sameGrid ? std::optional<TGridCoord>(copyOrigin_) : std::nullopt, pasted, cutting_);
+    PasteNotify(sameGrid ? std::optional<TGridCoord>(d_->copyOrigin_) : std::nullopt, pasted, d_->cutting_);
     CellsChanged(pasted);
     return cols * rows;
   }
-  if (navigation_.AllowRTFClipboard && data->hasFormat(QStringLiteral("text/rtf"))) {
+  if (d_->navigation_.AllowRTFClipboard && data->hasFormat(QStringLiteral("text/rtf"))) {
     if (!IsFixedArea(RealColIndex(col), row)) SetDisplayCell(col, row, QString::fromLatin1(data->data("text/rtf")));
     return 0;
   }
@@ -414,32 +415,32 @@ TPoint TProStringGrid::TextSize(const QString& text, bool quotedLineBreaks) {
 }
 
 int TProStringGrid::PasteText(int col, int row, const QString& text) {
-  const bool mayWrite = Options().Contains(TGridOption::goEditing) || navigation_.AllowClipboardAlways ||
-                        mouseActions_.RangeSelectAndEdit;
+  const bool mayWrite = Options().Contains(TGridOption::goEditing) || d_->navigation_.AllowClipboardAlways ||
+                        d_->mouseActions_.RangeSelectAndEdit;
   if (col < 0 || row < 0 || !mayWrite) return 0;
   // 1. Lines at CR (or at LF in text without CR), fields at TAB. A quoted
   // cell of several lines copied alone holds LFs but no CR: its LFs stay
   // in the field.
-  const QStringList lines = quoteMultiLineCells_ ? SplitPastedLines(text) : SplitCSVLines(text);
+  const QStringList lines = d_->quoteMultiLineCells_ ? SplitPastedLines(text) : SplitCSVLines(text);
   int written = 0;
   TGridRect rect{col, row, col, row};
   int r = row;
   for (int i = 0; i < lines.size(); ++i) {
     if (r >= RowCount()) {
-      if (!navigation_.AllowClipboardRowGrow) break;
+      if (!d_->navigation_.AllowClipboardRowGrow) break;
       SetRowCount(r + 1);
     }
     int c = col;
     for (QString field : lines[i].split(QLatin1Char('\t'))) {
       // 2. A quoted multi-line field.
-      if (quoteMultiLineCells_ && field.contains(QLatin1Char('"'))) {
+      if (d_->quoteMultiLineCells_ && field.contains(QLatin1Char('"'))) {
         if (field.startsWith(QLatin1Char('"'))) field.remove(0, 1);
         if (field.endsWith(QLatin1Char('"'))) field.chop(1);
         LFToCRLF(field);
       }
       // 3. A field past the last column grows the grid or is dropped.
-      if (c >= ColCount() && navigation_.AllowClipboardColGrow) SetColCount(c + 1);
-      if (c < ColCount() && (navigation_.AllowClipboardAlways || !IsFixedArea(RealColIndex(c), r))) {
+      if (c >= ColCount() && d_->navigation_.AllowClipboardColGrow) SetColCount(c + 1);
+      if (c < ColCount() && (d_->navigation_.AllowClipboardAlways || !IsFixedArea(RealColIndex(c), r))) {
         bool allow = true;
         if (OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, c, r, field, allow);
         if (allow) {
@@ -454,7 +455,7 @@ int TProStringGrid::PasteText(int col, int row, const QString& text) {
     ++r;
   }
   // 5.
-  PasteNotify(std::nullopt, rect, cutting_);
+  PasteNotify(std::nullopt, rect, d_->cutting_);
   CellsChanged(rect);
   return written;
 }
@@ -475,7 +476,7 @@ void TProStringGrid::PasteIntoSelection() {
 
 void TProStringGrid::SmartFill(const TGridRect& sel, int pasted) {
   const bool larger = sel.Right > sel.Left || sel.Bottom > sel.Top;
-  if (!navigation_.AllowSmartClipboard || !larger || pasted < 1) return;
+  if (!d_->navigation_.AllowSmartClipboard || !larger || pasted < 1) return;
   if (pasted == 1) {
     // One value fills the selection.
     const QString value = Cells(RealColIndex(sel.Left), sel.Top);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -28,7 +29,7 @@ void TProStringGrid::MoveRealColumn(int from, int to) {
   MoveColumnCells(from, to);
   // Rows out of the grid keep their cells by real column too: when they
   // come back, their cells must stand in the columns' new places.
-  for (TGridItem& item : hiddenRows_) {
+  for (TGridItem& item : d_->hiddenRows_) {
     MoveEntry(item.Items, from, to);
     MoveEntry(item.Objects, from, to);
   }
@@ -37,7 +38,7 @@ void TProStringGrid::MoveRealColumn(int from, int to) {
 void TProStringGrid::MoveColumnData(int fromIndex, int toIndex) {
   const int from = RealColIndex(fromIndex), to = RealColIndex(toIndex);
   MoveRealColumn(from, to);
-  if (enhRowColMove_) return;
+  if (d_->enhRowColMove_) return;
   // Each hidden column between the two slid one place towards `from`; it
   // goes back, the one nearest `to` first, so that the hidden columns keep
   // their real indexes (the owner reads them there) and the shown columns
@@ -52,7 +53,7 @@ int TProStringGrid::ColumnAfterMove(int col, int fromIndex, int toIndex) const {
   if (col < std::min(from, to) || col > std::max(from, to)) return col;
   if (col == from) return to;
   const int shift = from < to ? -1 : 1;
-  if (enhRowColMove_) return col + shift;
+  if (d_->enhRowColMove_) return col + shift;
   if (IsColumnHidden(col)) return col;
   return RealColIndex(DisplayColIndex(col) + shift);
 }
@@ -61,7 +62,7 @@ void TProStringGrid::MoveHiddenFlags(int from, int to) {
   // Both ends are shown columns: the flags between slide one place towards
   // `from` and `to` takes the cleared flag of the moved column.
   auto setFlag = [&](int col, bool hidden) {
-    if (col < kMaxHiddenCols) hiddenCols_.hidden[static_cast<std::size_t>(col)] = hidden;
+    if (col < Private::kMaxHiddenCols) d_->hiddenCols_.hidden[static_cast<std::size_t>(col)] = hidden;
   };
   const int step = from < to ? 1 : -1;
   for (int col = from; col != to; col += step) setFlag(col, IsColumnHidden(col + step));
@@ -72,21 +73,21 @@ void TProStringGrid::ColumnMoved(int fromIndex, int toIndex) {
   // The selection flag goes with its column. The flags grow on demand, so a
   // list that ends before both columns has nothing to move, and one that
   // ends between them grows by cleared flags first.
-  if (colSelect_.Count() > std::min(fromIndex, toIndex)) {
-    while (colSelect_.Count() <= std::max(fromIndex, toIndex)) colSelect_.Add(0);
-    colSelect_.Move(fromIndex, toIndex);
+  if (d_->colSelect_.Count() > std::min(fromIndex, toIndex)) {
+    while (d_->colSelect_.Count() <= std::max(fromIndex, toIndex)) d_->colSelect_.Add(0);
+    d_->colSelect_.Move(fromIndex, toIndex);
   }
   TBaseGrid::ColumnMoved(fromIndex, toIndex);
-  sortSettings_.Column = ColumnAfterMove(sortSettings_.Column, fromIndex, toIndex);
-  for (int i = 0; i < sortIndexes_.Count(); ++i) {
-    const int item = sortIndexes_.Items(i);
+  d_->sortSettings_.Column = ColumnAfterMove(d_->sortSettings_.Column, fromIndex, toIndex);
+  for (int i = 0; i < d_->sortIndexes_.Count(); ++i) {
+    const int item = d_->sortIndexes_.Items(i);
     const int moved = ColumnAfterMove(TSortIndexList::Column(item), fromIndex, toIndex);
     const auto bits = static_cast<unsigned>(moved) | (static_cast<unsigned>(item) & TSortIndexList::kDescendingBit);
-    if (moved != TSortIndexList::Column(item)) sortIndexes_.SetItems(i, static_cast<int>(bits));
+    if (moved != TSortIndexList::Column(item)) d_->sortIndexes_.SetItems(i, static_cast<int>(bits));
   }
   // The flags change last: until then the display columns map to the real
   // columns as they did when the move began.
-  if (enhRowColMove_) MoveHiddenFlags(RealColIndex(fromIndex), RealColIndex(toIndex));
+  if (d_->enhRowColMove_) MoveHiddenFlags(RealColIndex(fromIndex), RealColIndex(toIndex));
 }
 
 }  // namespace grid

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ini/inifile.h"
 #include "platform/ini/registrykey.h"
 
@@ -30,34 +31,34 @@ int Scaled(int size, int newTotal, int oldTotal) {
 // ---------------------------------------------------------------- persistence
 
 int TProStringGrid::SaveColumnSizes() {
-  if (columnSize_.Key.isEmpty() || columnSize_.Section.isEmpty()) return 0;
-  const std::string section = columnSize_.Section.toStdString();
+  if (d_->columnSize_.Key.isEmpty() || d_->columnSize_.Section.isEmpty()) return 0;
+  const std::string section = d_->columnSize_.Section.toStdString();
   int firstError = 0;
   auto keep = [&](int error) {
     if (firstError == 0) firstError = error;
   };
-  if (columnSize_.Location == TColumnSizeLocation::clIniFile) {
-    platform::IniFile file(ColumnSizeIniPath(columnSize_.Key));
+  if (d_->columnSize_.Location == TColumnSizeLocation::clIniFile) {
+    platform::IniFile file(ColumnSizeIniPath(d_->columnSize_.Key));
     for (int col = 0; col < ColCount(); ++col) keep(file.WriteInteger(section, ColumnValueName(col), ColWidths(col)));
   } else {
-    platform::RegistryKey key(columnSize_.Key.toStdString() + "\\" + section);
+    platform::RegistryKey key(d_->columnSize_.Key.toStdString() + "\\" + section);
     for (int col = 0; col < ColCount(); ++col) keep(key.WriteInteger(ColumnValueName(col), ColWidths(col)));
   }
   return firstError;
 }
 
 void TProStringGrid::LoadColumnSizes() {
-  if (columnSize_.Key.isEmpty() || columnSize_.Section.isEmpty()) return;
-  const std::string section = columnSize_.Section.toStdString();
+  if (d_->columnSize_.Key.isEmpty() || d_->columnSize_.Section.isEmpty()) return;
+  const std::string section = d_->columnSize_.Section.toStdString();
   auto apply = [&](int col, int width) {
     if (width != ColWidths(col)) SetColWidths(col, width);
   };
-  if (columnSize_.Location == TColumnSizeLocation::clIniFile) {
-    const platform::IniFile file(ColumnSizeIniPath(columnSize_.Key));
+  if (d_->columnSize_.Location == TColumnSizeLocation::clIniFile) {
+    const platform::IniFile file(ColumnSizeIniPath(d_->columnSize_.Key));
     for (int col = 0; col < ColCount(); ++col)
       apply(col, file.ReadInteger(section, ColumnValueName(col), DefaultColWidth()));
   } else {
-    const platform::RegistryKey key(columnSize_.Key.toStdString() + "\\" + section);
+    const platform::RegistryKey key(d_->columnSize_.Key.toStdString() + "\\" + section);
     for (int col = 0; col < ColCount(); ++col) {
       const std::string text = key.ReadString(ColumnValueName(col));
       int width = DefaultColWidth();
@@ -71,35 +72,35 @@ void TProStringGrid::LoadColumnSizes() {
 // ---------------------------------------------------------------- sizing
 
 void TProStringGrid::RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
-  sizingCol_ = sizingRow_ = -1;
+  d_->sizingCol_ = d_->sizingRow_ = -1;
   if (button != platform::ui::TMouseButton::mbLeft || shift.Contains(platform::ui::TShiftStateItem::ssDouble)) return;
   platform::ui::TGridState state = platform::ui::TGridState::gsNormal;
   int index = -1, position = 0, offset = 0;
   CalcSizingState(x, y, state, index, position, offset);
   if (state == platform::ui::TGridState::gsColSizing && index >= 0) {
-    sizingCol_ = index;
-    sizingColWidth_ = ColWidths(index);
+    d_->sizingCol_ = index;
+    d_->sizingColWidth_ = ColWidths(index);
   } else if (state == platform::ui::TGridState::gsRowSizing && index >= 0) {
-    sizingRow_ = index;
-    sizingRowHeight_ = RowHeights(index);
+    d_->sizingRow_ = index;
+    d_->sizingRowHeight_ = RowHeights(index);
   }
 }
 
 void TProStringGrid::ColWidthsChanged() {
   // Taken first: the widths set below come back here.
-  const int col = sizingCol_;
-  sizingCol_ = -1;
-  if (stretched_ && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
+  const int col = d_->sizingCol_;
+  d_->sizingCol_ = -1;
+  if (d_->stretched_ && d_->columnSize_.StretchColumn < ColCount()) StretchColumn(d_->columnSize_.StretchColumn);
   TBaseGrid::ColWidthsChanged();
-  FinishSizing(true, col, sizingColWidth_);
+  FinishSizing(true, col, d_->sizingColWidth_);
 }
 
 void TProStringGrid::RowHeightsChanged() {
-  const int row = sizingRow_;
-  sizingRow_ = -1;
-  if (stretched_ && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
+  const int row = d_->sizingRow_;
+  d_->sizingRow_ = -1;
+  if (d_->stretched_ && d_->columnSize_.StretchColumn < ColCount()) StretchColumn(d_->columnSize_.StretchColumn);
   TBaseGrid::RowHeightsChanged();
-  FinishSizing(false, row, sizingRowHeight_);
+  FinishSizing(false, row, d_->sizingRowHeight_);
 }
 
 void TProStringGrid::FinishSizing(bool columns, int index, int oldSize) {
@@ -110,7 +111,7 @@ void TProStringGrid::FinishSizing(bool columns, int index, int oldSize) {
   };
   if (index >= 0 && index < (columns ? ColCount() : RowCount())) {
     // Sizing one data column (row) with the all-sizing switch scales the others alike.
-    const bool all = columns ? mouseActions_.AllColumnSize : mouseActions_.AllRowSize;
+    const bool all = columns ? d_->mouseActions_.AllColumnSize : d_->mouseActions_.AllRowSize;
     if (all && oldSize > 0) {
       const int newSize = size(index);
       for (int i = columns ? FixedCols() : FixedRows(); i < (columns ? ColCount() : RowCount()); ++i)
@@ -123,7 +124,7 @@ void TProStringGrid::FinishSizing(bool columns, int index, int oldSize) {
     else UpdateRowSize(index, value);
     if (value != size(index)) setSize(index, value);
   }
-  footerPanel_->update();
+  d_->footerPanel_->update();
   if (IsCheckBoxKind(GetCellType(RealColIndex(Col()), Row()))) RepaintCell(Col(), Row());
 }
 
@@ -131,20 +132,21 @@ void TProStringGrid::SizeChanged(int oldColCount, int oldRowCount) {
   TBaseGrid::SizeChanged(oldColCount, oldRowCount);
   DropEditorOutsideGrid();
   if (!parentWidget()) return;
-  if (columnSize_.Stretch() && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
+  if (d_->columnSize_.Stretch() && d_->columnSize_.StretchColumn < ColCount())
+    StretchColumn(d_->columnSize_.StretchColumn);
   UpdateFlatScrollBars();
   if (FixedFooters() > 0 || FixedRightCols() > 0) Invalidate();
 }
 
 void TProStringGrid::FollowWidthChange() {
   const int newWidth = width();
-  if (columnSize_.Stretch()) {
-    if (columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
-  } else if (columnSize_.SynchWithGrid && previousWidth_ > 0 && newWidth != previousWidth_) {
+  if (d_->columnSize_.Stretch()) {
+    if (d_->columnSize_.StretchColumn < ColCount()) StretchColumn(d_->columnSize_.StretchColumn);
+  } else if (d_->columnSize_.SynchWithGrid && d_->previousWidth_ > 0 && newWidth != d_->previousWidth_) {
     HideEditor();
-    for (int col = 0; col < ColCount(); ++col) SetColWidths(col, Scaled(ColWidths(col), newWidth, previousWidth_));
+    for (int col = 0; col < ColCount(); ++col) SetColWidths(col, Scaled(ColWidths(col), newWidth, d_->previousWidth_));
   }
-  previousWidth_ = newWidth;
+  d_->previousWidth_ = newWidth;
   UpdateFlatScrollBars();
 }
 

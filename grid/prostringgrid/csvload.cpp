@@ -7,6 +7,7 @@
 #include "grid/griderror.h"
 #include "grid/gridlines.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/rtfreader.h"
 
 namespace grid {
@@ -19,8 +20,8 @@ constexpr int kRowChunk = 1000;
 
 void TProStringGrid::LoadFromCSV(const QString& name, bool append) {
   // 1. Where the file goes; nothing changes before the file is read.
-  const int startCol = fixedCellsInFiles_ ? 0 : FixedCols();
-  int row = fixedCellsInFiles_ ? 0 : FixedRows();
+  const int startCol = d_->fixedCellsInFiles_ ? 0 : FixedCols();
+  int row = d_->fixedCellsInFiles_ ? 0 : FixedRows();
   QFile file(name);
   if (!file.open(QIODevice::ReadOnly)) throw EProGridError(("Cannot open file " + name).toStdString());
   const QStringList lines = SplitCSVLines(DecodeCSVText(file.readAll()));
@@ -28,7 +29,7 @@ void TProStringGrid::LoadFromCSV(const QString& name, bool append) {
 
   // 2. Appending goes after the last row, a floating footer's row set aside.
   QStringList footerRow;
-  const bool footerSetAside = append && floatingFooter_.Visible() && RowCount() > 0;
+  const bool footerSetAside = append && d_->floatingFooter_.Visible() && RowCount() > 0;
   if (append) {
     row = RowCount();
     if (footerSetAside) {
@@ -39,22 +40,22 @@ void TProStringGrid::LoadFromCSV(const QString& name, bool append) {
   }
 
   // 3. The delimiter, for this load only.
-  const QChar delimiter = delimiter_.isNull() ? DetectCSVDelimiter(lines.value(0), lines.value(1)) : delimiter_;
+  const QChar delimiter = d_->delimiter_.isNull() ? DetectCSVDelimiter(lines.value(0), lines.value(1)) : d_->delimiter_;
 
   // 4. With a progress event the rows are made for the whole file first.
   const int lineCount = static_cast<int>(lines.size());
-  if (OnFileProgress) SetRowCount(append ? RowCount() + lineCount : row + lineCount + fixedFooters_);
+  if (OnFileProgress) SetRowCount(append ? RowCount() + lineCount : row + lineCount + d_->fixedFooters_);
 
   // 5.-7. One row per line, empty lines included.
   int lastWritten = row - 1;
   int lastPercent = -1;
   for (int i = 0; i < lineCount; ++i) {
     QString line = lines[i];
-    if (oemConvert_) OemToAnsiText(line);
-    if (RowCount() - fixedFooters_ <= row) SetRowCount(row + kRowChunk);
+    if (d_->oemConvert_) OemToAnsiText(line);
+    if (RowCount() - d_->fixedFooters_ <= row) SetRowCount(row + kRowChunk);
     int col = startCol;
     for (QString& field : SplitCSVFields(line, delimiter)) {
-      if (tildeLineBreaks_) TildeToCRLF(field);
+      if (d_->tildeLineBreaks_) TildeToCRLF(field);
       else LFToCRLF(field);
       SetStoredCell(col, row, field);
       ++col;
@@ -69,7 +70,7 @@ void TProStringGrid::LoadFromCSV(const QString& name, bool append) {
   }
 
   // 8. The rows the file filled, the footer row back last.
-  SetRowCount(lastWritten + 1 + fixedFooters_);
+  SetRowCount(lastWritten + 1 + d_->fixedFooters_);
   if (footerSetAside) {
     const int last = RowCount() - 1;
     for (int col = 0; col < footerRow.size(); ++col) SetStoredCell(col, last, footerRow[col]);
@@ -81,18 +82,18 @@ void TProStringGrid::LoadFromCSV(const QString& name, bool append) {
 
 QString TProStringGrid::CopiedCellText(const QString& text) {
   QString result = text.contains(QLatin1String("{\\")) ? RtfToPlainText(text) : text;
-  if (quoteMultiLineCells_ && LineCount(result, multilineCells_) >= 2) CSVQuote(result);
+  if (d_->quoteMultiLineCells_ && LineCount(result, d_->multilineCells_) >= 2) CSVQuote(result);
   return result;
 }
 
 QString TProStringGrid::SelectionAsText() {
   TGridRect sel = Selection();
-  if (Options().Contains(platform::ui::TGridOption::goRowSelect) && dragDropSettings_.OleEntireRows) {
+  if (Options().Contains(platform::ui::TGridOption::goRowSelect) && d_->dragDropSettings_.OleEntireRows) {
     sel.Left = 0;
     sel.Right = ColCount() - 1;
   }
   QList<int> rows;
-  if (mouseActions_.DisjunctRowSelect) {
+  if (d_->mouseActions_.DisjunctRowSelect) {
     for (int row = FixedRows(); row < RowCount(); ++row)
       if (RowSelect(row)) rows.append(row);
   } else {

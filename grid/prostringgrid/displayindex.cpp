@@ -7,6 +7,7 @@
 
 #include "grid/griderror.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -17,17 +18,17 @@ bool IdxBefore(const TGridItem& item, int row) { return item.Idx < row; }
 
 }  // namespace
 
-int TProStringGrid::HiddenColCount() { return hiddenCols_.count; }
+int TProStringGrid::HiddenColCount() { return d_->hiddenCols_.count; }
 
 bool TProStringGrid::IsColumnHidden(int col) const {
-  return col >= 0 && col < kMaxHiddenCols && hiddenCols_.hidden[static_cast<std::size_t>(col)];
+  return col >= 0 && col < Private::kMaxHiddenCols && d_->hiddenCols_.hidden[static_cast<std::size_t>(col)];
 }
 
 int TProStringGrid::RealColIndex(int col) const {
-  if (hiddenCols_.count == 0 || col >= kMaxHiddenCols) return col;
+  if (d_->hiddenCols_.count == 0 || col >= Private::kMaxHiddenCols) return col;
   int visible = 0;
-  for (int real = 0; real < kMaxHiddenCols; ++real) {
-    if (hiddenCols_.hidden[static_cast<std::size_t>(real)]) continue;
+  for (int real = 0; real < Private::kMaxHiddenCols; ++real) {
+    if (d_->hiddenCols_.hidden[static_cast<std::size_t>(real)]) continue;
     if (visible == col) return real;
     ++visible;
   }
@@ -37,8 +38,8 @@ int TProStringGrid::RealColIndex(int col) const {
 }
 
 int TProStringGrid::DisplayColIndex(int col) const {
-  const int limit = std::clamp(col, 0, kMaxHiddenCols);
-  const auto first = hiddenCols_.hidden.begin();
+  const int limit = std::clamp(col, 0, Private::kMaxHiddenCols);
+  const auto first = d_->hiddenCols_.hidden.begin();
   return col - static_cast<int>(std::count(first, first + limit, true));
 }
 
@@ -47,7 +48,7 @@ int TProStringGrid::RealRowIndex(int row) {
   // The store is sorted, so each hidden row at or before the real index
   // found so far pushes it one further.
   int real = row;
-  for (const TGridItem& item : hiddenRows_) {
+  for (const TGridItem& item : d_->hiddenRows_) {
     if (item.Idx > real) break;
     ++real;
   }
@@ -55,25 +56,25 @@ int TProStringGrid::RealRowIndex(int row) {
 }
 
 int TProStringGrid::DisplayRowIndex(int row) {
-  const auto before = std::lower_bound(hiddenRows_.begin(), hiddenRows_.end(), row, IdxBefore);
-  return row - static_cast<int>(before - hiddenRows_.begin());
+  const auto before = std::lower_bound(d_->hiddenRows_.begin(), d_->hiddenRows_.end(), row, IdxBefore);
+  return row - static_cast<int>(before - d_->hiddenRows_.begin());
 }
 
 bool TProStringGrid::IsRowHidden(int row) const {
-  const auto at = std::lower_bound(hiddenRows_.begin(), hiddenRows_.end(), row, IdxBefore);
-  return at != hiddenRows_.end() && at->Idx == row;
+  const auto at = std::lower_bound(d_->hiddenRows_.begin(), d_->hiddenRows_.end(), row, IdxBefore);
+  return at != d_->hiddenRows_.end() && at->Idx == row;
 }
 
 void TProStringGrid::HideColumns(int fromCol, int toCol) {
   HideEditor();
-  for (int col = std::max(fromCol, 0); col <= toCol && col < kMaxHiddenCols; ++col) {
-    if (hiddenCols_.hidden[static_cast<std::size_t>(col)]) continue;
-    if (col >= ColCount() + hiddenCols_.count || ColCount() < 2) break;
+  for (int col = std::max(fromCol, 0); col <= toCol && col < Private::kMaxHiddenCols; ++col) {
+    if (d_->hiddenCols_.hidden[static_cast<std::size_t>(col)]) continue;
+    if (col >= ColCount() + d_->hiddenCols_.count || ColCount() < 2) break;
     // The display widths after the column close the gap it leaves.
     const int display = DisplayColIndex(col);
     for (int c = display; c < ColCount() - 1; ++c) SetColWidths(c, ColWidths(c + 1));
-    ++hiddenCols_.count;
-    hiddenCols_.hidden[static_cast<std::size_t>(col)] = true;
+    ++d_->hiddenCols_.count;
+    d_->hiddenCols_.hidden[static_cast<std::size_t>(col)] = true;
     SetColCount(ColCount() - 1);
   }
   Invalidate();

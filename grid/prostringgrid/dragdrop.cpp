@@ -3,6 +3,7 @@
 #include <QMimeData>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/eventexception.h"
 
 namespace grid {
@@ -16,19 +17,19 @@ platform::ui::TPoint PointOf(const QDropEvent* e) {
 }  // namespace
 
 bool TProStringGrid::TakesDrag(const QMimeData* data) {
-  if (!dragDropSettings_.OleDropTarget || !data) return false;
-  dropTarget_.AcceptText = dragDropSettings_.OleAcceptText;
-  dropTarget_.AcceptFiles = dragDropSettings_.OleAcceptFiles;
-  dropTarget_.AcceptRTF = dragDropSettings_.OleDropRTF;
-  dropTarget_.ColumnDrag = data->hasFormat(GridColumnMimeType());
-  return dropTarget_.Accepts(*data);
+  if (!d_->dragDropSettings_.OleDropTarget || !data) return false;
+  d_->dropTarget_.AcceptText = d_->dragDropSettings_.OleAcceptText;
+  d_->dropTarget_.AcceptFiles = d_->dragDropSettings_.OleAcceptFiles;
+  d_->dropTarget_.AcceptRTF = d_->dragDropSettings_.OleDropRTF;
+  d_->dropTarget_.ColumnDrag = data->hasFormat(GridColumnMimeType());
+  return d_->dropTarget_.Accepts(*data);
 }
 
 void TProStringGrid::dragEnterEvent(QDragEnterEvent* e) {
   e->ignore();
   platform::ui::GuardEventHandler([&] {
     if (!TakesDrag(e->mimeData())) return;
-    dropTarget_.DragMouseEnter();
+    d_->dropTarget_.DragMouseEnter();
     e->setDropAction(DropEffect(e->modifiers()));
     e->accept();
   });
@@ -39,7 +40,7 @@ void TProStringGrid::dragMoveEvent(QDragMoveEvent* e) {
   platform::ui::GuardEventHandler([&] {
     bool accept = TakesDrag(e->mimeData());
     if (accept)
-      dropTarget_.DragMouseMove(PointOf(e), accept, platform::ui::ShiftStateOf(e->modifiers(), e->buttons()));
+      d_->dropTarget_.DragMouseMove(PointOf(e), accept, platform::ui::ShiftStateOf(e->modifiers(), e->buttons()));
     if (!accept) return;
     e->setDropAction(DropEffect(e->modifiers()));
     e->accept();
@@ -47,7 +48,7 @@ void TProStringGrid::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void TProStringGrid::dragLeaveEvent(QDragLeaveEvent*) {
-  platform::ui::GuardEventHandler([&] { dropTarget_.DragMouseLeave(); });
+  platform::ui::GuardEventHandler([&] { d_->dropTarget_.DragMouseLeave(); });
 }
 
 void TProStringGrid::dropEvent(QDropEvent* e) {
@@ -56,7 +57,7 @@ void TProStringGrid::dropEvent(QDropEvent* e) {
     if (!TakesDrag(e->mimeData())) return;
     e->setDropAction(DropEffect(e->modifiers()));
     e->accept();
-    dropTarget_.Drop(PointOf(e), *e->mimeData());
+    d_->dropTarget_.Drop(PointOf(e), *e->mimeData());
   });
 }
 

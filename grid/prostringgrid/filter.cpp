@@ -5,11 +5,12 @@
 
 #include "grid/conditionmatch.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 
 bool TProStringGrid::MatchesFilter(int row) {
-  for (const TFilterData& condition : filter_)
+  for (const TFilterData& condition : d_->filter_)
     if (!MatchCondition(condition.Condition, Cells(condition.Column, row), condition.CaseSensitive)) return false;
   return true;
 }
@@ -59,10 +60,10 @@ void TProStringGrid::DropRowAboveFooters() {
 }
 
 void TProStringGrid::SetFilterActive(bool value) {
-  if (value == filterActive_) return;
-  filterActive_ = value;
+  if (value == d_->filterActive_) return;
+  d_->filterActive_ = value;
   if (value) {
-    filterSavedFixedRows_ = FixedRows();
+    d_->filterSavedFixedRows_ = FixedRows();
     {
       // OnFilterProgress is the owner's: the grid paints again whatever it does.
       const UpdateLock lock(*this);
@@ -70,21 +71,21 @@ void TProStringGrid::SetFilterActive(bool value) {
     }
     // A grid whose every data row is hidden shows one empty data row,
     // above the footer row, which stays the last row.
-    if (RowCount() == FixedFooters() + filterSavedFixedRows_ && !FixedRowAlways()) {
+    if (RowCount() == FixedFooters() + d_->filterSavedFixedRows_ && !FixedRowAlways()) {
       InsertRows(RowCount() - FixedFooters(), 1);
-      SetFixedRows(filterSavedFixedRows_);
+      SetFixedRows(d_->filterSavedFixedRows_);
     } else {
-      filterSavedFixedRows_ = 0;
+      d_->filterSavedFixedRows_ = 0;
     }
     return;
   }
-  const bool emptyRowAdded = filterSavedFixedRows_ > 0;
+  const bool emptyRowAdded = d_->filterSavedFixedRows_ > 0;
   if (emptyRowAdded && RowCount() == FixedRows() + FixedFooters() + 1) DropRowAboveFooters();
   UnHideAllRows();
   // Only a count saved when the empty row was added is given back; the
   // grid's own fixed rows stay as they are otherwise.
-  if (emptyRowAdded) SetFixedRows(filterSavedFixedRows_);
-  filterSavedFixedRows_ = 0;
+  if (emptyRowAdded) SetFixedRows(d_->filterSavedFixedRows_);
+  d_->filterSavedFixedRows_ = 0;
 }
 
 }  // namespace grid

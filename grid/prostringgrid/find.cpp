@@ -5,6 +5,7 @@
 #include "grid/conditionmatch.h"
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -58,10 +59,10 @@ bool TProStringGrid::FindCellMatches(int col, int row, const QString& text, TFin
 }
 
 TGridCoord TProStringGrid::FindCell(TGridCoord from, const QString& text, TFindOptions options) {
-  findOptions_ = options;
-  findText_ = options.Contains(fsCaseSensitive) ? text : text.toUpper();
+  d_->findOptions_ = options;
+  d_->findText_ = options.Contains(fsCaseSensitive) ? text : text.toUpper();
   // An empty text would be found in every cell.
-  if (findText_.isEmpty()) return {-1, -1};
+  if (d_->findText_.isEmpty()) return {-1, -1};
   if (ColCount() == FixedCols() || RowCount() == FixedRows()) return {-1, -1};
 
   FindWalk walk{};
@@ -88,7 +89,7 @@ TGridCoord TProStringGrid::FindCell(TGridCoord from, const QString& text, TFindO
   for (int outer = walk.Outer(start); outer != outerEnd; outer += step, inner = innerRestart) {
     for (; inner != innerEnd; inner += step) {
       const TGridCoord cell = walk.Cell(inner, outer);
-      if (!FindCellMatches(cell.X, cell.Y, findText_, options)) continue;
+      if (!FindCellMatches(cell.X, cell.Y, d_->findText_, options)) continue;
       if (options.Contains(fsGoTo)) {
         SetRow(cell.Y);
         // A found hidden column has no place on screen: the current column stays.
@@ -103,13 +104,13 @@ TGridCoord TProStringGrid::FindCell(TGridCoord from, const QString& text, TFindO
 }
 
 TGridCoord TProStringGrid::FindFirst(const QString& text, TFindOptions options) {
-  findCell_ = FindCell({-1, -1}, text, options);
-  return findCell_;
+  d_->findCell_ = FindCell({-1, -1}, text, options);
+  return d_->findCell_;
 }
 
 TGridCoord TProStringGrid::FindNext() {
-  findCell_ = FindCell(findCell_, findText_, findOptions_);
-  return findCell_;
+  d_->findCell_ = FindCell(d_->findCell_, d_->findText_, d_->findOptions_);
+  return d_->findCell_;
 }
 
 int TProStringGrid::LookupRow(const QString& text) {

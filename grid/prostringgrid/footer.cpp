@@ -2,17 +2,18 @@
 // row and the column sums, averages and extremes they come from.
 #include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 
-void TProStringGrid::FooterRowHook() { footerPanel_->update(); }
+void TProStringGrid::FooterRowHook() { d_->footerPanel_->update(); }
 
 void TProStringGrid::RefreshFooter() { UpdateFooter(-1); }
 
 void TProStringGrid::RefreshFooterRow(int col) { UpdateFooter(col); }
 
 void TProStringGrid::UpdateFooter(int col) {
-  if (!floatingFooter_.Visible() || floatingFooter_.FooterStyle() != TFooterStyle::fsFixedLastRow) return;
+  if (!d_->floatingFooter_.Visible() || d_->floatingFooter_.FooterStyle() != TFooterStyle::fsFixedLastRow) return;
   if (col != -1) {
     UpdateFooterCell(col);
     return;

@@ -2,6 +2,7 @@
 // and radio buttons in each control style, and the sort direction mark.
 #include "grid/griddraw.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/themebinding.h"
 #include "platform/ui/drawtext.h"
 #include "platform/ui/frames.h"
@@ -66,7 +67,7 @@ void VelskFace(TCanvas& canvas, const TRect& box, bool enabled) {
 
 void TProStringGrid::DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool checked, bool enabled,
                                     TControlStyle style) {
-  const int size = controlLook_.CheckSize();
+  const int size = d_->controlLook_.CheckSize();
   const TRect box = platform::ui::Bounds(rect.Left + (rect.Width() - size) / 2, rect.Top + (rect.Height() - size) / 2,
                                          size, size);
   const TPen pen = canvas.Pen;
@@ -87,7 +88,7 @@ void TProStringGrid::DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool che
       VelskFace(canvas, box, enabled);
       if (checked) {
         // The tick: two strokes, each two pixels thick.
-        canvas.Pen = {enabled ? controlLook_.Color() : kGrey, 1};
+        canvas.Pen = {enabled ? d_->controlLook_.Color() : kGrey, 1};
         const int left = box.Left + 3, middle = box.Left + size / 2 - 1, bottom = box.Bottom - 4;
         const int right = box.Right - 3, top = box.Top + 3;
         Line(canvas, left, bottom - 3, middle, bottom);
@@ -97,12 +98,13 @@ void TProStringGrid::DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool che
       }
       break;
     case TControlStyle::csGlyph: {
-      const QImage& glyph = checked ? controlLook_.CheckedGlyph() : controlLook_.UnCheckedGlyph();
+      const QImage& glyph = checked ? d_->controlLook_.CheckedGlyph() : d_->controlLook_.UnCheckedGlyph();
       if (!glyph.isNull()) canvas.DrawTransparent(rect.Left, rect.Top, glyph);
       break;
     }
     case TControlStyle::csTheme:
-      if (gridThemed_) DrawThemedButtonPart(this, canvas, platform::theme::BP_CHECKBOX, ThemeState(checked, enabled), box);
+      if (d_->gridThemed_)
+        DrawThemedButtonPart(this, canvas, platform::theme::BP_CHECKBOX, ThemeState(checked, enabled), box);
       break;
   }
   canvas.Pen = pen;
@@ -111,7 +113,7 @@ void TProStringGrid::DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool che
 
 void TProStringGrid::DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QStringList& items, int index,
                                     bool horizontal, bool enabled, TControlStyle style) {
-  int size = controlLook_.RadioSize();
+  int size = d_->controlLook_.RadioSize();
   if (style == TControlStyle::csFlat) size += kFlatRadioGrowth;
   if (style == TControlStyle::csWinXP || style == TControlStyle::csQuarn || style == TControlStyle::csTheme)
     size = kRadioPictureSize;
@@ -137,12 +139,12 @@ void TProStringGrid::DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QS
         canvas.DrawTransparent(box.Left, box.Top, ButtonPicture("PSGRAD", style, selected, enabled));
         break;
       case TControlStyle::csGlyph: {
-        const QImage& glyph = selected ? controlLook_.RadioOnGlyph() : controlLook_.RadioOffGlyph();
+        const QImage& glyph = selected ? d_->controlLook_.RadioOnGlyph() : d_->controlLook_.RadioOffGlyph();
         if (!glyph.isNull()) canvas.DrawTransparent(box.Left, box.Top, glyph);
         break;
       }
       case TControlStyle::csTheme:
-        if (gridThemed_)
+        if (d_->gridThemed_)
           DrawThemedButtonPart(this, canvas, platform::theme::BP_RADIOBUTTON, ThemeState(selected, enabled), box);
         break;
       case TControlStyle::csVelsk: {
@@ -152,7 +154,7 @@ void TProStringGrid::DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QS
         if (selected) {
           TRect dot = box;
           platform::ui::InflateRect(dot, -size / 4 - 1, -size / 4 - 1);
-          const TColor ink = enabled ? controlLook_.Color() : kGrey;
+          const TColor ink = enabled ? d_->controlLook_.Color() : kGrey;
           canvas.Pen = {ink, 1};
           canvas.Brush = {ink, TBrushStyle::bsSolid};
           canvas.Ellipse(dot);
@@ -173,12 +175,12 @@ void TProStringGrid::DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QS
 
 void TProStringGrid::DrawSortGlyph(TCanvas& canvas, int x, int y, int col) {
   const TPen pen = canvas.Pen;
-  const int position = sortIndexes_.FindIndex(col);
-  if (!sortSettings_.IndexShow || position < 0) {
-    const bool ascending = sortSettings_.Direction != TSortDirection::sdDescending;
-    const bool pictured = !sortSettings_.UpGlyph().isNull() && !sortSettings_.DownGlyph().isNull();
+  const int position = d_->sortIndexes_.FindIndex(col);
+  if (!d_->sortSettings_.IndexShow || position < 0) {
+    const bool ascending = d_->sortSettings_.Direction != TSortDirection::sdDescending;
+    const bool pictured = !d_->sortSettings_.UpGlyph().isNull() && !d_->sortSettings_.DownGlyph().isNull();
     if (pictured) {
-      canvas.DrawTransparent(x - 4, y - 4, ascending ? sortSettings_.UpGlyph() : sortSettings_.DownGlyph());
+      canvas.DrawTransparent(x - 4, y - 4, ascending ? d_->sortSettings_.UpGlyph() : d_->sortSettings_.DownGlyph());
     } else if (ascending) {
       canvas.Pen = {kWhite, 1};
       canvas.MoveTo(x - 4, y + 4);
@@ -200,17 +202,17 @@ void TProStringGrid::DrawSortGlyph(TCanvas& canvas, int x, int y, int col) {
   }
 
   // A numbered mark for each column of an indexed sort.
-  const bool ascending = !TSortIndexList::Descending(sortIndexes_.Items(position));
+  const bool ascending = !TSortIndexList::Descending(d_->sortIndexes_.Items(position));
   const platform::ui::TBrush brush = canvas.Brush;
   const platform::ui::TFont font = canvas.Font;
-  canvas.Brush = {sortSettings_.IndexColor, TBrushStyle::bsSolid};
+  canvas.Brush = {d_->sortSettings_.IndexColor, TBrushStyle::bsSolid};
   canvas.Pen = {platform::ui::clBlack, 1};
-  const bool pictured = !sortSettings_.IndexUpGlyph().isNull() && !sortSettings_.IndexDownGlyph().isNull();
+  const bool pictured = !d_->sortSettings_.IndexUpGlyph().isNull() && !d_->sortSettings_.IndexDownGlyph().isNull();
   if (ascending) {
-    if (pictured) canvas.DrawTransparent(x - 7, y - 7, sortSettings_.IndexDownGlyph());
+    if (pictured) canvas.DrawTransparent(x - 7, y - 7, d_->sortSettings_.IndexDownGlyph());
     else canvas.Polygon({{x - 6, y + 8}, {x + 6, y + 8}, {x, y - 4}});
   } else {
-    if (pictured) canvas.DrawTransparent(x - 7, y - 7, sortSettings_.IndexUpGlyph());
+    if (pictured) canvas.DrawTransparent(x - 7, y - 7, d_->sortSettings_.IndexUpGlyph());
     else canvas.Polygon({{x - 7, y - 5}, {x + 7, y - 5}, {x, y + 8}});
   }
   canvas.Brush.Style = TBrushStyle::bsClear;

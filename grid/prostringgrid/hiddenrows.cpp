@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -39,7 +40,7 @@ void TProStringGrid::PutRowItem(const TGridItem& item, int displayRow) {
 }
 
 void TProStringGrid::ShiftHiddenRows(int realRow, int delta) {
-  for (TGridItem& item : hiddenRows_)
+  for (TGridItem& item : d_->hiddenRows_)
     if (item.Idx >= realRow) item.Idx += delta;
 }
 
@@ -56,9 +57,9 @@ void TProStringGrid::HideRows(int fromRow, int toRow) {
   if (static_cast<int>(taken.size()) >= RowCount()) taken.resize(static_cast<std::size_t>(RowCount() - 1));
   if (taken.empty()) return;
   const int count = static_cast<int>(taken.size());
-  const auto middle = hiddenRows_.insert(hiddenRows_.end(), std::make_move_iterator(taken.begin()),
-                                         std::make_move_iterator(taken.end()));
-  std::inplace_merge(hiddenRows_.begin(), middle, hiddenRows_.end(),
+  const auto middle = d_->hiddenRows_.insert(d_->hiddenRows_.end(), std::make_move_iterator(taken.begin()),
+                                             std::make_move_iterator(taken.end()));
+  std::inplace_merge(d_->hiddenRows_.begin(), middle, d_->hiddenRows_.end(),
                      [](const TGridItem& a, const TGridItem& b) { return a.Idx < b.Idx; });
   RemoveRowsCore(first, count);
 }
@@ -68,19 +69,19 @@ void TProStringGrid::UnHideRows(int fromRow, int toRow) {
   // Each run of consecutive hidden rows goes back at its own place, so
   // visible rows between the runs keep theirs.
   for (;;) {
-    const auto runStart = std::lower_bound(hiddenRows_.begin(), hiddenRows_.end(), fromRow, IdxBefore);
-    if (runStart == hiddenRows_.end() || runStart->Idx > toRow) break;
+    const auto runStart = std::lower_bound(d_->hiddenRows_.begin(), d_->hiddenRows_.end(), fromRow, IdxBefore);
+    if (runStart == d_->hiddenRows_.end() || runStart->Idx > toRow) break;
     auto runEnd = runStart + 1;
-    while (runEnd != hiddenRows_.end() && runEnd->Idx == (runEnd - 1)->Idx + 1 && runEnd->Idx <= toRow) ++runEnd;
-    const int place = runStart->Idx - static_cast<int>(runStart - hiddenRows_.begin());
+    while (runEnd != d_->hiddenRows_.end() && runEnd->Idx == (runEnd - 1)->Idx + 1 && runEnd->Idx <= toRow) ++runEnd;
+    const int place = runStart->Idx - static_cast<int>(runStart - d_->hiddenRows_.begin());
     const int count = static_cast<int>(runEnd - runStart);
     std::vector<TGridItem> run(std::make_move_iterator(runStart), std::make_move_iterator(runEnd));
-    hiddenRows_.erase(runStart, runEnd);
-    unhidingRows_ = true;
+    d_->hiddenRows_.erase(runStart, runEnd);
+    d_->unhidingRows_ = true;
     struct Unhiding {
       bool& flag;
       ~Unhiding() { flag = false; }
-    } unhiding{unhidingRows_};
+    } unhiding{d_->unhidingRows_};
     InsertRows(place, count);
     for (int i = 0; i < count; ++i) PutRowItem(run[static_cast<std::size_t>(i)], place + i);
   }
@@ -89,7 +90,7 @@ void TProStringGrid::UnHideRows(int fromRow, int toRow) {
 }
 
 void TProStringGrid::UnHideAllRows() {
-  if (!hiddenRows_.empty()) UnHideRows(hiddenRows_.front().Idx, hiddenRows_.back().Idx);
+  if (!d_->hiddenRows_.empty()) UnHideRows(d_->hiddenRows_.front().Idx, d_->hiddenRows_.back().Idx);
 }
 
 // ---------------------------------------------------------------- nodes
@@ -102,7 +103,7 @@ TCellGraphic* TProStringGrid::NodeAt(int displayRow) {
 
 int TProStringGrid::NextNodeRow(int displayRow) {
   // The footer rows end the last node; they belong to none.
-  const int end = RowCount() - fixedFooters_;
+  const int end = RowCount() - d_->fixedFooters_;
   for (int row = displayRow + 1; row < end; ++row)
     if (NodeAt(row)) return row;
   return end;
@@ -110,7 +111,7 @@ int TProStringGrid::NextNodeRow(int displayRow) {
 
 int TProStringGrid::NodeEnd(int displayRow, const TCellGraphic& node) {
   if (node.CellIndex < 1) return NextNodeRow(displayRow);
-  return std::min(displayRow + node.CellIndex, RowCount() - fixedFooters_);
+  return std::min(displayRow + node.CellIndex, RowCount() - d_->fixedFooters_);
 }
 
 int TProStringGrid::NodeRowCount(int lastRow) {
@@ -125,14 +126,14 @@ int TProStringGrid::NodePosition(int displayRow) {
   int node = displayRow - 1;
   while (node >= FixedRows() && !NodeAt(node)) --node;
   if (node < FixedRows()) return 0;
-  if (displayRow == RowCount() - 1 - fixedFooters_) return 1;
+  if (displayRow == RowCount() - 1 - d_->fixedFooters_) return 1;
   const TCellGraphic& graphic = *NodeAt(node);
   return NodeEnd(node, graphic) - 1 != displayRow || graphic.CellBoolean ? 2 : 1;
 }
 
 bool TProStringGrid::HasNodes() {
-  if (paintHasNodes_) return *paintHasNodes_;
-  return NextNodeRow(-1) < RowCount() - fixedFooters_;
+  if (d_->paintHasNodes_) return *d_->paintHasNodes_;
+  return NextNodeRow(-1) < RowCount() - d_->fixedFooters_;
 }
 
 int TProStringGrid::NodeIndent(int row) {

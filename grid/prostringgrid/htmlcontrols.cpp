@@ -9,6 +9,7 @@
 #include "grid/htmlmarkup.h"
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -38,7 +39,7 @@ void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& con
     RepaintCell(hit.X, hit.Y);
   } else if (control.ControlType == QLatin1String("BUTTON")) {
     // Drawn held down until the mouse button is let go of.
-    pressedHTMLButton_ = {{realCol, hit.Y}, control.ControlID};
+    d_->pressedHTMLButton_ = {{realCol, hit.Y}, control.ControlID};
     RepaintCell(hit.X, hit.Y);
   }
   if (OnControlClick) OnControlClick(this, hit.X, hit.Y, control.ControlID, control.ControlType, value);
@@ -49,21 +50,21 @@ void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& con
   } else {
     return;
   }
-  activeControl_ = {control.ControlType, control.ControlID, {realCol, hit.Y}};
+  d_->activeControl_ = {control.ControlType, control.ControlID, {realCol, hit.Y}};
 }
 
 void TProStringGrid::ReleaseHTMLButton() {
-  const TGridCoord cell = std::exchange(pressedHTMLButton_, PressedHTMLButton{}).cell;
+  const TGridCoord cell = std::exchange(d_->pressedHTMLButton_, Private::PressedHTMLButton{}).cell;
   if (cell.X < 0 || cell.Y >= RowCount()) return;
   RepaintCell(DisplayColIndex(cell.X), cell.Y);
 }
 
 void TProStringGrid::OpenControlEdit(const THTMLDrawResult& control) {
-  if (!controlEdit_) controlEdit_ = new TControlEdit(*this);
-  controlEdit_->setGeometry(EditorRect(control.ControlRect));
-  controlEdit_->setText(control.ControlValue);
-  controlEdit_->show();
-  controlEdit_->setFocus(Qt::MouseFocusReason);
+  if (!d_->controlEdit_) d_->controlEdit_ = new TControlEdit(*this);
+  d_->controlEdit_->setGeometry(EditorRect(control.ControlRect));
+  d_->controlEdit_->setText(control.ControlValue);
+  d_->controlEdit_->show();
+  d_->controlEdit_->setFocus(Qt::MouseFocusReason);
 }
 
 void TProStringGrid::OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control) {
@@ -72,8 +73,8 @@ void TProStringGrid::OpenControlCombo(TGridCoord hit, const THTMLDrawResult& con
   int dropCount = kDefaultDropCount;
   if (OnControlComboList)
     OnControlComboList(this, hit.X, hit.Y, control.ControlID, control.ControlValue, items, editable, dropCount);
-  if (!controlCombo_) controlCombo_ = new TControlCombo(*this);
-  TControlCombo& combo = *controlCombo_;
+  if (!d_->controlCombo_) d_->controlCombo_ = new TControlCombo(*this);
+  TControlCombo& combo = *d_->controlCombo_;
   combo.clear();
   combo.setEditable(editable);
   combo.addItems(items);
@@ -89,18 +90,18 @@ void TProStringGrid::OpenControlCombo(TGridCoord hit, const THTMLDrawResult& con
 }
 
 void TProStringGrid::ControlEditDone() {
-  if (activeControl_.type.isEmpty()) return;
+  if (d_->activeControl_.type.isEmpty()) return;
   // Cleared first: hiding the editor takes its focus, which calls here again.
-  const ActiveControl control = std::exchange(activeControl_, ActiveControl{});
+  const Private::ActiveControl control = std::exchange(d_->activeControl_, Private::ActiveControl{});
   QWidget* editor = nullptr;
   QString value;
-  if (control.type == QLatin1String("EDIT") && controlEdit_) {
-    editor = controlEdit_;
-    value = controlEdit_->text();
-  } else if (controlCombo_) {
-    editor = controlCombo_;
-    controlCombo_->hidePopup();
-    value = controlCombo_->currentText();
+  if (control.type == QLatin1String("EDIT") && d_->controlEdit_) {
+    editor = d_->controlEdit_;
+    value = d_->controlEdit_->text();
+  } else if (d_->controlCombo_) {
+    editor = d_->controlCombo_;
+    d_->controlCombo_->hidePopup();
+    value = d_->controlCombo_->currentText();
   }
   if (!editor) return;
   const bool hadFocus = editor->hasFocus();

@@ -16,6 +16,7 @@
 #include "grid/griddates.h"
 #include "grid/proinplaceedit.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/formatsettings.h"
 #include "platform/ui/messagebox.h"
@@ -51,73 +52,73 @@ Control& MadeOnce(QPointer<Control>& slot, TProStringGrid& grid) {
 
 // ---------------------------------------------------------------- the controls
 
-TGridSpin& TProStringGrid::SpinEdit() { return MadeOnce(spinEdit_, *this); }
-TGridCombo& TProStringGrid::Combobox() { return MadeOnce(combobox_, *this); }
-TGridUniCombo& TProStringGrid::UniCombobox() { return MadeOnce(uniCombobox_, *this); }
-TGridCheckBox& TProStringGrid::CheckBoxEditor() { return MadeOnce(checkBoxEditor_, *this); }
-TGridDatePicker& TProStringGrid::DatePicker() { return MadeOnce(datePicker_, *this); }
-TGridEditBtn& TProStringGrid::EditBtn() { return MadeOnce(editBtn_, *this); }
-TGridUnitEditBtn& TProStringGrid::UnitEditBtn() { return MadeOnce(unitEditBtn_, *this); }
-TGridButton& TProStringGrid::ButtonEditor() { return MadeOnce(buttonEditor_, *this); }
-TGridUniEdit& TProStringGrid::UniEdit() { return MadeOnce(uniEdit_, *this); }
-TProRichEdit& TProStringGrid::RichEdit() { return MadeOnce(richEdit_, *this); }
+TGridSpin& TProStringGrid::SpinEdit() { return MadeOnce(d_->spinEdit_, *this); }
+TGridCombo& TProStringGrid::Combobox() { return MadeOnce(d_->combobox_, *this); }
+TGridUniCombo& TProStringGrid::UniCombobox() { return MadeOnce(d_->uniCombobox_, *this); }
+TGridCheckBox& TProStringGrid::CheckBoxEditor() { return MadeOnce(d_->checkBoxEditor_, *this); }
+TGridDatePicker& TProStringGrid::DatePicker() { return MadeOnce(d_->datePicker_, *this); }
+TGridEditBtn& TProStringGrid::EditBtn() { return MadeOnce(d_->editBtn_, *this); }
+TGridUnitEditBtn& TProStringGrid::UnitEditBtn() { return MadeOnce(d_->unitEditBtn_, *this); }
+TGridButton& TProStringGrid::ButtonEditor() { return MadeOnce(d_->buttonEditor_, *this); }
+TGridUniEdit& TProStringGrid::UniEdit() { return MadeOnce(d_->uniEdit_, *this); }
+TProRichEdit& TProStringGrid::RichEdit() { return MadeOnce(d_->richEdit_, *this); }
 
 QWidget* TProStringGrid::ShownEditorControl() const {
-  if (!editorShown_) return nullptr;
-  switch (editorType_) {
+  if (!d_->editorShown_) return nullptr;
+  switch (d_->editorType_) {
     case TEditorType::edSpinEdit:
     case TEditorType::edFloatSpinEdit:
     case TEditorType::edTimeSpinEdit:
-    case TEditorType::edDateSpinEdit: return spinEdit_;
+    case TEditorType::edDateSpinEdit: return d_->spinEdit_;
     case TEditorType::edComboEdit:
-    case TEditorType::edComboList: return combobox_;
+    case TEditorType::edComboList: return d_->combobox_;
     case TEditorType::edUniComboEdit:
-    case TEditorType::edUniComboList: return uniCombobox_;
-    case TEditorType::edCheckBox: return checkBoxEditor_;
+    case TEditorType::edUniComboList: return d_->uniCombobox_;
+    case TEditorType::edCheckBox: return d_->checkBoxEditor_;
     case TEditorType::edDateEdit:
     case TEditorType::edDateEditUpDown:
-    case TEditorType::edTimeEdit: return datePicker_;
+    case TEditorType::edTimeEdit: return d_->datePicker_;
     case TEditorType::edEditBtn:
     case TEditorType::edNumericEditBtn:
-    case TEditorType::edFloatEditBtn: return editBtn_;
-    case TEditorType::edUnitEditBtn: return unitEditBtn_;
-    case TEditorType::edButton: return buttonEditor_;
-    case TEditorType::edUniEdit: return uniEdit_;
-    case TEditorType::edRichEdit: return richEdit_;
-    case TEditorType::edCustom: return editLink_ ? editLink_->GetEditControl() : nullptr;
+    case TEditorType::edFloatEditBtn: return d_->editBtn_;
+    case TEditorType::edUnitEditBtn: return d_->unitEditBtn_;
+    case TEditorType::edButton: return d_->buttonEditor_;
+    case TEditorType::edUniEdit: return d_->uniEdit_;
+    case TEditorType::edRichEdit: return d_->richEdit_;
+    case TEditorType::edCustom: return d_->editLink_ ? d_->editLink_->GetEditControl() : nullptr;
     default: return nullptr;
   }
 }
 
 void TProStringGrid::DestroyEditorControls() {
-  editorShown_ = false;
-  delete spinEdit_;
-  delete combobox_;
-  delete uniCombobox_;
-  delete checkBoxEditor_;
-  delete datePicker_;
-  delete editBtn_;
-  delete unitEditBtn_;
-  delete buttonEditor_;
-  delete uniEdit_;
-  delete richEdit_;
+  d_->editorShown_ = false;
+  delete d_->spinEdit_;
+  delete d_->combobox_;
+  delete d_->uniCombobox_;
+  delete d_->checkBoxEditor_;
+  delete d_->datePicker_;
+  delete d_->editBtn_;
+  delete d_->unitEditBtn_;
+  delete d_->buttonEditor_;
+  delete d_->uniEdit_;
+  delete d_->richEdit_;
 }
 
 void TProStringGrid::DropEditorOutsideGrid() {
-  if (!editorShown_) return;
-  if (editorCell_.Y < RowCount() && DisplayColIndex(editorCell_.X) < ColCount()) return;
+  if (!d_->editorShown_) return;
+  if (d_->editorCell_.Y < RowCount() && DisplayColIndex(d_->editorCell_.X) < ColCount()) return;
   // The cell is gone: nothing to write back into, and no editor opens on
   // the cell that becomes current instead.
   QWidget* control = ShownEditorControl();
-  editorShown_ = false;
+  d_->editorShown_ = false;
   HideEditor();
   if (control) {
     if (control->hasFocus()) setFocus(Qt::OtherFocusReason);
     control->setEnabled(false);
     control->hide();
   }
-  if (editorType_ == TEditorType::edCustom && editLink_) editLink_->Hidden();
-  editorCell_ = {-1, -1};
+  if (d_->editorType_ == TEditorType::edCustom && d_->editLink_) d_->editLink_->Hidden();
+  d_->editorCell_ = {-1, -1};
 }
 
 platform::ui::TInplaceEdit* TProStringGrid::CreateEditor() { return new TProInplaceEdit(*this); }
@@ -126,10 +127,10 @@ platform::ui::TInplaceEdit* TProStringGrid::CreateEditor() { return new TProInpl
 
 bool TProStringGrid::CanEditShow() {
   // 1. Not while a validation runs.
-  if (validating_) return false;
+  if (d_->validating_) return false;
   // 2. The base grid's answer.
   bool result = TBaseGrid::CanEditShow();
-  if (editorShown_) return false;
+  if (d_->editorShown_) return false;
   // 3. Check boxes and radios are edited by clicks, not by an editor.
   const TPoint base = BaseCell(RealColIndex(Col()), Row());
   const TCellType type = GetCellType(base.X, base.Y);
@@ -138,15 +139,15 @@ bool TProStringGrid::CanEditShow() {
   const bool textEditorOpen = InplaceEditor() && InplaceEditor()->isVisible();
   if (result && !textEditorOpen) {
     SaveEditCell(Col(), Row());
-    editorType_ = TEditorType::edNormal;
-    GetCellEditor(base.X, base.Y, editorType_);
-    if (!IsTextKind(editorType_)) {
+    d_->editorType_ = TEditorType::edNormal;
+    GetCellEditor(base.X, base.Y, d_->editorType_);
+    if (!IsTextKind(d_->editorType_)) {
       ShowInplaceEdit(base.X, base.Y);
       return false;
     }
   }
   // 5. The text editor shows; the grid hands it the typed character itself.
-  if (result) typedStartChar_ = QChar();
+  if (result) d_->typedStartChar_ = QChar();
   return result;
 }
 
@@ -166,8 +167,8 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
   TBrush brush;
   PrepareCellCanvas(displayCol, row, state, hAlign, vAlign, font, brush, false);
   const QString text = GetEditText(displayCol, row);
-  const QChar typed = typedStartChar_;
-  typedStartChar_ = QChar();
+  const QChar typed = d_->typedStartChar_;
+  d_->typedStartChar_ = QChar();
 
   auto present = [&](QWidget& control) {
     QPalette palette = control.palette();
@@ -178,8 +179,8 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
     control.show();
     control.raise();
     control.setFocus(Qt::OtherFocusReason);
-    editorShown_ = true;
-    editorCell_ = {col, row};
+    d_->editorShown_ = true;
+    d_->editorCell_ = {col, row};
     if (!typed.isNull()) {
       // As in the text editor, the typed character replaces the cell's text.
       if (auto* line = qobject_cast<QLineEdit*>(&control)) line->selectAll();
@@ -198,34 +199,34 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       combo.setEditText(shown);
     } else {
       int index = combo.findText(shown, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-      if (index < 0) index = defaultComboIndex_ != -1 ? defaultComboIndex_ : 0;
+      if (index < 0) index = d_->defaultComboIndex_ != -1 ? d_->defaultComboIndex_ : 0;
       combo.setCurrentIndex(index < combo.count() ? index : -1);
     }
     present(combo);
-    if (navigation_.AutoComboDropSize) SizeComboDropDown(combo);
-    if (mouseActions_.DirectComboDrop) combo.showPopup();
+    if (d_->navigation_.AutoComboDropSize) SizeComboDropDown(combo);
+    if (d_->mouseActions_.DirectComboDrop) combo.showPopup();
   };
 
-  switch (editorType_) {
+  switch (d_->editorType_) {
     case TEditorType::edSpinEdit:
     case TEditorType::edFloatSpinEdit:
     case TEditorType::edTimeSpinEdit:
     case TEditorType::edDateSpinEdit: {
       TGridSpin& spin = SpinEdit();
-      if (editorType_ == TEditorType::edSpinEdit) {
+      if (d_->editorType_ == TEditorType::edSpinEdit) {
         spin.SetSpinType(TPsgSpinType::sptNormal);
         bool ok = false;
         const int value = text.trimmed().toInt(&ok);
         // An empty or unreadable cell starts the spin at 0.
         spin.SetValue(ok ? value : 0);
-      } else if (editorType_ == TEditorType::edFloatSpinEdit) {
+      } else if (d_->editorType_ == TEditorType::edFloatSpinEdit) {
         spin.SetSpinType(TPsgSpinType::sptFloat);
         bool ok = false;
         const double value = CleanNumber(text).replace(platform::ui::LocaleFormatSettings().DecimalSeparator,
                                                        QLatin1Char('.'))
                                  .toDouble(&ok);
         spin.SetFloatValue(ok ? value : 0.0);
-      } else if (editorType_ == TEditorType::edTimeSpinEdit) {
+      } else if (d_->editorType_ == TEditorType::edTimeSpinEdit) {
         spin.SetSpinType(TPsgSpinType::sptTime);
         spin.setText(text);
       } else {
@@ -238,18 +239,16 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       break;
     }
     case TEditorType::edComboEdit:
-    case TEditorType::edComboList:
-      presentCombo(Combobox(), editorType_ == TEditorType::edComboEdit, text);
-      break;
+    case TEditorType::edComboList: presentCombo(Combobox(), d_->editorType_ == TEditorType::edComboEdit, text); break;
     case TEditorType::edUniComboEdit:
     case TEditorType::edUniComboList:
-      presentCombo(UniCombobox(), editorType_ == TEditorType::edUniComboEdit, UnicodeCellText(col, row));
+      presentCombo(UniCombobox(), d_->editorType_ == TEditorType::edUniComboEdit, UnicodeCellText(col, row));
       break;
     case TEditorType::edEditBtn:
     case TEditorType::edNumericEditBtn:
     case TEditorType::edFloatEditBtn: {
       TGridEditBtn& edit = EditBtn();
-      edit.SetKind(editorType_);
+      edit.SetKind(d_->editorType_);
       const int limit = GetEditLimit(col, row);
       edit.setMaxLength(limit > 0 ? limit : 32767);
       edit.setText(text);
@@ -267,7 +266,7 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
     case TEditorType::edDateEditUpDown:
     case TEditorType::edTimeEdit: {
       TGridDatePicker& picker = DatePicker();
-      picker.SetKind(editorType_);
+      picker.SetKind(d_->editorType_);
       LoadPickerValue(picker, text);
       present(picker);
       // The picker takes the cell's height only where the cell is lower than
@@ -290,10 +289,10 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
       break;
     }
     case TEditorType::edCustom:
-      if (!editLink_) return;
-      editorShown_ = true;
-      editorCell_ = {col, row};
-      editLink_->Show(*this, col, row, r, text, typed);
+      if (!d_->editLink_) return;
+      d_->editorShown_ = true;
+      d_->editorCell_ = {col, row};
+      d_->editLink_->Show(*this, col, row, r, text, typed);
       break;
     case TEditorType::edRichEdit: {
       TProRichEdit& rich = RichEdit();
@@ -320,7 +319,7 @@ void TProStringGrid::ShowInplaceEdit(int col, int row) {
 bool TProStringGrid::SelectCell(int col, int row) {
   const bool inside = col < ColCount() && row < RowCount();
   // 1. The floating footer's row is never selected.
-  if (floatingFooter_.Visible() && floatingFooter_.FooterStyle() == TFooterStyle::fsFixedLastRow &&
+  if (d_->floatingFooter_.Visible() && d_->floatingFooter_.FooterStyle() == TFooterStyle::fsFixedLastRow &&
       row == RowCount() - 1)
     return false;
   // 2. The owner may refuse the move.
@@ -328,7 +327,7 @@ bool TProStringGrid::SelectCell(int col, int row) {
   if (inside) {
     if (row != Row() && OnRowChanging) OnRowChanging(this, Row(), row, allow);
     if (col != Col() && OnColChanging) OnColChanging(this, Col(), col, allow);
-    if ((row != Row() || col != Col()) && !programmaticMove_ && OnCellChanging)
+    if ((row != Row() || col != Col()) && !d_->programmaticMove_ && OnCellChanging)
       OnCellChanging(this, Row(), Col(), row, col, allow);
   }
   // 3. Column 0 of a grid with nodes holds the node buttons.
@@ -340,10 +339,10 @@ bool TProStringGrid::SelectCell(int col, int row) {
     const TCellType type = GetCellType(realCol, row);
     if (!IsCheckBoxKind(type) && type != TCellType::ctRadio) {
       const bool editing = Options().Contains(TGridOption::goEditing);
-      bool canEdit = editing || editingSwitchedOff_;
+      bool canEdit = editing || d_->editingSwitchedOff_;
       CanEditCell(realCol, row, canEdit);
       if (canEdit) {
-        editingSwitchedOff_ = false;
+        d_->editingSwitchedOff_ = false;
         HideCellEditor();
         if (!editing) {
           SaveEditCell(col, row);
@@ -351,7 +350,7 @@ bool TProStringGrid::SelectCell(int col, int row) {
         }
       } else if (editing) {
         SetOptions(Options().With(TGridOption::goEditing, false));
-        editingSwitchedOff_ = true;
+        d_->editingSwitchedOff_ = true;
       }
     }
   }
@@ -359,7 +358,7 @@ bool TProStringGrid::SelectCell(int col, int row) {
   // A click hides the text editor before the move, so a typed text still
   // waiting for its validation counts as editing too.
   platform::ui::TInplaceEdit* editor = InplaceEditor();
-  const bool textEditing = (editor && editor->isVisible()) || editPending_;
+  const bool textEditing = (editor && editor->isVisible()) || d_->editPending_;
   bool canSelect = false;
   if (!textEditing || (editor && editor->hasFocus())) {
     canSelect = !(inside && IsFixedArea(col, row)) && TBaseGrid::SelectCell(col, row);
@@ -371,15 +370,15 @@ bool TProStringGrid::SelectCell(int col, int row) {
   if (OnSelectCell) OnSelectCell(this, col, row, canSelect);
   if (!canSelect) return false;
   // 6. The row indicator and the headers follow; the new cell's text is the one Esc restores.
-  if (FixedCols() > 0 && !rowIndicator_.isNull()) {
+  if (FixedCols() > 0 && !d_->rowIndicator_.isNull()) {
     RepaintCell(0, Row());
     RepaintCell(0, row);
   }
-  if (activeCellShow_) {
+  if (d_->activeCellShow_) {
     for (const TGridCoord cell : {TGridCoord{Col(), 0}, TGridCoord{0, Row()}, TGridCoord{col, 0}, TGridCoord{0, row}})
       if (cell.X < ColCount() && cell.Y < RowCount()) RepaintCell(cell.X, cell.Y);
   }
-  if (inside) editOldText_ = Cells(RealColIndex(col), row);
+  if (inside) d_->editOldText_ = Cells(RealColIndex(col), row);
   return true;
 }
 
@@ -390,25 +389,25 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
   // The focus comes back to the grid rather than wandering off to the next window.
   if (control && control->hasFocus()) setFocus(Qt::OtherFocusReason);
   auto store = [&](const QString& text) {
-    if (!cancellingEdit_) StoreEditText(col, row, text);
+    if (!d_->cancellingEdit_) StoreEditText(col, row, text);
   };
   // A spin text that is no value of its type leaves the cell as it was.
   auto keepCell = [&] {
-    if (!cancellingEdit_) ReportUnreadableEditorText(spinEdit_->text());
+    if (!d_->cancellingEdit_) ReportUnreadableEditorText(d_->spinEdit_->text());
   };
-  switch (editorType_) {
+  switch (d_->editorType_) {
     case TEditorType::edSpinEdit:
-      if (auto v = spinEdit_->TryValue()) {
-        spinEdit_->SetValue(*v);  // clamped to the spin's limits
-        store(spinEdit_->text());
+      if (auto v = d_->spinEdit_->TryValue()) {
+        d_->spinEdit_->SetValue(*v);  // clamped to the spin's limits
+        store(d_->spinEdit_->text());
       } else {
         keepCell();
       }
       break;
     case TEditorType::edFloatSpinEdit:
-      if (auto v = spinEdit_->TryFloatValue()) {
-        spinEdit_->SetFloatValue(*v);
-        const std::optional<double> clamped = spinEdit_->TryFloatValue();
+      if (auto v = d_->spinEdit_->TryFloatValue()) {
+        d_->spinEdit_->SetFloatValue(*v);
+        const std::optional<double> clamped = d_->spinEdit_->TryFloatValue();
         try {
           store(FormatFloat(FloatFormat(), clamped.value_or(*v)));
         } catch (const platform::Exception&) {
@@ -419,85 +418,84 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
       }
       break;
     case TEditorType::edTimeSpinEdit:
-      if (auto v = spinEdit_->TryTimeValue()) store(TPsgSpinEdit::TimeText(*v));
+      if (auto v = d_->spinEdit_->TryTimeValue()) store(TPsgSpinEdit::TimeText(*v));
       else keepCell();
       break;
     case TEditorType::edDateSpinEdit:
-      if (auto v = spinEdit_->TryDateValue()) store(EditorDateText(*v));
+      if (auto v = d_->spinEdit_->TryDateValue()) store(EditorDateText(*v));
       else keepCell();
       break;
     case TEditorType::edComboEdit:
     case TEditorType::edComboList:
-      if (editorShown_) store(combobox_->currentText());
+      if (d_->editorShown_) store(d_->combobox_->currentText());
       break;
     case TEditorType::edUniComboEdit:
     case TEditorType::edUniComboList:
-      if (!cancellingEdit_) SetUnicodeCellText(col, row, uniCombobox_->Text());
+      if (!d_->cancellingEdit_) SetUnicodeCellText(col, row, d_->uniCombobox_->Text());
       break;
     case TEditorType::edEditBtn:
     case TEditorType::edNumericEditBtn:
-    case TEditorType::edFloatEditBtn: store(editBtn_->text()); break;
+    case TEditorType::edFloatEditBtn: store(d_->editBtn_->text()); break;
     case TEditorType::edDateEdit:
     case TEditorType::edDateEditUpDown:
       // An unchecked picker leaves the cell empty.
-      store(datePicker_->Checked() ? EditorDateText(platform::ui::FromQDate(datePicker_->date())) : QString());
+      store(d_->datePicker_->Checked() ? EditorDateText(platform::ui::FromQDate(d_->datePicker_->date())) : QString());
       break;
-    case TEditorType::edTimeEdit:
-      store(TPsgSpinEdit::TimeText(TimeOfDay(datePicker_->time())));
-      break;
-    case TEditorType::edUnitEditBtn: store(unitEditBtn_->text() + unitEditBtn_->UnitID()); break;
+    case TEditorType::edTimeEdit: store(TPsgSpinEdit::TimeText(TimeOfDay(d_->datePicker_->time()))); break;
+    case TEditorType::edUnitEditBtn: store(d_->unitEditBtn_->text() + d_->unitEditBtn_->UnitID()); break;
     case TEditorType::edCustom:
-      if (editLink_) {
-        store(editLink_->GetEditorValue());
-        editLink_->Hidden();
+      if (d_->editLink_) {
+        store(d_->editLink_->GetEditorValue());
+        d_->editLink_->Hidden();
       }
       break;
     case TEditorType::edRichEdit: {
       QString rtf;
-      RichToCell(*richEdit_, rtf);
+      RichToCell(*d_->richEdit_, rtf);
       store(rtf);
       break;
     }
     case TEditorType::edUniEdit:
-      if (!cancellingEdit_) SetUnicodeCellText(col, row, uniEdit_->Text());
+      if (!d_->cancellingEdit_) SetUnicodeCellText(col, row, d_->uniEdit_->Text());
       break;
     default: break;  // check box and button write nothing
   }
-  if (control && editorType_ != TEditorType::edCustom) {
+  if (control && d_->editorType_ != TEditorType::edCustom) {
     control->setEnabled(false);
     control->hide();
   }
-  editorCell_ = {-1, -1};
+  d_->editorCell_ = {-1, -1};
   EditingDone();
 }
 
 void TProStringGrid::HideCellEditor() {
-  if (!editorShown_ || hidingEditor_) return;
-  if (editorCell_.Y >= RowCount() || DisplayColIndex(editorCell_.X) >= ColCount()) {
+  if (!d_->editorShown_ || d_->hidingEditor_) return;
+  if (d_->editorCell_.Y >= RowCount() || DisplayColIndex(d_->editorCell_.X) >= ColCount()) {
     DropEditorOutsideGrid();
     return;
   }
-  hidingEditor_ = true;
+  d_->hidingEditor_ = true;
   HideEditor();
   const TPoint base = BaseCell(RealColIndex(Col()), Row());
-  HideInplaceEdit(editorCell_.X >= 0 ? editorCell_.X : base.X, editorCell_.Y >= 0 ? editorCell_.Y : base.Y);
-  editorShown_ = false;
+  HideInplaceEdit(d_->editorCell_.X >= 0 ? d_->editorCell_.X : base.X,
+                  d_->editorCell_.Y >= 0 ? d_->editorCell_.Y : base.Y);
+  d_->editorShown_ = false;
   SelectCell(Col(), Row());
-  hidingEditor_ = false;
+  d_->hidingEditor_ = false;
 }
 
 void TProStringGrid::CancelCellEditor() {
-  if (!editorShown_) return;
-  cancellingEdit_ = true;
+  if (!d_->editorShown_) return;
+  d_->cancellingEdit_ = true;
   HideCellEditor();
-  cancellingEdit_ = false;
+  d_->cancellingEdit_ = false;
   RestoreEditText();
 }
 
 bool TProStringGrid::ValidateEditorText(const QString& text) {
   QString current;
   GetCurrentCellText(current);
-  if (text != current || text != editOldText_) editPending_ = true;
+  if (text != current || text != d_->editOldText_) d_->editPending_ = true;
   SetCurrentCellText(text);
   return ValidateEdit(text);
 }
@@ -512,7 +510,7 @@ void TProStringGrid::ReportUnreadableEditorText(const QString& text) {
 
 // ---------------------------------------------------------------- cell helpers of the editors
 
-int TProStringGrid::GetEditLimit(int, int) { return maxEditLength_; }
+int TProStringGrid::GetEditLimit(int, int) { return d_->maxEditLength_; }
 
 void TProStringGrid::EditorButtonCaption(int, int, QString&) {}
 

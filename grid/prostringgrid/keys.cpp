@@ -7,6 +7,7 @@
 #include <QScopedValueRollback>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/inplaceedit.h"
 
 namespace grid {
@@ -37,7 +38,7 @@ bool IsNavigationKey(int key) {
 }  // namespace
 
 void TProStringGrid::KeyDown(int& key, TShiftState shift) {
-  if (panning_) {
+  if (d_->panning_) {
     StopPanning();
     key = 0;
     return;
@@ -49,20 +50,20 @@ void TProStringGrid::KeyDown(int& key, TShiftState shift) {
   const int leftCol = LeftCol();
   TBaseGrid::KeyDown(key, shift);
   const bool keepsLeft = key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down;
-  if (keepsLeft && Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+  if (keepsLeft && Options().Contains(TGridOption::goRowSelect) && d_->navigation_.KeepHorizScroll) SetLeftCol(leftCol);
   if (key != 0) KeyAfterNavigation(key, shift);
 }
 
 bool TProStringGrid::KeyBeforeNavigation(int key, TShiftState shift) {
   const bool rowSelect = Options().Contains(TGridOption::goRowSelect);
-  const bool firstLastRow = navigation_.HomeEndKey == THomeEndAction::heFirstLastRow;
+  const bool firstLastRow = d_->navigation_.HomeEndKey == THomeEndAction::heFirstLastRow;
   const bool plain = !shift.Contains(TShiftStateItem::ssCtrl);
   switch (key) {
     case Qt::Key_Space: {
       const TPoint base = BaseCell(RealColIndex(Col()), Row());
       const TCellType kind = GetCellType(base.X, base.Y);
       if (!IsCheckBoxKind(kind) && kind != TCellType::ctRadio) return false;
-      bool canEdit = Options().Contains(TGridOption::goEditing) || mouseActions_.RangeSelectAndEdit;
+      bool canEdit = Options().Contains(TGridOption::goEditing) || d_->mouseActions_.RangeSelectAndEdit;
       CanEditCell(base.X, base.Y, canEdit);
       if (!canEdit) return false;
       if (kind == TCellType::ctRadio) {
@@ -93,8 +94,8 @@ bool TProStringGrid::KeyBeforeNavigation(int key, TShiftState shift) {
     case Qt::Key_End:
       if (!plain) return false;
       if (firstLastRow) {
-        const int lastDataRow = RowCount() - 1 - fixedFooters_;
-        SetRow(floatingFooter_.Visible() && RowCount() > 2 ? RowCount() - 2 : std::max(lastDataRow, FixedRows()));
+        const int lastDataRow = RowCount() - 1 - d_->fixedFooters_;
+        SetRow(d_->floatingFooter_.Visible() && RowCount() > 2 ? RowCount() - 2 : std::max(lastDataRow, FixedRows()));
         MoveToBaseCell();
         ClampInView({Col(), Row()});
         return true;
@@ -115,7 +116,7 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
   const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
   const bool shifted = shift.Contains(TShiftStateItem::ssShift);
   const bool alt = shift.Contains(TShiftStateItem::ssAlt);
-  if (navigation_.AllowClipboardShortCuts) {
+  if (d_->navigation_.AllowClipboardShortCuts) {
     bool allow = true;
     if ((key == Qt::Key_X && ctrl) || (key == Qt::Key_Delete && shifted)) {
       if (OnClipboardCut) OnClipboardCut(this, allow);
@@ -133,13 +134,13 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
       return;
     }
   }
-  if (key == Qt::Key_Insert && !ctrl && !shifted && !alt && navigation_.AllowInsertRow) {
+  if (key == Qt::Key_Insert && !ctrl && !shifted && !alt && d_->navigation_.AllowInsertRow) {
     bool allow = true;
     if (OnCanInsertRow) OnCanInsertRow(this, Row(), allow);
     if (!allow) return;
-    if (navigation_.InsertPosition == TInsertPosition::pInsertAfter) {
+    if (d_->navigation_.InsertPosition == TInsertPosition::pInsertAfter) {
       const bool noDataRows = RowCount() - FixedFooters() <= FixedRows();
-      const int row = fixedRowAlways_ && noDataRows ? FixedRows() : Row() + 1;
+      const int row = d_->fixedRowAlways_ && noDataRows ? FixedRows() : Row() + 1;
       AutoInsertRow(row);
       SetRow(std::min(row, RowCount() - 1));
     } else {
@@ -148,7 +149,7 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
     RefreshFooter();
     return;
   }
-  if (key == Qt::Key_Delete && !alt && navigation_.AllowDeleteRow && RowCount() - fixedFooters_ > FixedRows()) {
+  if (key == Qt::Key_Delete && !alt && d_->navigation_.AllowDeleteRow && RowCount() - d_->fixedFooters_ > FixedRows()) {
     bool allow = true;
     if (OnCanDeleteRow) OnCanDeleteRow(this, Row(), allow);
     if (!allow) return;
@@ -158,7 +159,7 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
   }
   if (key == Qt::Key_A && ctrl && Options().Contains(TGridOption::goRowSelect) &&
       Options().Contains(TGridOption::goRangeSelect)) {
-    SetSelection({FixedCols(), FixedRows(), ColCount() - 1 - fixedRightCols_, RowCount() - 1 - fixedFooters_});
+    SetSelection({FixedCols(), FixedRows(), ColCount() - 1 - d_->fixedRightCols_, RowCount() - 1 - d_->fixedFooters_});
     Invalidate();
     return;
   }
@@ -167,8 +168,8 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
     return;
   }
   if (key == Qt::Key_Space) {
-    if (mouseActions_.DisjunctRowSelect) SetRowSelect(Row(), !RowSelect(Row()));
-    if (mouseActions_.DisjunctColSelect) SetColSelect(Col(), !ColSelect(Col()));
+    if (d_->mouseActions_.DisjunctRowSelect) SetRowSelect(Row(), !RowSelect(Row()));
+    if (d_->mouseActions_.DisjunctColSelect) SetColSelect(Col(), !ColSelect(Col()));
     Invalidate();
   }
 }
@@ -177,14 +178,14 @@ void TProStringGrid::FlagDisjunctByKey(TShiftState shift) {
   const bool shifted = shift.Contains(TShiftStateItem::ssShift);
   const bool plain = !shifted && !shift.Contains(TShiftStateItem::ssCtrl);
   const TGridRect sel = Selection();
-  if (mouseActions_.DisjunctRowSelect) {
+  if (d_->mouseActions_.DisjunctRowSelect) {
     if (plain) ClearRowSelect();
     if (!shifted) SetRowSelect(Row(), true);
     else
       for (int row = sel.Top; row <= sel.Bottom; ++row) SetRowSelect(row, true);
     Invalidate();
   }
-  if (mouseActions_.DisjunctColSelect) {
+  if (d_->mouseActions_.DisjunctColSelect) {
     if (plain) ClearColSelect();
     if (!shifted) SetColSelect(Col(), true);
     else
@@ -210,28 +211,28 @@ void TProStringGrid::KeyPress(QChar& key) {
     AdvanceToNextCell(Col(), Row(), true, false, false);
     if (clickable()) key = QChar();
   }
-  if (!Options().Contains(TGridOption::goEditing) && navigation_.AutoGotoWhenSorted) IncrementalSearch(key);
+  if (!Options().Contains(TGridOption::goEditing) && d_->navigation_.AutoGotoWhenSorted) IncrementalSearch(key);
   // A character that opens an editor control is handed to it once it shows;
   // the text editor gets it from the base grid itself.
   const bool textEditorOpen = InplaceEditor() && InplaceEditor()->isVisible();
   const bool editable = key == QLatin1Char('\b') || (key.unicode() >= 0x20 && key.unicode() != 0x7F);
-  if (editable && !textEditorOpen && !editorShown_ && Options().Contains(TGridOption::goEditing))
-    typedStartChar_ = key;
+  if (editable && !textEditorOpen && !d_->editorShown_ && Options().Contains(TGridOption::goEditing))
+    d_->typedStartChar_ = key;
   TBaseGrid::KeyPress(key);
 }
 
 void TProStringGrid::IncrementalSearch(QChar key) {
   if (key.unicode() < 0x20 && key != QChar('\b')) return;
-  if (!navigation_.AutoGotoIncremental) {
-    searchText_ = QString(key);
+  if (!d_->navigation_.AutoGotoIncremental) {
+    d_->searchText_ = QString(key);
   } else if (key == QChar('\b')) {
-    searchText_.chop(1);
+    d_->searchText_.chop(1);
   } else {
-    searchText_ += key;
+    d_->searchText_ += key;
   }
-  if (RowCount() < 2 || searchText_.isEmpty()) return;
-  const int col = sortSettings_.Show ? sortSettings_.Column : 1;
-  const QString wanted = searchText_.toUpper();
+  if (RowCount() < 2 || d_->searchText_.isEmpty()) return;
+  const int col = d_->sortSettings_.Show ? d_->sortSettings_.Column : 1;
+  const QString wanted = d_->searchText_.toUpper();
   for (int row = FixedRows(); row < RowCount(); ++row) {
     if (Cells(col, row).left(wanted.size()).toUpper() == wanted) {
       SetRow(row);
@@ -246,17 +247,17 @@ namespace grid {
 
 void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force) {
   // 1.
-  if (!navigation_.AdvanceOnEnter && !force) return;
-  if (mouseActions_.RangeSelectAndEdit) SetOptions(Options().With(TGridOption::goEditing, true));
-  typedStartChar_ = QChar();
+  if (!d_->navigation_.AdvanceOnEnter && !force) return;
+  if (d_->mouseActions_.RangeSelectAndEdit) SetOptions(Options().With(TGridOption::goEditing, true));
+  d_->typedStartChar_ = QChar();
   const TGridCoord old{Col(), Row()};
   const int firstCol = FixedCols(), firstRow = FixedRows();
-  const bool leftRight = navigation_.AdvanceDirection == TAdvanceDirection::adLeftRight;
+  const bool leftRight = d_->navigation_.AdvanceDirection == TAdvanceDirection::adLeftRight;
   // Every data cell refused by SelectCell is passed over once at most.
   const int maxSteps = std::max(1, (ColCount() - firstCol) * (RowCount() - firstRow));
   int c = col, r = row;
   for (int step = 0; step < maxSteps; ++step) {
-    const int lastCol = ColCount() - 1 - fixedRightCols_, lastRow = RowCount() - 1 - fixedFooters_;
+    const int lastCol = ColCount() - 1 - d_->fixedRightCols_, lastRow = RowCount() - 1 - d_->fixedFooters_;
     const TPoint span = RemainingSpan(RealColIndex(c), r);
     auto wrap = [&] {
       c = firstCol;
@@ -270,7 +271,7 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
         c = firstCol;
         ++r;
       } else {
-        bool allow = navigation_.AdvanceInsert;
+        bool allow = d_->navigation_.AdvanceInsert;
         if (allow && OnCanAddRow) OnCanAddRow(this, allow);
         if (allow) {
           AddRow();
@@ -288,7 +289,7 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
           r = firstRow;
           c += 1 + span.X;
           if (c >= ColCount()) c = firstCol;
-        } else if (navigation_.AdvanceInsert) {
+        } else if (d_->navigation_.AdvanceInsert) {
           SetColCount(ColCount() + 1);
           c += 1 + span.X;
           r = firstRow;
@@ -319,7 +320,7 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
     // OnCellChanging is asked once below, for the cell the cursor goes to.
     bool selectable = false;
     {
-      const QScopedValueRollback probing(programmaticMove_, true);
+      const QScopedValueRollback probing(d_->programmaticMove_, true);
       selectable = SelectCell(c, r);
     }
     if (selectable) break;
@@ -329,7 +330,7 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
   if (OnCellChanging) OnCellChanging(this, old.Y, old.X, r, c, allow);
   if (!allow) return;
   {
-    const QScopedValueRollback moving(programmaticMove_, true);
+    const QScopedValueRollback moving(d_->programmaticMove_, true);
     SetRow(r);
     SetCol(c);
   }
@@ -343,7 +344,7 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
   ShowEditor();
   if (!IsClickableKind(newKind)) return;
   {
-    const QScopedValueRollback moving(programmaticMove_, true);
+    const QScopedValueRollback moving(d_->programmaticMove_, true);
     SetRow(old.Y);
     SetCol(old.X);
     SetRow(r);
@@ -366,8 +367,8 @@ void TProStringGrid::AdvanceToNextCell(int col, int row, bool forward, bool show
 namespace grid {
 
 void TProStringGrid::EditorKeyHandBack(int key, TShiftState shift) {
-  if (handingBack_) return;
-  const QScopedValueRollback handing(handingBack_, true);
+  if (d_->handingBack_) return;
+  const QScopedValueRollback handing(d_->handingBack_, true);
   HideCellEditor();
   switch (key) {
     case Qt::Key_Tab:
@@ -382,7 +383,7 @@ void TProStringGrid::EditorKeyHandBack(int key, TShiftState shift) {
     default: break;
   }
   // The grid takes the focus without the editor coming straight back.
-  const QScopedValueRollback noAlwaysEdit(navigation_.AlwaysEdit, false);
+  const QScopedValueRollback noAlwaysEdit(d_->navigation_.AlwaysEdit, false);
   setFocus(Qt::OtherFocusReason);
   if (key == Qt::Key_Return || key == Qt::Key_Enter) AdvanceToNextCell(Col(), Row(), true, true, false);
 }

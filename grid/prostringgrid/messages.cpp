@@ -12,6 +12,7 @@
 
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/formatsettings.h"
 #include "platform/ui/inplaceedit.h"
@@ -24,13 +25,13 @@ using platform::ui::TGridOption;
 // ---------------------------------------------------------------- update lock
 
 void TProStringGrid::BeginUpdate() {
-  ++updateCount_;
+  ++d_->updateCount_;
   setUpdatesEnabled(false);
 }
 
 void TProStringGrid::EndUpdate() {
-  if (updateCount_ > 0) --updateCount_;
-  if (updateCount_ != 0) return;
+  if (d_->updateCount_ > 0) --d_->updateCount_;
+  if (d_->updateCount_ != 0) return;
   setUpdatesEnabled(true);
   Invalidate();
   UpdateFlatScrollBars();
@@ -39,17 +40,17 @@ void TProStringGrid::EndUpdate() {
 // ---------------------------------------------------------------- edit bookkeeping
 
 void TProStringGrid::SaveEditCell(int col, int row) {
-  editCol_ = col;
-  editRow_ = row;
-  editOldText_ = Cells(RealColIndex(col), row);
-  editState_ = Options().Contains(TGridOption::goEditing);
+  d_->editCol_ = col;
+  d_->editRow_ = row;
+  d_->editOldText_ = Cells(RealColIndex(col), row);
+  d_->editState_ = Options().Contains(TGridOption::goEditing);
 }
 
 void TProStringGrid::SetEditText(int col, int row, const QString& value) {
   const int realCol = RealColIndex(col);
   // The editor hands its text back whenever it moves or hides; only a
   // changed text is an edit to validate.
-  if (GetCellsRaw(realCol, row) != value) editPending_ = true;
+  if (GetCellsRaw(realCol, row) != value) d_->editPending_ = true;
   TBaseGrid::SetEditText(realCol, row, value);
 }
 
@@ -59,26 +60,26 @@ void TProStringGrid::StoreEditText(int col, int row, const QString& text) {
 }
 
 bool TProStringGrid::ValidateEdit(const QString& newText) {
-  if (!editPending_ || validating_) return true;
-  editPending_ = false;
-  validating_ = true;
+  if (!d_->editPending_ || d_->validating_) return true;
+  d_->editPending_ = false;
+  d_->validating_ = true;
   // A checker or handler that raises must not leave the grid validating
   // for good: no editor would ever show again.
   struct ValidatingScope {
     bool& flag;
     ~ValidatingScope() { flag = false; }
-  } scope{validating_};
+  } scope{d_->validating_};
   bool valid = true;
   // Going back to a refused cell remembers it anew, so the edit is read first.
-  const int col = editCol_, row = editRow_, realCol = RealColIndex(col);
-  const QString oldText = editOldText_;
-  const bool editState = editState_;
+  const int col = d_->editCol_, row = d_->editRow_, realCol = RealColIndex(col);
+  const QString oldText = d_->editOldText_;
+  const bool editState = d_->editState_;
   QString value = newText;
   if (newText != oldText) {
     RefreshFooterRow(realCol);
-    if (cellChecker_ && cellChecker_->AutoCorrect) value = cellChecker_->Correct(realCol, row, value);
+    if (d_->cellChecker_ && d_->cellChecker_->AutoCorrect) value = d_->cellChecker_->Correct(realCol, row, value);
     if (OnCellValidate) OnCellValidate(this, realCol, row, value, valid);
-    if (cellChecker_ && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(realCol, row, value);
+    if (d_->cellChecker_ && d_->cellChecker_->AutoMarkError) value = d_->cellChecker_->MarkError(realCol, row, value);
     CellsChanged({realCol, row, realCol, row});
   }
   if (valid) {
@@ -89,13 +90,13 @@ bool TProStringGrid::ValidateEdit(const QString& newText) {
     SetCol(col);
     SetOptions(Options().With(TGridOption::goEditing, editState));
     // The checks are over: the editor may show again.
-    validating_ = false;
+    d_->validating_ = false;
     ShowEditor();
     if (InplaceEditor()) InplaceEditor()->UpdateContents();
   }
-  editOldText_ = Cells(realCol, row);
+  d_->editOldText_ = Cells(realCol, row);
   SaveEditCell(Col(), Row());
-  validating_ = false;
+  d_->validating_ = false;
   return valid;
 }
 
@@ -108,8 +109,8 @@ void TProStringGrid::CellsChanged(const TGridRect& cells) {
 
 bool TProStringGrid::IsFixedArea(int col, int row) {
   const TPoint base = BaseCell(col, row);
-  if (base.Y >= RowCount() - fixedFooters_) return true;
-  if (base.X >= RealColCount() - fixedRightCols_) return true;
+  if (base.Y >= RowCount() - d_->fixedFooters_) return true;
+  if (base.X >= RealColCount() - d_->fixedRightCols_) return true;
   bool isFixed = false;
   IsFixedCell(base.X, base.Y, isFixed);
   return isFixed;
@@ -119,12 +120,12 @@ bool TProStringGrid::IsFixedArea(int col, int row) {
 
 void TProStringGrid::Click() {
   TBaseGrid::Click();
-  selectCellSuppressed_ = false;
+  d_->selectCellSuppressed_ = false;
   SaveEditCell(Col(), Row());
 }
 
 void TProStringGrid::DoEnter() {
-  if (selectCellSuppressed_) return;
+  if (d_->selectCellSuppressed_) return;
   TBaseGrid::DoEnter();
   SelectCell(Col(), Row());
   SaveEditCell(Col(), Row());
@@ -141,23 +142,23 @@ void TProStringGrid::focusInEvent(QFocusEvent* e) {
     TBaseGrid::focusInEvent(e);
     const TPoint base = BaseCell(RealColIndex(Col()), Row());
     if (IsCheckBoxKind(GetCellType(base.X, base.Y))) return;
-    if (navigation_.AlwaysEdit && !fromEditor && !EditorMode()) ShowEditor();
-    if ((RowCount() == 1 && fixedRowAlways_) || (ColCount() == 1 && fixedColAlways_)) ParkSelection();
+    if (d_->navigation_.AlwaysEdit && !fromEditor && !EditorMode()) ShowEditor();
+    if ((RowCount() == 1 && d_->fixedRowAlways_) || (ColCount() == 1 && d_->fixedColAlways_)) ParkSelection();
   });
 }
 
 void TProStringGrid::ParkSelection() {
-  parkedSelection_ = Selection();
+  d_->parkedSelection_ = Selection();
   SetSelection({ColCount(), RowCount(), ColCount(), RowCount()});
 }
 
 void TProStringGrid::UnparkSelection() {
-  if (!parkedSelection_) return;
+  if (!d_->parkedSelection_) return;
   const int firstCol = FixedCols(), lastCol = ColCount() - 1;
-  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - d_->fixedFooters_;
   if (firstCol > lastCol || firstRow > lastRow) return;
-  const TGridRect saved = *parkedSelection_;
-  parkedSelection_.reset();
+  const TGridRect saved = *d_->parkedSelection_;
+  d_->parkedSelection_.reset();
   // A selection the user has moved since is no longer parked.
   if (Col() < ColCount() && Row() < RowCount()) return;
   auto col = [&](int c) { return std::clamp(c, firstCol, lastCol); };
@@ -172,7 +173,8 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
     QString text = e->text();
     const bool keypadDecimal = (e->modifiers() & Qt::KeypadModifier) &&
                                (e->key() == Qt::Key_Period || e->key() == Qt::Key_Comma);
-    if (excelStyleDecimalSeparator_ && keypadDecimal) text = QString(platform::ui::LocaleFormatSettings().DecimalSeparator);
+    if (d_->excelStyleDecimalSeparator_ && keypadDecimal)
+      text = QString(platform::ui::LocaleFormatSettings().DecimalSeparator);
     // Check boxes and radio buttons take no typing; Enter still advances.
     const TPoint base = BaseCell(RealColIndex(Col()), Row());
     const TCellType kind = GetCellType(base.X, base.Y);
@@ -186,7 +188,7 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
     }
   });
   // A character no editor took does not start a later edit.
-  typedStartChar_ = QChar();
+  d_->typedStartChar_ = QChar();
 }
 
 // ---------------------------------------------------------------- hints
@@ -206,7 +208,7 @@ bool TProStringGrid::HandleEvent(QEvent* e) {
   }
   if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);
   // No hints while panning.
-  if (panning_) {
+  if (d_->panning_) {
     e->ignore();
     return true;
   }
@@ -217,24 +219,24 @@ bool TProStringGrid::HandleEvent(QEvent* e) {
   TPoint where;
   const QString hint = CellHintAt(cell, mouse.x(), mouse.y(), where);
   if (hint.isEmpty()) {
-    cellHint_->hide();
+    d_->cellHint_->hide();
     e->ignore();
     return true;
   }
   // The grid's own hint window: HintColor is this grid's, not every tooltip's.
-  cellHint_->ShowHint(viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, hintColor_);
+  d_->cellHint_->ShowHint(viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, d_->hintColor_);
   return true;
 }
 
 QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where) {
   // 1.
-  hintCell_ = cell;
+  d_->hintCell_ = cell;
   if (cell.X < 0 || cell.Y < 0) return {};
   const int realCol = RealColIndex(cell.X);
   const QString text = Cells(realCol, cell.Y);
   QString hint;
   // 2. An anchor's own hint.
-  if (anchorHint_) {
+  if (d_->anchorHint_) {
     QString anchor = AnchorAt(cell, x, y);
     if (!anchor.isEmpty()) {
       if (OnAnchorHint) OnAnchorHint(this, cell.Y, cell.X, anchor);
@@ -246,9 +248,9 @@ QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where)
   where = GetCellType(realCol, cell.Y) == TCellType::ctComment ? TPoint{r.Right, r.Top} : TPoint{r.Left, r.Bottom + 6};
   // 4.-5. The cell's own text, all of it or when it is wider than its column.
   const bool normal = !IsFixedArea(realCol, cell.Y);
-  const QString shown = htmlHint_ ? text : StripHTML(text);
-  if (normal && hintShowCells_) hint = shown;
-  if (normal && hintShowLargeText_) {
+  const QString shown = d_->htmlHint_ ? text : StripHTML(text);
+  if (normal && d_->hintShowCells_) hint = shown;
+  if (normal && d_->hintShowLargeText_) {
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
     TCanvas canvas(painter);
@@ -263,10 +265,10 @@ QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where)
 // ---------------------------------------------------------------- Tab
 
 void TProStringGrid::TabToCell(bool backward) {
-  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - fixedRightCols_;
-  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - d_->fixedRightCols_;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - d_->fixedFooters_;
   if (firstCol > lastCol || firstRow > lastRow) return;
-  const bool downFirst = navigation_.TabAdvanceDirection == TAdvanceDirection::adTopBottom;
+  const bool downFirst = d_->navigation_.TabAdvanceDirection == TAdvanceDirection::adTopBottom;
   // The walk runs along the inner axis and steps the outer one at its end.
   int inner = downFirst ? Row() : Col();
   int outer = downFirst ? Col() : Row();
@@ -295,15 +297,15 @@ void TProStringGrid::TabToCell(bool backward) {
   }
   SetRow(downFirst ? inner : outer);
   SetCol(downFirst ? outer : inner);
-  if (wrapped && navigation_.TabToNextAtEnd && parentWidget())
+  if (wrapped && d_->navigation_.TabToNextAtEnd && parentWidget())
     QCoreApplication::postEvent(parentWidget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-  if (navigation_.AlwaysEdit) ShowEditor();
+  if (d_->navigation_.AlwaysEdit) ShowEditor();
 }
 
 // ---------------------------------------------------------------- timer
 
 void TProStringGrid::TimerTick() {
-  if (hovering_ && isVisible()) {
+  if (d_->hovering_ && isVisible()) {
     const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
     if (viewport()->rect().contains(mouse)) {
       const TGridCoord cell = MouseCoord(mouse.x(), mouse.y());
@@ -314,8 +316,8 @@ void TProStringGrid::TimerTick() {
       }
     }
   }
-  if (!enableBlink_) return;
-  blinkOn_ = !blinkOn_;
+  if (!d_->enableBlink_) return;
+  d_->blinkOn_ = !d_->blinkOn_;
   auto repaintBlinking = [this](int col, int row) {
     if (Cells(RealColIndex(col), row).contains(QLatin1String("<BLI"), Qt::CaseInsensitive)) RepaintCell(col, row);
   };

@@ -11,6 +11,7 @@
 #include "grid/gridstrings.h"
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/openurl.h"
 
 namespace grid {
@@ -42,7 +43,7 @@ bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 
 void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   // Any press ends panning and does nothing else.
-  if (panning_) {
+  if (d_->panning_) {
     StopPanning();
     return;
   }
@@ -61,7 +62,7 @@ void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, in
   const TGridCoord hit = MouseCoord(x, y);
   if (button != TMouseButton::mbRight || !Valid(hit)) return;
   if (OnRightClickCell) OnRightClickCell(this, hit.Y, hit.X);
-  if (urlShow_ && urlEdit_ && hit.X >= FixedCols() && hit.Y >= FixedRows() &&
+  if (d_->urlShow_ && d_->urlEdit_ && hit.X >= FixedCols() && hit.Y >= FixedRows() &&
       IsURL(Cells(RealColIndex(hit.X), hit.Y))) {
     SetRow(hit.Y);
     SetCol(hit.X);
@@ -73,15 +74,15 @@ void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
   if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
   if (OverSelectionResizer(x, y)) {
     HideEditor();
-    resizeFrom_ = Selection();
+    d_->resizeFrom_ = Selection();
     return;
   }
   const TGridCoord hit = MouseCoord(x, y);
-  sortPress_ = {-1, -1};
+  d_->sortPress_ = {-1, -1};
   if (Valid(hit) && hit.Y < FixedRows()) {
     const TRect r = CellRect(hit.X, hit.Y);
     const bool nearBorder = x - r.Left < kBorderZone || r.Right - x < kBorderZone;
-    if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) sortPress_ = hit;
+    if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) d_->sortPress_ = hit;
   }
   if (ClickNodeColumn(hit)) return;
   if (SelectFromFixedCells(hit)) {
@@ -115,7 +116,7 @@ void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
       return;
     }
     anchor = result.AnchorVal;
-  } else if (urlShow_ && IsURL(text)) {
+  } else if (d_->urlShow_ && IsURL(text)) {
     anchor = text;
   }
   if (anchor.isEmpty()) return;
@@ -156,11 +157,11 @@ bool TProStringGrid::ClickNodeColumn(TGridCoord hit) {
 void TProStringGrid::ClickDisjunctFlags(TGridCoord hit, TShiftState shift) {
   if (!Valid(hit) || hit.X < FixedCols() || hit.Y < FixedRows()) return;
   const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
-  if (mouseActions_.DisjunctRowSelect) {
+  if (d_->mouseActions_.DisjunctRowSelect) {
     if (ctrl) SetRowSelect(hit.Y, !RowSelect(hit.Y));
     else ClearRowSelect();
   }
-  if (mouseActions_.DisjunctColSelect) {
+  if (d_->mouseActions_.DisjunctColSelect) {
     if (ctrl) SetColSelect(hit.X, !ColSelect(hit.X));
     else ClearColSelect();
   }
@@ -185,7 +186,8 @@ void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
     }
   }
   if (OnDblClickCell) OnDblClickCell(this, hit.Y, hit.X);
-  if (mouseActions_.RangeSelectAndEdit && hit.X >= FixedCols() && hit.Y >= FixedRows() && SelectCell(hit.X, hit.Y)) {
+  if (d_->mouseActions_.RangeSelectAndEdit && hit.X >= FixedCols() && hit.Y >= FixedRows() &&
+      SelectCell(hit.X, hit.Y)) {
     SetOptions(Options().With(TGridOption::goEditing, true));
     LeftButtonDown(shift.Exclude(TShiftStateItem::ssDouble), x, y);
   }
@@ -194,23 +196,23 @@ void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
 // ---------------------------------------------------------------- releases
 
 void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (resizeFrom_ && button == TMouseButton::mbLeft) {
+  if (d_->resizeFrom_ && button == TMouseButton::mbLeft) {
     EndSelectionResize();
     return;
   }
   // A press kept for a drag that never started selects its cell after all.
-  if (dragArmed_ && button == TMouseButton::mbLeft) {
-    dragArmed_ = false;
-    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, dragPress_.X, dragPress_.Y);
+  if (d_->dragArmed_ && button == TMouseButton::mbLeft) {
+    d_->dragArmed_ = false;
+    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, d_->dragPress_.X, d_->dragPress_.Y);
   }
-  fixedSelect_ = FixedSelect::none;
-  sizingHint_->hide();
+  d_->fixedSelect_ = Private::FixedSelect::none;
+  d_->sizingHint_->hide();
   const TGridState state = GridState();
   // Sizing let go of outside the client area sets no size.
   if ((state == TGridState::gsColSizing && x > ClientWidth()) ||
       (state == TGridState::gsRowSizing && y > ClientHeight())) {
     SetGridState(TGridState::gsNormal);
-    sizingCol_ = sizingRow_ = -1;
+    d_->sizingCol_ = d_->sizingRow_ = -1;
     Invalidate();
     return;
   }
@@ -221,21 +223,21 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
   TBaseGrid::MouseUp(button, shift, x, y);
   // A press on a border that changed nothing leaves no sizing behind.
-  sizingCol_ = sizingRow_ = -1;
+  d_->sizingCol_ = d_->sizingRow_ = -1;
   if (button != TMouseButton::mbLeft || !Valid(hit)) return;
   const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
   bool checked = false;
   int index = -1;
   if (CheckState(base.X, base.Y, checked) && OnCheckBoxMouseUp) OnCheckBoxMouseUp(this, hit.X, hit.Y, checked);
   if (RadioState(base.X, base.Y, index) && OnRadioMouseUp) OnRadioMouseUp(this, hit.X, hit.Y, index);
-  const TGridCoord pressed = sortPress_;
-  sortPress_ = {-1, -1};
-  if (hit == pressed && sortSettings_.Show && RowCount() > 2) ClickSort(RealColIndex(hit.X));
+  const TGridCoord pressed = d_->sortPress_;
+  d_->sortPress_ = {-1, -1};
+  if (hit == pressed && d_->sortSettings_.Show && RowCount() > 2) ClickSort(RealColIndex(hit.X));
 }
 
 void TProStringGrid::ReleaseCellButton(TGridCoord hit, int x, int y) {
-  const TGridCoord pressed = pressedButton_;
-  pressedButton_ = {-1, -1};
+  const TGridCoord pressed = d_->pressedButton_;
+  d_->pressedButton_ = {-1, -1};
   if (!Valid(pressed)) return;
   const TPoint base = BaseCell(RealColIndex(pressed.X), pressed.Y);
   TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
@@ -248,27 +250,27 @@ void TProStringGrid::ReleaseCellButton(TGridCoord hit, int x, int y) {
 }
 
 void TProStringGrid::ClickDisjunctCell(TGridCoord hit, TShiftState shift) {
-  if (!mouseActions_.DisjunctCellSelect || !Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return;
+  if (!d_->mouseActions_.DisjunctCellSelect || !Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return;
   auto indexOf = [this](int packed) {
-    for (int i = 0; i < cellSelect_.Count(); ++i)
-      if (cellSelect_.Items(i) == packed) return i;
+    for (int i = 0; i < d_->cellSelect_.Count(); ++i)
+      if (d_->cellSelect_.Items(i) == packed) return i;
     return -1;
   };
   auto add = [&](int col, int row) {
-    if (indexOf(PackCell(col, row)) < 0) cellSelect_.Add(PackCell(col, row));
+    if (indexOf(PackCell(col, row)) < 0) d_->cellSelect_.Add(PackCell(col, row));
   };
   const int packed = PackCell(hit.X, hit.Y);
   if (shift.Contains(TShiftStateItem::ssCtrl)) {
     const int at = indexOf(packed);
-    if (at >= 0) cellSelect_.Delete(at);
-    else cellSelect_.Add(packed);
+    if (at >= 0) d_->cellSelect_.Delete(at);
+    else d_->cellSelect_.Add(packed);
   } else {
-    for (int i = 0; i < cellSelect_.Count(); ++i) {
-      const auto item = static_cast<unsigned>(cellSelect_.Items(i));
+    for (int i = 0; i < d_->cellSelect_.Count(); ++i) {
+      const auto item = static_cast<unsigned>(d_->cellSelect_.Items(i));
       RepaintCell(static_cast<int>(item & 0xFFFF), static_cast<int>(item >> 16));
     }
-    cellSelect_.Clear();
-    cellSelect_.Add(packed);
+    d_->cellSelect_.Clear();
+    d_->cellSelect_.Add(packed);
   }
   const TGridRect sel = Selection();
   if (sel.Left != sel.Right || sel.Top != sel.Bottom)
@@ -282,37 +284,39 @@ void TProStringGrid::ClickSort(int col) {
   if (OnCanSort) OnCanSort(this, col, allow);
   if (!allow) return;
   HideEditor();
-  if (col != sortSettings_.Column) {
-    sortSettings_.Column = col;
-    sortSettings_.Direction = TSortDirection::sdAscending;
+  if (col != d_->sortSettings_.Column) {
+    d_->sortSettings_.Column = col;
+    d_->sortSettings_.Direction = TSortDirection::sdAscending;
   } else {
-    sortSettings_.Direction = sortSettings_.Direction == TSortDirection::sdAscending ? TSortDirection::sdDescending
-                                                                                      : TSortDirection::sdAscending;
+    d_->sortSettings_.Direction = d_->sortSettings_.Direction == TSortDirection::sdAscending
+                                      ? TSortDirection::sdDescending
+                                      : TSortDirection::sdAscending;
   }
   const int leftCol = LeftCol();
   // Blocks of equal texts would be torn apart by the sort: they are split
   // first and formed again from the sorted texts.
-  if (sortSettings_.AutoColumnMerge)
+  if (d_->sortSettings_.AutoColumnMerge)
     for (int c = 0; c < RealColCount(); ++c) SplitColumnCells(c);
   if (HasNodes()) {
     QSortGroups();
-  } else if (sortSettings_.IndexShow) {
-    if (sortIndexes_.FindIndex(col) < 0) sortIndexes_.AddIndex(col, sortSettings_.Direction == TSortDirection::sdAscending);
-    else sortIndexes_.ToggleIndex(col);
+  } else if (d_->sortSettings_.IndexShow) {
+    if (d_->sortIndexes_.FindIndex(col) < 0)
+      d_->sortIndexes_.AddIndex(col, d_->sortSettings_.Direction == TSortDirection::sdAscending);
+    else d_->sortIndexes_.ToggleIndex(col);
     QSortIndexed();
   } else {
     QSort();
   }
-  if (sortSettings_.AutoColumnMerge)
-    for (std::size_t i = 0; i < mergeColumns_.size(); ++i) MergeColumnCells(mergeColumns_[i], i == 0);
-  if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+  if (d_->sortSettings_.AutoColumnMerge)
+    for (std::size_t i = 0; i < d_->mergeColumns_.size(); ++i) MergeColumnCells(d_->mergeColumns_[i], i == 0);
+  if (Options().Contains(TGridOption::goRowSelect) && d_->navigation_.KeepHorizScroll) SetLeftCol(leftCol);
   if (OnClickSort) OnClickSort(this, col);
 }
 
 // ---------------------------------------------------------------- moves
 
 bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
-  pressedButton_ = {-1, -1};
+  d_->pressedButton_ = {-1, -1};
   if (!Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return false;
   const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
   TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
@@ -326,7 +330,7 @@ bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
     if (PtInRectIncl(placed, x, y)) {
       graphic->CellBoolean = true;
       RepaintCell(hit.X, hit.Y);
-      pressedButton_ = hit;
+      d_->pressedButton_ = hit;
     }
     return true;
   }
@@ -353,9 +357,9 @@ int TProStringGrid::RadioItemAt(const TCellGraphic& graphic, TPoint base, const 
   QPainter painter(&image);
   TCanvas canvas(painter);
   PrepareMeasureFont(canvas, base.X, base.Y);
-  const TControlStyle style = controlLook_.ControlStyle();
+  const TControlStyle style = d_->controlLook_.ControlStyle();
   const bool pictures = style == TControlStyle::csWinXP || style == TControlStyle::csQuarn || style == TControlStyle::csTheme;
-  const int radioSize = pictures ? kRadioPicture : controlLook_.RadioSize();
+  const int radioSize = pictures ? kRadioPicture : d_->controlLook_.RadioSize();
   const int count = static_cast<int>(graphic.RadioItems.size());
   if (graphic.CellBoolean) {
     // Side by side.
@@ -374,23 +378,24 @@ int TProStringGrid::RadioItemAt(const TCellGraphic& graphic, TPoint base, const 
 }
 
 bool TProStringGrid::SelectFromFixedCells(TGridCoord hit) {
-  fixedSelect_ = FixedSelect::none;
+  d_->fixedSelect_ = Private::FixedSelect::none;
   if (!Valid(hit)) return false;
   const bool inFixedRow = hit.Y < FixedRows(), inFixedCol = hit.X < FixedCols();
-  if (inFixedRow && inFixedCol && mouseActions_.AllSelect) {
-    SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, FixedRows(), RowCount() - 1 - fixedFooters_);
+  if (inFixedRow && inFixedCol && d_->mouseActions_.AllSelect) {
+    SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, FixedRows(),
+                     RowCount() - 1 - d_->fixedFooters_);
     return true;
   }
-  if (inFixedRow && !inFixedCol && mouseActions_.ColSelect) {
-    fixedSelect_ = FixedSelect::columns;
-    fixedSelectFrom_ = hit.X;
-    SelectFixedRange(hit.X, hit.X, FixedRows(), RowCount() - 1 - fixedFooters_);
+  if (inFixedRow && !inFixedCol && d_->mouseActions_.ColSelect) {
+    d_->fixedSelect_ = Private::FixedSelect::columns;
+    d_->fixedSelectFrom_ = hit.X;
+    SelectFixedRange(hit.X, hit.X, FixedRows(), RowCount() - 1 - d_->fixedFooters_);
     return true;
   }
-  if (inFixedCol && !inFixedRow && mouseActions_.RowSelect) {
-    fixedSelect_ = FixedSelect::rows;
-    fixedSelectFrom_ = hit.Y;
-    SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, hit.Y, hit.Y);
+  if (inFixedCol && !inFixedRow && d_->mouseActions_.RowSelect) {
+    d_->fixedSelect_ = Private::FixedSelect::rows;
+    d_->fixedSelectFrom_ = hit.Y;
+    SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, hit.Y, hit.Y);
     return true;
   }
   return false;
@@ -404,10 +409,11 @@ void TProStringGrid::SelectFixedRange(int col1, int col2, int row1, int row2) {
 }
 
 bool TProStringGrid::ArmDrag(TGridCoord hit, int x, int y) {
-  dragArmed_ = false;
-  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols();
-  if (!dragDropSettings_.OleDropSource || Options().Contains(TGridOption::goEditing) || mouseActions_.ColSelect ||
-      mouseActions_.AllSelect || !Valid(hit))
+  d_->dragArmed_ = false;
+  const bool columnDrag =
+      d_->dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols();
+  if (!d_->dragDropSettings_.OleDropSource || Options().Contains(TGridOption::goEditing) ||
+      d_->mouseActions_.ColSelect || d_->mouseActions_.AllSelect || !Valid(hit))
     return false;
   if (!columnDrag) {
     if (hit.X < FixedCols() || hit.Y < FixedRows() || !Selection().Contains(hit.X, hit.Y)) return false;
@@ -415,26 +421,27 @@ bool TProStringGrid::ArmDrag(TGridCoord hit, int x, int y) {
     const bool inside = x - r.Left >= kBorderZone && r.Right - x >= kBorderZone;
     if (Options().Contains(TGridOption::goColSizing) && !inside) return false;
   }
-  dragArmed_ = true;
-  dragPress_ = {x, y};
-  dragCell_ = hit;
+  d_->dragArmed_ = true;
+  d_->dragPress_ = {x, y};
+  d_->dragCell_ = hit;
   return true;
 }
 
 void TProStringGrid::StartArmedDrag(TShiftState shift) {
-  dragArmed_ = false;
-  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && dragCell_.Y < FixedRows();
+  d_->dragArmed_ = false;
+  const bool columnDrag = d_->dragDropSettings_.OleColumnDragDrop && d_->dragCell_.Y < FixedRows();
   bool allow = true;
-  if (OnOleDragStart) OnOleDragStart(this, dragCell_.Y, dragCell_.X, allow);
+  if (OnOleDragStart) OnOleDragStart(this, d_->dragCell_.Y, d_->dragCell_.X, allow);
   if (!allow) {
     // The press becomes the start of a range selection.
-    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift.Exclude(TShiftStateItem::ssDouble), dragPress_.X, dragPress_.Y);
+    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift.Exclude(TShiftStateItem::ssDouble), d_->dragPress_.X,
+                         d_->dragPress_.Y);
     return;
   }
   auto* data = new QMimeData;
   const TGridRect sel = Selection();
   if (columnDrag) {
-    data->setData(GridColumnMimeType(), QByteArray::number(dragCell_.X));
+    data->setData(GridColumnMimeType(), QByteArray::number(d_->dragCell_.X));
   } else {
     data->setText(SelectionAsText());
     const QString cell = Cells(RealColIndex(sel.Left), sel.Top);
@@ -442,68 +449,69 @@ void TProStringGrid::StartArmedDrag(TShiftState shift) {
       data->setData(QStringLiteral("text/rtf"), cell.toLatin1());
   }
   const Qt::DropActions allowed =
-      dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
-  dragSource_ = sel;
+      d_->dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
+  d_->dragSource_ = sel;
   if (columnDrag) ShowColumnDragWindow();
   const Qt::DropAction effect = ExecDrag(data, allowed);
   // A column dropped on another grid, or nowhere, leaves no window behind.
-  columnDragButton_->hide();
+  d_->columnDragButton_->hide();
   // Moved rows leave the grid they came from, wherever a drop into this
   // grid has pushed them.
-  const TGridRect source = *dragSource_;
-  dragSource_.reset();
-  if (!columnDrag && effect == Qt::MoveAction && dragDropSettings_.OleRemoveRows)
+  const TGridRect source = *d_->dragSource_;
+  d_->dragSource_.reset();
+  if (!columnDrag && effect == Qt::MoveAction && d_->dragDropSettings_.OleRemoveRows)
     RemoveRows(source.Top, source.Bottom - source.Top + 1);
   if (OnOleDragStop) OnOleDragStop(this, effect);
 }
 
 void TProStringGrid::RowsDroppedAt(int row, int count) {
-  if (!dragSource_ || row > dragSource_->Top) return;
-  dragSource_->Top += count;
-  dragSource_->Bottom += count;
+  if (!d_->dragSource_ || row > d_->dragSource_->Top) return;
+  d_->dragSource_->Top += count;
+  d_->dragSource_->Bottom += count;
 }
 
 void TProStringGrid::ShowColumnDragWindow() {
-  const TRect header = CellRect(dragCell_.X, dragCell_.Y);
-  columnDragButton_->SetCaption(Cells(RealColIndex(dragCell_.X), dragCell_.Y));
-  columnDragButton_->resize(header.Width(), header.Height());
+  const TRect header = CellRect(d_->dragCell_.X, d_->dragCell_.Y);
+  d_->columnDragButton_->SetCaption(Cells(RealColIndex(d_->dragCell_.X), d_->dragCell_.Y));
+  d_->columnDragButton_->resize(header.Width(), header.Height());
   const QPoint cursor = QCursor::pos();
-  dropSource_.MoveColumnDragWindow({cursor.x(), cursor.y()});
-  columnDragButton_->show();
+  d_->dropSource_.MoveColumnDragWindow({cursor.x(), cursor.y()});
+  d_->columnDragButton_->show();
 }
 
 Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed) {
-  return dropSource_.Execute(this, data, allowed);
+  return d_->dropSource_.Execute(this, data, allowed);
 }
 
 void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
-  if (resizeFrom_) {
+  if (d_->resizeFrom_) {
     if (shift.Contains(TShiftStateItem::ssLeft)) {
       DragSelectionResizer(x, y);
       return;
     }
-    resizeFrom_.reset();
+    d_->resizeFrom_.reset();
   }
   // 2. An armed press starts its drag once the mouse moves away.
-  if (dragArmed_) {
+  if (d_->dragArmed_) {
     if (shift.Contains(TShiftStateItem::ssLeft)) {
-      const bool away = std::abs(x - dragPress_.X) > kDragDistance || std::abs(y - dragPress_.Y) > kDragDistance;
+      const bool away =
+          std::abs(x - d_->dragPress_.X) > kDragDistance || std::abs(y - d_->dragPress_.Y) > kDragDistance;
       if (away) StartArmedDrag(shift);
       return;
     }
-    dragArmed_ = false;
+    d_->dragArmed_ = false;
   }
   const TGridCoord hit = MouseCoord(x, y);
   // 1. Whole columns or rows selected from the fixed cells follow the mouse.
-  if (fixedSelect_ != FixedSelect::none) {
+  if (d_->fixedSelect_ != Private::FixedSelect::none) {
     if (!shift.Contains(TShiftStateItem::ssLeft)) {
-      fixedSelect_ = FixedSelect::none;
-    } else if (fixedSelect_ == FixedSelect::columns && hit.X >= FixedCols()) {
-      SelectFixedRange(std::min(fixedSelectFrom_, hit.X), std::max(fixedSelectFrom_, hit.X), FixedRows(),
-                       RowCount() - 1 - fixedFooters_);
-    } else if (fixedSelect_ == FixedSelect::rows && hit.Y >= FixedRows()) {
-      SelectFixedRange(FixedCols(), ColCount() - 1 - fixedRightCols_, std::min(fixedSelectFrom_, hit.Y),
-                       std::max(fixedSelectFrom_, hit.Y));
+      d_->fixedSelect_ = Private::FixedSelect::none;
+    } else if (d_->fixedSelect_ == Private::FixedSelect::columns && hit.X >= FixedCols()) {
+      SelectFixedRange(std::min(d_->fixedSelectFrom_, hit.X), std::max(d_->fixedSelectFrom_, hit.X), FixedRows(),
+                       RowCount() - 1 - d_->fixedFooters_);
+    } else if (d_->fixedSelect_ == Private::FixedSelect::rows && hit.Y >= FixedRows()) {
+      SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, std::min(d_->fixedSelectFrom_, hit.Y),
+                       std::max(d_->fixedSelectFrom_, hit.Y));
     }
   }
   // 4. Links: the hand cursor over a URL cell or an anchor of an HTML cell,
@@ -516,30 +524,31 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
       anchor = AnchorAt(hit, x, y);
       hand = !anchor.isEmpty();
     } else {
-      hand = urlShow_ && IsURL(text);
+      hand = d_->urlShow_ && IsURL(text);
     }
   }
-  if (!anchor.isEmpty() && anchor != currentAnchor_) {
-    currentAnchor_ = anchor;
+  if (!anchor.isEmpty() && anchor != d_->currentAnchor_) {
+    d_->currentAnchor_ = anchor;
     if (OnAnchorEnter) OnAnchorEnter(this, hit.Y, hit.X, anchor);
-  } else if (anchor.isEmpty() && !currentAnchor_.isEmpty()) {
-    const QString left = currentAnchor_;
-    currentAnchor_.clear();
+  } else if (anchor.isEmpty() && !d_->currentAnchor_.isEmpty()) {
+    const QString left = d_->currentAnchor_;
+    d_->currentAnchor_.clear();
     if (OnAnchorExit) OnAnchorExit(this, hit.Y, hit.X, left);
   }
   // 3. The selection resizer is taken hold of with the sizing cursor.
   const bool resizer = !hand && OverSelectionResizer(x, y);
-  if (hand != handShown_ || resizer != resizerShown_) {
-    handShown_ = hand;
-    resizerShown_ = resizer;
-    const platform::ui::TCursor shown =
-        hand ? platform::ui::crHandPoint : resizer ? platform::ui::crSizeNWSE : cursor_;
+  if (hand != d_->handShown_ || resizer != d_->resizerShown_) {
+    d_->handShown_ = hand;
+    d_->resizerShown_ = resizer;
+    const platform::ui::TCursor shown = hand      ? platform::ui::crHandPoint
+                                        : resizer ? platform::ui::crSizeNWSE
+                                                  : d_->cursor_;
     viewport()->setCursor(platform::ui::ScreenCursor(shown));
   }
   // 5. Another cell's hint is worked out anew.
-  if (hit != hintCell_) {
-    hintCell_ = hit;
-    cellHint_->hide();
+  if (hit != d_->hintCell_) {
+    d_->hintCell_ = hit;
+    d_->cellHint_->hide();
   }
   // 7.
   TBaseGrid::MouseMove(shift, x, y);
@@ -547,21 +556,21 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   const TGridState state = GridState();
   const bool sizing = state == TGridState::gsColSizing || state == TGridState::gsRowSizing;
   const bool buttonHeld = shift.Contains(TShiftStateItem::ssLeft);
-  if (sizing && (hintShowSizing_ || buttonHeld) && (sizingCol_ >= 0 || sizingRow_ >= 0)) {
+  if (sizing && (d_->hintShowSizing_ || buttonHeld) && (d_->sizingCol_ >= 0 || d_->sizingRow_ >= 0)) {
     const bool cols = state == TGridState::gsColSizing;
-    const TRect cell = CellRectNoMerge(cols ? sizingCol_ : 0, cols ? 0 : sizingRow_);
+    const TRect cell = CellRectNoMerge(cols ? d_->sizingCol_ : 0, cols ? 0 : d_->sizingRow_);
     const int size = cols ? x - cell.Left : y - cell.Top;
     const QString text = QStringLiteral("%1<b>%2</b>").arg(cols ? "cw=" : "rh=").arg(std::max(size, 0));
     const QPoint at = viewport()->mapToGlobal(QPoint(cell.Left, cell.Top));
-    sizingHint_->SetColor(hintColor_);
-    sizingHint_->ActivateHint(platform::ui::Rect(at.x(), at.y(), at.x(), at.y()), text);
-  } else if (!sizing && sizingHint_->isVisible()) {
-    sizingHint_->hide();
+    d_->sizingHint_->SetColor(d_->hintColor_);
+    d_->sizingHint_->ActivateHint(platform::ui::Rect(at.x(), at.y(), at.x(), at.y()), text);
+  } else if (!sizing && d_->sizingHint_->isVisible()) {
+    d_->sizingHint_->hide();
   }
 }
 
 bool TProStringGrid::OverSelectionResizer(int x, int y) {
-  if (!selectionResizer_ || !selectionRectangle_ || !navigation_.AllowSmartClipboard) return false;
+  if (!d_->selectionResizer_ || !d_->selectionRectangle_ || !d_->navigation_.AllowSmartClipboard) return false;
   const TGridRect sel = Selection();
   const TRect r = CellRect(sel.Right, sel.Bottom);
   if (r.IsEmpty()) return false;
@@ -571,8 +580,8 @@ bool TProStringGrid::OverSelectionResizer(int x, int y) {
 void TProStringGrid::DragSelectionResizer(int x, int y) {
   const TGridCoord hit = MouseCoord(x, y);
   if (!Valid(hit)) return;
-  const TGridRect& from = *resizeFrom_;
-  const int lastCol = ColCount() - 1 - fixedRightCols_, lastRow = RowCount() - 1 - fixedFooters_;
+  const TGridRect& from = *d_->resizeFrom_;
+  const int lastCol = ColCount() - 1 - d_->fixedRightCols_, lastRow = RowCount() - 1 - d_->fixedFooters_;
   const TGridRect resized{from.Left, from.Top, std::clamp(hit.X, from.Left, std::max(lastCol, from.Left)),
                           std::clamp(hit.Y, from.Top, std::max(lastRow, from.Top))};
   if (resized == Selection()) return;
@@ -581,13 +590,13 @@ void TProStringGrid::DragSelectionResizer(int x, int y) {
 }
 
 void TProStringGrid::EndSelectionResize() {
-  const TGridRect from = *resizeFrom_;
-  resizeFrom_.reset();
+  const TGridRect from = *d_->resizeFrom_;
+  d_->resizeFrom_.reset();
   Invalidate();
   // The cells the drag started with are pasted over the grown selection
   // straight from the grid: the user's clipboard stays as it was.
-  const bool mayWrite = Options().Contains(TGridOption::goEditing) || navigation_.AllowClipboardAlways ||
-                        mouseActions_.RangeSelectAndEdit;
+  const bool mayWrite = Options().Contains(TGridOption::goEditing) || d_->navigation_.AllowClipboardAlways ||
+                        d_->mouseActions_.RangeSelectAndEdit;
   if (!mayWrite) return;
   SmartFill(Selection(), (from.Right - from.Left + 1) * (from.Bottom - from.Top + 1));
   CellsChanged(Selection());
@@ -608,13 +617,13 @@ bool TProStringGrid::HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult&
   TCanvas canvas(painter);
   PrepareMeasureFont(canvas, realCol, cell.Y);
   TRect r = MergedCellRect(cell.X, cell.Y);
-  const int dx = 1 + textMargin_.X, dy = 1 + textMargin_.Y;
+  const int dx = 1 + d_->textMargin_.X, dy = 1 + d_->textMargin_.Y;
   r = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
   THTMLDrawSettings settings;
-  settings.Images = gridImages_;
-  settings.PictureContainer = pictureContainer_;
-  settings.PictureCache = &pictureCache_;
-  settings.WordWrap = wordWrap_;
+  settings.Images = d_->gridImages_;
+  settings.PictureContainer = d_->pictureContainer_;
+  settings.PictureCache = &d_->pictureCache_;
+  settings.WordWrap = d_->wordWrap_;
   settings.Mouse = platform::ui::TPoint{x, y};
   settings.HitTestOnly = true;
   return DrawHTMLText(canvas, text, r, settings, result);
@@ -647,14 +656,14 @@ bool TProStringGrid::DoMouseWheelUp(TShiftState shift, TPoint) {
 }
 
 void TProStringGrid::WheelNotch(TShiftState shift, bool towardsUser) {
-  const int lines = wheelScrollLines_;
-  if (shift.Contains(TShiftStateItem::ssCtrl) && intelliZoom_) {
+  const int lines = d_->wheelScrollLines_;
+  if (shift.Contains(TShiftStateItem::ssCtrl) && d_->intelliZoom_) {
     Zoom(towardsUser ? lines : -lines);
     return;
   }
-  if (!enableWheel_) return;
-  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
-  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - fixedRightCols_;
+  if (!d_->enableWheel_) return;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - d_->fixedFooters_;
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - d_->fixedRightCols_;
   if (firstRow > lastRow || firstCol > lastCol) return;
   const int leftCol = LeftCol();
   const int row = std::clamp(Row() + (towardsUser ? lines : -lines), firstRow, lastRow);
@@ -662,13 +671,13 @@ void TProStringGrid::WheelNotch(TShiftState shift, bool towardsUser) {
   if (col != Col()) SetCol(col);
   if (row != Row()) SetRow(row);
   MoveToBaseCell();
-  if (Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+  if (Options().Contains(TGridOption::goRowSelect) && d_->navigation_.KeepHorizScroll) SetLeftCol(leftCol);
 }
 
 void TProStringGrid::Zoom(int delta) {
-  const int zoom = zoomDelta_ + delta;
+  const int zoom = d_->zoomDelta_ + delta;
   if (zoom < -kMaxZoom || zoom > kMaxZoom) return;
-  zoomDelta_ = zoom;
+  d_->zoomDelta_ = zoom;
   BeginUpdate();
   for (int col = 0; col < ColCount(); ++col)
     if (ColWidths(col) + delta > 0) SetColWidths(col, ColWidths(col) + delta);

@@ -4,8 +4,9 @@
 #include <QApplication>
 #include <QPainter>
 
-#include "grid/prostringgrid/cellpaint.h"
 #include "grid/griddraw.h"
+#include "grid/prostringgrid/cellpaint.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/frames.h"
 #include "platform/ui/inplaceedit.h"
 
@@ -52,8 +53,8 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 // ---------------------------------------------------------------- the whole grid
 
 void TProStringGrid::Paint(TCanvas& canvas) {
-  if (updateCount_ >= 1) return;
-  const NodesAnswered nodes(paintHasNodes_, HasNodes());
+  if (d_->updateCount_ >= 1) return;
+  const NodesAnswered nodes(d_->paintHasNodes_, HasNodes());
   canvas.Pen.Style = TPenStyle::psSolid;
   TBaseGrid::Paint(canvas);
   if (EditorMode() && InplaceEditor() && InplaceEditor()->isVisible()) {
@@ -78,8 +79,8 @@ void TProStringGrid::DrawColumnMoveMarker(TCanvas& canvas, int x) {
 
 void TProStringGrid::DrawNonClientFrame() {
   // A grid with a border (its frame) and neither the flat look nor a lock.
-  const bool soft = look_ == TGridLook::glSoft || look_ == TGridLook::glQuarn;
-  if (updateCount_ != 0 || !soft || frameShape() == QFrame::NoFrame || flat_) return;
+  const bool soft = d_->look_ == TGridLook::glSoft || d_->look_ == TGridLook::glQuarn;
+  if (d_->updateCount_ != 0 || !soft || frameShape() == QFrame::NoFrame || d_->flat_) return;
   QPainter painter(this);
   TCanvas canvas(painter);
   canvas.Brush.Style = TBrushStyle::bsSolid;
@@ -94,8 +95,8 @@ void TProStringGrid::DrawNonClientFrame() {
 // ---------------------------------------------------------------- colours of a cell
 
 bool TProStringGrid::NewDisjunctDrag() const {
-  const bool disjunct =
-      mouseActions_.DisjunctRowSelect || mouseActions_.DisjunctColSelect || mouseActions_.DisjunctCellSelect;
+  const bool disjunct = d_->mouseActions_.DisjunctRowSelect || d_->mouseActions_.DisjunctColSelect ||
+                        d_->mouseActions_.DisjunctCellSelect;
   return disjunct && GridState() == platform::ui::TGridState::gsSelecting &&
          (QApplication::mouseButtons() & Qt::LeftButton) &&
          !(QApplication::keyboardModifiers() & Qt::ControlModifier);
@@ -105,14 +106,14 @@ bool TProStringGrid::CellSelectedByPrepare(int col, int row, TGridDrawState stat
   const bool drag = NewDisjunctDrag();
   const bool stateSelected = state.Contains(TGridDrawStateItem::gdSelected);
   bool selected = false;
-  if (mouseActions_.DisjunctRowSelect) {
-    selected = (Flagged(rowSelect_, row) && !(drag && row == Row())) || (drag && stateSelected);
-  } else if (mouseActions_.DisjunctColSelect) {
-    selected = (Flagged(colSelect_, col) && !(drag && col == Col())) || (drag && stateSelected);
+  if (d_->mouseActions_.DisjunctRowSelect) {
+    selected = (Flagged(d_->rowSelect_, row) && !(drag && row == Row())) || (drag && stateSelected);
+  } else if (d_->mouseActions_.DisjunctColSelect) {
+    selected = (Flagged(d_->colSelect_, col) && !(drag && col == Col())) || (drag && stateSelected);
   } else {
     selected = Selection().Contains(col, row) || (drag && stateSelected);
   }
-  if (mouseActions_.DisjunctCellSelect && InCellList(cellSelect_, col, row)) selected = true;
+  if (d_->mouseActions_.DisjunctCellSelect && InCellList(d_->cellSelect_, col, row)) selected = true;
   return selected;
 }
 
@@ -122,8 +123,8 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
   const bool inFixedLines = col < FixedCols() || row < FixedRows() || HeaderRowWithoutData(row);
 
   // 1. The font of the cell's area.
-  if (print) font = printSettings_.Font;
-  else font = inFixedLines ? fixedFont_ : Font();
+  if (print) font = d_->printSettings_.Font;
+  else font = inFixedLines ? d_->fixedFont_ : Font();
 
   // 2. The cell's own colours and font.
   brush.Color = platform::ui::clNone;
@@ -133,11 +134,12 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
   // 3. The grid colour, or the band of a data row.
   if (brush.Color == platform::ui::clNone) {
     brush.Color = Color();
-    const bool dataCell = col >= FixedCols() && col < ColCount() - fixedRightCols_ && row >= FixedRows() &&
-                          row < RowCount() - fixedFooters_;
-    if (bands_.Active() && (!print || bands_.Print) && bands_.Period() > 0 && dataCell)
-      brush.Color = (row - FixedRows()) % bands_.Period() < bands_.PrimaryLength() ? bands_.PrimaryColor()
-                                                                                    : bands_.SecondaryColor();
+    const bool dataCell = col >= FixedCols() && col < ColCount() - d_->fixedRightCols_ && row >= FixedRows() &&
+                          row < RowCount() - d_->fixedFooters_;
+    if (d_->bands_.Active() && (!print || d_->bands_.Print) && d_->bands_.Period() > 0 && dataCell)
+      brush.Color = (row - FixedRows()) % d_->bands_.Period() < d_->bands_.PrimaryLength()
+                        ? d_->bands_.PrimaryColor()
+                        : d_->bands_.SecondaryColor();
   }
 
   // 4. Fixed cells on the screen.
@@ -145,8 +147,8 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
   if (fixed && !print) {
     // The floating footer shows the last row in its own colour.
     const bool footerRow = LastRowFooter() && row == RowCount() - 1;
-    brush.Color = footerRow ? floatingFooter_.Color() : FixedColor();
-    font.Color = fixedFont_.Color;
+    brush.Color = footerRow ? d_->floatingFooter_.Color() : FixedColor();
+    font.Color = d_->fixedFont_.Color;
     state.Include(TGridDrawStateItem::gdFixed);
     // Also the header of an emptied grid, which the selection may still cover.
     state.Exclude(TGridDrawStateItem::gdSelected);
@@ -157,9 +159,9 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
   else GetCellColor(realCol, row, state, brush, font);
 
   // 6. The selection, on the screen.
-  if (!print && !fixed && showSelection_ && CellSelectedByPrepare(col, row, state)) {
-    if (selectionColor_ != platform::ui::clNone) brush.Color = selectionColor_;
-    if (selectionTextColor_ != platform::ui::clNone) font.Color = selectionTextColor_;
+  if (!print && !fixed && d_->showSelection_ && CellSelectedByPrepare(col, row, state)) {
+    if (d_->selectionColor_ != platform::ui::clNone) brush.Color = d_->selectionColor_;
+    if (d_->selectionTextColor_ != platform::ui::clNone) font.Color = d_->selectionTextColor_;
     state.Include(TGridDrawStateItem::gdSelected);
   }
 
@@ -187,22 +189,22 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
                                     cell.graphicVAlign, cell.graphicHAlign);
 
   // 4. An unfocused selected cell without a selection colour of its own.
-  if (cell.state.Contains(gdSelected) && !cell.state.Contains(gdFocused) && selectionColor_ == platform::ui::clNone)
+  if (cell.state.Contains(gdSelected) && !cell.state.Contains(gdFocused) && d_->selectionColor_ == platform::ui::clNone)
     canvas.Brush.Color = platform::ui::clHighlight;
 
   // 5. Zoom.
-  canvas.Font.Size += zoomDelta_;
+  canvas.Font.Size += d_->zoomDelta_;
 
   // 6. The row indicator in front of the current row.
-  if (col == 0 && row == Row() && FixedCols() > 0 && !rowIndicator_.isNull()) {
-    canvas.DrawTransparent(cell.rect.Left, cell.rect.Top + (cell.rect.Height() - rowIndicator_.height()) / 2,
-                           rowIndicator_);
-    cell.rect.Left += rowIndicator_.width();
+  if (col == 0 && row == Row() && FixedCols() > 0 && !d_->rowIndicator_.isNull()) {
+    canvas.DrawTransparent(cell.rect.Left, cell.rect.Top + (cell.rect.Height() - d_->rowIndicator_.height()) / 2,
+                           d_->rowIndicator_);
+    cell.rect.Left += d_->rowIndicator_.width();
   }
 
   // 7. The fixed-cell gradient.
   const TColor savedBrush = canvas.Brush.Color, savedFont = canvas.Font.Color;
-  if (cell.fixed && look_ == TGridLook::glQuarn && !flat_) {
+  if (cell.fixed && d_->look_ == TGridLook::glQuarn && !d_->flat_) {
     DrawGradient(canvas, kFixedGradientFrom, kFixedGradientTo, kFixedGradientSteps, false, cell.rect);
     cell.gradient = true;
   }
@@ -221,7 +223,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   DrawFixedEdges(canvas, cell);
 
   // 11. Tree lines in front of the rows of a node, in the nodes' column.
-  if (cell.realCol == 0 && row >= FixedRows() && cellNode_.ShowTree() && HasNodes()) DrawTreeLine(canvas, cell);
+  if (cell.realCol == 0 && row >= FixedRows() && d_->cellNode_.ShowTree() && HasNodes()) DrawTreeLine(canvas, cell);
 
   // 12. The graphic.
   if (cell.graphic) DrawCellGraphic(canvas, cell, inside);
@@ -236,7 +238,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
 
   // 14. The focus rectangle.
   const bool current = Col() < ColCount() && BaseCell(RealColIndex(Col()), Row()) == TPoint{cell.realCol, row};
-  if (!hideFocusRect_ && current && !cell.fixed && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
+  if (!d_->hideFocusRect_ && current && !cell.fixed && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
     TRect focus = cell.rect;
     platform::ui::InflateRect(focus, -GridLineWidth(), -GridLineWidth());
     canvas.DrawFocusRect(focus);
@@ -278,10 +280,10 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
   canvas.Pen = {dark, 1};
   TRect r = cell.rect;
 
-  if (flat_) {
+  if (d_->flat_) {
     // A flat grid separates its right fixed columns with plain lines.
-    const bool rightFixed = cell.col >= ColCount() - fixedRightCols_;
-    if (rightFixed && look_ != TGridLook::glClassic) {
+    const bool rightFixed = cell.col >= ColCount() - d_->fixedRightCols_;
+    if (rightFixed && d_->look_ != TGridLook::glClassic) {
       if (Options().Contains(TGridOption::goFixedVertLine)) Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
       if (Options().Contains(TGridOption::goFixedHorzLine)) Line(canvas, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
     }
@@ -298,7 +300,7 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
     canvas.LineTo(r.Left + 1, r.Bottom - 1);
     canvas.Pen.Color = dark;
   };
-  switch (look_) {
+  switch (d_->look_) {
     case TGridLook::glQuarn:
       platform::ui::InflateRect(r, 1, 1);
       r.Bottom -= 1;
@@ -337,7 +339,7 @@ void TProStringGrid::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
   const int x = r.Left + 1 - NodeIndent(cell.row) + kTreeLineOffset;
   const int middle = (r.Top + r.Bottom) / 2;
   const TPen saved = canvas.Pen;
-  canvas.Pen = {cellNode_.Color, 1};
+  canvas.Pen = {d_->cellNode_.Color, 1};
   Line(canvas, x, r.Top, x, position == 1 ? middle + 1 : r.Bottom);
   Line(canvas, x, middle, x + kTreeLineOffset, middle);
   canvas.Pen = saved;

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 namespace {
@@ -91,33 +92,33 @@ platform::ui::TCursor PanCursor(int dx, int dy) {
 }  // namespace
 
 bool TProStringGrid::StartPanning(int x, int y) {
-  if (intelliPan_ == TIntelliPan::ipNone || RowCount() <= FixedRows()) return false;
+  if (d_->intelliPan_ == TIntelliPan::ipNone || RowCount() <= FixedRows()) return false;
   RegisterPanCursors();
-  panning_ = true;
-  panOrigin_ = {x, y};
+  d_->panning_ = true;
+  d_->panOrigin_ = {x, y};
   viewport()->setCursor(platform::ui::ScreenCursor(kPanRest));
   viewport()->grabMouse();
-  panTimer_.start(kPanInterval);
-  viewport()->update(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
+  d_->panTimer_.start(kPanInterval);
+  viewport()->update(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
   return true;
 }
 
 void TProStringGrid::StopPanning() {
-  if (!panning_) return;
-  panning_ = false;
+  if (!d_->panning_) return;
+  d_->panning_ = false;
   viewport()->releaseMouse();
-  panTimer_.stop();
-  viewport()->setCursor(platform::ui::ScreenCursor(cursor_));
-  viewport()->update(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
+  d_->panTimer_.stop();
+  viewport()->setCursor(platform::ui::ScreenCursor(d_->cursor_));
+  viewport()->update(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
 }
 
 void TProStringGrid::PanTick(TPoint mouse) {
-  if (!panning_) return;
+  if (!d_->panning_) return;
   auto direction = [](int at, int origin) { return at < origin - kDeadZone ? -1 : at > origin + kDeadZone ? 1 : 0; };
-  const int dx = intelliPan_ == TIntelliPan::ipVertical ? 0 : direction(mouse.X, panOrigin_.X);
-  const int dy = intelliPan_ == TIntelliPan::ipHorizontal ? 0 : direction(mouse.Y, panOrigin_.Y);
-  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - fixedRightCols_;
-  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - fixedFooters_;
+  const int dx = d_->intelliPan_ == TIntelliPan::ipVertical ? 0 : direction(mouse.X, d_->panOrigin_.X);
+  const int dy = d_->intelliPan_ == TIntelliPan::ipHorizontal ? 0 : direction(mouse.Y, d_->panOrigin_.Y);
+  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - d_->fixedRightCols_;
+  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - d_->fixedFooters_;
   if (firstCol <= lastCol && firstRow <= lastRow) {
     const int col = std::clamp(std::clamp(Col(), firstCol, lastCol) + dx, firstCol, lastCol);
     const int row = std::clamp(std::clamp(Row(), firstRow, lastRow) + dy, firstRow, lastRow);
@@ -125,14 +126,14 @@ void TProStringGrid::PanTick(TPoint mouse) {
     if (row != Row()) SetRow(row);
   }
   viewport()->setCursor(platform::ui::ScreenCursor(PanCursor(dx, dy)));
-  viewport()->update(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
+  viewport()->update(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
 }
 
 void TProStringGrid::DrawPanMark(TCanvas& canvas) {
-  if (!panning_) return;
-  const bool vertical = intelliPan_ != TIntelliPan::ipHorizontal;
-  const bool horizontal = intelliPan_ != TIntelliPan::ipVertical;
-  canvas.Painter().drawPixmap(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2,
+  if (!d_->panning_) return;
+  const bool vertical = d_->intelliPan_ != TIntelliPan::ipHorizontal;
+  const bool horizontal = d_->intelliPan_ != TIntelliPan::ipVertical;
+  canvas.Painter().drawPixmap(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2,
                               PanPicture(0, 0, vertical, horizontal));
 }
 

@@ -15,6 +15,7 @@
 
 #include "grid/celltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/rtfreader.h"
 #include "platform/ui/datetime.h"
 
@@ -75,7 +76,7 @@ bool AtBottom(TPrintPosition p) {
 class TProStringGrid::PrintEngine {
  public:
   PrintEngine(TProStringGrid& grid, TPrinter& printer, const TGridRect& rect)
-      : grid_(grid), printer_(printer), settings_(grid.printSettings_), rect_(rect) {
+      : grid_(grid), printer_(printer), settings_(grid.d_->printSettings_), rect_(rect) {
     // Step 2 of a job: the printable page in tenths of a millimetre.
     pageWidth_ = platform::print::PixelsToTenthsMm(printer.PageWidth(), printer.PixelsPerInchX());
     pageHeight_ = platform::print::PixelsToTenthsMm(printer.PageHeight(), printer.PixelsPerInchY());
@@ -648,7 +649,8 @@ QString TProStringGrid::PrintEngine::PrintedText(int realCol, int row) {
   // Cell lines end with CR (LF); on paper they break only in a grid that
   // shows several lines in a cell.
   static const QRegularExpression lineBreak(QStringLiteral("\r\n?|\n"));
-  shown.replace(lineBreak, grid_.multilineCells_ || grid_.wordWrap_ ? QStringLiteral("\n") : QStringLiteral(" "));
+  shown.replace(lineBreak,
+                grid_.d_->multilineCells_ || grid_.d_->wordWrap_ ? QStringLiteral("\n") : QStringLiteral(" "));
   return shown;
 }
 
@@ -656,7 +658,7 @@ void TProStringGrid::Print(TPrinter& printer) { PrintRect(printer, TGridRect{0, 
 
 void TProStringGrid::PrintRect(TPrinter& printer, const TGridRect& rect) {
   // 1. The rectangle and the orientation; 2. the page in tenths of a millimetre.
-  printer.SetOrientation(printSettings_.Orientation);
+  printer.SetOrientation(d_->printSettings_.Orientation);
   const TGridRect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, ColCount() - 1),
                           std::min(rect.Bottom, RowCount() - 1)};
   PrintEngine engine(*this, printer, clipped);
@@ -671,7 +673,7 @@ void TProStringGrid::PrintRect(TPrinter& printer, const TGridRect& rect) {
   }
   // 5. The job.
   engine.SetRange(fromPage, toPage, pageCount);
-  printer.BeginDoc(printSettings_.JobName);
+  printer.BeginDoc(d_->printSettings_.JobName);
   try {
     engine.Run(Mode::Print);
   } catch (...) {

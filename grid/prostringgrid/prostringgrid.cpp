@@ -1,12 +1,13 @@
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QStyle>
 
-#include "grid/htmlcontroleditors.h"
 #include "grid/editorcontrols.h"
+#include "grid/htmlcontroleditors.h"
 #include "grid/themebinding.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/inplaceedit.h"
@@ -23,40 +24,40 @@ constexpr unsigned kVAlignFlags[] = {0, 4, 8};
 
 }  // namespace
 
-TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
-  footerPanel_ = new TFooterPanel(*this);
-  fixedFont_ = Font();
-  fixedFont_.Name = QStringLiteral("Tahoma");
-  activeCellFont_ = Font();
-  activeCellFont_.Style = {TFontStyle::fsBold};
-  for (int direction = 0; direction < 4; ++direction) arrows_[direction] = new TArrowWindow(this, direction);
-  columnDragButton_ = new TPopupButton(this);
-  sizingHint_ = new THTMLHintWindow(this);
-  cellHint_ = new TCellHintWindow(this, viewport());
+TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent), d_(std::make_unique<Private>(*this)) {
+  d_->footerPanel_ = new TFooterPanel(*this);
+  d_->fixedFont_ = Font();
+  d_->fixedFont_.Name = QStringLiteral("Tahoma");
+  d_->activeCellFont_ = Font();
+  d_->activeCellFont_.Style = {TFontStyle::fsBold};
+  for (int direction = 0; direction < 4; ++direction) d_->arrows_[direction] = new TArrowWindow(this, direction);
+  d_->columnDragButton_ = new TPopupButton(this);
+  d_->sizingHint_ = new THTMLHintWindow(this);
+  d_->cellHint_ = new TCellHintWindow(this, viewport());
 
   TFont font = Font();
   font.Name = QStringLiteral("Tahoma");
   SetFont(font);
   TBaseGrid::SetDefaultRowHeight(kDefaultRowHeight);
-  floatingFooter_.SetRowHeight(kDefaultRowHeight);
+  d_->floatingFooter_.SetRowHeight(kDefaultRowHeight);
   SetDefaultDrawing(false);
-  scrollWidth_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  d_->scrollWidth_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
 
-  gridThemed_ = ThemedDrawing();
-  wheelScrollLines_ = QApplication::wheelScrollLines();
+  d_->gridThemed_ = ThemedDrawing();
+  d_->wheelScrollLines_ = QApplication::wheelScrollLines();
   // The grid follows its form's size changes; the form's own handling of
   // them is untouched.
   if (parent) {
-    ownerForm_ = parent->window();
-    formSize_ = ownerForm_->size();
-    ownerForm_->installEventFilter(this);
+    d_->ownerForm_ = parent->window();
+    d_->formSize_ = d_->ownerForm_->size();
+    d_->ownerForm_->installEventFilter(this);
   }
 
   ConnectScrollBars();
   viewport()->setAcceptDrops(true);
-  timer_.setInterval(kTimerInterval);
-  QObject::connect(&timer_, &QTimer::timeout, this, [this] { TimerTick(); });
-  QObject::connect(&panTimer_, &QTimer::timeout, this, [this] {
+  d_->timer_.setInterval(kTimerInterval);
+  QObject::connect(&d_->timer_, &QTimer::timeout, this, [this] { TimerTick(); });
+  QObject::connect(&d_->panTimer_, &QTimer::timeout, this, [this] {
     platform::ui::GuardEventHandler([this] {
       const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
       PanTick({mouse.x(), mouse.y()});
@@ -65,14 +66,14 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent) {
 }
 
 TProStringGrid::~TProStringGrid() {
-  if (ownerForm_) ownerForm_->removeEventFilter(this);
-  if (columnSize_.Save) SaveColumnSizes();
+  if (d_->ownerForm_) d_->ownerForm_->removeEventFilter(this);
+  if (d_->columnSize_.Save) SaveColumnSizes();
   DestroyEditorControls();
   // The control editors go while the grid is whole; an edit still open is
   // dropped, with no grid left to write it into.
-  activeControl_ = {};
-  delete controlEdit_;
-  delete controlCombo_;
+  d_->activeControl_ = {};
+  delete d_->controlEdit_;
+  delete d_->controlCombo_;
   HideEditor();
 }
 
@@ -82,31 +83,32 @@ void TProStringGrid::Loaded() {
   TBaseGrid::Loaded();
   ApplyColumnHeaders();
   ApplyRowHeaders();
-  if (columnSize_.Save) LoadColumnSizes();
-  minRowHeight_ = DefaultRowHeight();
+  if (d_->columnSize_.Save) LoadColumnSizes();
+  d_->minRowHeight_ = DefaultRowHeight();
 }
 
 void TProStringGrid::CreateWnd() {
   TBaseGrid::CreateWnd();
   if (!parentWidget()) return;
-  footerPanel_->resize(footerPanel_->width(), floatingFooter_.Visible() ? floatingFooter_.RowHeight() : 0);
-  footerPanel_->setVisible(floatingFooter_.Visible());
+  d_->footerPanel_->resize(d_->footerPanel_->width(),
+                           d_->floatingFooter_.Visible() ? d_->floatingFooter_.RowHeight() : 0);
+  d_->footerPanel_->setVisible(d_->floatingFooter_.Visible());
   PlaceFooterPanel();
-  if (columnSize_.Save) LoadColumnSizes();
-  timer_.start();
+  if (d_->columnSize_.Save) LoadColumnSizes();
+  d_->timer_.start();
 }
 
 void TProStringGrid::SetBounds(int left, int top, int width, int height) {
   const int rowHeight = DefaultRowHeight();
-  if (integralHeight_ && !settingBounds_ && rowHeight > 0) {
+  if (d_->integralHeight_ && !d_->settingBounds_ && rowHeight > 0) {
     if (TBaseGrid::FixedCols() + VisibleColCount() >= ColCount())
       height = height + rowHeight - (height % rowHeight) - 1 - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     else
       height = height - (height % rowHeight) - 1;
   }
-  settingBounds_ = true;
+  d_->settingBounds_ = true;
   TBaseGrid::SetBounds(left, top, width, height);
-  settingBounds_ = false;
+  d_->settingBounds_ = false;
   if (parentWidget() && parentWidget()->isVisible()) UpdateFlatScrollBars();
 }
 
@@ -116,15 +118,15 @@ void TProStringGrid::Resize() {
 }
 
 void TProStringGrid::Invalidate() {
-  if (suppressRepaint_) {
-    suppressRepaint_ = false;
+  if (d_->suppressRepaint_) {
+    d_->suppressRepaint_ = false;
     return;
   }
   TBaseGrid::Invalidate();
 }
 
 bool TProStringGrid::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == ownerForm_ && e->type() == QEvent::Resize) FormResized();
+  if (watched == d_->ownerForm_ && e->type() == QEvent::Resize) FormResized();
   return TBaseGrid::eventFilter(watched, e);
 }
 
@@ -138,53 +140,53 @@ void TProStringGrid::resizeEvent(QResizeEvent* e) {
 
 void TProStringGrid::PlaceFooterPanel() {
   const QRect client = viewport()->geometry();
-  const int height = footerPanel_->height();
-  footerPanel_->setGeometry(client.left(), client.bottom() + 1 - height, client.width(), height);
+  const int height = d_->footerPanel_->height();
+  d_->footerPanel_->setGeometry(client.left(), client.bottom() + 1 - height, client.width(), height);
 }
 
 // ---------------------------------------------------------------- counts and fixed settings
 
 void TProStringGrid::SetRowCount(int value) {
-  if (fixedRowAlways_ && RowCount() <= FixedRows() && parkedSelection_) {
-    const TGridRect saved = *parkedSelection_;
-    parkedSelection_.reset();
+  if (d_->fixedRowAlways_ && RowCount() <= FixedRows() && d_->parkedSelection_) {
+    const TGridRect saved = *d_->parkedSelection_;
+    d_->parkedSelection_.reset();
     SetSelection(saved);
   }
   const int fixedBefore = TBaseGrid::FixedRows();
   TBaseGrid::SetRowCount(value);
   // The count took the fixed rows' fixedness, not their meaning: they stay
   // headers until a data row follows them.
-  if (TBaseGrid::FixedRows() < fixedBefore) headerRowsWithoutData_ = fixedBefore;
-  else if (RowCount() > headerRowsWithoutData_) headerRowsWithoutData_ = 0;
+  if (TBaseGrid::FixedRows() < fixedBefore) d_->headerRowsWithoutData_ = fixedBefore;
+  else if (RowCount() > d_->headerRowsWithoutData_) d_->headerRowsWithoutData_ = 0;
   // The row that stood in for a fixed row becomes a real one.
-  if (fixedRowAlways_ && RowCount() >= 2 && TBaseGrid::FixedRows() == 0) SetFixedRows(1);
+  if (d_->fixedRowAlways_ && RowCount() >= 2 && TBaseGrid::FixedRows() == 0) SetFixedRows(1);
   SetDisplTextRowLimit(value);
-  footerPanel_->update();
+  d_->footerPanel_->update();
   UnparkSelection();
 }
 
 void TProStringGrid::SetColCount(int value) {
   TBaseGrid::SetColCount(value);
-  if (fixedColAlways_ && ColCount() >= 2 && TBaseGrid::FixedCols() == 0) SetFixedCols(1);
-  footerPanel_->update();
+  if (d_->fixedColAlways_ && ColCount() >= 2 && TBaseGrid::FixedCols() == 0) SetFixedCols(1);
+  d_->footerPanel_->update();
   SetBounds(x(), y(), width(), height());
 }
 
 int TProStringGrid::FixedRows() const {
   const int value = TBaseGrid::FixedRows();
-  return value == 0 && fixedRowAlways_ ? 1 : value;
+  return value == 0 && d_->fixedRowAlways_ ? 1 : value;
 }
 
 int TProStringGrid::FixedCols() const {
   const int value = TBaseGrid::FixedCols();
-  return value == 0 && fixedColAlways_ ? 1 : value;
+  return value == 0 && d_->fixedColAlways_ ? 1 : value;
 }
 
 void TProStringGrid::SetDefaultRowHeight(int value) {
   TBaseGrid::SetDefaultRowHeight(value);
-  floatingFooter_.SetRowHeight(value);
-  if (floatingFooter_.Visible()) {
-    footerPanel_->resize(footerPanel_->width(), value);
+  d_->floatingFooter_.SetRowHeight(value);
+  if (d_->floatingFooter_.Visible()) {
+    d_->footerPanel_->resize(d_->footerPanel_->width(), value);
     PlaceFooterPanel();
   }
 }
@@ -198,12 +200,12 @@ QString TProStringGrid::GetCellHint(int col, int row) {
 }
 
 void TProStringGrid::GetCellColor(int col, int row, TGridDrawState state, TBrush& brush, TFont& font) {
-  if (activeCellShow_) {
+  if (d_->activeCellShow_) {
     const bool rowHeader = FixedCols() > 0 && DisplayColIndex(col) == 0 && row == Row();
     const bool colHeader = FixedRows() >= 1 && row == 0 && DisplayColIndex(col) == Col();
     if (rowHeader || colHeader) {
-      font = activeCellFont_;
-      brush.Color = activeCellColor_;
+      font = d_->activeCellFont_;
+      brush.Color = d_->activeCellColor_;
     }
   }
   if (HasCellProperties(col, row)) CellProperties(col, row)->ApplyTo(brush, font);
@@ -236,7 +238,7 @@ void TProStringGrid::GetCellEditor(int col, int row, TEditorType& editor) {
 
 void TProStringGrid::IsFixedCell(int col, int row, bool& isFixed) {
   if (!isFixed) {
-    if ((fixedRowAlways_ && row == 0 && RowCount() == 1) || (fixedColAlways_ && col == 0 && ColCount() == 1))
+    if ((d_->fixedRowAlways_ && row == 0 && RowCount() == 1) || (d_->fixedColAlways_ && col == 0 && ColCount() == 1))
       isFixed = true;
     else
       isFixed = !(col >= FixedCols() && row >= FixedRows());
@@ -273,80 +275,80 @@ void TProStringGrid::SetFlat(bool value) {
     setFrameStyle(value ? QFrame::Box | QFrame::Plain : QFrame::StyledPanel | QFrame::Sunken);
     if (value) setLineWidth(1);
   }
-  SetAndRepaint(flat_, value);
+  SetAndRepaint(d_->flat_, value);
 }
 
 void TProStringGrid::SetShowSelection(bool value) {
-  if (value != showSelection_) SetAndRepaint(showSelection_, value);
+  if (value != d_->showSelection_) SetAndRepaint(d_->showSelection_, value);
 }
 
 void TProStringGrid::SetVAlignment(TVAlignment value) {
-  vAlignFlag_ = kVAlignFlags[static_cast<int>(value)];
-  SetAndRepaint(vAlignment_, value);
+  d_->vAlignFlag_ = kVAlignFlags[static_cast<int>(value)];
+  SetAndRepaint(d_->vAlignment_, value);
 }
 
 void TProStringGrid::SetWordWrap(bool value) {
-  wordWrap_ = value;
+  d_->wordWrap_ = value;
   // The editor's window wraps or scrolls sideways as the grid says.
   if (InplaceEditor()) InplaceEditor()->RecreateWnd();
-  if (updateCount_ == 0) Invalidate();
+  if (d_->updateCount_ == 0) Invalidate();
 }
 
 void TProStringGrid::SetGridImages(platform::ui::TImageList* value) {
-  gridImages_ = value;
+  d_->gridImages_ = value;
   Invalidate();
 }
 
 void TProStringGrid::SetPictureContainer(TPictureContainer* value) {
-  pictureContainer_ = value;
+  d_->pictureContainer_ = value;
   Invalidate();
 }
 
 void TProStringGrid::SetRowIndicator(const QImage& value) {
-  rowIndicator_ = value;
+  d_->rowIndicator_ = value;
   RepaintCell(0, Row());
 }
 
 void TProStringGrid::SetMaxEditLength(int value) {
-  maxEditLength_ = value;
+  d_->maxEditLength_ = value;
   // 0 means no limit: the editor's largest length.
   if (InplaceEditor()) InplaceEditor()->setMaxLength(value > 0 ? value : 32767);
 }
 
 void TProStringGrid::SetAutoSize(bool value) {
-  const bool switchedOn = value && !autoSize_;
-  autoSize_ = value;
+  const bool switchedOn = value && !d_->autoSize_;
+  d_->autoSize_ = value;
   if (switchedOn) AutoSizeColumns(false, 10);
 }
 
 void TProStringGrid::SetIntegralHeight(bool value) {
-  integralHeight_ = value;
+  d_->integralHeight_ = value;
   SetBounds(x(), y(), width(), height());
 }
 
 void TProStringGrid::SetCursor(platform::ui::TCursor value) {
-  cursor_ = value;
+  d_->cursor_ = value;
   viewport()->setCursor(platform::ui::ScreenCursor(value));
 }
 
 void TProStringGrid::SetScrollType(TScrollType value) {
-  if (value == scrollType_) return;
-  scrollType_ = value;
+  if (value == d_->scrollType_) return;
+  d_->scrollType_ = value;
   UpdateFlatScrollBars();
 }
 
 void TProStringGrid::SetScrollColor(platform::ui::TColor value) {
-  scrollColor_ = value;
+  d_->scrollColor_ = value;
   UpdateFlatScrollBars();
 }
 
 void TProStringGrid::SetScrollWidth(int value) {
-  scrollWidth_ = value;
+  d_->scrollWidth_ = value;
   UpdateFlatScrollBars();
 }
 
 void TProStringGrid::SetScrollProportional(bool value) {
-  scrollProportional_ = value;
+  d_->scrollProportional_ = value;
   UpdateFlatScrollBars();
 }
 

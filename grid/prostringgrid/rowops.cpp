@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 
@@ -17,7 +18,7 @@ void TProStringGrid::InsertRows(int row, int count) {
   if (count <= 0) return;
   row = std::clamp(row, 0, RowCount());
   // Hidden rows after the place keep their places among the rows shown.
-  if (!unhidingRows_ && row < RowCount()) ShiftHiddenRows(RealRowIndex(row), count);
+  if (!d_->unhidingRows_ && row < RowCount()) ShiftHiddenRows(RealRowIndex(row), count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldCount = RowCount();
   std::vector<int> heights;
@@ -27,8 +28,8 @@ void TProStringGrid::InsertRows(int row, int count) {
   for (int i = 0; i < count; ++i) MoveRowCells(oldCount + i, row + i);
   // A row removed takes its flag along (DeleteOneRow); rows put in come
   // unflagged, so every flag stays with its row.
-  if (mouseActions_.DisjunctRowSelect && row < rowSelect_.Count())
-    for (int i = 0; i < count; ++i) rowSelect_.Insert(row, 0);
+  if (d_->mouseActions_.DisjunctRowSelect && row < d_->rowSelect_.Count())
+    for (int i = 0; i < count; ++i) d_->rowSelect_.Insert(row, 0);
   for (int r = row; r < RowCount(); ++r) {
     const int height = r < row + count ? DefaultRowHeight() : heights[static_cast<std::size_t>(r - row - count)];
     if (RowHeights(r) != height) SetRowHeights(r, height);
@@ -51,7 +52,7 @@ void TProStringGrid::DeleteOneRow(int row) {
   if (row == RowCount() - 1) RowMoved(row, row);
   else MoveRow(row, RowCount() - 1);
   SetRowCount(RowCount() - 1);
-  if (mouseActions_.DisjunctRowSelect && row < rowSelect_.Count()) rowSelect_.Delete(row);
+  if (d_->mouseActions_.DisjunctRowSelect && row < d_->rowSelect_.Count()) d_->rowSelect_.Delete(row);
 }
 
 void TProStringGrid::RemoveRowsCore(int row, int count) {
@@ -77,7 +78,7 @@ void TProStringGrid::RemoveRowsCore(int row, int count) {
 
 void TProStringGrid::ForgetRemovedRows(int row, int count) {
   // Hidden rows after a removed row move up with the rows shown.
-  if (hiddenRows_.empty()) return;
+  if (d_->hiddenRows_.empty()) return;
   for (int i = row + count - 1; i >= row; --i) ShiftHiddenRows(RealRowIndex(i) + 1, -1);
 }
 
@@ -110,7 +111,7 @@ void TProStringGrid::RemoveRows(int row, int count) {
   CellsChanged({0, row, ColCount() - 1, row + count});
 }
 
-void TProStringGrid::AddRow() { InsertRows(floatingFooter_.Visible() ? RowCount() - 1 : RowCount(), 1); }
+void TProStringGrid::AddRow() { InsertRows(d_->floatingFooter_.Visible() ? RowCount() - 1 : RowCount(), 1); }
 
 void TProStringGrid::AutoInsertRow(int row) {
   InsertRows(row, 1);
@@ -121,14 +122,14 @@ void TProStringGrid::AutoDeleteRow(int row) {
   // The one data row left stays as an empty row, unless the grid may shrink
   // to its fixed row.
   const bool onlyDataRow = RowCount() - FixedRows() - FixedFooters() == 1;
-  if (onlyDataRow && !fixedRowAlways_) ClearRows(row, 1);
+  if (onlyDataRow && !d_->fixedRowAlways_) ClearRows(row, 1);
   else ClearAndRemoveRows(row, 1);
   if (OnAutoDeleteRow) OnAutoDeleteRow(this, row);
 }
 
 void TProStringGrid::RemoveSelectedRows() {
   const UpdateLock lock(*this);
-  const bool disjunct = mouseActions_.DisjunctRowSelect;
+  const bool disjunct = d_->mouseActions_.DisjunctRowSelect;
   if (!disjunct) RowSelectFromSelection(true);
   int row = FixedRows();
   while (row < RowCount() - FixedFooters()) {
@@ -142,7 +143,7 @@ void TProStringGrid::RemoveSelectedRows() {
     // The removal keeps the flags in step only for disjunct selection; the
     // flags set from the selection must follow too, or the rows after the
     // selection would inherit them.
-    if (!disjunct && row < rowSelect_.Count()) rowSelect_.Delete(row);
+    if (!disjunct && row < d_->rowSelect_.Count()) d_->rowSelect_.Delete(row);
   }
 }
 
@@ -197,15 +198,16 @@ void TProStringGrid::InsertCols(int col, int count) {
   InsertHiddenRowColumns(col, count);
   for (int c = col; c < col + count; ++c)
     for (int row = 0; row < RowCount(); ++row) ClearCellAt(c, row);
-  auto& flags = hiddenCols_;
-  for (int c = kMaxHiddenCols - 1; c >= col + count; --c)
+  auto& flags = d_->hiddenCols_;
+  for (int c = Private::kMaxHiddenCols - 1; c >= col + count; --c)
     flags.hidden[static_cast<std::size_t>(c)] = flags.hidden[static_cast<std::size_t>(c - count)];
-  for (int c = col; c < col + count && c < kMaxHiddenCols; ++c) flags.hidden[static_cast<std::size_t>(c)] = false;
+  for (int c = col; c < col + count && c < Private::kMaxHiddenCols; ++c)
+    flags.hidden[static_cast<std::size_t>(c)] = false;
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
   // Selection flags (kept by display column) stay with their columns; the
   // new ones come unflagged.
-  if (display < colSelect_.Count())
-    for (int k = 0; k < count; ++k) colSelect_.Insert(display, 0);
+  if (display < d_->colSelect_.Count())
+    for (int k = 0; k < count; ++k) d_->colSelect_.Insert(display, 0);
 
   SetColCount(static_cast<int>(widths.size()));
   SetDisplayWidths(widths);
@@ -225,14 +227,15 @@ void TProStringGrid::RemoveCols(int col, int count) {
     if (IsColumnHidden(c)) continue;
     const int display = DisplayColIndex(c);
     widths.erase(widths.begin() + display);
-    if (display < colSelect_.Count()) colSelect_.Delete(display);
+    if (display < d_->colSelect_.Count()) d_->colSelect_.Delete(display);
   }
 
   for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
   RemoveHiddenRowColumns(col, count);
-  auto& flags = hiddenCols_;
-  for (int c = col; c < kMaxHiddenCols; ++c)
-    flags.hidden[static_cast<std::size_t>(c)] = c + count < kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
+  auto& flags = d_->hiddenCols_;
+  for (int c = col; c < Private::kMaxHiddenCols; ++c)
+    flags.hidden[static_cast<std::size_t>(c)] =
+        c + count < Private::kMaxHiddenCols && flags.hidden[static_cast<std::size_t>(c + count)];
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
 
   SetColCount(std::max(1, static_cast<int>(widths.size())));
@@ -243,7 +246,7 @@ void TProStringGrid::RemoveCols(int col, int count) {
 // Rows out of the grid keep their cells by real column: they come back with
 // their cells in the columns' new places, and without the removed ones.
 void TProStringGrid::InsertHiddenRowColumns(int col, int count) {
-  for (TGridItem& item : hiddenRows_) {
+  for (TGridItem& item : d_->hiddenRows_) {
     if (item.Items.size() > col) item.Items.insert(col, count, QString());
     if (item.Objects.size() > static_cast<std::size_t>(col))
       item.Objects.insert(item.Objects.begin() + col, static_cast<std::size_t>(count), nullptr);
@@ -251,7 +254,7 @@ void TProStringGrid::InsertHiddenRowColumns(int col, int count) {
 }
 
 void TProStringGrid::RemoveHiddenRowColumns(int col, int count) {
-  for (TGridItem& item : hiddenRows_) {
+  for (TGridItem& item : d_->hiddenRows_) {
     if (item.Items.size() > col) item.Items.remove(col, std::min<qsizetype>(count, item.Items.size() - col));
     if (item.Objects.size() > static_cast<std::size_t>(col)) {
       const auto first = item.Objects.begin() + col;
@@ -290,9 +293,9 @@ void TProStringGrid::MergeColumnCells(int col, bool first) {
 }
 
 void TProStringGrid::SetMergeColumns(const std::vector<int>& value) {
-  mergeColumns_ = value;
+  d_->mergeColumns_ = value;
   for (int col = 0; col < RealColCount(); ++col) SplitColumnCells(col);
-  for (std::size_t i = 0; i < mergeColumns_.size(); ++i) MergeColumnCells(mergeColumns_[i], i == 0);
+  for (std::size_t i = 0; i < d_->mergeColumns_.size(); ++i) MergeColumnCells(d_->mergeColumns_[i], i == 0);
 }
 
 }  // namespace grid

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/exception/exception.h"
 
 namespace grid {
@@ -21,8 +22,8 @@ void TProStringGrid::UpdateFlatScrollBars() {}
 void TProStringGrid::StretchColumn(int col) {
   if (col == -1) col = ColCount() - 1;
   if (col >= ColCount()) throw platform::Exception("Stretch column index out of range");
-  if (ColCount() == 0 || !columnSize_.Stretch()) return;
-  stretched_ = false;
+  if (ColCount() == 0 || !d_->columnSize_.Stretch()) return;
+  d_->stretched_ = false;
   if (ColCount() == 1) {
     SetColWidths(0, ClientWidth());
   } else {
@@ -31,22 +32,23 @@ void TProStringGrid::StretchColumn(int col) {
       if (c != col) others += ColWidths(c);
     SetColWidths(col, ClientWidth() <= others ? DefaultColWidth() : ClientWidth() - others - 1);
   }
-  stretched_ = true;
-  if (floatingFooter_.Visible()) PlaceFooterPanel();
+  d_->stretched_ = true;
+  if (d_->floatingFooter_.Visible()) PlaceFooterPanel();
 }
 
 void TProStringGrid::FormResized() {
-  if (sizeWithForm_ && ownerForm_) {
-    const QSize size = ownerForm_->size();
-    const int w = width() + size.width() - formSize_.width();
-    const int h = height() + size.height() - formSize_.height();
+  if (d_->sizeWithForm_ && d_->ownerForm_) {
+    const QSize size = d_->ownerForm_->size();
+    const int w = width() + size.width() - d_->formSize_.width();
+    const int h = height() + size.height() - d_->formSize_.height();
     if (w > 0 && h > 0) {
       SetBounds(x(), y(), w, h);
-      formSize_ = size;
+      d_->formSize_ = size;
     }
   }
   // A stretch column beyond the grid is refused elsewhere; here it is left alone.
-  if (columnSize_.Stretch() && columnSize_.StretchColumn < ColCount()) StretchColumn(columnSize_.StretchColumn);
+  if (d_->columnSize_.Stretch() && d_->columnSize_.StretchColumn < ColCount())
+    StretchColumn(d_->columnSize_.StretchColumn);
 }
 
 void TProStringGrid::ScrollInView(int col, int row) {
@@ -74,12 +76,12 @@ void TProStringGrid::ConnectScrollBars() {
   QObject::connect(vertical, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(true); });
   QObject::connect(horizontal, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(false); });
   // The footer panel shows the columns from LeftCol on.
-  QObject::connect(horizontal, &QScrollBar::valueChanged, footerPanel_, [this] { footerPanel_->update(); });
+  QObject::connect(horizontal, &QScrollBar::valueChanged, d_->footerPanel_, [this] { d_->footerPanel_->update(); });
 }
 
 bool TProStringGrid::ScrollHintShown(bool vertical) const {
-  return scrollHints_ == TScrollHintType::shBoth ||
-         scrollHints_ == (vertical ? TScrollHintType::shVertical : TScrollHintType::shHorizontal);
+  return d_->scrollHints_ == TScrollHintType::shBoth ||
+         d_->scrollHints_ == (vertical ? TScrollHintType::shVertical : TScrollHintType::shHorizontal);
 }
 
 void TProStringGrid::ScrollThumbMoved(bool vertical, int position) {
@@ -91,7 +93,7 @@ void TProStringGrid::ScrollThumbMoved(bool vertical, int position) {
     if (OnScrollHint) OnScrollHint(this, first, hint);
     QToolTip::showText(QCursor::pos() + QPoint(10, 0), hint, this);
   }
-  if (scrollSynch_) {
+  if (d_->scrollSynch_) {
     if (vertical) SetTopRow(first);
     else SetLeftCol(first);
   }

@@ -16,6 +16,7 @@
 #include "grid/griderror.h"
 #include "grid/htmlmarkup.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "grid/sortkeys.h"
 #include "platform/ui/textconvert.h"
 
@@ -108,10 +109,10 @@ void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
     // A text that is no number at all is told by its first character, which
     // spares reading the rest of it.
     const QChar first = key.text.isEmpty() ? QChar() : key.text.at(0);
-    const bool mayBeNumber = !key.text.isEmpty() && (IsAsciiDigit(first) || first == QLatin1Char('-') ||
-                                                     first == sortFormat_.ThousandSeparator ||
-                                                     first == sortFormat_.DecimalSeparator);
-    key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, sortFormat_) : kNoNumber);
+    const bool mayBeNumber = !key.text.isEmpty() &&
+                             (IsAsciiDigit(first) || first == QLatin1Char('-') ||
+                              first == d_->sortFormat_.ThousandSeparator || first == d_->sortFormat_.DecimalSeparator);
+    key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, d_->sortFormat_) : kNoNumber);
     key.dateLike = LooksLikeSortDate(key.text);
   }
   const TCellGraphic* graphic = GetCellGraphic(col, row);
@@ -130,18 +131,18 @@ void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
 int TProStringGrid::CompareCells(int col, int row1, int row2) {
   // While a sort runs each cell is read once, into the key kept with its
   // row, and each column's format is asked once.
-  if (col >= 0 && sortKeys_.Holds(row1) && sortKeys_.Holds(row2)) {
+  if (col >= 0 && d_->sortKeys_.Holds(row1) && d_->sortKeys_.Holds(row2)) {
     const SortColumnFormat& format = SortFormatOf(col);
-    SortKey& k1 = sortKeys_.Slot(col, row1);
-    SortKey& k2 = sortKeys_.Slot(col, row2);
+    SortKey& k1 = d_->sortKeys_.Slot(col, row1);
+    SortKey& k2 = d_->sortKeys_.Slot(col, row2);
     // The pivot is a copy of a row and reads that row's keys: the two are
     // equal by every style but those an event decides.
     if (&k1 == &k2 && format.style != ssCustom && format.style != ssRaw) return 0;
-    if (!k1.made) MakeSortKey(col, sortByPlaces_ ? sortKeys_.Origin(row1) : row1, k1);
-    if (!k2.made) MakeSortKey(col, sortByPlaces_ ? sortKeys_.Origin(row2) : row2, k2);
+    if (!k1.made) MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row1) : row1, k1);
+    if (!k2.made) MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row2) : row2, k2);
     return CompareSortKeys(col, row1, row2, format, k1, k2);
   }
-  if (!sorting_) sortFormat_ = platform::ui::LocaleFormatSettings();
+  if (!d_->sorting_) d_->sortFormat_ = platform::ui::LocaleFormatSettings();
   SortColumnFormat format;
   AskSortFormat(col, format);
   SortKey k1, k2;
@@ -149,16 +150,16 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
   MakeSortKey(col, row2, k2);
   const int result = CompareSortKeys(col, row1, row2, format, k1, k2);
   // Dates are read afresh for a compare outside a sort.
-  if (!sorting_) sortDates_.clear();
+  if (!d_->sorting_) d_->sortDates_.clear();
   return result;
 }
 
 void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
   format.asked = true;
-  format.style = sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
+  format.style = d_->sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
   GetCellFormat(col, format.style, format.prefix, format.suffix);
   format.plainNumbers =
-      format.prefix.isEmpty() && format.suffix.isEmpty() && sortFormat_.DecimalSeparator == QLatin1Char('.');
+      format.prefix.isEmpty() && format.suffix.isEmpty() && d_->sortFormat_.DecimalSeparator == QLatin1Char('.');
 }
 
 int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
@@ -182,10 +183,10 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
   }
 
   // A blank goes to BlankPos whichever way the rows are sorted.
-  if (sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
-    const int emptyFirstCell = sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
+  if (d_->sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
+    const int emptyFirstCell = d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
     result = t1.isEmpty() ? emptyFirstCell : -emptyFirstCell;
-    if (sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
+    if (d_->sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
   }
   return result;
 }
@@ -212,14 +213,14 @@ int TProStringGrid::CompareByStyle(TSortStyle style, int col, int row1, int row2
         n1 = k1.Number(ok1);
         n2 = k2.Number(ok2);
       } else {
-        ok1 = CellNumber(t1, prefix, suffix, financial, sortFormat_, n1);
-        ok2 = CellNumber(t2, prefix, suffix, financial, sortFormat_, n2);
+        ok1 = CellNumber(t1, prefix, suffix, financial, d_->sortFormat_, n1);
+        ok2 = CellNumber(t2, prefix, suffix, financial, d_->sortFormat_, n2);
       }
       result = ok1 || ok2 ? Sign(n1, n2) : 0;
       break;
     }
     // A date that does not read counts as no date (0), like an empty cell.
-    case ssDate: result = Sign(k1.Date(sortDates_), k2.Date(sortDates_)); break;
+    case ssDate: result = Sign(k1.Date(d_->sortDates_), k2.Date(d_->sortDates_)); break;
     case ssShortDateEU: result = Sign(ParseDateDMY(t1), ParseDateDMY(t2)); break;
     case ssShortDateUS: result = Sign(ParseDateMDY(t1), ParseDateMDY(t2)); break;
     case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;
@@ -242,15 +243,15 @@ int TProStringGrid::CompareByStyle(TSortStyle style, int col, int row1, int row2
 
 int TProStringGrid::CompareRows(int col, int row1, int row2) {
   int result = CompareCells(col, row1, row2);
-  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2) result = CompareCells(++col, row1, row2);
+  while (result == 0 && d_->sortSettings_.Full && col <= RealColCount() - 2) result = CompareCells(++col, row1, row2);
   return result;
 }
 
 int TProStringGrid::CompareRowsIndexed(int row1, int row2) {
   for (int i = 0;; ++i) {
-    const int entry = sortIndexes_.Items(i);
+    const int entry = d_->sortIndexes_.Items(i);
     const int result = CompareCells(TSortIndexList::Column(entry), row1, row2);
-    if (result == 0 && sortSettings_.Full && i + 1 < sortIndexes_.Count()) continue;
+    if (result == 0 && d_->sortSettings_.Full && i + 1 < d_->sortIndexes_.Count()) continue;
     return TSortIndexList::Descending(entry) ? -result : result;
   }
 }
@@ -258,11 +259,11 @@ int TProStringGrid::CompareRowsIndexed(int row1, int row2) {
 // ---------------------------------------------------------------- sorts
 
 void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
-  if (sortByPlaces_) {
+  if (d_->sortByPlaces_) {
     QuickSortPlaces(col, lo, hi, indexed);
     return;
   }
-  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  const int s = d_->sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   auto compare = [&](int row1, int row2) { return indexed ? CompareRowsIndexed(row1, row2) : CompareRows(col, row1, row2); };
   // The pivot is a copy, so exchanges never move it.
   const int pivot = RowCount() - 2;
@@ -275,7 +276,7 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
   } else {
     CopyRowCells(middle, pivot);
   }
-  sortKeys_.CopyRow(middle, pivot);
+  d_->sortKeys_.CopyRow(middle, pivot);
   int i = lo, j = hi;
   do {
     while (compare(pivot, i) == s && i < hi) ++i;
@@ -293,8 +294,9 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
 // ---------------------------------------------------------------- sorting on the keys alone
 
 TProStringGrid::SortColumnFormat& TProStringGrid::SortFormatOf(int col) {
-  if (col >= static_cast<int>(sortColumnFormats_.size())) sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
-  SortColumnFormat& format = sortColumnFormats_[static_cast<std::size_t>(col)];
+  if (col >= static_cast<int>(d_->sortColumnFormats_.size()))
+    d_->sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
+  SortColumnFormat& format = d_->sortColumnFormats_[static_cast<std::size_t>(col)];
   if (!format.asked) AskSortFormat(col, format);
   return format;
 }
@@ -314,31 +316,33 @@ int TProStringGrid::CompareOrigins(int col, int origin1, int origin2) {
   if (col < 0) return CompareCells(col, origin1, origin2);
   // Ties in a column of few values send most compares on to the next
   // columns: their formats and keys are looked up once.
-  if (col >= static_cast<int>(sortColumnViews_.size())) sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
-  SortColumnView& view = sortColumnViews_[static_cast<std::size_t>(col)];
-  if (!view.format) view = {&SortFormatOf(col), sortKeys_.Column(col).data()};
+  if (col >= static_cast<int>(d_->sortColumnViews_.size()))
+    d_->sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
+  Private::SortColumnView& view = d_->sortColumnViews_[static_cast<std::size_t>(col)];
+  if (!view.format) view = {&SortFormatOf(col), d_->sortKeys_.Column(col).data()};
   return CompareOrigins(col, origin1, origin2, *view.format, view.keys);
 }
 
 int TProStringGrid::CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format,
                                       SortKey* keys) {
   int result = CompareOrigins(col, origin1, origin2, format, keys);
-  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2) result = CompareOrigins(++col, origin1, origin2);
+  while (result == 0 && d_->sortSettings_.Full && col <= RealColCount() - 2)
+    result = CompareOrigins(++col, origin1, origin2);
   return result;
 }
 
 int TProStringGrid::CompareOriginsIndexed(int origin1, int origin2) {
   for (int i = 0;; ++i) {
-    const int entry = sortIndexes_.Items(i);
+    const int entry = d_->sortIndexes_.Items(i);
     const int result = CompareOrigins(TSortIndexList::Column(entry), origin1, origin2);
-    if (result == 0 && sortSettings_.Full && i + 1 < sortIndexes_.Count()) continue;
+    if (result == 0 && d_->sortSettings_.Full && i + 1 < d_->sortIndexes_.Count()) continue;
     return TSortIndexList::Descending(entry) ? -result : result;
   }
 }
 
 void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
-  std::vector<int>& place = sortKeys_.Places();
-  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  std::vector<int>& place = d_->sortKeys_.Places();
+  const int s = d_->sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   // Rows with the same keys are equal unless an event compares them.
   const bool sameRowsEqual = !OnCustomCompare;
   if (indexed || col < 0) {
@@ -351,13 +355,13 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   }
 
   const SortColumnFormat& format = SortFormatOf(col);
-  SortKey* keys = sortKeys_.Column(col).data();
+  SortKey* keys = d_->sortKeys_.Column(col).data();
   // Every row of the range meets the pivot, so every key is read anyway.
   for (int row = lo; row <= hi; ++row) {
     const int origin = place[static_cast<std::size_t>(row)];
     if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
   }
-  const int lastTieCol = sortSettings_.Full ? RealColCount() - 1 : col;
+  const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
   auto tieBreak = [&](int origin1, int origin2) {
     int result = 0;
     for (int c = col; result == 0 && c < lastTieCol;) result = CompareOrigins(++c, origin1, origin2);
@@ -391,8 +395,8 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     if (kind == QuickColumnKind::numbers) entry.number = key.Number(entry.numberOk);
     allNumbersRead = allNumbersRead && entry.numberOk;
   }
-  const bool blanksPlaced = sortSettings_.IgnoreBlanks;
-  const int emptyFirstCell = (sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
+  const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
+  const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
   auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
     return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
   };
@@ -448,27 +452,27 @@ TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnForm
 }
 
 void TProStringGrid::SortStarted() {
-  sortFormat_ = platform::ui::LocaleFormatSettings();
-  sorting_ = true;
+  d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+  d_->sorting_ = true;
   // With a single column moving, the other columns' keys would part from
   // their rows: then every compare reads its cells.
-  if (!sortSettings_.SingleColumn) sortKeys_.Start(RowCount());
-  sortColumnFormats_.clear();
-  sortColumnViews_.clear();
+  if (!d_->sortSettings_.SingleColumn) d_->sortKeys_.Start(RowCount());
+  d_->sortColumnFormats_.clear();
+  d_->sortColumnViews_.clear();
 }
 
 void TProStringGrid::SortEnded() {
-  sorting_ = false;
-  sortByPlaces_ = false;
-  sortKeys_.Stop();
-  sortColumnFormats_.clear();
-  sortColumnViews_.clear();
-  sortDates_.clear();
+  d_->sorting_ = false;
+  d_->sortByPlaces_ = false;
+  d_->sortKeys_.Stop();
+  d_->sortColumnFormats_.clear();
+  d_->sortColumnViews_.clear();
+  d_->sortDates_.clear();
 }
 
 void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
   // The fixed column (row numbers, indicators) stays where it is.
-  const bool keepColumn0 = sortSettings_.NormalCellsOnly && FixedCols() > 0;
+  const bool keepColumn0 = d_->sortSettings_.NormalCellsOnly && FixedCols() > 0;
   std::vector<std::pair<QString, TObject*>> column0;
   if (keepColumn0)
     for (int row = 0; row < RowCount(); ++row) column0.emplace_back(GetCellsRaw(0, row), GetObjectsRaw(0, row));
@@ -477,23 +481,23 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   const int rowCount = RowCount();
   const int lastColWidth = ColWidths(ColCount() - 1);
   // The scratch rows are no data rows: a parked selection stays parked.
-  const std::optional<TGridRect> parked = std::exchange(parkedSelection_, std::nullopt);
+  const std::optional<TGridRect> parked = std::exchange(d_->parkedSelection_, std::nullopt);
   SetRowCount(rowCount + kScratchRows);
   SortStarted();
   // Scratch rows never pass through OnGetDisplText.
   SetDisplTextRowLimit(rowCount);
-  sortRememberedRow_ = Row();
-  const bool followRow = navigation_.MoveRowOnSort;
+  d_->sortRememberedRow_ = Row();
+  const bool followRow = d_->navigation_.MoveRowOnSort;
   if (followRow) SetSelection({Col(), rowCount, Col(), rowCount});
 
   auto restore = [&] {
-    if (followRow && sortRememberedRow_ >= 0 && sortRememberedRow_ < rowCount) SetRow(sortRememberedRow_);
-    sortRememberedRow_ = -1;
+    if (followRow && d_->sortRememberedRow_ >= 0 && d_->sortRememberedRow_ < rowCount) SetRow(d_->sortRememberedRow_);
+    d_->sortRememberedRow_ = -1;
     SortEnded();
     if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
     // The scratch rows go with their copied references; nothing is freed.
     SetRowCount(rowCount);
-    parkedSelection_ = parked;
+    d_->parkedSelection_ = parked;
     for (int row = 0; row < static_cast<int>(column0.size()) && row < RowCount(); ++row) {
       SetCellsRaw(0, row, column0[static_cast<std::size_t>(row)].first);
       SetObjectsRaw(0, row, column0[static_cast<std::size_t>(row)].second);
@@ -501,10 +505,10 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
     EndUpdate();
   };
   // A sort that stops halfway on the keys alone leaves every row where it was.
-  sortByPlaces_ = CanSortByPlaces();
+  d_->sortByPlaces_ = CanSortByPlaces();
   try {
     sortProper(FixedRows(), rowCount - 1 - FixedFooters());
-    if (sortByPlaces_) MoveRowsToSortedPlaces(FixedRows(), rowCount - 1 - FixedFooters());
+    if (d_->sortByPlaces_) MoveRowsToSortedPlaces(FixedRows(), rowCount - 1 - FixedFooters());
   } catch (...) {
     restore();
     throw;
@@ -515,7 +519,7 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
 bool TProStringGrid::CanSortByPlaces() const {
   // A raw compare is handed row numbers and reads the rows; display texts
   // may depend on where a row stands; a single-column sort keeps no keys.
-  return !sortSettings_.SingleColumn && !OnRawCompare && !OnGetDisplText;
+  return !d_->sortSettings_.SingleColumn && !OnRawCompare && !OnGetDisplText;
 }
 
 void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
@@ -525,7 +529,7 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   std::iota(whereIs.begin(), whereIs.end(), 0);
   std::iota(holds.begin(), holds.end(), 0);
   for (int row = first; row < last; ++row) {
-    const int wanted = sortKeys_.Origin(row);
+    const int wanted = d_->sortKeys_.Origin(row);
     const int from = whereIs[static_cast<std::size_t>(wanted)];
     if (from == row) continue;
     SwapRows(row, from);  // the keys stay: they are in their places already
@@ -538,15 +542,15 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
 }
 
 void TProStringGrid::MakeSortKeys(int col, int first, int last) {
-  if (!sortByPlaces_ || col < 0) return;
+  if (!d_->sortByPlaces_ || col < 0) return;
   for (int row = first; row <= last; ++row) {
-    SortKey& key = sortKeys_.Slot(col, row);
-    if (!key.made) MakeSortKey(col, sortKeys_.Origin(row), key);
+    SortKey& key = d_->sortKeys_.Slot(col, row);
+    if (!key.made) MakeSortKey(col, d_->sortKeys_.Origin(row), key);
   }
 }
 
 void TProStringGrid::QSort() {
-  const int col = sortSettings_.Column;
+  const int col = d_->sortSettings_.Column;
   RunSortFrame([&](int first, int last) {
     if (first >= last) return;
     MakeSortKeys(col, first, last);
@@ -555,14 +559,14 @@ void TProStringGrid::QSort() {
 }
 
 void TProStringGrid::QSortIndexed() {
-  if (sortIndexes_.Count() == 0) throw EProGridError("No indexes specified for indexed sort");
+  if (d_->sortIndexes_.Count() == 0) throw EProGridError("No indexes specified for indexed sort");
   RunSortFrame([&](int first, int last) {
     if (first < last) QuickSort(0, first, last, true);
   });
 }
 
 void TProStringGrid::QSortGroups() {
-  const int col = sortSettings_.Column;
+  const int col = d_->sortSettings_.Column;
   RunSortFrame([&](int, int last) {
     // A group runs from the row after a node row up to the next node row.
     const int nodes = NodeRowCount(last);
@@ -579,7 +583,7 @@ void TProStringGrid::QSortGroups() {
 
 void TProStringGrid::BubbleSortColumn(int col) {
   if (RowCount() < 2) return;
-  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  const int s = d_->sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   BeginUpdate();
   SortStarted();
   bool swapped = true;
@@ -611,13 +615,13 @@ void TProStringGrid::SwapRows(int row1, int row2) {
   if (row1 == row2 || row1 < 0 || row2 < 0 || row1 >= RowCount() || row2 >= RowCount()) return;
   // The selection flags follow their rows once; exchanging them a second
   // time for a sort that keeps the current row would put them back.
-  if (row1 < rowSelect_.Count() && row2 < rowSelect_.Count()) {
-    const int flag = rowSelect_.Items(row1);
-    rowSelect_.SetItems(row1, rowSelect_.Items(row2));
-    rowSelect_.SetItems(row2, flag);
+  if (row1 < d_->rowSelect_.Count() && row2 < d_->rowSelect_.Count()) {
+    const int flag = d_->rowSelect_.Items(row1);
+    d_->rowSelect_.SetItems(row1, d_->rowSelect_.Items(row2));
+    d_->rowSelect_.SetItems(row2, flag);
   }
-  if (sortSettings_.SingleColumn) {
-    ExchangeCell(sortSettings_.Column, row1, row2);
+  if (d_->sortSettings_.SingleColumn) {
+    ExchangeCell(d_->sortSettings_.Column, row1, row2);
   } else {
     const int height1 = RowHeights(row1), height2 = RowHeights(row2);
     if (height1 != height2) {
@@ -625,13 +629,13 @@ void TProStringGrid::SwapRows(int row1, int row2) {
       SetRowHeights(row2, height1);
     }
     ExchangeRowCells(row1, row2);
-    if (!sortByPlaces_) sortKeys_.SwapRows(row1, row2);
-    if (navigation_.MoveRowOnSort) {
-      if (sortRememberedRow_ == row1) sortRememberedRow_ = row2;
-      else if (sortRememberedRow_ == row2) sortRememberedRow_ = row1;
+    if (!d_->sortByPlaces_) d_->sortKeys_.SwapRows(row1, row2);
+    if (d_->navigation_.MoveRowOnSort) {
+      if (d_->sortRememberedRow_ == row1) d_->sortRememberedRow_ = row2;
+      else if (d_->sortRememberedRow_ == row2) d_->sortRememberedRow_ = row1;
     }
   }
-  if (updateCount_ == 0) {
+  if (d_->updateCount_ == 0) {
     InvalidateRow(row1);
     InvalidateRow(row2);
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 
 namespace grid {
 
@@ -14,14 +15,14 @@ void TProStringGrid::TopLeftChanged() {
   // An editor control is laid over its cell once, when it opens; rather
   // than leave it over another cell, the edit ends with its value kept.
   // (The text editor is moved along with its cell by the base grid.)
-  if (editorShown_) HideCellEditor();
+  if (d_->editorShown_) HideCellEditor();
   PlaceCellControls();
 }
 
 void TProStringGrid::PlaceCellControls() {
-  const TGridCoord before = lastTopLeft_.X < 0 ? TGridCoord{FixedCols(), FixedRows()} : lastTopLeft_;
+  const TGridCoord before = d_->lastTopLeft_.X < 0 ? TGridCoord{FixedCols(), FixedRows()} : d_->lastTopLeft_;
   const TGridCoord now{LeftCol(), TopRow()};
-  lastTopLeft_ = now;
+  d_->lastTopLeft_ = now;
   const int visibleCols = VisibleColCount(), visibleRows = VisibleRowCount();
   auto shows = [&](TGridCoord topLeft, int col, int row) {
     return (col < FixedCols() || (col >= topLeft.X && col <= topLeft.X + visibleCols)) &&

@@ -1,6 +1,7 @@
 // Importing a worksheet of an .xls workbook into the grid.
 #include "grid/griderror.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/worksheet/worksheet.h"
 
 namespace grid {
@@ -19,8 +20,8 @@ void TProStringGrid::ImportXLS(const QString& name, const QString& sheet) {
     throw EProGridError(("Excel worksheet " + sheet + " not found").toStdString());
   // 3. The used range sizes the grid; without the fixed-cells switch the
   // data starts after the fixed cells.
-  const int startCol = fixedCellsInFiles_ ? 0 : FixedCols();
-  const int startRow = fixedCellsInFiles_ ? 0 : FixedRows();
+  const int startCol = d_->fixedCellsInFiles_ ? 0 : FixedCols();
+  const int startRow = d_->fixedCellsInFiles_ ? 0 : FixedRows();
   SetColCount(static_cast<int>(read.sheet.cols) + startCol);
   SetRowCount(static_cast<int>(read.sheet.rows) + startRow);
   // 4. Every value straight into the store.

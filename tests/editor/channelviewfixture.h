@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/prostringgrid.h"
 #include "listcore/bytes.h"
 #include "listcore/listimage.h"
 #include "tests/editor/mainwindowfixture.h"

@@ -5,6 +5,10 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 
 namespace editor::testing {

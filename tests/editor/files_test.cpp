@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
 #include "editor/mainwindowtexts.h"
+#include "grid/prostringgrid.h"
 #include "listcore/listfile.h"
 #include "listcore/unscramble.h"
 #include "tests/editor/mainwindowfixture.h"

@@ -1,7 +1,10 @@
 // What the grids show after a list is opened, and the maps built on the way.
 #include <QImage>
 
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
 #include "grid/celltext.h"
+#include "grid/prostringgrid.h"
 #include "listcore/listimage.h"
 #include "platform/ui/drawtext.h"
 #include "tests/editor/mainwindowfixture.h"

@@ -8,6 +8,7 @@
 #include "controls/ewcheckbox.h"
 #include "controls/menustyler.h"
 #include "controls/pagecontrol.h"
+#include "controls/promenus.h"
 #include "controls/swarectl.h"
 #include "controls/tabsheet.h"
 #include "editor/formlook.h"

@@ -5,7 +5,9 @@
 #include <QTest>
 #include <vector>
 
+#include "controls/promenus.h"
 #include "editor/kanalyts.h"
+#include "grid/prostringgrid.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/channelviewfixture.h"
 

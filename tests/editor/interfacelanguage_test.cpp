@@ -14,6 +14,9 @@
 #include <memory>
 #include <string>
 
+#include "controls/menuitem.h"
+#include "controls/pagecontrol.h"
+#include "controls/promenus.h"
 #include "editor/program.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"

@@ -3,6 +3,8 @@
 // the close they hold back.
 #include <QCloseEvent>
 
+#include "controls/menuitem.h"
+#include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "tests/editor/dialogfixture.h"
 

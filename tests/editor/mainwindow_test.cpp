@@ -3,7 +3,14 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 
+#include "controls/ewcheckbox.h"
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "controls/swarectl.h"
+#include "controls/tabsheet.h"
 #include "editor/mainwindowtexts.h"
+#include "grid/prostringgrid.h"
 #include "listcore/unscramble.h"
 #include "tests/editor/mainwindowfixture.h"
 

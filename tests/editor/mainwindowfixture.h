@@ -17,8 +17,13 @@
 #include <string>
 #include <vector>
 
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
+#include "controls/pagecontrol.h"
+#include "controls/tabsheet.h"
 #include "editor/mainwindow.h"
 #include "editor/mainwindowtexts.h"
+#include "grid/prostringgrid.h"
 #include "listcore/listsave.h"
 #include "listcore/lzocodec.h"
 #include "listcore/unscramble.h"

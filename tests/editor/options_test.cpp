@@ -1,6 +1,10 @@
 // The Edit menu's options for the channel grids and focus following the mouse.
 #include <QLineEdit>
+#include <QMenuBar>
 
+#include "controls/menuitem.h"
+#include "controls/pagecontrol.h"
+#include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 
 namespace editor::testing {

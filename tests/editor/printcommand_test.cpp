@@ -11,6 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "controls/menuitem.h"
 #include "editor/program.h"
 #include "platform/print/printsetupdialog.h"
 #include "platform/ui/filedialogs.h"

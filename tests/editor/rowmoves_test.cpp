@@ -2,6 +2,9 @@
 // maps follow the row the grid moved, and a save writes that order.
 #include <algorithm>
 
+#include "controls/menuitem.h"
+#include "controls/pagecontrol.h"
+#include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 
 namespace editor::testing {

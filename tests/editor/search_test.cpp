@@ -3,6 +3,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "controls/ewcheckbox.h"
+#include "controls/menuitem.h"
+#include "controls/mmjpanel.h"
+#include "controls/swarectl.h"
+#include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 
 namespace editor::testing {

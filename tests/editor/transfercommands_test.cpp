@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <optional>
 
+#include "controls/menuitem.h"
+#include "controls/pagecontrol.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/program.h"
 #include "link/transfertokens.h"

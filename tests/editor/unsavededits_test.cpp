@@ -6,6 +6,7 @@
 
 #include "editor/pola.h"
 #include "editor/unsavededitstexts.h"
+#include "grid/prostringgrid.h"
 #include "listcore/listsave.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/mainwindowfixture.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/griderror.h"
+#include "grid/gridfooter.h"
 #include "grid/gridlines.h"
 #include "grid/prostringgrid.h"
 #include "progridprobe.h"

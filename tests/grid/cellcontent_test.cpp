@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "grid/prostringgrid.h"
+#include "grid/themebinding.h"
 #include "platform/theme/theme.h"
 #include "platform/ui/drawtext.h"
-#include "grid/themebinding.h"
+#include "platform/ui/imagelist.h"
 #include "progridprobe.h"
 #include "tests/grid/gridrender.h"
 #include "tests/support/paintsurface.h"

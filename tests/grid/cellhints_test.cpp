@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <vector>
 
+#include "grid/htmlhintwindow.h"
 #include "grid/prostringgrid.h"
 #include "progridprobe.h"
 #include "tests/grid/gridrender.h"

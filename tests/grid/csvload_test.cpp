@@ -5,6 +5,7 @@
 
 #include "grid/csvfields.h"
 #include "grid/griderror.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 

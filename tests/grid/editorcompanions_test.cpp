@@ -13,13 +13,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "grid/editwithbutton.h"
 #include "grid/editorcontrols.h"
+#include "grid/editwithbutton.h"
 #include "grid/flatcombo.h"
 #include "grid/prostringgrid.h"
 #include "grid/spinedit.h"
 #include "grid/unicodeedit.h"
 #include "platform/exception/exception.h"
+#include "platform/ui/formatsettings.h"
 #include "platform/ui/inplaceedit.h"
 #include "progridprobe.h"
 

@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "grid/arrowwindow.h"
 #include "grid/griddropsource.h"
+#include "grid/griddroptarget.h"
 #include "grid/griderror.h"
+#include "grid/popupbutton.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"

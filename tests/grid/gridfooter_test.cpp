@@ -7,6 +7,7 @@
 
 #include "grid/floatformat.h"
 #include "grid/griderror.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 #include "progridprobe.h"

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "grid/gridfooter.h"
+#include "grid/htmlhintwindow.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/popupmenu.h"
 #include "progridprobe.h"

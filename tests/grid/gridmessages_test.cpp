@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/cellchecker.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"

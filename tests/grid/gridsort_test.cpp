@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/griderror.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "gridrows.h"
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/cellchecker.h"
 #include "grid/editlink.h"
 #include "grid/editorcontrols.h"
 #include "grid/prostringgrid.h"

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "grid/arrowwindow.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "platform/exception/exception.h"
 #include "progridprobe.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
 #include "gridrows.h"
 

@@ -1,0 +1,313 @@
+// The private state of TProStringGrid: its settings, the objects it owns,
+// its editor controls and the bookkeeping of editing, sorting, the mouse and
+// drags. Only the grid's own parts, in this folder, include it, so that a
+// change here rebuilds the grid and none of its users.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTimer>
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "grid/arrowwindow.h"
+#include "grid/cellchecker.h"
+#include "grid/editlink.h"
+#include "grid/griddropsource.h"
+#include "grid/griddroptarget.h"
+#include "grid/gridfooter.h"
+#include "grid/htmlhintwindow.h"
+#include "grid/intlist.h"
+#include "grid/picturecontainer.h"
+#include "grid/popupbutton.h"
+#include "grid/prostringgrid.h"
+#include "grid/sortkeys.h"
+#include "platform/ui/cursors.h"
+#include "platform/ui/formatsettings.h"
+#include "platform/ui/imagelist.h"
+
+namespace grid {
+
+// Sum, count and extremes of the numbers in rows fromRow..toRow; cells
+// without a number raise like Floats unless `skipNonNumbers`.
+struct TProStringGrid::ColumnValues {
+  double sum = 0;
+  int count = 0;
+  double min = 0;
+  double max = 0;
+};
+
+// How a column sorts: its style, prefix and suffix as the ask gives them.
+struct TProStringGrid::SortColumnFormat {
+  bool asked = false;
+  TSortStyle style = TSortStyle::ssAutomatic;
+  QString prefix, suffix;
+  bool plainNumbers = false;  // numbers read as they stand: no prefix, suffix or other decimal mark
+};
+
+// Whether every key of rows lo..hi compares as a plain number, or every
+// one as text byte by byte.
+enum class TProStringGrid::QuickColumnKind { numbers, texts, mixed };
+
+struct TProStringGrid::Private {
+  explicit Private(TProStringGrid& grid) : owner(grid) {}
+
+  TProStringGrid& owner;
+
+  // Owned objects, in the order the grid makes them.
+  TFooterPanel* footerPanel_;  // Qt child
+  TFloatingFooter floatingFooter_{owner};
+  TPrintSettings printSettings_;
+  THTMLSettings htmlSettings_;
+  TSortSettings sortSettings_{owner};
+  TDragDropSettings dragDropSettings_;
+  TControlLook controlLook_{owner};
+  TNavigation navigation_;
+  TColumnSize columnSize_{owner};
+  TCellNode cellNode_{owner};
+  TBands bands_{owner};
+  TSizeWhileTyping sizeWhileTyping_;
+  TMouseActions mouseActions_;
+  TBackGround backGround_{owner};
+  QStringList columnHeaders_;
+  QStringList rowHeaders_;
+  QStringList lookupItems_;
+  TFont fixedFont_;
+  TFont activeCellFont_;
+  TSortIndexList sortIndexes_;
+  TIntList rowSelect_;
+  TIntList colSelect_;
+  TIntList cellSelect_;  // disjunct cells, column in the low 16 bits
+  QImage rowIndicator_;
+  THTMLPictureCache pictureCache_;
+  std::array<TArrowWindow*, 4> arrows_{};  // Qt children
+  TPopupButton* columnDragButton_;         // Qt child
+  THiddenRowStore hiddenRows_;
+
+  // Set while hidden rows go back into the grid: their rows are no rows
+  // put in among the others.
+  bool unhidingRows_ = false;
+  TGridDropTarget dropTarget_{owner};
+  TGridDropSource dropSource_{owner};
+  TFilter filter_;
+
+  // Hidden columns, filter, find, sorting, widths and scrolling.
+  static constexpr int kMaxHiddenCols = 512;
+  struct HiddenColumns {
+    std::array<bool, kMaxHiddenCols> hidden{};
+    int count = 0;
+  } hiddenCols_;
+  int filterSavedFixedRows_ = 0;
+  QString findText_;
+  TFindOptions findOptions_;
+  TGridCoord findCell_{-1, -1};
+  std::vector<int> mergeColumns_;
+  int sortRememberedRow_ = -1;  // follows the current row's data through a sort
+  bool sorting_ = false;
+  bool stretched_ = false;
+  int sizingCol_ = -1;  // the column (row) the user is sizing, with its size before
+  int sizingColWidth_ = 0;
+  int sizingRow_ = -1;
+  int sizingRowHeight_ = 0;
+  int previousWidth_ = -1;                    // the grid's width at the last size change
+  platform::ui::TFormatSettings sortFormat_;  // the user's conventions while a sort runs
+  SortKeyCache sortKeys_;
+  std::deque<SortColumnFormat> sortColumnFormats_;  // asked once per sort
+
+  // A column's format and keys while a sort on the keys alone runs; both
+  // stay where they are until the sort ends.
+  struct SortColumnView {
+    const SortColumnFormat* format = nullptr;
+    SortKey* keys = nullptr;
+  };
+  std::vector<SortColumnView> sortColumnViews_;
+  QHash<QString, double> sortDates_;  // each text read as a date once per sort
+
+  // While a quicksort runs on the keys alone, the rows stay where they are
+  // and only their keys' places change; the rows take their places at the end.
+  bool sortByPlaces_ = false;
+
+  // Look and behaviour.
+  TGridLook look_ = TGridLook::glSoft;
+  bool flat_ = false;
+  bool activeCellShow_ = false;
+  platform::ui::TColor activeCellColor_ = platform::ui::clGray;
+  platform::ui::TColor hintColor_ = platform::ui::clInfoBk;
+  platform::ui::TColor selectionColor_ = platform::ui::clHighlight;
+  platform::ui::TColor selectionTextColor_ = platform::ui::clHighlightText;
+  bool selectionRectangle_ = false;
+  bool selectionResizer_ = false;
+  bool showSelection_ = true;
+  bool hideFocusRect_ = false;
+  platform::ui::TColor urlColor_ = platform::ui::clBlue;
+  bool urlShow_ = false;
+  bool urlFull_ = false;
+  bool urlEdit_ = false;
+  TVAlignment vAlignment_ = TVAlignment::vtaTop;
+  unsigned vAlignFlag_ = 0;
+  bool wordWrap_ = false;
+  bool multilineCells_ = false;
+  bool enhTextSize_ = false;
+  bool autoNumAlign_ = false;
+  bool enableHTML_ = true;
+  bool literalCellText_ = false;
+  QPointer<platform::ui::TImageList> gridImages_;
+  QPointer<TPictureContainer> pictureContainer_;
+  QChar passwordChar_ = QLatin1Char('*');
+  platform::ui::TPoint textMargin_{2, 2};
+  platform::ui::TColor commentColor_ = platform::ui::clRed;
+  int zoomDelta_ = 0;
+  bool gridThemed_ = false;
+  bool hovering_ = false;
+  bool enableBlink_ = false;
+  bool blinkOn_ = true;
+  bool enableWheel_ = true;
+  bool intelliZoom_ = true;
+  TIntelliPan intelliPan_ = TIntelliPan::ipVertical;
+  int wheelScrollLines_ = 3;
+  bool hintShowCells_ = false;
+  bool hintShowLargeText_ = false;
+  bool hintShowSizing_ = false;
+  bool htmlHint_ = false;
+  bool anchorHint_ = false;
+  bool excelStyleDecimalSeparator_ = false;
+  bool editWithTags_ = false;
+  bool enhRowColMove_ = false;
+  bool oemConvert_ = false;
+  int maxEditLength_ = 0;
+  bool lookup_ = false;
+  bool lookupCaseSensitive_ = false;
+  bool lookupHistory_ = false;
+  QString floatFormat_ = QStringLiteral("%.2f");
+  bool showNonPositive_ = true;
+  bool filterActive_ = false;
+  bool autoSize_ = false;
+  bool integralHeight_ = false;
+  bool sizeWithForm_ = false;
+  platform::ui::TCursor cursor_ = platform::ui::crDefault;
+  QPointer<TProStringGridCheck> cellChecker_;
+  TScrollType scrollType_ = TScrollType::ssNormal;
+  platform::ui::TColor scrollColor_ = platform::ui::clNone;
+  int scrollWidth_ = 0;
+  bool scrollProportional_ = false;
+  TScrollHintType scrollHints_ = TScrollHintType::shNone;
+  bool scrollSynch_ = false;
+
+  // Counts and fixed settings.
+  int fixedRowHeight_ = 0;
+  int fixedFooters_ = 0;
+  int fixedRightCols_ = 0;
+  bool fixedRowAlways_ = false;
+  bool fixedColAlways_ = false;
+  std::optional<TGridRect> parkedSelection_;  // saved while only fixed rows are left
+  int headerRowsWithoutData_ = 0;             // fixed rows a shrinking count made plain
+
+  // Auto-size limits; 0 means none.
+  int minColWidth_ = 10;
+  int maxColWidth_ = 0;
+  int minRowHeight_ = 0;  // the default row height once loaded
+  int maxRowHeight_ = 0;
+  bool autoSizeGrowOnly_ = false;
+
+  // In-place editing.
+  TEditorType editorType_ = TEditorType::edNormal;
+  bool editorShown_ = false;
+  bool hidingEditor_ = false;
+  bool cancellingEdit_ = false;
+  bool editingSwitchedOff_ = false;  // the grid turned goEditing off for a cell
+  bool programmaticMove_ = false;    // the grid itself moves the current cell
+  TGridCoord editorCell_{-1, -1};    // the cell (real column) a control edits
+  QChar typedStartChar_;
+  int defaultComboIndex_ = -1;
+  QPointer<TEditLink> editLink_;
+  QPointer<TGridSpin> spinEdit_;
+  QPointer<TGridCombo> combobox_;
+  QPointer<TGridUniCombo> uniCombobox_;
+  QPointer<TGridCheckBox> checkBoxEditor_;
+  QPointer<TGridDatePicker> datePicker_;
+  QPointer<TGridEditBtn> editBtn_;
+  QPointer<TGridUnitEditBtn> unitEditBtn_;
+  QPointer<TGridButton> buttonEditor_;
+  QPointer<TControlEdit> controlEdit_;
+  QPointer<TControlCombo> controlCombo_;
+
+  // The HTML control whose editor is open; empty type when none.
+  struct ActiveControl {
+    QString type;
+    QString id;
+    TGridCoord cell{-1, -1};
+  } activeControl_;
+  QPointer<TGridUniEdit> uniEdit_;
+  QPointer<TProRichEdit> richEdit_;
+
+  // Update lock and edit bookkeeping.
+  int updateCount_ = 0;
+  bool suppressRepaint_ = false;
+  int editCol_ = -1;
+  int editRow_ = -1;
+  QString editOldText_;
+  bool editState_ = false;  // the editing option when the cell was remembered
+  bool editPending_ = false;
+  bool validating_ = false;
+  bool selectCellSuppressed_ = false;
+
+  // Window life.
+  QTimer timer_;
+  QPointer<QWidget> ownerForm_;
+  QSize formSize_;
+  bool settingBounds_ = false;
+  std::unique_ptr<QTextDocument> richRenderer_;
+
+  // Whether the grid has nodes, looked up once when a paint begins: every
+  // row painted asks, and the look-up reads every row of a grid without nodes.
+  std::optional<bool> paintHasNodes_;
+  QString searchText_;
+  TGridCoord sortPress_{-1, -1};  // the fixed-row cell a left press went down on
+  TGridCoord hintCell_{-1, -1};
+
+  // The top-left cell when the cell controls were last placed; -1 before.
+  TGridCoord lastTopLeft_{-1, -1};
+  TGridCoord pressedButton_{-1, -1};
+
+  // The BUTTON control of an HTML cell held down, by real column.
+  struct PressedHTMLButton {
+    TGridCoord cell{-1, -1};
+    QString id;
+  } pressedHTMLButton_;
+  enum class FixedSelect { none, columns, rows };
+  FixedSelect fixedSelect_ = FixedSelect::none;  // a selection started in the fixed cells
+  int fixedSelectFrom_ = -1;
+  bool panning_ = false;
+  TPoint panOrigin_;
+  QTimer panTimer_;
+  bool handingBack_ = false;  // a key from the editor is being handled
+  bool dragArmed_ = false;
+  std::optional<TGridRect> dragSource_;  // the selection this grid is dragging
+  TGridCoord dragPress_{-1, -1};         // where the armed press went down, and on which cell
+  TGridCoord dragCell_{-1, -1};
+  bool handShown_ = false;     // the hand cursor shows over a link
+  bool resizerShown_ = false;  // the sizing cursor shows over the selection resizer
+
+  // The selection a drag of its resizer started from, while it lasts.
+  std::optional<TGridRect> resizeFrom_;
+  QString currentAnchor_;          // the anchor under the mouse
+  THTMLHintWindow* sizingHint_;    // Qt child
+  TCellHintWindow* cellHint_;      // Qt child
+  TGridCoord copyOrigin_{-1, -1};  // the top-left cell of the last copy
+  bool cutting_ = false;
+  QChar delimiter_;
+  bool fixedCellsInFiles_ = true;
+  bool tildeLineBreaks_ = false;
+  bool quoteMultiLineCells_ = false;
+  bool copyDisplayedText_ = true;
+  bool copyWithTags_ = true;
+};
+
+}  // namespace grid
