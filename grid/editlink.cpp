@@ -63,6 +63,8 @@ TEditLink::~TEditLink() {
   if (popup_) popup_->removeEventFilter(watcher_.get());
 }
 
+TProStringGrid* TEditLink::Grid() const { return grid_; }
+
 QWidget* TEditLink::GetEditControl() { return nullptr; }
 void TEditLink::CreateEditor(QWidget*) {}
 void TEditLink::DestroyEditor() {}

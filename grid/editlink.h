@@ -36,7 +36,9 @@ class TEditLink : public QObject {
   bool WantKeyEscape = false;
   int Tag = 0;
 
-  TProStringGrid* Grid() const { return grid_; }
+  // The grid whose cell the link edits; null before the first Show and
+  // once that grid is gone.
+  TProStringGrid* Grid() const;
   int EditCol() const { return editCol_; }
   int EditRow() const { return editRow_; }
   // The popup window while it is shown; null otherwise.

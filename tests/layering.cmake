@@ -1,9 +1,11 @@
 # Checks the include rules between the layers: a folder may include only
-# itself and the folders below it, no program code includes the tests, and
-# the plain C++ folders (listcore, the code page, the exception base) include
-# no Qt at all, nor any folder that does. Every #include counts, however it
-# is indented or spaced and whatever #if it sits in: a conditional include
-# is still compiled somewhere.
+# itself and the folders below it, no program code includes the tests, the
+# plain C++ folders (listcore, the code page, the exception base) include
+# no Qt at all, nor any folder that does, and the headers of a folder that
+# keeps a class's private parts (it holds a private.h) are included only by
+# the files of that folder. Every #include counts, however it is indented
+# or spaced and whatever #if it sits in: a conditional include is still
+# compiled somewhere.
 set(allowed_listcore "listcore")
 set(allowed_platform "platform")
 set(allowed_link "link;listcore;platform")
@@ -12,6 +14,18 @@ set(allowed_controls "controls;listcore;platform")
 set(allowed_editor "editor;controls;grid;link;listcore;platform")
 set(layers listcore platform link grid controls editor)
 set(plain_folders listcore platform/codepage platform/exception)
+
+# The folders of private parts, relative to ROOT.
+set(private_folders "")
+foreach(layer IN LISTS layers)
+  file(GLOB_RECURSE layer_private_headers "${ROOT}/${layer}/private.h")
+  list(APPEND private_headers ${layer_private_headers})
+endforeach()
+foreach(header IN LISTS private_headers)
+  file(RELATIVE_PATH relative "${ROOT}" "${header}")
+  get_filename_component(folder "${relative}" DIRECTORY)
+  list(APPEND private_folders "${folder}")
+endforeach()
 
 set(failures "")
 foreach(layer IN LISTS layers)
@@ -38,6 +52,12 @@ foreach(layer IN LISTS layers)
         if(folder STREQUAL "tests")
           string(APPEND failures "${source}: ${line} (program code never includes the tests)\n")
         endif()
+      endif()
+      get_filename_component(included_folder "${path}" DIRECTORY)
+      get_filename_component(own_folder "${relative}" DIRECTORY)
+      list(FIND private_folders "${included_folder}" private_include)
+      if(NOT private_include EQUAL -1 AND NOT included_folder STREQUAL own_folder)
+        string(APPEND failures "${source}: ${line} (${included_folder}/ is private to its own files)\n")
       endif()
       if(plain)
         # Qt's headers: <QString>, <QtCore/QString> and the lower-case <qstring.h>.

@@ -1,0 +1,2 @@
+// The state of a class whose parts live in this folder.
+#pragma once
