@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "offscreenapp.h"
+#include "grid/gridfooter.h"
 #include "grid/prostringgrid.h"
+#include "offscreenapp.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzsupport::OffscreenApplication();
