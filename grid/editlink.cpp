@@ -16,15 +16,10 @@ class TEditLink::Watcher : public QObject {
  public:
   explicit Watcher(TEditLink& link) : link_(link) {}
 
+  // The application's link and the owner's events may raise; such an
+  // event counts as handled.
   bool eventFilter(QObject* watched, QEvent* e) override {
-    // An exception from the application's link or an owner's event is
-    // shown, not passed on through the Qt event.
-    try {
-      return Filter(watched, e);
-    } catch (...) {
-      platform::ui::HandleEventException(std::current_exception());
-      return true;
-    }
+    return platform::ui::GuardEventHandler([&] { return Filter(watched, e); }, true);
   }
 
  private:

@@ -38,18 +38,6 @@ int KeyCode(const QKeyEvent* e, TShiftState& shift) {
   return e->key();
 }
 
-// Runs a control's event handling; an exception from an owner's event
-// handler is shown to the user instead of leaving the Qt event.
-template <class Handler>
-bool Guarded(Handler&& handler) {
-  try {
-    return handler();
-  } catch (...) {
-    platform::ui::HandleEventException(std::current_exception());
-    return true;
-  }
-}
-
 // Tab is the control's own key while the grid keeps Tab for moving.
 bool WantsTab(const TProStringGrid& grid, const QEvent* e) {
   if (e->type() != QEvent::KeyPress) return false;
@@ -134,15 +122,18 @@ void SetComboText(QComboBox& combo, const QString& text) {
 template <class Base>
 TGridEditorControl<Base>::TGridEditorControl(TProStringGrid& grid) : Base(grid.viewport()), grid_(grid) {}
 
+// An event whose handling raised counts as handled.
 template <class Base>
 bool TGridEditorControl<Base>::event(QEvent* e) {
-  return Guarded([&] {
-    if (TakesTab() && WantsTab(grid_, e)) {
-      this->keyPressEvent(static_cast<QKeyEvent*>(e));
-      return true;
-    }
-    return Base::event(e);
-  });
+  return platform::ui::GuardEventHandler(
+      [&] {
+        if (TakesTab() && WantsTab(grid_, e)) {
+          this->keyPressEvent(static_cast<QKeyEvent*>(e));
+          return true;
+        }
+        return Base::event(e);
+      },
+      true);
 }
 
 template <class Base>
@@ -198,7 +189,8 @@ void TGridComboControl<Base>::LoadCellText(const QString& text) {
 
 template <class Base>
 TGridComboControl<Base>::TGridComboControl(TProStringGrid& grid) : TGridTextControl<Base>(grid) {
-  QObject::connect(this, &QComboBox::activated, this, [this](int index) { FireSelectionChange(index); });
+  // A choice in the open list reaches the owner outside this control's own events.
+  platform::ui::GuardedConnect(this, &QComboBox::activated, this, [this](int index) { FireSelectionChange(index); });
 }
 
 template <class Base>
@@ -494,8 +486,8 @@ TGridDatePicker::TGridDatePicker(TProStringGrid& grid)
   // Clicking the box leaves the focus, and so the edit, where it is.
   checkBox_->setFocusPolicy(Qt::NoFocus);
   checkBox_->setChecked(true);
-  connect(checkBox_, &QCheckBox::toggled, this, [this] { ShowCheckState(); });
-  connect(this, &QDateTimeEdit::dateChanged, this, [this] {
+  platform::ui::GuardedConnect(checkBox_, &QCheckBox::toggled, this, [this] { ShowCheckState(); });
+  platform::ui::GuardedConnect(this, &QDateTimeEdit::dateChanged, this, [this] {
     if (!loading_) SetChecked(true);
   });
   hide();
@@ -697,7 +689,7 @@ void TGridUniEdit::LoadCellText(const QString& text) { SetLineText(*this, text);
 TProRichEdit::TProRichEdit(TProStringGrid& grid) : TGridEditorControl(grid) {
   setFrameStyle(QFrame::NoFrame);
   hide();
-  connect(document(), &QTextDocument::contentsChanged, this, [this] { FollowContentHeight(); });
+  platform::ui::GuardedConnect(document(), &QTextDocument::contentsChanged, this, [this] { FollowContentHeight(); });
 }
 
 void TProRichEdit::FollowContentHeight() {

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "platform/ui/editwindow.h"
+#include "platform/ui/eventexception.h"
 
 namespace grid {
 
@@ -31,7 +32,7 @@ void TProSpeedButton::leaveEvent(QEvent* e) {
 TPsgEditBtn::TPsgEditBtn(QWidget* parent) : TSwitchableLineEdit(parent), button_(new TProSpeedButton(this)) {
   button_->setCursor(Qt::ArrowCursor);
   // The button acts on the press, not on the release.
-  connect(button_, &QToolButton::pressed, this, [this] {
+  platform::ui::GuardedConnect(button_, &QToolButton::pressed, this, [this] {
     ClickButton();
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
   });
@@ -73,7 +74,7 @@ void TPsgEditBtn::ClickButton() {
 
 void TPsgEditBtn::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_F4) {
-    ClickButton();
+    platform::ui::GuardEventHandler([this] { ClickButton(); });
     return;
   }
   if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut)) {

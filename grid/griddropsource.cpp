@@ -19,7 +19,7 @@ constexpr int kCursorWatchInterval = 15;  // ms
 
 CursorWatch::CursorWatch(std::function<void(QPoint)> moved, int interval)
     : moved_(std::move(moved)), last_(QCursor::pos()) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Check(); });
+  platform::ui::GuardedConnect(&timer_, &QTimer::timeout, &timer_, [this] { Check(); });
   timer_.start(interval);
 }
 
@@ -27,7 +27,7 @@ void CursorWatch::Check() {
   const QPoint now = QCursor::pos();
   if (now == last_) return;
   last_ = now;
-  platform::ui::GuardEventHandler([&] { moved_(now); });
+  moved_(now);
 }
 
 Qt::DropAction TPSGDropSource::Execute(QObject* source, QMimeData* data, Qt::DropActions allowed) {

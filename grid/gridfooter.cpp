@@ -6,6 +6,7 @@
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/drawtext.h"
+#include "platform/ui/eventexception.h"
 
 namespace grid {
 namespace {
@@ -65,6 +66,11 @@ TFooterPanel::TFooterPanel(TProStringGrid& grid) : QWidget(&grid), grid_(grid) {
 }
 
 void TFooterPanel::paintEvent(QPaintEvent*) {
+  // The footer cells are painted by the grid, which asks the owner's events.
+  platform::ui::GuardEventHandler([this] { Paint(); });
+}
+
+void TFooterPanel::Paint() {
   QPainter painter(this);
   platform::ui::TCanvas canvas(painter);
   const TFloatingFooter& footer = grid_.FloatingFooter();

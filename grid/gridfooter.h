@@ -66,6 +66,9 @@ class TFooterPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What paintEvent draws: the preview, or the footer row's cells.
+  void Paint();
+
   TProStringGrid& grid_;
 };
 

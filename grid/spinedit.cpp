@@ -100,20 +100,16 @@ TPsgSpinButton::TPsgSpinButton(QWidget* parent)
     : QWidget(parent), up_(new TProTimerSpeedButton(this)), down_(new TProTimerSpeedButton(this)) {
   resize(15, 25);
   SetDirection(TSpinDirection::spVertical);
-  connect(up_, &QToolButton::pressed, this, [this] { Pressed(up_); });
-  connect(down_, &QToolButton::pressed, this, [this] { Pressed(down_); });
-  // Auto-repeat clicks arrive as clicked() while the button is held. An
-  // exception from a click handler is shown, not passed on through Qt.
-  auto fire = [](const std::function<void()>& handler) {
-    if (!handler) return;
-    try {
-      handler();
-    } catch (...) {
-      platform::ui::HandleEventException(std::current_exception());
-    }
-  };
-  connect(up_, &QToolButton::clicked, this, [this, fire] { fire(OnUpClick); });
-  connect(down_, &QToolButton::clicked, this, [this, fire] { fire(OnDownClick); });
+  using platform::ui::GuardedConnect;
+  GuardedConnect(up_, &QToolButton::pressed, this, [this] { Pressed(up_); });
+  GuardedConnect(down_, &QToolButton::pressed, this, [this] { Pressed(down_); });
+  // Auto-repeat clicks arrive as clicked() while the button is held.
+  GuardedConnect(up_, &QToolButton::clicked, this, [this] {
+    if (OnUpClick) OnUpClick();
+  });
+  GuardedConnect(down_, &QToolButton::clicked, this, [this] {
+    if (OnDownClick) OnDownClick();
+  });
 }
 
 void TPsgSpinButton::SetDirection(TSpinDirection value) {

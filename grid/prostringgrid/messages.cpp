@@ -194,9 +194,7 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------- hints
 
 bool TProStringGrid::event(QEvent* e) {
-  bool result = false;
-  platform::ui::GuardEventHandler([&] { result = HandleEvent(e); });
-  return result;
+  return platform::ui::GuardEventHandler([&] { return HandleEvent(e); }, false);
 }
 
 bool TProStringGrid::HandleEvent(QEvent* e) {

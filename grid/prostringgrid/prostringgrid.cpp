@@ -56,12 +56,11 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent), d_(std::mak
   ConnectScrollBars();
   viewport()->setAcceptDrops(true);
   d_->timer_.setInterval(kTimerInterval);
-  QObject::connect(&d_->timer_, &QTimer::timeout, this, [this] { TimerTick(); });
-  QObject::connect(&d_->panTimer_, &QTimer::timeout, this, [this] {
-    platform::ui::GuardEventHandler([this] {
-      const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
-      PanTick({mouse.x(), mouse.y()});
-    });
+  // Hovering and panning move the current cell, which asks the owner's events.
+  platform::ui::GuardedConnect(&d_->timer_, &QTimer::timeout, this, &TProStringGrid::TimerTick);
+  platform::ui::GuardedConnect(&d_->panTimer_, &QTimer::timeout, this, [this] {
+    const QPoint mouse = viewport()->mapFromGlobal(QCursor::pos());
+    PanTick({mouse.x(), mouse.y()});
   });
 }
 
@@ -126,8 +125,12 @@ void TProStringGrid::Invalidate() {
 }
 
 bool TProStringGrid::eventFilter(QObject* watched, QEvent* e) {
-  if (watched == d_->ownerForm_ && e->type() == QEvent::Resize) FormResized();
-  return TBaseGrid::eventFilter(watched, e);
+  return platform::ui::GuardEventHandler(
+      [&] {
+        if (watched == d_->ownerForm_ && e->type() == QEvent::Resize) FormResized();
+        return TBaseGrid::eventFilter(watched, e);
+      },
+      false);
 }
 
 void TProStringGrid::resizeEvent(QResizeEvent* e) {

@@ -9,6 +9,7 @@
 #include "grid/prostringgrid.h"
 #include "grid/prostringgrid/private.h"
 #include "platform/exception/exception.h"
+#include "platform/ui/eventexception.h"
 
 namespace grid {
 
@@ -71,10 +72,12 @@ void TProStringGrid::ScrollInView(int col, int row) {
 void TProStringGrid::ConnectScrollBars() {
   QScrollBar* vertical = verticalScrollBar();
   QScrollBar* horizontal = horizontalScrollBar();
-  QObject::connect(vertical, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(true, value); });
-  QObject::connect(horizontal, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(false, value); });
-  QObject::connect(vertical, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(true); });
-  QObject::connect(horizontal, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(false); });
+  // The thumb's hints and the scroll they end in ask the owner's events.
+  using platform::ui::GuardedConnect;
+  GuardedConnect(vertical, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(true, value); });
+  GuardedConnect(horizontal, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(false, value); });
+  GuardedConnect(vertical, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(true); });
+  GuardedConnect(horizontal, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(false); });
   // The footer panel shows the columns from LeftCol on.
   QObject::connect(horizontal, &QScrollBar::valueChanged, d_->footerPanel_, [this] { d_->footerPanel_->update(); });
 }

@@ -155,5 +155,61 @@ TEST(Application, OnExceptionHearsOfEveryExceptionAtOnce) {
   EXPECT_EQ(heard, (std::vector<std::string>{"Invalid row accessed", "index 7", "Unknown error"}));
 }
 
+// event() and event filters answer Qt: the body's answer, or the one given
+// for a raise, which the application hears of.
+TEST(Application, TheAnsweringGuardGivesTheBodysAnswerOrTheOneForARaise) {
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(App().OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  EXPECT_FALSE(GuardEventHandler([] { return false; }, true));
+  EXPECT_TRUE(GuardEventHandler([]() -> bool { throw Exception("Invalid row accessed"); }, true));
+  EXPECT_EQ(GuardEventHandler([]() -> int { throw std::out_of_range("index 7"); }, -1), -1);
+  App().OnException = failTest;
+  EXPECT_EQ(heard, (std::vector<std::string>{"Invalid row accessed", "index 7"}));
+}
+
+// A receiver whose member slot raises.
+class RaisingReceiver : public QObject {
+ public:
+  QString named;
+  void Rename(const QString& name) {
+    named = name;
+    throw Exception("member slot");
+  }
+};
+
+// Signals and timers reach our slots through the guarded connect: each
+// slot gets the signal's leading arguments it takes, and what it raises
+// stops there instead of unwinding through the signal's emitter.
+TEST(Application, AGuardedConnectStopsWhatItsSlotRaises) {
+  std::vector<std::string> heard;
+  const auto failTest =
+      std::exchange(App().OnException, [&](const std::exception& error) { heard.push_back(error.what()); });
+  QObject sender;
+  RaisingReceiver receiver;
+  QString lambdaGot;
+  GuardedConnect(&sender, &QObject::objectNameChanged, &receiver, [&](const QString& name) {
+    lambdaGot = name;
+    throw Exception("lambda with the argument");
+  });
+  GuardedConnect(&sender, &QObject::objectNameChanged, &receiver, [] { throw Exception("lambda without it"); });
+  GuardedConnect(&sender, &QObject::objectNameChanged, &receiver, &RaisingReceiver::Rename);
+  EXPECT_NO_THROW(sender.setObjectName("kan"));
+  EXPECT_EQ(lambdaGot, "kan");
+  EXPECT_EQ(receiver.named, "kan");
+
+  QTimer timer;
+  timer.setSingleShot(true);
+  bool ticked = false;
+  GuardedConnect(&timer, &QTimer::timeout, &receiver, [&] {
+    ticked = true;
+    throw Exception("timer");
+  });
+  timer.start(0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticked; }));
+  App().OnException = failTest;
+  EXPECT_EQ(heard, (std::vector<std::string>{"lambda with the argument", "lambda without it", "member slot", "timer"}));
+}
+
 }  // namespace
 }  // namespace platform::ui
