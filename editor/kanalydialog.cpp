@@ -194,6 +194,7 @@ void ChannelDialog::CreateComponents() {
 
   uok = NewButton(p, "uok", "Akceptuj", 150, 336);
   uok->OnClick = [this](QObject*) { uokClick(); };
+  uok->SetDefault(true);
   ucl = NewButton(p, "ucl", "Wyjdz", 310, 336);
   ucl->OnClick = [this](QObject*) { uclClick(); };
 }

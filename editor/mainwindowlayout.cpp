@@ -214,6 +214,8 @@ void TForm1::CreatePanels() {
   SwareCtl1 = new controls::TSwareCtl(psz);
   SwareCtl1->SetCaption(QStringLiteral("Szukaj"));
   SwareCtl1->setGeometry(350, 5, 110, 25);
+  // Enter in the search box searches.
+  SwareCtl1->SetDefault(true);
   psz->installEventFilter(this);
   central->installEventFilter(this);
 }

@@ -40,6 +40,7 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
   setModal(true);
   status->setWordWrap(true);
   uok->setFixedSize(kButtonWidth, kButtonHeight);
+  uok->SetDefault(true);
   StyleBar(*ProgressBar1);
   StyleBar(*lBar);
   lBar->SetMaximum(kAttemptBarMaximum);
