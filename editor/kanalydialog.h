@@ -59,7 +59,7 @@ class ChannelDialog : public QDialog {
   void FormShow();
   void uokClick();
   void uclClick();
-  // The answer to every close request: DialogAccepted.
+  // The answer to OK's own close request: DialogAccepted.
   bool FormCloseQuery() const { return DialogAccepted == 1; }
   void FormClose();
   void zabClick();
