@@ -92,7 +92,8 @@ TEST_P(SerialThreadTest, HandlersWaitUntilOpeningIsOver) {
   };
   port.OnAfterOpen = [&](TCustomSerialPort*) {
     pty.Send("x");
-    QTest::qWaitFor([&] { return handled.load(); }, 300);
+    // Only a handler that ran too early ends this wait; the checks below tell.
+    (void)QTest::qWaitFor([&] { return handled.load(); }, 300);
   };
   opening = true;
   std::string failure;
