@@ -72,6 +72,7 @@ struct ProblemCase {
   int code;   // the serial library's code; 0: an error of another kind
   int error;  // errno
   PortText expected;
+  friend void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PortProblem : public ::testing::TestWithParam<ProblemCase> {};
