@@ -53,10 +53,9 @@ std::vector<LanguageTable> AllTables() {
   channel.sharedTexts = KeysOf(ChannelText::SkipBoxTv, ChannelText::SkipBoxRadio);  // the same box in both dialogs
   LanguageTable main = TableOf<MainText>("main window");
   main.sharedTexts = KeysOf(MainText::TvCountSeparator, MainText::RadioCountSeparator);
-  LanguageTable print = {"print dialog", static_cast<std::size_t>(PrintDialogText::Count),
-                         [](std::size_t key, int language) {
-                           return PrintDialogString(static_cast<PrintDialogText>(key), language);
-                         }};
+  LanguageTable print = {
+      "print dialog", static_cast<std::size_t>(PrintDialogText::Count),
+      [](std::size_t key, int language) { return PrintDialogString(static_cast<PrintDialogText>(key), language); }};
   print.sharedTexts = KeysOf(PrintDialogText::FormCaption, PrintDialogText::PrintCaption);  // "Print" twice
   return {channel,
           TableOf<ListViewText>("list views"),

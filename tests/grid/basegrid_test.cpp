@@ -399,7 +399,8 @@ TEST(BaseGridOwnership, FreeingABlockFreesExactlyTheObjectsInsideIt) {
     grid.FreeCellProperties(c.col1, c.row1, c.col2, c.row2);
     for (std::size_t i = 0; i < std::size(places); ++i) {
       EXPECT_EQ(freed[i], c.freed[i] ? 1 : 0) << places[i].X << "," << places[i].Y;
-      EXPECT_EQ(grid.GetObjectsRaw(places[i].X, places[i].Y) == nullptr, c.freed[i]) << places[i].X << "," << places[i].Y;
+      EXPECT_EQ(grid.GetObjectsRaw(places[i].X, places[i].Y) == nullptr, c.freed[i])
+          << places[i].X << "," << places[i].Y;
     }
   }
 }

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
