@@ -16,7 +16,7 @@
 #include "bench/fulllist.h"
 #include "bench/qtbenchmarkrun.h"
 #include "bench/sharedsetup.h"
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/messagebox.h"

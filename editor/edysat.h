@@ -6,10 +6,10 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "controls/comboboxeditor.h"
-#include "controls/ewcheckbox.h"
-#include "controls/mmjpanel.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/celleditors/comboboxeditor.h"
+#include "controls/panels/mmjpanel.h"
 #include "listcore/listmodel.h"
 
 namespace editor {

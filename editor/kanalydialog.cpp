@@ -3,7 +3,7 @@
 #include <QShowEvent>
 #include <string>
 
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"

@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "controls/comboboxeditor.h"
-#include "controls/ewcheckbox.h"
-#include "controls/mmjpanel.h"
-#include "controls/proedit.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/celleditors/comboboxeditor.h"
+#include "controls/enhancededit/proedit.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/kanalytexts.h"
 #include "editor/viewmaps.h"
 #include "listcore/listmodel.h"

@@ -3,13 +3,13 @@
 
 #include <QApplication>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/menustyler.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
-#include "controls/swarectl.h"
-#include "controls/tabsheet.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menuitem.h"
+#include "controls/menus/menustyler.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
+#include "controls/panels/mmjpanel.h"
 #include "grid/prostringgrid.h"
 #include "listcore/unscramble.h"
 #include "platform/locale/primarylanguage.h"

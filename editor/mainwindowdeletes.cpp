@@ -5,8 +5,8 @@
 // in the list image, and refills the channel grids.
 #include <algorithm>
 
-#include "controls/menuitem.h"
-#include "controls/tabsheet.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/tabsheet.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 #include "listcore/bytes.h"

@@ -1,6 +1,6 @@
 // The main window's handlers that open the channel and favourite-group
 // dialogs.
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/kanalyrs.h"
 #include "editor/kanalyts.h"
 #include "editor/mainwindow.h"

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <utility>
 
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
-#include "controls/tabsheet.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/mainwindow.h"
 #include "listcore/foreignlist.h"
 #include "listcore/listsave.h"

@@ -3,7 +3,7 @@
 // transponder or satellite through.
 #include <string>
 
-#include "controls/mmjpanel.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 #include "listcore/sectionreaders.h"

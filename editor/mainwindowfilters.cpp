@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
+#include "controls/menus/menuitem.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 

@@ -8,13 +8,13 @@
 #include <QStyle>
 #include <initializer_list>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
-#include "controls/promenus.h"
-#include "controls/swarectl.h"
-#include "controls/tabsheet.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menuitem.h"
+#include "controls/menus/promenus.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
+#include "controls/panels/mmjpanel.h"
 #include "controls/viewsplit.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"

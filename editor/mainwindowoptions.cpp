@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menuitem.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 

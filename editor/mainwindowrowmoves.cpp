@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 

@@ -6,10 +6,10 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menuitem.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 #include "platform/ui/messagebox.h"

@@ -1,6 +1,6 @@
 // The two transfers with the receiver. The dialogs move the bytes; the
 // window prepares what is sent and shows what was received.
-#include "controls/pagecontrol.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "editor/mainwindow.h"
 #include "editor/pola.h"
 #include "editor/poladt.h"

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "controls/mmjpanel.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/polatexts.h"
 #include "editor/transferdialog.h"
 #include "link/receiverlink.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <functional>
 
-#include "controls/ewcheckbox.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listmodel.h"
 #include "platform/print/printer.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/formlook.h"
 
 namespace editor {

@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
+#include "controls/buttons/swarectl.h"
 #include "controls/qprogressbar.h"
-#include "controls/swarectl.h"
 #include "link/receiverlink.h"
 #include "link/serialcombobox.h"
 #include "link/serialport.h"

@@ -2,7 +2,7 @@
 
 #include <QShowEvent>
 
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/languagetable.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"

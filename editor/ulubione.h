@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "controls/mmjpanel.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/panels/mmjpanel.h"
 #include "listcore/listmodel.h"
 
 namespace editor {

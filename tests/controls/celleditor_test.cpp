@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "controls/celleditor.h"
-#include "controls/popupeditor.h"
-#include "controls/smallbutton.h"
+#include "controls/celleditors/celleditor.h"
+#include "controls/celleditors/popupeditor.h"
+#include "controls/celleditors/smallbutton.h"
 #include "platform/exception/exception.h"
 #include "platform/theme/theme.h"
 #include "platform/ui/application.h"

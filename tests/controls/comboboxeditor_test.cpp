@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "controls/comboboxeditor.h"
+#include "controls/celleditors/comboboxeditor.h"
 #include "tests/controls/widgettest.h"
 
 namespace controls {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ewcheckbox.h"
+#include "controls/buttons/ewcheckbox.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/resources.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "controls/menudrawing.h"
+#include "controls/menus/menudrawing.h"
 #include "tests/support/paintsurface.h"
 
 namespace controls::promenus {

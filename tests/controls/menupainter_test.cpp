@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "controls/menupainter.h"
-#include "controls/promenus.h"
+#include "controls/menus/menupainter.h"
+#include "controls/menus/promenus.h"
 #include "platform/ui/menusystem.h"
 #include "tests/support/paintsurface.h"
 

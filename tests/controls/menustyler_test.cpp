@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/menustyler.h"
+#include "controls/menus/menustyler.h"
 #include "platform/ui/menusystem.h"
 
 namespace controls::promenus {

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <string>
 
-#include "controls/mmjpanel.h"
-#include "controls/shaperegion.h"
+#include "controls/panels/mmjpanel.h"
+#include "controls/panels/shaperegion.h"
 #include "tests/controls/widgettest.h"
 #include "tests/support/paintsurface.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/pagecontrol.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "platform/exception/listerror.h"
 #include "platform/ui/application.h"
 #include "tests/controls/widgettest.h"

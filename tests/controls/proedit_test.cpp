@@ -1,4 +1,4 @@
-#include "controls/proedit.h"
+#include "controls/enhancededit/proedit.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/proedit.h"
+#include "controls/enhancededit/proedit.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
 #include "tests/controls/widgettest.h"

@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "controls/proedit.h"
-#include "controls/proeditdragdrop.h"
-#include "controls/proeditlookup.h"
+#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/proeditdragdrop.h"
+#include "controls/enhancededit/proeditlookup.h"
 #include "platform/ini/inifile.h"
 #include "tests/controls/widgettest.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "controls/menuanimation.h"
-#include "controls/menupainter.h"
-#include "controls/promenus.h"
+#include "controls/menus/menuanimation.h"
+#include "controls/menus/menupainter.h"
+#include "controls/menus/promenus.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menusystem.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/swarectl.h"
+#include "controls/buttons/swarectl.h"
 #include "tests/controls/widgettest.h"
 
 namespace controls {

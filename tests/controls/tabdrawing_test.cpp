@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "controls/tabdrawing.h"
+#include "controls/pagecontrol/tabdrawing.h"
 #include "tests/support/paintsurface.h"
 
 namespace controls {

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <vector>
 
-#include "controls/pagecontrol.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "tests/controls/widgettest.h"
 
 namespace controls {

@@ -5,9 +5,9 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/panels/mmjpanel.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -1,6 +1,6 @@
 // The main window's commands that open the edit dialogs, and the program
 // object that makes the dialogs and hands them to the window.
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/program.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/dialogfixture.h"

@@ -1,6 +1,6 @@
 // The satellite dialog, opened directly as no window command opens it:
 // the DiSEqC input and 12 V switch it shows and the byte OK writes.
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/dialogfixture.h"
 

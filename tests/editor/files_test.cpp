@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listfile.h"

@@ -1,8 +1,8 @@
 // What the grids show after a list is opened, and the maps built on the way.
 #include <QImage>
 
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/panels/mmjpanel.h"
 #include "grid/celltext.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listimage.h"

@@ -5,12 +5,12 @@
 #include <QImage>
 #include <vector>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menustyler.h"
-#include "controls/pagecontrol.h"
-#include "controls/promenus.h"
-#include "controls/swarectl.h"
-#include "controls/tabsheet.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menustyler.h"
+#include "controls/menus/promenus.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
 #include "editor/formlook.h"
 #include "editor/program.h"
 

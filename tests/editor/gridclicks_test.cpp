@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "controls/promenus.h"
+#include "controls/menus/promenus.h"
 #include "editor/kanalyts.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/modalrun.h"

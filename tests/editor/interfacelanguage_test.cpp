@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "controls/menuitem.h"
-#include "controls/pagecontrol.h"
-#include "controls/promenus.h"
+#include "controls/menus/menuitem.h"
+#include "controls/menus/promenus.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "editor/program.h"
 #include "platform/ui/filedialogs.h"
 #include "platform/ui/messagebox.h"

@@ -3,7 +3,7 @@
 // the close they hold back.
 #include <QCloseEvent>
 
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "tests/editor/dialogfixture.h"

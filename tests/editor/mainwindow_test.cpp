@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
-#include "controls/swarectl.h"
-#include "controls/tabsheet.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"
 #include "listcore/unscramble.h"

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/pagecontrol.h"
-#include "controls/tabsheet.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
+#include "controls/panels/mmjpanel.h"
 #include "editor/mainwindow.h"
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"

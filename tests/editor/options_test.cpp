@@ -4,8 +4,8 @@
 #include <QMenuBar>
 #include <utility>
 
-#include "controls/menuitem.h"
-#include "controls/pagecontrol.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "editor/program.h"
 #include "platform/print/printsetupdialog.h"
 #include "platform/ui/filedialogs.h"

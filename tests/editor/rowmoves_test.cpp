@@ -2,8 +2,8 @@
 // maps follow the row the grid moved, and a save writes that order.
 #include <algorithm>
 
-#include "controls/menuitem.h"
-#include "controls/pagecontrol.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

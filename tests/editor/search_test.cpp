@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "controls/ewcheckbox.h"
-#include "controls/menuitem.h"
-#include "controls/mmjpanel.h"
-#include "controls/swarectl.h"
+#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/swarectl.h"
+#include "controls/menus/menuitem.h"
+#include "controls/panels/mmjpanel.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

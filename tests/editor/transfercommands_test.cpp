@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <optional>
 
-#include "controls/menuitem.h"
-#include "controls/pagecontrol.h"
+#include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/program.h"
 #include "link/transfertokens.h"

@@ -1,6 +1,6 @@
 // The favourite-group name dialog: the name it shows, what OK writes into
 // both grids and the list's group names, and the names it refuses.
-#include "controls/menuitem.h"
+#include "controls/menus/menuitem.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "tests/editor/dialogfixture.h"

@@ -1,0 +1,63 @@
+#include "controls/celleditors/comboboxeditor.h"
+
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "platform/ui/eventexception.h"
+
+namespace controls {
+
+using namespace platform::ui;
+
+TComboBoxEditor::TComboBoxEditor(QWidget* parent)
+    : TPopupEditor(parent, std::make_unique<TPopupList>()), list_(static_cast<TPopupList*>(&PopupWindow())) {}
+
+void TComboBoxEditor::SetItemIndex(int value) {
+  if (items_.isEmpty()) return;
+  itemIndex_ = std::clamp(value, 0, static_cast<int>(items_.size()) - 1);
+  SetText(items_[itemIndex_]);
+}
+
+void TComboBoxEditor::SetImages(TImageList* value) {
+  images_ = value;
+  update();
+}
+
+void TComboBoxEditor::PreparePopup() {
+  list_->SetItems(items_);
+  list_->SetImages(images_);
+  list_->SetItemHeight(itemHeight_);
+  list_->SetShowImages(images_ != nullptr);
+  list_->resize(width(), std::min(static_cast<int>(items_.size()), dropDownCount_) * itemHeight_);
+}
+
+void TComboBoxEditor::ItemAccepted(const QString& text) {
+  SetItemIndex(list_->ItemIndex());
+  TPopupEditor::ItemAccepted(text);
+}
+
+void TComboBoxEditor::DrawPreview(TCanvas& canvas, const TRect& previewRect) {
+  if (images_) images_->Draw(canvas, previewRect.Left, previewRect.Top, itemIndex_);
+}
+
+void TComboBoxEditor::keyPressEvent(QKeyEvent* event) {
+  GuardEventHandler([&] {
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+      SetItemIndex(itemIndex_ + (event->key() == Qt::Key_Up ? -1 : 1));
+      event->accept();
+      return;
+    }
+    TPopupEditor::keyPressEvent(event);
+  });
+}
+
+void TComboBoxEditor::wheelEvent(QWheelEvent* event) {
+  GuardEventHandler([&] {
+    const int turn = event->angleDelta().y();
+    if (turn != 0) SetItemIndex(itemIndex_ + (turn > 0 ? -1 : 1));
+    event->accept();
+  });
+}
+
+}  // namespace controls
