@@ -29,7 +29,9 @@ constexpr int kRollSlowestInterval = 100;
 
 TControlScrollBar::TControlScrollBar(TScrollView& control, TScrollBarKind kind, QScrollBar& bar)
     : control_(control), kind_(kind), bar_(bar) {
-  actions_ = QObject::connect(&bar_, &QAbstractSlider::actionTriggered, &bar_, [this](int action) { Action(action); });
+  // The view's scrolling may be a descendant's own.
+  actions_ =
+      platform::ui::GuardedConnect(&bar_, &QAbstractSlider::actionTriggered, &bar_, [this](int action) { Action(action); });
 }
 
 TControlScrollBar::~TControlScrollBar() { QObject::disconnect(actions_); }
@@ -199,7 +201,7 @@ TScrollView::TScrollView(QWidget* parent)
   SetScreenCursor(crRollUp, LoadCursorResource(QStringLiteral("ROLLUP")));
   SetScreenCursor(crRollDown, LoadCursorResource(QStringLiteral("ROLLDOWN")));
   rollTimer_.setInterval(1);
-  QObject::connect(&rollTimer_, &QTimer::timeout, this, [this] { RollStep(); });
+  platform::ui::GuardedConnect(&rollTimer_, &QTimer::timeout, this, [this] { RollStep(); });
   horzScrollBar_.Update();
   vertScrollBar_.Update();
 }

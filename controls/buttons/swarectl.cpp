@@ -53,8 +53,8 @@ TSwareCtl::TSwareCtl(QWidget* parent) : TCustomControl(parent) {
   font_.Color = clYellow;
   fontColor_ = captionColor_ = font_.Color;
   blinkTimer_.setInterval(kDefaultInterval);
-  QObject::connect(&blinkTimer_, &QTimer::timeout, this, [this] { BlinkStep(); });
-  QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+  platform::ui::GuardedConnect(&blinkTimer_, &QTimer::timeout, this, [this] { BlinkStep(); });
+  platform::ui::GuardedConnect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
     // Only a focus change inside this button's own window concerns it.
     if (now && now->window() == window()) FocusChanged(now);
   });

@@ -51,15 +51,11 @@ TCellEditor::TCellEditor(QWidget* parent) : QLineEdit(parent) {
   resize(kDefaultWidth, kDefaultHeight);
   // The events are the user's code; what they raise is reported, not let
   // loose through Qt's signal dispatch.
-  QObject::connect(this, &QLineEdit::textChanged, this, [this] {
-    GuardEventHandler([this] {
-      if (OnChange) OnChange(this);
-    });
+  platform::ui::GuardedConnect(this, &QLineEdit::textChanged, this, [this] {
+    if (OnChange) OnChange(this);
   });
-  QObject::connect(this, &QLineEdit::textEdited, this, [this] {
-    GuardEventHandler([this] {
-      if (OnEdit) OnEdit(this);
-    });
+  platform::ui::GuardedConnect(this, &QLineEdit::textEdited, this, [this] {
+    if (OnEdit) OnEdit(this);
   });
   SetFont(font_);
   SetColor(color_);

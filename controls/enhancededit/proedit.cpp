@@ -33,7 +33,7 @@ TProEdit::TProEdit(QWidget* parent)
     : QLineEdit(parent), format_(platform::ui::LocaleFormatSettings()), lookupWindow_(new TListHintWindow(*this)) {
   setAcceptDrops(false);  // only with OleDropTarget
   // The change reactions run the validation hook, which is the user's code.
-  connect(this, &QLineEdit::textChanged, this, [this] { platform::ui::GuardEventHandler([this] { TextChanged(); }); });
+  platform::ui::GuardedConnect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
   ApplyColors();
 }
 

@@ -34,8 +34,7 @@ TListHintWindow::TListHintWindow(TProEdit& edit)
   QFont font(QStringLiteral("Arial"));
   font.setPointSize(8);
   list_->setFont(font);
-  connect(list_, &QListWidget::itemClicked, &edit,
-          [&edit] { platform::ui::GuardEventHandler([&edit] { edit.TakeLookupItem(); }); });
+  platform::ui::GuardedConnect(list_, &QListWidget::itemClicked, &edit, [&edit] { edit.TakeLookupItem(); });
   grip_->resize(kGripSize, kGripSize);
   hide();
 }

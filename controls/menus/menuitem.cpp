@@ -66,11 +66,11 @@ QKeySequence ShortCutToKeySequence(TShortCut shortCut) {
 // ---------------------------------------------------------------------------
 
 TMenuItem::TMenuItem() : action_(std::make_unique<QAction>()) {
-  QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
+  platform::ui::GuardedConnect(action_.get(), &QAction::triggered, action_.get(), [this] {
     // Qt turns a checkable action over before it reports the choice; the
     // item's state is the program's to set.
     ShowCheckState();
-    platform::ui::GuardEventHandler([this] { Click(); });
+    Click();
   });
 }
 
@@ -153,10 +153,8 @@ void TMenuItem::BindShortCut(QWidget* owner) {
   if (!owner || keys.isEmpty()) return;
   if (!shortCutKey_) {
     shortCutKey_ = new QShortcut(owner);
-    QObject::connect(shortCutKey_, &QShortcut::activated, shortCutKey_, [this] {
-      platform::ui::GuardEventHandler([this] {
-        if (enabled_) Click();
-      });
+    platform::ui::GuardedConnect(shortCutKey_.get(), &QShortcut::activated, shortCutKey_, [this] {
+      if (enabled_) Click();
     });
   }
   shortCutKey_->setKey(keys);

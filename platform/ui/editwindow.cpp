@@ -96,10 +96,10 @@ class TForwardingWindow : public Base, public TEditWindow {
       const std::optional<QKeySequence::StandardKey> key = ClipboardKeyOf(*action);
       if (!key) continue;
       QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-      QObject::connect(action, &QAction::triggered, this, [this, key = *key] {
+      GuardedConnect(action, &QAction::triggered, this, [this, key = *key] {
         const QKeyCombination combination = QKeySequence::keyBindings(key).value(0)[0];
         QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
-        GuardEventHandler([&] { host_.WindowKeyPress(&press); });
+        host_.WindowKeyPress(&press);
       });
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -116,7 +116,7 @@ class TLineWindow final : public TForwardingWindow<QLineEdit> {
     setFrame(false);
     if (style.Password) setEchoMode(QLineEdit::Password);
     if (!style.Mask.isEmpty()) setInputMask(style.Mask);
-    connect(this, &QLineEdit::textEdited, this, [this] { host_.WindowEdited(); });
+    GuardedConnect(this, &QLineEdit::textEdited, this, [this] { host_.WindowEdited(); });
   }
 
   QString Text() const override { return text(); }
@@ -148,14 +148,14 @@ class TTextWindow final : public TForwardingWindow<QPlainTextEdit> {
     setLineWrapMode(style.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDocumentMargin(0);
-    edited_ = connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    edited_ = GuardedConnect(this, &QPlainTextEdit::textChanged, this, [this] {
       const QString now = Text();
       if (now == known_) return;
       known_ = now;
       host_.WindowEdited();
     });
-    resized_ = connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-                       [this] { UpdateMargins(); });
+    resized_ = GuardedConnect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                              [this] { UpdateMargins(); });
     UpdateMargins();
   }
   // The document going with the window is no edit.

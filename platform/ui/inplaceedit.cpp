@@ -88,13 +88,14 @@ void TInplaceEdit::TextEdited() { grid_.EditorTextEdited(text()); }
 bool TInplaceEdit::WindowKeepsTab(const QEvent* e) const { return grid_.KeepsTab(e); }
 
 bool TInplaceEdit::event(QEvent* e) {
-  bool handled = true;
-  GuardEventHandler([&] {
-    // With goTabs, Tab moves the grid's current cell instead of the focus.
-    if (grid_.KeepsTab(e)) keyPressEvent(static_cast<QKeyEvent*>(e));
-    else handled = QWidget::event(e);
-  });
-  return handled;
+  return GuardEventHandler(
+      [&] {
+        // With goTabs, Tab moves the grid's current cell instead of the focus.
+        if (!grid_.KeepsTab(e)) return QWidget::event(e);
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+      },
+      true);
 }
 
 void TInplaceEdit::resizeEvent(QResizeEvent* e) {
