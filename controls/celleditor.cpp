@@ -244,9 +244,14 @@ void TTextualEditor::mousePressEvent(QMouseEvent* event) {
 
 void TTextualEditor::keyPressEvent(QKeyEvent* event) {
   GuardEventHandler([&] {
-    // Enter belongs to no line of a field: it is swallowed, as is all typing
-    // into an editor whose text is not for typing.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || !TextEditable()) {
+    // Enter types nothing into a field: it goes on to the dialog, whose
+    // default button it presses. Typing into an editor whose text is not for
+    // typing is swallowed.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      event->ignore();
+      return;
+    }
+    if (!TextEditable()) {
       event->accept();
       return;
     }

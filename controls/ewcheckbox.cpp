@@ -24,6 +24,20 @@ constexpr int kBoxMargin = 2;
 constexpr int kBoxFromRight = 18;
 constexpr int kCaptionAfterBox = 22;
 
+// The mark of a disabled box: the glyph drawn in the shadow colour, as a
+// desktop check box greys its tick; the transparent colour stays.
+QImage GreyedMark(const QImage& mark) {
+  QImage grey = mark.convertToFormat(QImage::Format_RGB32);
+  const QRgb transparent = grey.pixel(0, grey.height() - 1);
+  const QRgb shadow = ToQColor(ColorToRGB(clBtnShadow)).rgb();
+  for (int y = 0; y < grey.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x)
+      if (line[x] != transparent) line[x] = shadow;
+  }
+  return grey;
+}
+
 }  // namespace
 
 TEwCheckBox::TEwCheckBox(QWidget* parent) : TCustomControl(parent) {
@@ -197,12 +211,6 @@ QString TEwCheckBox::BoxPicture() const {
 }
 
 QString TEwCheckBox::MarkPicture() const {
-  if (!isEnabled()) {
-    // A disabled box shows a disabled box as its mark, whatever the glyph.
-    if (flat_ && !round_) return "DisabledFlat";
-    if (round_ && !flat_) return "DisabledRound";
-    return "Disabled";
-  }
   switch (glyph_) {
     case ewcheckbox::TImageType::igCross: return "ImCross";
     case ewcheckbox::TImageType::igRound: return "ImRound";
@@ -211,8 +219,9 @@ QString TEwCheckBox::MarkPicture() const {
   return "ImCheck";
 }
 
-void TEwCheckBox::DrawPicture(TCanvas& canvas, const QString& name, const TRect& inner) {
-  const QImage picture = LoadBitmapResource(name);
+void TEwCheckBox::DrawPicture(TCanvas& canvas, const QString& name, const TRect& inner, bool greyed) {
+  const QImage loaded = LoadBitmapResource(name);
+  const QImage picture = greyed && !loaded.isNull() ? GreyedMark(loaded) : loaded;
   if (picture.isNull()) return;
   const int x = alignment_ == TLeft::taRightJustify ? inner.Left + kBoxMargin : inner.Right - kBoxFromRight;
   const int y = inner.Top + (inner.Height() - picture.height()) / 2;
@@ -267,7 +276,7 @@ void TEwCheckBox::paintEvent(QPaintEvent*) {
   DrawText(canvas, caption_, r, kTextFormat);
 
   DrawPicture(canvas, BoxPicture(), inner);
-  if (checked_) DrawPicture(canvas, MarkPicture(), inner);
+  if (checked_) DrawPicture(canvas, MarkPicture(), inner, !isEnabled());
 }
 
 }  // namespace controls

@@ -1,5 +1,6 @@
 // A check box drawn from small pictures: a box chosen by the Flat and Round
-// options and the enabled state and, when checked, a mark chosen by Glyph.
+// options and the enabled state and, when checked, a mark chosen by Glyph,
+// greyed while the box is disabled.
 // It has an optional bevel, a transparent background, a hot text colour
 // while the pointer is over it, and mouse enter and exit events. Writing
 // Checked from code never fires OnClick.
@@ -80,7 +81,9 @@ class TEwCheckBox : public platform::ui::TCustomControl {
  private:
   QString BoxPicture() const;
   QString MarkPicture() const;
-  void DrawPicture(platform::ui::TCanvas& canvas, const QString& name, const platform::ui::TRect& inner);
+  // `greyed` draws the picture's ink in the shadow colour.
+  void DrawPicture(platform::ui::TCanvas& canvas, const QString& name, const platform::ui::TRect& inner,
+                   bool greyed = false);
   void GrabAccelerator();
 
   platform::ui::TColor hotColor_ = platform::ui::clHighlight;

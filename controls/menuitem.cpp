@@ -66,8 +66,12 @@ QKeySequence ShortCutToKeySequence(TShortCut shortCut) {
 // ---------------------------------------------------------------------------
 
 TMenuItem::TMenuItem() : action_(std::make_unique<QAction>()) {
-  QObject::connect(action_.get(), &QAction::triggered, action_.get(),
-                   [this] { platform::ui::GuardEventHandler([this] { Click(); }); });
+  QObject::connect(action_.get(), &QAction::triggered, action_.get(), [this] {
+    // Qt turns a checkable action over before it reports the choice; the
+    // item's state is the program's to set.
+    ShowCheckState();
+    platform::ui::GuardEventHandler([this] { Click(); });
+  });
 }
 
 TMenuItem::TMenuItem(const QString& caption) : TMenuItem() { SetCaption(caption); }
@@ -94,12 +98,24 @@ void TMenuItem::SetShortCut(TShortCut value) {
 
 void TMenuItem::SetChecked(bool value) {
   checked_ = value;
+  ShowCheckState();
   Changed(false);
 }
 
 void TMenuItem::SetRadioItem(bool value) {
   radioItem_ = value;
+  ShowCheckState();
   Changed(false);
+}
+
+void TMenuItem::SetCheckable(bool value) {
+  checkable_ = value;
+  ShowCheckState();
+}
+
+void TMenuItem::ShowCheckState() {
+  action_->setCheckable(Checkable());
+  action_->setChecked(checked_);
 }
 
 void TMenuItem::SetDefault(bool value) {

@@ -54,6 +54,11 @@ class TMenuItem {
   void SetChecked(bool value);
   bool RadioItem() const { return radioItem_; }  // a checked radio item shows a dot, not a tick
   void SetRadioItem(bool value);
+  // Whether the item is a check or radio item, whose state assistive
+  // technology announces even while it is unchecked. Radio items and checked
+  // items are; an option that the program checks and unchecks says so here.
+  bool Checkable() const { return checkable_ || radioItem_ || checked_; }
+  void SetCheckable(bool value);
   bool Default() const { return default_; }  // drawn bold
   void SetDefault(bool value);
   bool Enabled() const { return enabled_; }
@@ -99,11 +104,16 @@ class TMenuItem {
  private:
   friend class TMenu;
   void Changed(bool rebuild);
+  // The action carries the check state for assistive technology, as the
+  // actions of the desktop's own menus do; choosing the item changes it only
+  // through the click handler.
+  void ShowCheckState();
 
   QString caption_;
   TShortCut shortCut_ = 0;
   bool checked_ = false;
   bool radioItem_ = false;
+  bool checkable_ = false;
   bool default_ = false;
   bool enabled_ = true;
   bool visible_ = true;

@@ -161,6 +161,11 @@ void TPopupEditor::keyPressEvent(QKeyEvent* event) {
       PopupWindow().Close();
       return;
     }
+    // While the list is open, Enter is the list's and leaves the dialog alone.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !PopupWindow().Closed()) {
+      event->accept();
+      return;
+    }
     TCustomButtonCellEditor::keyPressEvent(event);
   });
 }

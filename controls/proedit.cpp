@@ -397,10 +397,10 @@ void TProEdit::mouseMoveEvent(QMouseEvent* e) {
     }
     if ((e->position().toPoint() - dragPressPoint_).manhattanLength() < QApplication::startDragDistance()) return;
     dragPressed_ = false;
-    const bool ctrl = QApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
     const TDragResult result = StartTextDragDrop(*this, ValueSelection(), QString(), Qt::CopyAction | Qt::MoveAction);
-    // A drop into this same edit has already moved the text itself.
-    if (result.accepted && !result.droppedOnSource && !ctrl && !isReadOnly() && hasSelectedText()) {
+    // The text leaves only when the target took it as a move; a drop into
+    // this same edit has already moved the text itself.
+    if (result.effect == Qt::MoveAction && !result.droppedOnSource && !isReadOnly() && hasSelectedText()) {
       del();
       SetModified(true);
     }

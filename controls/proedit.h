@@ -366,6 +366,8 @@ class TProEdit : public QLineEdit {
   void AfterKey();
   void KeepCaretOnValue();
   void ToggleSign();
+  // Whether Esc has changes of the edit to take back.
+  bool TakesEscape() const;
   void EscapeKey();
   void ThousandReformat();
   bool DecimalPartFull() const;

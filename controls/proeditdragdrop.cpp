@@ -65,18 +65,20 @@ void TAEDropTarget::DragLeave() {}
 Qt::DropAction TAEDropTarget::Drop(const QMimeData& data, QPoint point, Qt::KeyboardModifiers keys) {
   keys_ = keys;
   if (!accept_) return Qt::IgnoreAction;
+  bool taken = false;
   if (richTextSwitch && data.hasFormat(kRichTextMime))
-    DropRichText(point, QString::fromUtf8(data.data(kRichTextMime)));
+    taken = DropRichText(point, QString::fromUtf8(data.data(kRichTextMime)));
   else if (data.hasText())
-    DropText(point, data.text());
+    taken = DropText(point, data.text());
   const QStringList files = LocalFiles(data);
-  if (!files.isEmpty()) DropFiles(point, files);
-  return DropEffectFromKeys(keys);
+  if (!files.isEmpty()) taken = DropFiles(point, files) || taken;
+  // The keys held at the drop, not at the start of the drag, choose.
+  return taken ? DropEffectFromKeys(keys) : Qt::IgnoreAction;
 }
 
-void TAEDropTarget::DropText(QPoint, const QString&) {}
-void TAEDropTarget::DropRichText(QPoint, const QString&) {}
-void TAEDropTarget::DropFiles(QPoint, const QStringList&) {}
+bool TAEDropTarget::DropText(QPoint, const QString&) { return false; }
+bool TAEDropTarget::DropRichText(QPoint, const QString&) { return false; }
+bool TAEDropTarget::DropFiles(QPoint, const QStringList&) { return false; }
 void TAEDropTarget::DragMouseMove(QPoint, bool& allow) { allow = true; }
 
 // ---------------------------------------------------------------- the edit's target
@@ -88,9 +90,9 @@ void TEditDropTarget::DragMouseMove(QPoint point, bool& allow) {
 
 void TEditDropTarget::DragLeave() { edit_.SetDropCaret(-1); }
 
-void TEditDropTarget::DropText(QPoint point, const QString& text) {
+bool TEditDropTarget::DropText(QPoint point, const QString& text) {
   edit_.SetDropCaret(-1);
-  if (edit_.isReadOnly()) return;
+  if (edit_.isReadOnly()) return false;
   const QString line = text.section(QLatin1Char('\r'), 0, 0).section(QLatin1Char('\n'), 0, 0);
   const int prefixLength = static_cast<int>(edit_.Prefix().size());
   QString value = edit_.Text();
@@ -101,7 +103,7 @@ void TEditDropTarget::DropText(QPoint point, const QString& text) {
   if (fromHere) dropOnSource = true;
   const int selStart = edit_.selectionStart() - prefixLength;
   const int selLength = static_cast<int>(edit_.selectedText().size());
-  if (fromHere && edit_.hasSelectedText() && at >= selStart && at <= selStart + selLength) return;
+  if (fromHere && edit_.hasSelectedText() && at >= selStart && at <= selStart + selLength) return false;
   if (fromHere && !Keys().testFlag(Qt::ControlModifier) && edit_.hasSelectedText() && selStart >= 0) {
     // A move: the selection goes first, and a drop point behind it moves
     // back with the text that follows it.
@@ -111,10 +113,11 @@ void TEditDropTarget::DropText(QPoint point, const QString& text) {
   value.insert(at, line);
   // Dropped text meets the same rules as pasted text.
   const int windowLength = static_cast<int>(edit_.Prefix().size() + value.size() + edit_.Suffix().size());
-  if (!edit_.AcceptsValue(value) || (edit_.MaxLength() > 0 && windowLength > edit_.MaxLength())) return;
+  if (!edit_.AcceptsValue(value) || (edit_.MaxLength() > 0 && windowLength > edit_.MaxLength())) return false;
   edit_.SetText(value);
   edit_.setCursorPosition(prefixLength + at + static_cast<int>(line.size()));
   edit_.SetModified(true);
+  return true;
 }
 
 // ---------------------------------------------------------------- drag source

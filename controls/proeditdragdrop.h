@@ -26,7 +26,8 @@ Qt::DropAction DropEffectFromKeys(Qt::KeyboardModifiers keys);
 
 // The receiving side of a drag. The owner's drag events call DragEnter,
 // DragOver, DragLeave and Drop; each answers the effect to show (Qt's
-// IgnoreAction for none).
+// IgnoreAction for none). Drop answers the effect only when a drop hook took
+// what was dropped, so that a source never gives away text nobody took.
 class TAEDropTarget {
  public:
   virtual ~TAEDropTarget() = default;
@@ -40,9 +41,10 @@ class TAEDropTarget {
   // The keys held at the last drag event.
   Qt::KeyboardModifiers Keys() const { return keys_; }
 
-  virtual void DropText(QPoint point, const QString& text);
-  virtual void DropRichText(QPoint point, const QString& text);
-  virtual void DropFiles(QPoint point, const QStringList& files);
+  // Each answers whether it took what was dropped (the base takes nothing).
+  virtual bool DropText(QPoint point, const QString& text);
+  virtual bool DropRichText(QPoint point, const QString& text);
+  virtual bool DropFiles(QPoint point, const QStringList& files);
   // Allow (true on entry) false refuses the drop at `point`.
   virtual void DragMouseMove(QPoint point, bool& allow);
 
@@ -60,7 +62,8 @@ class TEditDropTarget : public TAEDropTarget {
   void DragLeave() override;
 
  protected:
-  void DropText(QPoint point, const QString& text) override;
+  // Refuses text the edit's rules or its length limit would not take.
+  bool DropText(QPoint point, const QString& text) override;
   void DragMouseMove(QPoint point, bool& allow) override;
 
  private:
@@ -68,6 +71,7 @@ class TEditDropTarget : public TAEDropTarget {
 };
 
 struct TDragResult {
+  // What the drop did: a move, a copy, or nothing (refused or cancelled).
   Qt::DropAction effect = Qt::IgnoreAction;
   bool accepted = false;         // a target took the text
   bool droppedOnSource = false;  // and that target was the source edit itself

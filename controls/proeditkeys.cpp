@@ -54,11 +54,11 @@ bool TProEdit::event(QEvent* e) {
     QToolTip::showText(mapToGlobal(QPoint(0, 0)), toolTip(), this);
     return true;
   }
-  // Esc belongs to the edit: it undoes the edit's changes and never closes
-  // the dialog around it.
+  // Esc that takes the edit's changes back, and Enter that takes a lookup
+  // item, belong to the edit before any shortcut of the window.
   if (e->type() == QEvent::ShortcutOverride) {
     auto* key = static_cast<QKeyEvent*>(e);
-    if (key->key() == Qt::Key_Escape || (LookupVisible() && key->key() == Qt::Key_Return)) {
+    if ((key->key() == Qt::Key_Escape && TakesEscape()) || (LookupVisible() && key->key() == Qt::Key_Return)) {
       e->accept();
       return true;
     }
@@ -76,7 +76,16 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
     if (e->matches(QKeySequence::Copy)) return CopyToClipboard();
     if (e->matches(QKeySequence::Cut)) return CutToClipboard();
     if (e->matches(QKeySequence::Paste)) return PasteFromClipboard();
-    if (e->key() == Qt::Key_Escape && canUndo_) return EscapeKey();
+    if (e->key() == Qt::Key_Escape) {
+      // The first Esc takes the edit's changes back; with nothing to take
+      // back it is the dialog's, which closes as desktop dialogs do.
+      if (TakesEscape()) return EscapeKey();
+      return e->ignore();
+    }
+    // Enter that neither takes a lookup item nor moves on like Tab presses
+    // the dialog's default button.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool enterForForm = enter && !mods.testFlag(Qt::ControlModifier) && !LookupVisible() && !returnIsTab_;
 
     const bool consumed = KeyDown(e);
     QChar ch = CharOf(e);
@@ -92,8 +101,11 @@ void TProEdit::keyPressEvent(QKeyEvent* e) {
     const bool keypad = e->modifiers().testFlag(Qt::KeypadModifier);
     const bool ctrl = e->modifiers().testFlag(Qt::ControlModifier);
     const QChar typed = ch;
-    if (!KeyPress(ch, keypad, ctrl)) return;
-    if (ch == kEscape || ch == kTab) return;  // nothing to type
+    if (!KeyPress(ch, keypad, ctrl)) {
+      if (enterForForm) e->ignore();
+      return;
+    }
+    if (ch == kTab) return;  // nothing to type
     // The handler sees every character the edit takes and may change it.
     if (OnKeyPress) OnKeyPress(this, ch);
     if (ch.isNull()) return;
@@ -382,6 +394,8 @@ void TProEdit::AfterKey() {
   if (isModified()) SetModified(true);
   if (lookup_.Enabled) UpdateLookup();
 }
+
+bool TProEdit::TakesEscape() const { return canUndo_ && Text() != entryText_; }
 
 void TProEdit::EscapeKey() {
   SetText(entryText_);

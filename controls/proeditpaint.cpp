@@ -1,6 +1,7 @@
 // What TProEdit draws over the line edit's own painting: the flat line or
 // outline, the focus border, the grey text of an empty edit, the drop caret
 // and the red error underline; and the hot state those follow.
+#include <QMargins>
 #include <QPainter>
 #include <QPolygon>
 
@@ -13,6 +14,8 @@ constexpr int kVersion[] = {2, 6, 2, 1};
 constexpr platform::ui::TColor kEmptyTextColor = 0x808080;
 constexpr int kMarkerStep = 3;
 constexpr int kMarkerAmplitude = 3;
+// A flat edit keeps its text this far from its sides, clear of its line.
+constexpr QMargins kFlatTextMargins(2, 4, 2, 4);
 
 }  // namespace
 
@@ -68,6 +71,7 @@ void TProEdit::SetErrorMarkerLen(int value) {
 // A flat edit, and one with a focus border, draw their own edges.
 void TProEdit::ApplyFrame() {
   setFrame(!flat_ && !focusBorder_);
+  setTextMargins(flat_ ? kFlatTextMargins : QMargins());
   ApplyColors();
   update();
 }

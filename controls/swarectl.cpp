@@ -1,6 +1,7 @@
 #include "controls/swarectl.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -23,6 +24,23 @@ constexpr int kEllipseSteps = 155;
 constexpr TColor kDesignMarkColor = clBlue;
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+bool IsEnter(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
+// Modifiers that make a key another key; the number pad's is none.
+Qt::KeyboardModifiers Modifiers(const QKeyEvent& key) { return key.modifiers() & ~Qt::KeypadModifier; }
+
+// The picture of a disabled button: its greys only, paled towards white.
+QImage Greyed(const QImage& picture) {
+  QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < grey.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) {
+      const int pale = 128 + qGray(line[x]) / 2;
+      line[x] = qRgba(pale, pale, pale, qAlpha(line[x]));
+    }
+  }
+  return grey;
+}
 
 }  // namespace
 
@@ -109,6 +127,7 @@ void TSwareCtl::SetImage(const QImage& value) {
 
 void TSwareCtl::SetDefault(bool value) {
   default_ = value;
+  WatchContainer();
   if (isWindow()) return;
   // Every button of the window looks at the focus again.
   QWidget* form = window();
@@ -162,9 +181,79 @@ void TSwareCtl::SetFont(const TFont& value) {
 }
 
 void TSwareCtl::FocusChanged(QWidget* focused) {
+  // The default button is marked while Enter would press it: while the focus
+  // is where its Enter comes from.
+  const QWidget* container = parentWidget();
+  const bool focusInside = !focused || !container || container->isAncestorOf(focused) || container == focused;
   if (dynamic_cast<TSwareCtl*>(focused)) defaultLook_ = focused == this;
-  else defaultLook_ = default_;
+  else defaultLook_ = default_ && focusInside;
   update();
+}
+
+void TSwareCtl::WatchContainer() {
+  QWidget* container = default_ ? parentWidget() : nullptr;
+  if (watched_ == container) return;
+  if (watched_) watched_->removeEventFilter(this);
+  watched_ = container;
+  if (watched_) watched_->installEventFilter(this);
+}
+
+bool TSwareCtl::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) WatchContainer();
+  return TCustomControl::event(event);
+}
+
+bool TSwareCtl::eventFilter(QObject* watched, QEvent* event) {
+  // An Enter the focused control had no use for arrives here on its way up.
+  if (watched == watched_ && event->type() == QEvent::KeyPress) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (default_ && IsEnter(key) && Modifiers(key) == Qt::NoModifier && isEnabled() && isVisible()) {
+      if (!key.isAutoRepeat()) KeyClick();
+      return true;
+    }
+  }
+  return TCustomControl::eventFilter(watched, event);
+}
+
+void TSwareCtl::KeyClick() {
+  GuardEventHandler([&] { Click(); });
+}
+
+void TSwareCtl::keyPressEvent(QKeyEvent* event) {
+  if (designMode_ || Modifiers(*event) != Qt::NoModifier) return TCustomControl::keyPressEvent(event);
+  if (event->key() == Qt::Key_Space) {
+    // Held down like a mouse press; the release clicks.
+    if (!event->isAutoRepeat() && !spaceDown_) {
+      spaceDown_ = pressed_ = true;
+      if (swapColors_) ExchangeColors();
+      update();
+    }
+    return;
+  }
+  if (IsEnter(*event)) {
+    if (!event->isAutoRepeat()) KeyClick();
+    return;
+  }
+  TCustomControl::keyPressEvent(event);
+}
+
+void TSwareCtl::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !spaceDown_)
+    return TCustomControl::keyReleaseEvent(event);
+  spaceDown_ = pressed_ = false;
+  if (swapColors_) ExchangeColors();
+  update();
+  KeyClick();
+}
+
+void TSwareCtl::focusOutEvent(QFocusEvent* event) {
+  // Space let go elsewhere presses nothing.
+  if (spaceDown_) {
+    spaceDown_ = pressed_ = false;
+    if (swapColors_) ExchangeColors();
+    update();
+  }
+  TCustomControl::focusOutEvent(event);
 }
 
 void TSwareCtl::BlinkStep() {
@@ -293,6 +382,13 @@ void TSwareCtl::DrawCaption(TCanvas& canvas, int offset, bool plain) {
     OffsetRect(r, dx, dy);
     platform::ui::DrawText(canvas, text, r, DT_WORDBREAK | DT_EXPANDTABS);
   };
+  if (!isEnabled()) {
+    // Grey, as desktop buttons show a caption that cannot be pressed.
+    pass(clBtnHighlight, 1, 1);
+    pass(clGrayText, 0, 0);
+    canvas.Brush.Style = TBrushStyle::bsSolid;
+    return;
+  }
   const bool heavy = textShadeType_ == TShadeType::stHeavy;
   if (!plain && textStyle_ == TTextStyle::tsRaised) {
     pass(txtHiliteClr_, -1, -1);
@@ -324,7 +420,7 @@ void TSwareCtl::DrawFace(TCanvas& canvas) {
       if (pressed_) Frame3D(canvas, face, clBtnShadow, clBtnHighlight, 2);
       else Frame3D(canvas, face, clBtnHighlight, clBtnShadow, 2);
       outline(clBlack);
-      canvas.Draw((w - image_.width()) / 2, (h - image_.height()) / 2, image_);
+      canvas.Draw((w - image_.width()) / 2, (h - image_.height()) / 2, isEnabled() ? image_ : Greyed(image_));
       break;
     case TGradientStyle::gsTextOnly: DrawCaption(canvas, pressed_ ? 1 : 0, true); break;
     default: {
@@ -362,7 +458,8 @@ void TSwareCtl::paintEvent(QPaintEvent*) {
       canvas.FillRect(Rect(0, 0, w, h));
     }
     DrawFace(canvas);
-    if (!designMode_ && defaultLook_) {
+    // A disabled button takes no Enter and shows no mark.
+    if (!designMode_ && defaultLook_ && isEnabled()) {
       const bool plainFace = gradientStyle_ == TGradientStyle::gsImage || gradientStyle_ == TGradientStyle::gsTextOnly;
       const int inset = plainFace ? 2 : RoundHalfEven(frameSize_ * 1.6);
       const TRect focus = Rect(inset, inset, w - inset, h - inset);

@@ -1,11 +1,14 @@
 // The gradient push button of the dialogs: a face filled with one of
 // thirteen background styles, a 3-D frame that sinks while pressed, a plain,
-// raised or inset caption that can blink, a focus mark on the default
-// button, and a design mode in which the user drags the button elsewhere.
-// Only the mouse presses it; no key does.
+// raised or inset caption that can blink, a focus mark on the focused or the
+// default button, and a design mode in which the user drags the button
+// elsewhere. As desktop push buttons it is pressed by the mouse, by Space or
+// Enter while it has the focus, and, when it is the default button, by an
+// Enter nothing else in its container takes; disabled, its caption is grey.
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -78,7 +81,8 @@ class TSwareCtl : public platform::ui::TCustomControl {
   const QImage& Image() const { return image_; }
   void SetImage(const QImage& value);
   // The default button shows the focus mark while no other such button has
-  // the focus.
+  // the focus and the focus is inside the widget holding the button; an
+  // Enter that reaches that widget unused presses it.
   bool Default() const { return default_; }
   void SetDefault(bool value);
   // The caption alternates between the font colour and BeginColor every
@@ -116,8 +120,17 @@ class TSwareCtl : public platform::ui::TCustomControl {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Enter reaching the button's container presses a default button; the
+  // container is watched while the button is the default one.
+  void WatchContainer();
+  void KeyClick();
   bool Dragging() const { return designMode_ && editSelected_; }
   bool TakeFocusForClick();
   void FocusChanged(QWidget* focused);
@@ -157,7 +170,9 @@ class TSwareCtl : public platform::ui::TCustomControl {
   platform::ui::TColor fontColor_;     // the font's colour, the caption's resting colour
   platform::ui::TColor captionColor_;  // the colour the caption is drawn in now
   bool pressed_ = false;
+  bool spaceDown_ = false;    // Space holds the button down
   bool defaultLook_ = false;  // show the focus mark
+  QPointer<QWidget> watched_;  // the container whose Enter presses a default button
   QCursor runCursor_;
   bool cursorSaved_ = false;
   QPoint downPoint_;

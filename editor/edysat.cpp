@@ -41,6 +41,7 @@ Tesat::Tesat(listcore::ListModel& model, TForm1& form) : model_(model), form_(fo
   uok->SetCaption(QStringLiteral("Akceptuj"));
   uok->setGeometry(16, 84, 100, 30);
   uok->OnClick = [this](QObject*) { uokClick(); };
+  uok->SetDefault(true);
   ucl = new controls::TSwareCtl(background);
   ucl->setObjectName(QStringLiteral("ucl"));
   ucl->SetCaption(QStringLiteral("Wyjdz"));

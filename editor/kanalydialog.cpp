@@ -1,6 +1,5 @@
 #include "editor/kanalydialog.h"
 
-#include <QCloseEvent>
 #include <QShowEvent>
 #include <string>
 
@@ -195,6 +194,7 @@ void ChannelDialog::CreateComponents() {
 
   uok = NewButton(p, "uok", "Akceptuj", 150, 336);
   uok->OnClick = [this](QObject*) { uokClick(); };
+  uok->SetDefault(true);
   ucl = NewButton(p, "ucl", "Wyjdz", 310, 336);
   ucl->OnClick = [this](QObject*) { uclClick(); };
 }
@@ -288,6 +288,7 @@ void ChannelDialog::FormShow() {
   EditedChannelIndex = *index;
   const int row = form_.*kind_.clickRow;
   grid::TProStringGrid* g = form_.*kind_.grid;
+  shownState_ = ShownState{Edited(), model_.AudioTracks, g->Cells(1, row), form_.Zapisz1->Enabled()};
 
   // 2. The working copy of the flags.
   EditedFlags = Byte(kFlagsByte);
@@ -512,22 +513,25 @@ void ChannelDialog::FormClose() {
 }
 
 void ChannelDialog::done(int result) {
-  if (!FormCloseQuery()) return;
+  if (result == QDialog::Accepted && !FormCloseQuery()) return;
+  // Any other way out writes nothing: what a refused OK wrote goes back.
+  if (result != QDialog::Accepted && !FormCloseQuery()) RestoreShownState();
+  shownState_.reset();
   FormClose();
   QDialog::done(result);
+}
+
+void ChannelDialog::RestoreShownState() {
+  if (!shownState_) return;
+  Edited() = shownState_->slot;
+  model_.AudioTracks = shownState_->audioTracks;
+  (form_.*kind_.grid)->SetCells(1, form_.*kind_.clickRow, shownState_->gridName);
+  form_.Zapisz1->SetEnabled(shownState_->saveEnabled);
 }
 
 void ChannelDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) FormShow();
-}
-
-void ChannelDialog::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) {
-    event->ignore();
-    return;
-  }
-  QDialog::closeEvent(event);
 }
 
 }  // namespace editor

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "controls/comboboxeditor.h"
 #include "controls/ewcheckbox.h"
@@ -58,7 +59,7 @@ class ChannelDialog : public QDialog {
   void FormShow();
   void uokClick();
   void uclClick();
-  // The answer to every close request: DialogAccepted.
+  // The answer to OK's own close request: DialogAccepted.
   bool FormCloseQuery() const { return DialogAccepted == 1; }
   void FormClose();
   void zabClick();
@@ -98,12 +99,12 @@ class ChannelDialog : public QDialog {
   QLabel* Label9 = nullptr;
   QLabel* audioTrackLabel = nullptr;
 
-  // Every close (OK's own, Cancel's, Esc) asks FormCloseQuery first.
+  // OK's own close asks FormCloseQuery first. Cancel, Esc and the close box
+  // always close, and take back what a refused OK had already written.
   void done(int result) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateComponents();
@@ -139,6 +140,18 @@ class ChannelDialog : public QDialog {
   // The track whose PID Audio PID was last given, and the text it was given.
   int apidTrack_ = 0;
   QString apidShown_;
+
+  // What an OK may write, as it was when the dialog was shown: a refused OK
+  // writes the fields it took, and leaving the dialog otherwise than by an
+  // accepted OK puts them back.
+  struct ShownState {
+    listcore::TChannelSlot slot;
+    std::vector<listcore::TAudioTrackRec> audioTracks;
+    QString gridName;
+    bool saveEnabled = false;
+  };
+  void RestoreShownState();
+  std::optional<ShownState> shownState_;
 };
 
 }  // namespace editor

@@ -143,6 +143,8 @@ void TForm1::CreateMenus() {
   AddItem(*Edycja1, QStringLiteral("-"));
   pozw = AddItem(*Edycja1, QStringLiteral("Zaznaczanie i usuwanie wielu kanałów"));
   sor = AddItem(*Edycja1, QStringLiteral("Numeruj od nowa po przeniesieniu"));
+  // Items the program checks and unchecks: a screen reader announces their state.
+  for (TMenuItem* item : {Szukaj1, pozw, sor}) item->SetCheckable(true);
 
   Opcje1 = AddItem(bar, QStringLiteral("&Opcje"));
   Jzyk1 = AddItem(*Opcje1, QStringLiteral("&Język"));
@@ -216,6 +218,8 @@ void TForm1::CreatePanels() {
   SwareCtl1 = new controls::TSwareCtl(psz);
   SwareCtl1->SetCaption(QStringLiteral("Szukaj"));
   SwareCtl1->setGeometry(350, 5, 110, 25);
+  // Enter in the search box searches.
+  SwareCtl1->SetDefault(true);
   psz->installEventFilter(this);
   central->installEventFilter(this);
 }

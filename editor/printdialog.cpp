@@ -72,6 +72,7 @@ TDrukowanie::TDrukowanie(listcore::ListModel& model, TPrintSources sources, QWid
   uok = new controls::TSwareCtl(this);
   uok->setGeometry(kBoxLeft, kButtonTop, kButtonWidth, kButtonHeight);
   uok->OnClick = [this](QObject*) { uokClick(); };
+  uok->SetDefault(true);
   SwareCtl1 = new controls::TSwareCtl(this);
   SwareCtl1->setGeometry(kFormWidth - kBoxLeft - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
   SwareCtl1->SetCaption(PrintDialogString(PrintDialogText::Close, listcore::LanguagePolish));

@@ -45,6 +45,7 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
   // The list's size follows its items, so a port's name can be shown whole.
   ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   uok->setFixedSize(kButtonWidth, kButtonHeight);
+  uok->SetDefault(true);
   StyleBar(*ProgressBar1);
   StyleBar(*lBar);
   lBar->SetMaximum(kAttemptBarMaximum);

@@ -51,6 +51,7 @@ TFulubione::TFulubione(listcore::ListModel& model, TForm1& form) : model_(model)
   uok->SetCaption(QStringLiteral("Akceptuj"));
   uok->setGeometry(36, 74, 100, 30);
   uok->OnClick = [this](QObject*) { uokClick(); };
+  uok->SetDefault(true);
   ucl = new controls::TSwareCtl(background);
   ucl->setObjectName(QStringLiteral("ucl"));
   ucl->SetCaption(QStringLiteral("Wyjdz"));

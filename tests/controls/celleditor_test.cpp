@@ -175,7 +175,9 @@ struct KeyCountingForm : QWidget {
   int keys = 0;
 };
 
-TEST(TextualEditor, EnterIsSwallowedAndAutoSelectSelectsOnEntry) {
+// Enter types nothing into the field and goes on to the form, whose default
+// button it presses.
+TEST(TextualEditor, EnterTypesNothingAndReachesTheFormAndAutoSelectSelectsOnEntry) {
   KeyCountingForm form;
   form.resize(200, 100);
   auto* editor = new TTextualEditor(&form);
@@ -188,10 +190,10 @@ TEST(TextualEditor, EnterIsSwallowedAndAutoSelectSelectsOnEntry) {
   editor->SetText("abc");
   QTest::keyClick(editor, Qt::Key_Return);
   QTest::keyClick(editor, Qt::Key_Enter);
-  EXPECT_EQ(form.keys, 0);
+  EXPECT_EQ(form.keys, 2);
   EXPECT_EQ(editor->Text(), "abc");
   QTest::keyClick(editor, Qt::Key_F5);
-  EXPECT_EQ(form.keys, 1);
+  EXPECT_EQ(form.keys, 3);
 
   other->SetText("xyz");
   other->SetAutoSelect(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -125,6 +126,10 @@ TEST(ComboBoxEditor, AShortListIsAsHighAsItsItemsAndEscapeClosesIt) {
   ASSERT_TRUE(list.isVisible());
   EXPECT_EQ(list.height(), 3 * 16);
   EXPECT_EQ(list.HotIndex(), -1);
+  // While the list is open, Enter is no key of the form's.
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(f.editor, &enter);
+  EXPECT_TRUE(enter.isAccepted());
   QTest::keyClick(f.editor, Qt::Key_Escape);
   EXPECT_FALSE(list.isVisible());
   EXPECT_TRUE(list.Closed());

@@ -42,16 +42,23 @@ TEST(EwCheckBox, StartsWithTheConstructorValues) {
 }
 
 // The 16 x 16 pictures as the box should show them over `background`: the
-// box picture, then the mark, each without its transparent colour.
-QImage Expected(const QString& boxName, const QString& markName, TColor background) {
+// box picture, then the mark, each without its transparent colour; a greyed
+// mark has its ink in the shadow colour.
+QImage Expected(const QString& boxName, const QString& markName, TColor background, bool greyedMark = false) {
   QImage expected(16, 16, QImage::Format_RGB32);
   expected.fill(ToQColor(background));
   QPainter painter(&expected);
   TCanvas canvas(painter);
   for (const QString& name : {boxName, markName}) {
     if (name.isEmpty()) continue;
-    const QImage picture = LoadBitmapResource(name);
+    QImage picture = LoadBitmapResource(name).convertToFormat(QImage::Format_RGB32);
     EXPECT_FALSE(picture.isNull()) << name.toStdString();
+    if (greyedMark && name == markName) {
+      const QRgb transparent = picture.pixel(0, 15);
+      for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+          if (picture.pixel(x, y) != transparent) picture.setPixel(x, y, ToQColor(ColorToRGB(clBtnShadow)).rgb());
+    }
     canvas.DrawTransparent(0, 0, picture);
   }
   return expected;
@@ -83,12 +90,12 @@ TEST(EwCheckBox, PicturesFollowFlatRoundEnabledCheckedAndGlyph) {
       {false, false, true, true, TImageType::igCheck, "Blank", "ImCheck"},
       {true, false, true, true, TImageType::igCross, "BlankFlat", "ImCross"},
       {false, true, true, true, TImageType::igRound, "BlankRound", "ImRound"},
-      // Disabled, the mark is a disabled box whatever the glyph; a flat round
-      // box gets the square one.
-      {false, false, false, true, TImageType::igRound, "Disabled", "Disabled"},
-      {true, false, false, true, TImageType::igCheck, "DisabledFlat", "DisabledFlat"},
-      {false, true, false, true, TImageType::igCross, "DisabledRound", "DisabledRound"},
-      {true, true, false, true, TImageType::igRound, "DisabledFlatRound", "Disabled"},
+      // Disabled, the box shows the glyph greyed, so that a checked box still
+      // reads as checked.
+      {false, false, false, true, TImageType::igRound, "Disabled", "ImRound"},
+      {true, false, false, true, TImageType::igCheck, "DisabledFlat", "ImCheck"},
+      {false, true, false, true, TImageType::igCross, "DisabledRound", "ImCross"},
+      {true, true, false, true, TImageType::igRound, "DisabledFlatRound", "ImRound"},
   };
   for (const auto& c : cases) {
     TEwCheckBox box;
@@ -99,14 +106,16 @@ TEST(EwCheckBox, PicturesFollowFlatRoundEnabledCheckedAndGlyph) {
     box.SetChecked(c.checked);
     box.SetGlyph(c.glyph);
     // Centred in the 19-pixel height, two pixels from the left.
-    EXPECT_TRUE(Shows(Render(box), 2, 1, Expected(c.box, c.mark, clWhite))) << c.box << " + " << c.mark;
+    EXPECT_TRUE(Shows(Render(box), 2, 1, Expected(c.box, c.mark, clWhite, !c.enabled)))
+        << c.box << " + " << c.mark;
   }
   TEwCheckBox flatRound;
   flatRound.SetFlat(true);
   flatRound.SetRound(true);
   flatRound.SetChecked(true);
   flatRound.setEnabled(false);
-  EXPECT_FALSE(Shows(Render(flatRound), 2, 1, Expected("DisabledFlatRound", "", clBtnFace)));
+  EXPECT_FALSE(Shows(Render(flatRound), 2, 1, Expected("DisabledFlatRound", "", clBtnFace)))
+      << "a disabled checked box does not look unchecked";
 }
 
 TEST(EwCheckBox, LeftJustifyPutsTheBoxAtTheRightAndTheBevelShrinksTheInside) {

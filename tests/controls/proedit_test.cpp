@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -342,32 +343,72 @@ TEST(ProEdit, PasteIntoANumericEdit) {
 namespace controls {
 namespace {
 
-TEST(ProEdit, EscUndoesTheChangesAndNeverClosesTheDialog) {
-  QDialog dialog;
-  auto* edit = new TProEdit(&dialog);
-  edit->SetEditType(TProEditType::etNumeric);
-  edit->SetText("42");
-  auto* next = new TProEdit(&dialog);
-  next->move(0, 40);
-  dialog.show();
-  dialog.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  edit->setFocus();
-  ASSERT_TRUE(edit->hasFocus());
-  EXPECT_EQ(edit->selectedText(), "42");  // AutoSelect
-  QTest::keyClicks(edit, "17");
-  EXPECT_EQ(edit->Text(), "17");
-  EXPECT_TRUE(edit->IsModified());
-  QTest::keyClick(edit, Qt::Key_Escape);
-  EXPECT_EQ(edit->Text(), "42");
-  EXPECT_FALSE(edit->IsModified());
-  EXPECT_TRUE(dialog.isVisible());
-
-  edit->SetCanUndo(false);
-  QTest::keyClicks(edit, "9");
-  QTest::keyClick(edit, Qt::Key_Escape);
-  EXPECT_EQ(edit->Text(), "9");
-  EXPECT_TRUE(dialog.isVisible());
+// The first Esc takes the edit's changes back and leaves the dialog open;
+// an Esc with nothing to take back, or in an edit that cannot undo, closes
+// the dialog as desktop dialogs do. Enter presses the dialog's default
+// button unless the edit has a use for it.
+TEST(ProEdit, EscUndoesTheChangesFirstThenCancelsTheDialogAndEnterReachesIt) {
+  struct Dialog {
+    Dialog() {
+      edit = new TProEdit(&dialog);
+      edit->SetEditType(TProEditType::etNumeric);
+      edit->SetText("42");
+      auto* next = new TProEdit(&dialog);
+      next->move(0, 40);
+      auto* ok = new QPushButton("OK", &dialog);
+      ok->move(0, 80);
+      ok->setDefault(true);
+      QObject::connect(ok, &QPushButton::clicked, [this] { ++okClicks; });
+      dialog.show();
+      dialog.activateWindow();
+      active = QTest::qWaitForWindowActive(&dialog);
+      edit->setFocus();
+    }
+    QDialog dialog;
+    TProEdit* edit;
+    int okClicks = 0;
+    bool active = false;
+  };
+  {
+    Dialog d;
+    ASSERT_TRUE(d.active);
+    ASSERT_TRUE(d.edit->hasFocus());
+    EXPECT_EQ(d.edit->selectedText(), "42");  // AutoSelect
+    QTest::keyClicks(d.edit, "17");
+    EXPECT_EQ(d.edit->Text(), "17");
+    EXPECT_TRUE(d.edit->IsModified());
+    QTest::keyClick(d.edit, Qt::Key_Escape);
+    EXPECT_EQ(d.edit->Text(), "42");
+    EXPECT_FALSE(d.edit->IsModified());
+    EXPECT_TRUE(d.dialog.isVisible());
+    QTest::keyClick(d.edit, Qt::Key_Escape);
+    EXPECT_FALSE(d.dialog.isVisible());
+    EXPECT_EQ(d.dialog.result(), QDialog::Rejected);
+  }
+  {
+    Dialog d;
+    ASSERT_TRUE(d.active);
+    d.edit->SetCanUndo(false);
+    QTest::keyClicks(d.edit, "9");
+    QTest::keyClick(d.edit, Qt::Key_Escape);
+    EXPECT_EQ(d.edit->Text(), "9");
+    EXPECT_FALSE(d.dialog.isVisible());
+  }
+  {
+    Dialog d;
+    ASSERT_TRUE(d.active);
+    QChar seen;
+    d.edit->OnKeyPress = [&](QObject*, QChar& key) { seen = key; };
+    QTest::keyClick(d.edit, Qt::Key_Return);
+    EXPECT_EQ(seen, QChar(13)) << "the edit's handler still hears Enter";
+    EXPECT_EQ(d.okClicks, 1);
+    QTest::keyClick(d.edit, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(d.okClicks, 1) << "Ctrl+Enter is a line feed the edit drops";
+    d.edit->SetReturnIsTab(true);
+    QTest::keyClick(d.edit, Qt::Key_Return);
+    EXPECT_EQ(d.okClicks, 1) << "Enter that moves on like Tab is the edit's";
+    EXPECT_FALSE(d.edit->hasFocus());
+  }
 }
 
 TEST(ProEdit, MaxLengthLimitsTypingOnly) {

@@ -165,7 +165,10 @@ TEST(ProEditLook, FlatLineErrorMarkerAndEmptyText) {
   edit.resize(120, 24);
   edit.SetColor(clWhite);
   edit.SetFlatParentColor(false);
+  EXPECT_EQ(edit.textMargins(), QMargins());
   edit.SetFlat(true);
+  // The text keeps clear of the flat line: 2 and 4 pixels from the sides.
+  EXPECT_EQ(edit.textMargins(), QMargins(2, 4, 2, 4));
   edit.SetFlatLineColor(clBlue);
   QImage image = Render(edit);
   EXPECT_EQ(Count(image, clBlue, QRect(0, 23, 120, 1)), 120) << "a line along the bottom";
@@ -183,6 +186,8 @@ TEST(ProEditLook, FlatLineErrorMarkerAndEmptyText) {
   edit.SetText("");
   edit.SetEmptyText("type here");
   EXPECT_GT(Count(Render(edit), 0x808080), 0);
+  edit.SetFlat(false);
+  EXPECT_EQ(edit.textMargins(), QMargins());
 }
 
 TEST(ProEditLook, ClipboardEventsDecide) {

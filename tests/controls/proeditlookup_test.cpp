@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QDrag>
+#include <memory>
+#include <optional>
 
 #include "controls/proedit.h"
 #include "controls/proeditdragdrop.h"
@@ -331,14 +333,17 @@ QPoint PointAt(TProEdit& edit, int position) {
 }
 
 // Drags the selection of `from` with the mouse; the hand that carries it
-// lets it go over `to` before its character `position`.
-void MouseDrag(TProEdit& from, TProEdit& to, int position, Qt::KeyboardModifiers keys = {}) {
+// lets it go over `to` before its character `position`, holding `dropKeys`
+// then (the keys of the start when none are given).
+void MouseDrag(TProEdit& from, TProEdit& to, int position, Qt::KeyboardModifiers keys = {},
+               std::optional<Qt::KeyboardModifiers> dropKeys = std::nullopt) {
   SetDragRunner([&](QDrag& drag, Qt::DropActions allowed) {
     const QPoint at = PointAt(to, position);
+    const Qt::KeyboardModifiers atDrop = dropKeys.value_or(keys);
     QDragEnterEvent enter(at, allowed, drag.mimeData(), Qt::LeftButton, keys);
     QApplication::sendEvent(&to, &enter);
     if (!enter.isAccepted()) return Qt::IgnoreAction;
-    QDropEvent drop(at, allowed, drag.mimeData(), Qt::LeftButton, keys);
+    QDropEvent drop(at, allowed, drag.mimeData(), Qt::LeftButton, atDrop);
     QApplication::sendEvent(&to, &drop);
     return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
   });
@@ -394,6 +399,70 @@ TEST(ProEditDragDrop, MouseDragMovesBetweenEditsAndWithinOne) {
   QApplication::sendEvent(to, &move);
   SetDragRunner(nullptr);
   EXPECT_EQ(to->Text(), "baworldba");
+}
+
+// The source acts on what the drop really did: a drop the target refuses
+// changes nothing anywhere, and the keys held at the drop (not at the start
+// of the drag) choose between a move and a copy.
+TEST(ProEditDragDrop, TheSourceFollowsTheEffectTheDropHad) {
+  const struct {
+    const char* drag;
+    QString source, target;
+    TProEditType targetType;
+    int targetMaxLength;
+    Qt::KeyboardModifiers startKeys, dropKeys;
+    QString sourceAfter, targetAfter;
+  } cases[] = {
+      {"letters onto a numeric edit", "ab12", "34", TProEditType::etNumeric, 0, {}, {}, "ab12", "34"},
+      {"onto a full edit", "ab12", "xyz", TProEditType::etString, 4, {}, {}, "ab12", "xyz"},
+      {"Ctrl pressed during the drag", "ab12", "xyz", TProEditType::etString, 0, {}, Qt::ControlModifier,
+       "ab12", "xabyz"},
+      {"Ctrl let go during the drag", "ab12", "xyz", TProEditType::etString, 0, Qt::ControlModifier, {}, "12",
+       "xabyz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drag);
+    ActiveForm form;
+    ASSERT_TRUE(form.active);
+    auto* from = new TProEdit(&form.window);
+    auto* to = new TProEdit(&form.window);
+    to->SetEditType(c.targetType);
+    to->SetMaxLength(c.targetMaxLength);
+    for (TProEdit* edit : {from, to}) {
+      edit->resize(300, 24);
+      edit->SetOleDropSource(true);
+      edit->SetOleDropTarget(true);
+      edit->show();
+    }
+    to->move(0, 60);
+    from->SetText(c.source);
+    to->SetText(c.target);
+    from->setFocus();
+    from->setSelection(0, 2);
+    MouseDrag(*from, *to, 1, c.startKeys, c.dropKeys);
+    EXPECT_EQ(from->Text(), c.sourceAfter);
+    EXPECT_EQ(to->Text(), c.targetAfter);
+  }
+}
+
+TEST(ProEditDragDrop, ARefusedDropAnswersNoEffect) {
+  TProEdit numeric;
+  numeric.resize(300, 24);
+  numeric.SetOleDropTarget(true);
+  numeric.SetEditType(TProEditType::etNumeric);
+  numeric.SetText("12");
+  std::unique_ptr<QMimeData> data(TextData("x"));
+  QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(&numeric, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, {});
+  QApplication::sendEvent(&numeric, &drop);
+  EXPECT_FALSE(drop.isAccepted());
+  EXPECT_EQ(numeric.Text(), "12");
+
+  TAEDropTarget takesNothing;
+  ASSERT_EQ(takesNothing.DragEnter(*data, {}), Qt::MoveAction);
+  EXPECT_EQ(takesNothing.Drop(*data, QPoint(), {}), Qt::IgnoreAction);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <string>
@@ -400,6 +402,87 @@ TEST_F(SharedStyler, NoStylerMeansTheMenusOwn) {
   EXPECT_NE(second.MenuStyler(), &styler);
   EXPECT_EQ(second.MenuStyler()->IconBar().Size(), 24);
   EXPECT_EQ(styler.StylerMenus().size(), 2u);
+}
+
+// What assistive technology reads of a menu window: its role and where it
+// hangs in the tree, then each item's role, name and check state.
+std::vector<std::string> Read(QAccessibleInterface* window) {
+  std::vector<std::string> seen;
+  if (!window) return {"no interface"};
+  seen.push_back("role " + std::to_string(window->role()) + " under " +
+                 std::to_string(window->parent() ? window->parent()->role() : -1));
+  for (int i = 0; i < window->childCount(); ++i) {
+    QAccessibleInterface* item = window->child(i);
+    const QAccessible::State state = item->state();
+    seen.push_back(std::to_string(item->role()) + " " + item->text(QAccessible::Name).toStdString() +
+                   (state.checkable ? " checkable" : "") + (state.checked ? " checked" : "") +
+                   (item->childCount() > 0 ? " opens a window" : ""));
+  }
+  return seen;
+}
+
+// Check and radio items carry their state, and popup windows stand in the
+// accessibility tree, as in the desktop's own menus: the same menus built
+// from Qt's own menu classes read the same.
+TEST(MenuAccessibility, ItemsAndWindowsReadAsTheDesktopsOwnMenus) {
+  QMainWindow window;
+  auto* bar = new TProMainMenu(&window);
+  window.setMenuBar(bar);
+  TMenuItem* options = bar->Items().Add(std::make_unique<TMenuItem>("Options"));
+  TMenuItem* polish = options->Add(std::make_unique<TMenuItem>("Polish"));
+  TMenuItem* english = options->Add(std::make_unique<TMenuItem>("English"));
+  TMenuItem* range = options->Add(std::make_unique<TMenuItem>("Range"));
+  TMenuItem* more = options->Add(std::make_unique<TMenuItem>("More"));
+  more->Add(std::make_unique<TMenuItem>("About"));
+  for (TMenuItem* language : {polish, english}) language->SetRadioItem(true);
+  polish->SetChecked(true);
+  range->SetCheckable(true);
+  range->OnClick = [](TMenuItem& item) { item.SetChecked(!item.Checked()); };
+  TProPopupMenu popup(&window);
+  popup.Items().Add(std::make_unique<TMenuItem>("Delete"));
+  popup.Items().Add(std::make_unique<TMenuItem>("Renumber"))->SetChecked(true);
+
+  QMainWindow ownWindow;
+  QMenu* ownOptions = ownWindow.menuBar()->addMenu("Options");
+  for (const char* name : {"Polish", "English", "Range"}) ownOptions->addAction(name)->setCheckable(true);
+  ownOptions->actions()[0]->setChecked(true);
+  ownOptions->addMenu("More")->addAction("About");
+  QMenu ownPopup(&ownWindow);
+  ownPopup.addAction("Delete");
+  QAction* ownRenumber = ownPopup.addAction("Renumber");
+  ownRenumber->setCheckable(true);
+  ownRenumber->setChecked(true);
+  window.show();
+  ownWindow.show();
+
+  auto windowOf = [](QWidget* bar) {
+    QAccessibleInterface* barItem = QAccessible::queryAccessibleInterface(bar)->child(0);
+    return barItem->childCount() == 1 ? barItem->child(0) : nullptr;
+  };
+  options->Window()->popup(QPoint(10, 10));
+  ownOptions->popup(QPoint(10, 10));
+  EXPECT_EQ(Read(windowOf(bar)), Read(windowOf(ownWindow.menuBar())));
+  EXPECT_EQ(Read(windowOf(bar)).at(1), std::to_string(QAccessible::MenuItem) + " Polish checkable checked");
+  EXPECT_EQ(Read(windowOf(bar)).at(3), std::to_string(QAccessible::MenuItem) + " Range checkable");
+  options->Window()->hide();
+  ownOptions->hide();
+
+  popup.Popup(100, 100);
+  ownPopup.popup(QPoint(100, 100));
+  EXPECT_EQ(Read(QAccessible::queryAccessibleInterface(&popup)), Read(QAccessible::queryAccessibleInterface(&ownPopup)));
+
+  // Choosing an item changes its state only through its click handler.
+  options->Window()->popup(QPoint(10, 10));
+  english->Action().trigger();
+  range->Action().trigger();
+  const std::vector<std::string> afterChoosing = Read(windowOf(bar));
+  EXPECT_EQ(afterChoosing.at(1), std::to_string(QAccessible::MenuItem) + " Polish checkable checked");
+  EXPECT_EQ(afterChoosing.at(2), std::to_string(QAccessible::MenuItem) + " English checkable");
+  EXPECT_EQ(afterChoosing.at(3), std::to_string(QAccessible::MenuItem) + " Range checkable checked");
+  EXPECT_FALSE(english->Checked());
+  options->Window()->hide();
+  popup.hide();
+  ownPopup.hide();
 }
 
 TEST(ProMenus, Version) {

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ struct ButtonFixture {
   std::vector<std::string> log;
 };
 
-TEST(SwareCtl, ClickComesBetweenMouseDownAndMouseUpAndNoKeyPressesIt) {
+TEST(SwareCtl, ClickComesBetweenMouseDownAndMouseUp) {
   ButtonFixture f;
   ASSERT_TRUE(f.form.active);
   QTest::mouseClick(f.button, Qt::LeftButton, {}, QPoint(20, 20));
@@ -85,12 +86,156 @@ TEST(SwareCtl, ClickComesBetweenMouseDownAndMouseUpAndNoKeyPressesIt) {
   QTest::mousePress(f.button, Qt::LeftButton, {}, QPoint(20, 20));
   QTest::mouseRelease(f.button, Qt::LeftButton, {}, QPoint(200, 20));  // let go elsewhere
   EXPECT_EQ(f.log, (std::vector<std::string>{"down", "up"}));
+}
 
-  f.log.clear();
-  QTest::keyClick(f.button, Qt::Key_Space);
-  QTest::keyClick(f.button, Qt::Key_Return);
-  QTest::keyClick(f.button, Qt::Key_Enter);
+// As desktop push buttons: Tab reaches the button, Space holds it down and
+// its release clicks, Enter clicks; the keys fire no mouse events.
+TEST(SwareCtl, TabReachesTheButtonAndSpaceOrEnterPressesIt) {
+  ButtonFixture f;
+  ASSERT_TRUE(f.form.active);
+  auto* before = new QLineEdit(&f.form.window);
+  before->setGeometry(10, 100, 80, 20);
+  before->show();
+  QWidget::setTabOrder(before, f.button);
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  ASSERT_TRUE(f.button->hasFocus());
+
+  f.button->SetBtnHiliteClr(clRed);
+  f.button->SetBtnShadowClr(clBlue);
+  f.button->SetFrameSize(3);
+  QTest::keyPress(f.button, Qt::Key_Space);
+  EXPECT_EQ(At(Render(*f.button), 1, 10), clBlue) << "held down, the frame sinks";
   EXPECT_TRUE(f.log.empty());
+  QTest::keyRelease(f.button, Qt::Key_Space);
+  EXPECT_EQ(At(Render(*f.button), 1, 10), clRed);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"click"}));
+
+  const struct {
+    const char* keys;
+    std::function<void(QWidget*)> press;
+    int clicks;
+  } cases[] = {
+      {"Return", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); }, 1},
+      {"keypad Enter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier); }, 1},
+      {"Ctrl+Space", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ControlModifier); }, 0},
+      {"Alt+Return", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return, Qt::AltModifier); }, 0},
+      {"a letter", [](QWidget* w) { QTest::keyClick(w, Qt::Key_A); }, 0},
+      {"Space let go after the focus left", [&](QWidget* w) {
+         QTest::keyPress(w, Qt::Key_Space);
+         before->setFocus();
+         QTest::keyRelease(w, Qt::Key_Space);
+         f.button->setFocus();
+       }, 0},
+  };
+  for (const auto& c : cases) {
+    f.log.clear();
+    c.press(f.button);
+    EXPECT_EQ(static_cast<int>(f.log.size()), c.clicks) << c.keys;
+  }
+  f.button->setEnabled(false);
+  before->setFocus();
+  QTest::keyClick(before, Qt::Key_Tab);
+  EXPECT_FALSE(f.button->hasFocus()) << "a disabled button is passed by";
+}
+
+// Enter that the focused control has no use for presses the default button
+// of the widget holding it, and only that one, and only while it can be
+// pressed; the focus mark shows where Enter goes.
+TEST(SwareCtl, EnterNobodyTakesPressesTheDefaultButtonOfItsContainer) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* panel = new QWidget(&form.window);
+  panel->setGeometry(0, 0, 300, 100);
+  auto* inside = new QLineEdit(panel);
+  inside->setGeometry(0, 0, 80, 20);
+  auto* outside = new QLineEdit(&form.window);
+  outside->setGeometry(0, 150, 80, 20);
+  auto* ok = new TSwareCtl(panel);
+  auto* other = new TSwareCtl(panel);
+  ok->move(100, 0);
+  other->move(200, 0);
+  int okClicks = 0, otherClicks = 0;
+  ok->OnClick = [&](QObject*) { ++okClicks; };
+  other->OnClick = [&](QObject*) { ++otherClicks; };
+  for (TSwareCtl* b : {ok, other}) {
+    b->SetBeginColor(clWhite);
+    b->SetFrameSize(1);
+  }
+  auto marked = [](TSwareCtl* b) {
+    const QImage image = Render(*b);
+    return At(image, 2, 2) == clBlack && At(image, 3, 2) == clWhite;
+  };
+  panel->show();
+  outside->show();
+  ok->SetDefault(true);
+
+  inside->setFocus();
+  EXPECT_TRUE(marked(ok));
+  QTest::keyClick(inside, Qt::Key_Return);
+  QTest::keyClick(inside, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(okClicks, 2);
+  QTest::keyClick(inside, Qt::Key_Return, Qt::ShiftModifier);
+  EXPECT_EQ(okClicks, 2) << "Shift+Enter is not Enter";
+
+  outside->setFocus();
+  EXPECT_FALSE(marked(ok)) << "Enter outside the panel is not the panel's";
+  QTest::keyClick(outside, Qt::Key_Return);
+  EXPECT_EQ(okClicks, 2);
+
+  other->setFocus();
+  QTest::keyClick(other, Qt::Key_Return);
+  EXPECT_EQ(otherClicks, 1) << "a focused button takes Enter itself";
+  EXPECT_EQ(okClicks, 2);
+
+  inside->setFocus();
+  ok->setEnabled(false);
+  EXPECT_FALSE(marked(ok));
+  QTest::keyClick(inside, Qt::Key_Return);
+  ok->setEnabled(true);
+  ok->SetDefault(false);
+  QTest::keyClick(inside, Qt::Key_Return);
+  EXPECT_EQ(okClicks, 2);
+
+  // Moved to another container, the default button takes that one's Enter.
+  ok->setParent(&form.window);
+  ok->SetDefault(true);
+  ok->show();
+  outside->setFocus();
+  QTest::keyClick(outside, Qt::Key_Return);
+  EXPECT_EQ(okClicks, 3);
+}
+
+// Disabled, the caption is grey with a light shadow, as desktop buttons show
+// one that cannot be pressed, and a picture face is greyed.
+TEST(SwareCtl, ADisabledButtonShowsAGreyCaptionAndAGreyedPicture) {
+  TSwareCtl button;
+  button.resize(120, 50);
+  button.SetBeginColor(clWhite);
+  button.SetFrameSize(1);
+  button.SetFont(BigFont(clNavy));
+  button.SetCaption("IIII");
+  const QRect caption(10, 5, 100, 40);
+  EXPECT_GT(Count(Render(button), clNavy, caption), 0);
+  button.setEnabled(false);
+  QImage image = Render(button);
+  EXPECT_EQ(Count(image, clNavy, caption), 0);
+  EXPECT_GT(Count(image, ColorToRGB(clGrayText), caption), 0);
+  button.setEnabled(true);
+  EXPECT_GT(Count(Render(button), clNavy, caption), 0);
+
+  TSwareCtl picture;
+  picture.resize(60, 40);
+  picture.SetGradientStyle(TGradientStyle::gsImage);
+  QImage red(20, 20, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  picture.SetImage(red);
+  EXPECT_EQ(At(Render(picture), 30, 20), clRed);
+  picture.setEnabled(false);
+  const TColor greyed = At(Render(picture), 30, 20);
+  EXPECT_EQ(GetRValue(greyed), GetGValue(greyed));
+  EXPECT_EQ(GetGValue(greyed), GetBValue(greyed));
+  EXPECT_GT(GetRValue(greyed), 127) << "paled";
 }
 
 TEST(SwareCtl, APressOnAButtonThatCannotTakeTheFocusIsDropped) {

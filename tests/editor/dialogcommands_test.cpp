@@ -1,6 +1,7 @@
 // The main window's commands that open the edit dialogs, and the program
 // object that makes the dialogs and hands them to the window.
 #include "editor/program.h"
+#include "platform/ui/modalrun.h"
 #include "tests/editor/dialogfixture.h"
 
 namespace editor::testing {
@@ -85,6 +86,66 @@ TEST(ProgramTest, CreatesTheDialogsHiddenAndHandsThemToTheWindow) {
   }
   EXPECT_EQ(program.fkanalyts().DialogAccepted, 1);
   EXPECT_EQ(program.fkanalyrs().DialogAccepted, 1);
+}
+
+}  // namespace
+}  // namespace editor::testing
+
+namespace editor::testing {
+namespace {
+
+// Every edit dialog is worked from the keyboard as desktop dialogs are: Tab
+// reaches its OK and Cancel buttons and Space presses them, Enter in the
+// field that has the focus on opening presses OK, and Esc leaves.
+TEST_F(DialogCommandTest, EveryEditDialogIsWorkedFromTheKeyboard) {
+  OpenChannels({{.name = "TV"}, {.name = "Radio", .radio = true}});
+  struct Case {
+    const char* dialog;
+    std::function<void()> open;
+    QDialog* window;
+    controls::TSwareCtl* ok;
+    controls::TSwareCtl* cancel;
+  };
+  const Case cases[] = {
+      {"TV channel", [&] { form->kanDblClickCell(form->kan, 1, 1); }, &fkanalyts, fkanalyts.uok, fkanalyts.ucl},
+      {"radio channel", [&] { form->radDblClickCell(form->rad, 1, 1); }, &fkanalyrs, fkanalyrs.uok, fkanalyrs.ucl},
+      {"favourite group", [&] { form->uluDblClickCell(form->ulu, 1, 1); }, &fulubione, fulubione.uok, fulubione.ucl},
+      {"satellite", [&] {
+         esat.SateClickRow = 1;
+         platform::ui::ShowModal(esat);
+       }, &esat, esat.uok, esat.ucl},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog);
+    auto open = [&] {
+      c.open();
+      ASSERT_TRUE(c.window->isVisible());
+      Activate(*c.window);
+      ASSERT_NE(QApplication::focusWidget(), nullptr);
+    };
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(c.window->isVisible());
+    EXPECT_EQ(c.window->result(), QDialog::Accepted);
+
+    open();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(c.window->isVisible());
+    EXPECT_EQ(c.window->result(), QDialog::Rejected);
+
+    open();
+    std::vector<QWidget*> reached;
+    for (int i = 0; i < 60 && reached.size() < 2; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == c.ok || focus == c.cancel) reached.push_back(focus);
+    }
+    EXPECT_EQ(reached, std::vector<QWidget*>({c.ok, c.cancel}));
+    QTest::keyClick(c.cancel, Qt::Key_Space);
+    EXPECT_FALSE(c.window->isVisible());
+    EXPECT_EQ(c.window->result(), QDialog::Rejected);
+  }
+  EXPECT_TRUE(messages.empty());
 }
 
 }  // namespace

@@ -279,19 +279,71 @@ TEST_F(ChannelDialogTest, ARejectedFieldHoldsTheDialogOpenUntilAnOkPassesEveryCh
   EXPECT_EQ(Slot(1).PmtPid(), 99u);
   EXPECT_TRUE(form->Zapisz1->Enabled());
   EXPECT_EQ(fkanalyts.DialogAccepted, 0);
-
-  Click(fkanalyts.ucl);
-  EXPECT_TRUE(fkanalyts.isVisible());
-  EXPECT_FALSE(fkanalyts.close());
-  EXPECT_TRUE(fkanalyts.isVisible());
-  QTest::keyClick(&fkanalyts, Qt::Key_Escape);
   EXPECT_TRUE(fkanalyts.isVisible());
 
   Type(fkanalyts.vpid, QStringLiteral("8191"));
   Click(fkanalyts.uok);
   EXPECT_FALSE(fkanalyts.isVisible());
   EXPECT_EQ(Slot(1).VideoPid(), 8191u);
+  EXPECT_EQ(Slot(1).PmtPid(), 99u);
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// Cancel, Esc and the close box leave the dialog even after a refused OK,
+// and what that OK had written of the other fields goes back: the channel,
+// its extra track, its row in the grid and Save are as before the dialog.
+TEST_F(ChannelDialogTest, CancelEscAndTheCloseBoxLeaveWithoutWritingAfterARefusedOk) {
+  const struct {
+    const char* way;
+    std::function<void(ChannelDialog&)> leave;
+  } ways[] = {
+      {"Cancel", [](ChannelDialog& d) { Click(d.ucl); }},
+      {"Esc in the refused field", [](ChannelDialog& d) {
+         ASSERT_TRUE(d.vpid->hasFocus());
+         QTest::keyClick(d.vpid, Qt::Key_Escape);
+       }},
+      {"Esc in a field after undoing it", [](ChannelDialog& d) {
+         Type(d.side, QStringLiteral("5"));
+         QTest::keyClick(d.side, Qt::Key_Escape);  // the first Esc takes the field's typing back
+         QTest::keyClick(d.side, Qt::Key_Escape);
+       }},
+      {"the close box", [](ChannelDialog& d) { d.close(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    listbuilder::ListSpec list;
+    list.transponders = {{}};
+    listbuilder::ChannelSpec c = Tv("Kanal");
+    c.videoPid = 500;
+    c.pmtPid = 40;
+    list.channels = {c};
+    list.audioTracks = {{.channelIndex = 0, .pid = 300, .language = "eng"}};
+    OpenList(list);
+    form->Zapisz1->SetEnabled(false);
+    const TChannelSlot before = Slot(1);
+    const std::array<std::uint8_t, 8> trackBefore = model.AudioTracks[0].bytes;
+    messages.clear();
+    shown.clear();
+
+    EditTv(1);
+    Type(fkanalyts.knEdit, QStringLiteral("Nowy"));
+    Type(fkanalyts.vpid, QStringLiteral("8192"));
+    Type(fkanalyts.pmpid, QStringLiteral("99"));
+    QTest::keyClick(fkanalyts.stau, Qt::Key_Down);
+    Type(fkanalyts.apid, QStringLiteral("700"));
+    Click(fkanalyts.uok);
+    ASSERT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Video PID"}));
+    ASSERT_TRUE(fkanalyts.isVisible());
+    ASSERT_EQ(Slot(1).PmtPid(), 99u) << "the refused OK wrote the fields it took";
+    ASSERT_NE(model.AudioTracks[0].bytes, trackBefore);
+
+    way.leave(fkanalyts);
+    EXPECT_FALSE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).words, before.words);
+    EXPECT_EQ(model.AudioTracks[0].bytes, trackBefore);
+    EXPECT_EQ(form->kan->Cells(1, 1), "Kanal");
+    EXPECT_FALSE(form->Zapisz1->Enabled());
+  }
 }
 
 TEST_F(ChannelDialogTest, EveryNumericFieldRefusesAnEmptyOrOutOfRangeValueByName) {

@@ -1,5 +1,7 @@
 // The Edit menu's options for the channel grids and focus following the mouse.
+#include <QAccessible>
 #include <QLineEdit>
+#include <utility>
 
 #include "tests/editor/channelviewfixture.h"
 
@@ -30,6 +32,31 @@ TEST_F(OptionTest, RenumberingFollowsItsCheckMark) {
   EXPECT_TRUE(form->RenumberAfterMove);
   form->sor->Click();
   EXPECT_FALSE(form->RenumberAfterMove);
+}
+
+// What a screen reader hears of a menu item: whether it is a check item and
+// whether it is checked.
+std::pair<bool, bool> CheckStateHeard(controls::promenus::TMenuItem* item) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(item->Parent()->Window());
+  for (int i = 0; window && i < window->childCount(); ++i)
+    if (window->child(i)->object() == &item->Action())
+      return {window->child(i)->state().checkable, window->child(i)->state().checked};
+  ADD_FAILURE() << item->Caption().toStdString() << " is not in its menu window";
+  return {};
+}
+
+TEST_F(OptionTest, TheOptionsAndLanguagesAreHeardAsCheckItemsWithTheirState) {
+  for (auto* item : {form->Szukaj1, form->pozw, form->sor})
+    EXPECT_EQ(CheckStateHeard(item), std::make_pair(true, false)) << item->Caption().toStdString();
+  form->pozw->Click();
+  form->sor->Click();
+  EXPECT_EQ(CheckStateHeard(form->pozw), std::make_pair(true, true));
+  EXPECT_EQ(CheckStateHeard(form->sor), std::make_pair(true, true));
+
+  form->Angielski1->Click();
+  EXPECT_EQ(CheckStateHeard(form->Angielski1), std::make_pair(true, true));
+  for (auto* item : {form->Polski1, form->Grecki1, form->Niemiecki1})
+    EXPECT_EQ(CheckStateHeard(item), std::make_pair(true, false)) << item->Caption().toStdString();
 }
 
 TEST_F(OptionTest, WithRangeDeletionADragInTheNumbersSelectsInsteadOfMoving) {

@@ -11,6 +11,7 @@
 #include <QPageSize>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "editor/printdialogtext.h"
 #include "platform/print/printsetupdialog.h"
@@ -481,6 +482,48 @@ TEST_F(PrintDialog, CaptionsAndTitleFollowTheInterfaceLanguage) {
   }
   TDrukowanie dialog(model_, Sources());
   EXPECT_FALSE(dialog.PreparePrintGrid("sxyz"));
+}
+
+}  // namespace
+}  // namespace editor
+
+namespace editor {
+namespace {
+
+// The print dialog is worked from the keyboard: Enter on a list box prints,
+// as the print button does; Tab reaches the close button and Space on it
+// closes the dialog without printing; Esc closes it too.
+TEST_F(PrintDialog, EnterPrintsAndTheKeyboardReachesAndPressesTheButtons) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+  TDrukowanie dialog(model_, Sources());
+  auto open = [&] {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Check(dialog, true, false, false, false);
+    dialog.ztv->setFocus();
+  };
+  open();
+  QTest::keyClick(dialog.ztv, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(JobFiles(), QStringList({"list.pdf"}));
+
+  QFile::remove(dir_.filePath("list.pdf"));
+  open();
+  std::vector<QWidget*> reached;
+  for (int i = 0; i < 10 && reached.size() < 2; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == dialog.uok || focus == dialog.SwareCtl1) reached.push_back(focus);
+  }
+  EXPECT_EQ(reached, std::vector<QWidget*>({dialog.uok, dialog.SwareCtl1}));
+  QTest::keyClick(dialog.SwareCtl1, Qt::Key_Space);
+  EXPECT_FALSE(dialog.isVisible());
+
+  open();
+  QTest::keyClick(dialog.ztv, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_TRUE(JobFiles().isEmpty());
 }
 
 }  // namespace

@@ -80,6 +80,32 @@ TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
   EXPECT_FALSE(form->scrad->Checked());
 }
 
+// Enter in the search box, and Space or Enter on the search button, search
+// as the button's click does; the button is marked while Enter would press
+// it, and only then.
+TEST_F(SearchTest, EnterInTheSearchBoxAndTheKeyboardOnTheButtonSearch) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Edit2->setFocus();
+  QTest::keyClicks(form->Edit2, "alfa");
+  QTest::keyClick(form->Edit2, Qt::Key_Return);
+  EXPECT_EQ(form->kan->Row(), 1);
+  EXPECT_EQ(Caption(), "Find next");
+  form->SwareCtl1->setFocus();
+  QTest::keyClick(form->SwareCtl1, Qt::Key_Space);
+  EXPECT_EQ(form->kan->Row(), 3);
+  QTest::keyClick(form->SwareCtl1, Qt::Key_Return);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "End of search: no more channels of that name.");
+
+  // Enter in a grid is the grid's, not a search.
+  form->kan->setFocus();
+  form->kan->SetRow(2);
+  QTest::keyClick(form->kan, Qt::Key_Return);
+  EXPECT_EQ(form->kan->Row(), 2);
+  EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
   QTest::keyClicks(form->Edit2, "Delta");
   ClickSearch();
