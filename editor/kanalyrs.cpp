@@ -6,13 +6,18 @@ namespace editor {
 namespace {
 
 const ChannelDialogKind kRadioChannelDialog{
-    "fkanalyrs",      ChannelText::TitleRadio, &TForm1::rad, &TForm1::RadClickRow, &TForm1::RadRowMap,
-    "zabr",           "pomr",          "staur",      ChannelText::SkipBoxRadio,
-    /*caUnknownByLanguage=*/false,
+    .formName = "fkanalyrs",
+    .title = ChannelText::TitleRadio,
+    .lockBoxName = "zabr",
+    .skipBoxName = "pomr",
+    .audioComboName = "staur",
+    .skipBoxText = ChannelText::SkipBoxRadio,
+    .caUnknownByLanguage = false,
 };
 
 }  // namespace
 
-Tfkanalyrs::Tfkanalyrs(listcore::ListModel& model, TForm1& form) : ChannelDialog(kRadioChannelDialog, model, form) {}
+Tfkanalyrs::Tfkanalyrs(listcore::ListModel& model, TForm1& form)
+    : ChannelDialog(kRadioChannelDialog, model, form.radView, *form.ulu, form.SaveForDialogs()) {}
 
 }  // namespace editor

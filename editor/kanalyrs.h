@@ -7,8 +7,12 @@
 
 namespace editor {
 
+class TForm1;
+
 class Tfkanalyrs : public ChannelDialog {
  public:
+  // Acts on the radio view of `form`, captions its group boxes by `form`'s
+  // group names and enables its Save command.
   Tfkanalyrs(listcore::ListModel& model, TForm1& form);
 };
 

@@ -6,13 +6,18 @@ namespace editor {
 namespace {
 
 const ChannelDialogKind kTvChannelDialog{
-    "fkanalyts",      ChannelText::TitleTv, &TForm1::kan, &TForm1::KanClickRow, &TForm1::KanRowMap,
-    "zab",            "pom",               "stau",       ChannelText::SkipBoxTv,
-    /*caUnknownByLanguage=*/true,
+    .formName = "fkanalyts",
+    .title = ChannelText::TitleTv,
+    .lockBoxName = "zab",
+    .skipBoxName = "pom",
+    .audioComboName = "stau",
+    .skipBoxText = ChannelText::SkipBoxTv,
+    .caUnknownByLanguage = true,
 };
 
 }  // namespace
 
-Tfkanalyts::Tfkanalyts(listcore::ListModel& model, TForm1& form) : ChannelDialog(kTvChannelDialog, model, form) {}
+Tfkanalyts::Tfkanalyts(listcore::ListModel& model, TForm1& form)
+    : ChannelDialog(kTvChannelDialog, model, form.kanView, *form.ulu, form.SaveForDialogs()) {}
 
 }  // namespace editor

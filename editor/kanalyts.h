@@ -5,8 +5,12 @@
 
 namespace editor {
 
+class TForm1;
+
 class Tfkanalyts : public ChannelDialog {
  public:
+  // Acts on the TV view of `form`, captions its group boxes by `form`'s
+  // group names and enables its Save command.
   Tfkanalyts(listcore::ListModel& model, TForm1& form);
 };
 

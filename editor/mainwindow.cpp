@@ -24,12 +24,22 @@ int LanguageOfLocale() {
 
 TForm1::TForm1(listcore::ListModel& model) : model_(model) {
   CreateComponents();
+  AttachChannelViews();
   BindDialogCommands();
   BindChannelViewHandlers();
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::AttachChannelViews() {
+  kanView.grid = kan, kanView.captionPanel = pkants, kanView.popup = popkan, kanView.deleteItem = Usukana1;
+  radView.grid = rad, radView.captionPanel = pkanrs, radView.popup = poprad, radView.deleteItem = Usukana2;
+  kanttView.grid = kantt, kanttView.captionPanel = pkantstt, kanttView.popup = popkantt, kanttView.deleteItem = usunkantt;
+  radttView.grid = radtt, radttView.captionPanel = pkanrstt, radttView.popup = popradtt, radttView.deleteItem = MenuItem1;
+  // The grids' popups open where the user right-clicks.
+  for (ChannelView* view : ChannelViews()) view->grid->SetPopupMenu(view->popup);
+}
 
 QString TForm1::Text(MainText key) const { return editor::Text(key, model_.UILanguage, model_.UnscrambleKey); }
 
@@ -78,8 +88,7 @@ void TForm1::ApplyLanguage() {
   PCOdbiornik1->SetCaption(Text(MainText::MenuPcToReceiver));
   Drukuj1->SetCaption(Text(MainText::MenuPrint));
   Import1->SetCaption(Text(MainText::MenuImport));
-  for (controls::promenus::TMenuItem* item : {Usukana1, Usukana2, usunkantt, MenuItem1})
-    item->SetCaption(Text(MainText::MenuDeleteChannel));
+  for (ChannelView* view : ChannelViews()) view->deleteItem->SetCaption(Text(MainText::MenuDeleteChannel));
   Edytujkana1->SetCaption(Text(MainText::MenuEditChannel));
   Edytujkana2->SetCaption(Text(MainText::MenuEditChannel));
   SwareCtl1->SetCaption(Text(MainText::SearchButton));

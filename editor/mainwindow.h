@@ -26,8 +26,10 @@
 #include "controls/swarectl.h"
 #include "controls/tabsheet.h"
 #include "controls/viewsplit.h"
+#include "editor/channelview.h"
 #include "editor/listviewtexts.h"
 #include "editor/mainwindowtexts.h"
+#include "editor/savecommand.h"
 #include "editor/unsavededitstexts.h"
 #include "editor/viewmaps.h"
 #include "grid/prostringgrid.h"
@@ -132,7 +134,8 @@ class TForm1 : public QMainWindow {
   // A channel caption panel's text: `label`, the language's separator and `channels`.
   QString ChannelCaption(MainText label, int channels) const;
 
-  // --- channel row moves: the model follows a row the grid has moved ---
+  // --- channel row moves: the model follows a row the grid has moved; a
+  // row the maps do not know moves nothing ---
   void kanRowMoved(QObject* Sender, int FromIndex, int ToIndex);
   void radRowMoved(QObject* Sender, int FromIndex, int ToIndex);
   void kanttRowMoved(QObject* Sender, int FromIndex, int ToIndex);
@@ -241,16 +244,14 @@ class TForm1 : public QMainWindow {
   std::array<controls::TViewSplit*, 8> ViewSplits{};
 
   // --- dialogs ---
+  // Save as the edit dialogs use it.
+  SaveCommand SaveForDialogs();
   // The edit dialogs, made by the program object after the window.
   TFulubione* Fulubione = nullptr;
   Tfkanalyts* fkanalyts = nullptr;
   Tfkanalyrs* fkanalyrs = nullptr;
   Tesat* esat = nullptr;
-  // The cells last double-clicked in kan, rad and the favourites grids.
-  int KanClickRow = 0;
-  int KanClickCol = 0;
-  int RadClickRow = 0;
-  int RadClickCol = 0;
+  // The row last double-clicked in the favourites grids.
   std::uint8_t UluClickRow = 0;
   // The open dialog's file name is the name of the list shown.
   platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
@@ -262,22 +263,32 @@ class TForm1 : public QMainWindow {
   // The print dialog the program object made for this window.
   TDrukowanie* Drukowanie = nullptr;
 
-  // --- lookup tables of the grid views ---
-  TRowMap KanRowMap{};
-  TRowMap KanttRowMap{};
-  TRowMap RadRowMap{};
-  TRowMap RadttRowMap{};
-  std::uint16_t KanNextRow = 1;
-  std::uint16_t KanttNextRow = 1;
-  std::uint16_t RadNextRow = 1;
-  std::uint16_t RadttNextRow = 1;
+  // --- the four channel grids with what goes beside each ---
+  ChannelView kanView{MainText::TvChannelsLabel, true};
+  ChannelView radView{MainText::RadioChannelsLabel, true};
+  ChannelView kanttView{MainText::TerrTvChannelsLabel, false};
+  ChannelView radttView{MainText::TerrRadioChannelsLabel, false};
+  // The views' row maps, next rows and clicked cells by the names the
+  // handlers know them by.
+  TRowMap& KanRowMap = kanView.rowMap;
+  TRowMap& RadRowMap = radView.rowMap;
+  TRowMap& KanttRowMap = kanttView.rowMap;
+  TRowMap& RadttRowMap = radttView.rowMap;
+  std::uint16_t& KanNextRow = kanView.nextRow;
+  std::uint16_t& RadNextRow = radView.nextRow;
+  std::uint16_t& KanttNextRow = kanttView.nextRow;
+  std::uint16_t& RadttNextRow = radttView.nextRow;
+  int& KanClickRow = kanView.clickRow;
+  int& KanClickCol = kanView.clickCol;
+  int& RadClickRow = radView.clickRow;
+  int& RadClickCol = radView.clickCol;
+
+  // --- lookup tables of the transponder and satellite views ---
   TTransponderMap TransponderMap{};
   TChannelSatelliteMap ChannelSatelliteMap{};
 
   // --- state of the channel views ---
   bool RenumberAfterMove = false;  // the `sor` option: column 0 counts 1, 2 ... after a move
-  bool DeleteInProgress = false;   // a row removal is a delete, not a move
-  std::uint32_t LastMoveTarget = 0;  // the slot the last move put its channel in
   std::uint32_t FilterNextRow = 0;   // next row of the favourite filter
   bool SearchStarted = false;        // the next search click continues the last search
 
@@ -310,10 +321,16 @@ class TForm1 : public QMainWindow {
   // Binds the handlers of the row moves, deletes, filters, search, memo,
   // options and focus to their components (mainwindowoptions.cpp).
   void BindChannelViewHandlers();
-  // Row moves and deletes on one channel grid with its row map and counter.
-  void MoveChannelRow(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int FromIndex, int ToIndex);
+  // The four channel views, in the order the grids are filled.
+  std::array<ChannelView*, 4> ChannelViews() { return {&kanView, &radView, &kanttView, &radttView}; }
+  // The view that shows `channel`; null for a channel in neither list.
+  ChannelView* ViewOf(const listcore::TChannelSlot& channel);
+  // Gives each view its components once the window has built them.
+  void AttachChannelViews();
+  // Row moves and deletes on one channel view.
+  void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
-  void DeleteChannelRows(grid::TProStringGrid* g, std::uint16_t& nextRow);
+  void DeleteChannelRows(ChannelView& view);
   // Filters: switching the view, its headers and adding one channel row.
   void EnterFilteredView();
   void LeaveFilteredView();
@@ -333,7 +350,7 @@ class TForm1 : public QMainWindow {
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
   // The information memo for row ARow of kan or rad.
-  void ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow);
+  void ShowChannelInfo(const ChannelView& view, int ARow);
 
   listcore::ListModel& model_;
   // The page that was on top until HideListViews took its tab away.

@@ -18,6 +18,10 @@ void TForm1::BindDialogCommands() {
   Edytujkana2->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana2Click(); };
 }
 
+SaveCommand TForm1::SaveForDialogs() {
+  return SaveCommand([this] { return Zapisz1->Enabled(); }, [this](bool enabled) { Zapisz1->SetEnabled(enabled); });
+}
+
 void TForm1::kanDblClickCell(QObject*, int ARow, int ACol) {
   if (ARow <= 0 || kan->Cells(0, 1).isEmpty() || !fkanalyts) return;
   KanClickRow = ARow;

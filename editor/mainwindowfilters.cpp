@@ -19,25 +19,11 @@ namespace {
 constexpr const char* kIconHeader = "FTA";
 // Between the group label and the group's name in German.
 constexpr const char* kGermanGroupJoin = "ten - ";
-// The satellite view shows all 16 bits of a transponder's symbol-rate field.
-constexpr std::uint32_t kSatelliteViewSymbolRateMask = 0xFFFF;
-
-// The unfiltered grid row of every slot (index = slot; 0 = none): the key of
-// the first of the first `count` map entries naming the slot.
-std::vector<std::uint32_t> UnfilteredRows(const TRowMap& map, std::uint16_t count) {
-  std::vector<std::uint32_t> rows(std::size_t{count} + 1, 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = map[i].slot;
-    if (slot >= 1 && slot <= count && rows[slot] == 0) rows[slot] = map[i].key;
-  }
-  return rows;
-}
-
 // The rows a filter puts into one channel grid.
 class FilteredGrid {
  public:
-  FilteredGrid(grid::TProStringGrid* g, const TRowMap& map, const listcore::ListModel& model)
-      : grid_(g), model_(model), unfilteredRows_(UnfilteredRows(map, model.ChannelCount)) {}
+  FilteredGrid(const ChannelView& view, const listcore::ListModel& model)
+      : grid_(view.grid), model_(model), unfilteredRows_(view.FullViewRows(model)) {}
 
   void Add(std::uint32_t slot) { slots_.push_back(slot); }
   int Rows() const { return static_cast<int>(slots_.size()); }
@@ -49,7 +35,7 @@ class FilteredGrid {
     grid_->BeginUpdate();
     SetRowCountFreeing(grid_, std::max(Rows(), 1) + 1, kIconCol);
     grid_->SetFixedRows(1);
-    if (slots_.empty()) grid_->ClearRect(0, 1, kIconCol, 1);
+    if (slots_.empty()) grid_->ClearRect(kNumberCol, 1, kIconCol, 1);
     for (int r = 1; r <= Rows(); ++r) {
       const std::uint32_t slot = slots_[static_cast<std::size_t>(r - 1)];
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
@@ -80,8 +66,8 @@ bool TForm1::FavouriteViewShown() const { return model_.ViewFiltered && !AllData
 void TForm1::EnterFilteredView() {
   model_.ViewFiltered = true;
   UpdateGridOptions();
-  Usukana1->SetVisible(false);
-  Usukana2->SetVisible(false);
+  for (ChannelView* view : ChannelViews())
+    if (view->satelliteList) view->deleteItem->SetVisible(false);
 }
 
 void TForm1::LeaveFilteredView() {
@@ -102,15 +88,15 @@ void TForm1::EndFilteredViewForLoad() {
 void TForm1::ClearFilteredState() {
   model_.ViewFiltered = false;
   UpdateGridOptions();
-  Usukana1->SetVisible(true);
-  Usukana2->SetVisible(true);
+  for (ChannelView* view : ChannelViews())
+    if (view->satelliteList) view->deleteItem->SetVisible(true);
 }
 
 void TForm1::ResetFilterHeaders() {
   ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
   for (grid::TProStringGrid* g : {kan, rad}) {
-    g->SetCells(0, 0, Text(MainText::NumberHeader));
-    g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+    g->SetCells(kNumberCol, 0, Text(MainText::NumberHeader));
+    g->SetCells(kNameCol, 0, Text(MainText::ChannelNameHeader));
     g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
   }
 }
@@ -145,15 +131,15 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     for (grid::TProStringGrid* g : {kan, rad}) {
       g->ClearAll();
       g->SetRowCount(2);
-      g->SetCells(0, 0, Text(MainText::NumberHeader));
+      g->SetCells(kNumberCol, 0, Text(MainText::NumberHeader));
       g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
     }
     // c.
     filteredGroup_ = group;
-    kan->SetCells(1, 0, FavouriteGroupHeader(group));
-    rad->SetCells(1, 0, FavouriteGroupHeader(group));
+    kan->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
+    rad->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
     // d., e.
-    FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
+    FilteredGrid tv(kanView, model_), radio(radView, model_);
     const std::uint32_t groupBit = 1u << (group - 1);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
@@ -174,7 +160,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
 
 void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
   if (ARow >= 1) {
-    const auto code = static_cast<std::uint16_t>(2 * ARow - 1);
+    const std::uint16_t code = listcore::TTransponderRec::SatelliteCodeOf(ARow);
     // a.
     const ChannelIcons icons;
     inf->setUpdatesEnabled(false);
@@ -192,14 +178,15 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     if (!transponderSlots.empty()) tp->SetFixedRows(1);
     for (int r = 1; r <= static_cast<int>(transponderSlots.size()); ++r) {
       const std::uint16_t slot = transponderSlots[static_cast<std::size_t>(r - 1)];
-      WriteTransponderRow(tp, r, slot, model_.Transponders[slot - 1], kSatelliteViewSymbolRateMask);
-      tp->SetCellColors(2, r, kDataCellColor);
-      tp->SetCellColors(4, r, kDataCellColor);
+      const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
+      WriteTransponderRow(tp, r, slot, record, record.SymbolRateWithSpareBit());
+      tp->SetCellColors(kPolarisationCol, r, kDataCellColor);
+      tp->SetCellColors(kFecCol, r, kDataCellColor);
     }
     tp->EndUpdate();
 
     // c., d.
-    FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
+    FilteredGrid tv(kanView, model_), radio(radView, model_);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
       if (channel.InSatelliteLists() && ChannelSatelliteMap[slot - 1].satelliteCode == code)
@@ -237,7 +224,7 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   // 2.
   const std::uint32_t t = TransponderMap[static_cast<std::size_t>(s - 1)].slot;
   // 3.
-  FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
+  FilteredGrid tv(kanView, model_), radio(radView, model_);
   for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
     if (channel.InSatelliteLists() && channel.TransponderIndex() + 1 == t) (channel.IsRadio() ? radio : tv).Add(slot);

@@ -2,8 +2,11 @@
 
 #include <QShowEvent>
 
+#include <utility>
+
 #include "editor/languagetable.h"
 #include "editor/mainwindow.h"
+#include "listcore/fieldedits.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ui/messagebox.h"
 
@@ -11,6 +14,8 @@ namespace editor {
 namespace {
 
 constexpr int kNameMaxLength = 15;
+// The favourites grids' column of the group names.
+constexpr int kGroupNameCol = 1;
 
 enum class FavouriteText { NameLabel, Title, OkButton, CancelButton, NameNotStorable };
 
@@ -33,7 +38,11 @@ constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows()
 
 }  // namespace
 
-TFulubione::TFulubione(listcore::ListModel& model, TForm1& form) : model_(model), form_(form) {
+TFulubione::TFulubione(listcore::ListModel& model, TForm1& form)
+    : TFulubione(model, {*form.ulu, *form.ulu1, form.UluClickRow}, form.SaveForDialogs()) {}
+
+TFulubione::TFulubione(listcore::ListModel& model, FavouriteGroupViews views, SaveCommand save)
+    : model_(model), views_(views), save_(std::move(save)) {
   setObjectName(QStringLiteral("Fulubione"));
   setWindowTitle(QStringLiteral("Ulubione"));
   setModal(true);
@@ -69,11 +78,11 @@ void TFulubione::FormShow() {
   uok->SetCaption(text(FavouriteText::OkButton));
   ucl->SetCaption(text(FavouriteText::CancelButton));
   // 2. The clicked group's row selected and made current in both grids.
-  const int row = form_.UluClickRow;
-  form_.ulu->SelectRows(row, 1);
-  form_.ulu1->SelectRows(row, 1);
+  const int row = views_.clickRow;
+  views_.ulu.SelectRows(row, 1);
+  views_.ulu1.SelectRows(row, 1);
   // 3. Its name.
-  uEdit->setText(form_.ulu->Cells(1, row));
+  uEdit->setText(views_.ulu.Cells(kGroupNameCol, row));
 }
 
 void TFulubione::uokClick() {
@@ -87,20 +96,18 @@ void TFulubione::uokClick() {
     return;
   }
   // 1. Both grids.
-  const int row = form_.UluClickRow;
-  form_.ulu->SetCells(1, row, name);
-  form_.ulu1->SetCells(1, row, name);
-  // 2.
+  const int row = views_.clickRow;
+  views_.ulu.SetCells(kGroupNameCol, row, name);
+  views_.ulu1.SetCells(kGroupNameCol, row, name);
+  // 2. The dialog closes; the handler goes on.
   done(QDialog::Accepted);
-  // 3. The group's name in the list, zero after its last character.
-  const int group = form_.ulu->CurrentRealRow();
-  if (group >= 1 && group <= static_cast<int>(model_.FavouriteNames.size())) {
-    listcore::FavouriteName& entry = model_.FavouriteNames[static_cast<std::size_t>(group - 1)];
-    for (std::size_t i = 0; i < entry.size(); ++i)
-      entry[i] = i < encoded.bytes.size() ? static_cast<std::uint8_t>(encoded.bytes[i]) : 0;
-  }
-  // 4.
-  form_.Zapisz1->SetEnabled(true);
+  // 3. The name of the group in the current row of ulu, zero after its last
+  // character; the edit refuses a row that names no group.
+  const int group = views_.ulu.CurrentRealRow();
+  if (group >= 1)
+    static_cast<void>(listcore::SetFavouriteName(model_, static_cast<std::uint32_t>(group), encoded.bytes));
+  // 4. The list holds an edit now.
+  save_.Enable();
 }
 
 void TFulubione::uclClick() { done(QDialog::Rejected); }

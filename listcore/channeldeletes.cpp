@@ -44,13 +44,13 @@ bool DeleteChannel(ListModel& model, std::uint32_t slot) {
   return true;
 }
 
-bool DeleteChannels(ListModel& model, std::vector<std::uint32_t> slots) {
-  std::sort(slots.begin(), slots.end(), std::greater<>());
-  if (std::adjacent_find(slots.begin(), slots.end()) != slots.end()) return false;
-  for (std::uint32_t slot : slots)
+bool DeleteChannels(ListModel& model, std::vector<std::uint32_t> toDelete) {
+  std::sort(toDelete.begin(), toDelete.end(), std::greater<>());
+  if (std::adjacent_find(toDelete.begin(), toDelete.end()) != toDelete.end()) return false;
+  for (std::uint32_t slot : toDelete)
     if (!IsChannelSlot(model, slot)) return false;
   // The last slot first: each slot still names the channel it named.
-  for (std::uint32_t slot : slots) DeleteTableChannel(model, slot);
+  for (std::uint32_t slot : toDelete) DeleteTableChannel(model, slot);
   return true;
 }
 
