@@ -117,7 +117,8 @@ QString TForm1::FavouriteGroupHeader(int group) const {
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
-    // a.
+    // The icons, the satellite grid's name header, the filtered view and
+    // the group grid's filtered-state header.
     const ChannelIcons icons;
     // A satellite or transponder view left only its transponders in tp.
     if (AllDataHeaderShown()) FillTransponderGrid();
@@ -125,8 +126,8 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     EnterFilteredView();
     ulu->SetCells(1, 0, Text(ListViewText::FavouritesFiltered));
     FilterNextRow = 2;
-    // b.
-    // The clearing takes the header row too; its number and icon headers
+    // kan and rad emptied down to one data row. The clearing takes the
+    // header row too; its number and icon headers
     // stay as every other view shows them.
     for (grid::TProStringGrid* g : {kan, rad}) {
       g->ClearAll();
@@ -134,11 +135,12 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
       g->SetCells(kNumberCol, 0, Text(MainText::NumberHeader));
       g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
     }
-    // c.
+    // The channel grids' name header names the group.
     filteredGroup_ = group;
     kan->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
     rad->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
-    // d., e.
+    // The group's satellite-list channels, TV into kan and radio into rad,
+    // and the caption panels over them.
     FilteredGrid tv(kanView, model_), radio(radView, model_);
     const std::uint32_t groupBit = 1u << (group - 1);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
@@ -152,7 +154,8 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
     return;
   }
-  // 2. Back to the full view, when a group is shown.
+  // The header row or the number column: back to the full view, when a
+  // group is shown.
   if (ulu->Cells(1, 0) == Text(MainText::GroupNameHeader)) return;
   ResetFilterHeaders();
   LeaveFilteredView();
@@ -161,14 +164,14 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
 void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
   if (ARow >= 1) {
     const std::uint16_t code = listcore::TTransponderRec::SatelliteCodeOf(ARow);
-    // a.
+    // The icons, the memo held back, the headers and the filtered view.
     const ChannelIcons icons;
     inf->setUpdatesEnabled(false);
     ResetFilterHeaders();
     sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
     EnterFilteredView();
 
-    // b. The satellite's transponders; the symbol rate keeps all 16 bits here.
+    // The satellite's transponders; the symbol rate keeps all 16 bits here.
     std::vector<std::uint16_t> transponderSlots;
     for (const TransponderMapEntry& entry : TransponderMap)
       if (entry.satelliteCode == code && entry.slot >= 1 && entry.slot <= kTransponderMapSize)
@@ -185,7 +188,8 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     }
     tp->EndUpdate();
 
-    // c., d.
+    // The satellite's channels, TV into kan and radio into rad; a grid
+    // that gets none keeps one empty row.
     FilteredGrid tv(kanView, model_), radio(radView, model_);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
@@ -194,12 +198,12 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     }
     tv.Fill(icons);
     radio.Fill(icons);
-    // e.
+    // The caption panels count the rows shown; the memo shows again.
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
     inf->setUpdatesEnabled(true);
     return;
   }
-  // 2.
+  // The all-data header: every transponder and channel again.
   if (ARow == 0 && ACol == 1 && AllDataHeaderShown()) {
     inf->setUpdatesEnabled(false);
     FillTransponderGrid();
@@ -216,14 +220,14 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   const int s = tp->Cells(kTransponderSlotCol, ARow).toInt(&isNumber);
   if (!isNumber || s < 1 || s > static_cast<int>(kTransponderMapSize)) return;
 
-  // 1.
+  // The icons, the headers and the filtered view.
   const ChannelIcons icons;
   ResetFilterHeaders();
   sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
   EnterFilteredView();
-  // 2.
+  // The transponder of the row, by its slot.
   const std::uint32_t t = TransponderMap[static_cast<std::size_t>(s - 1)].slot;
-  // 3.
+  // Its satellite-list channels, TV into kan and radio into rad.
   FilteredGrid tv(kanView, model_), radio(radView, model_);
   for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
@@ -231,10 +235,10 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   }
   tv.Fill(icons);
   radio.Fill(icons);
-  // 4.
-  kan->BubbleSortColumn(0);
-  rad->BubbleSortColumn(0);
-  // 5.
+  // In the order of their rows in the full view.
+  kan->BubbleSortColumn(kNumberCol);
+  rad->BubbleSortColumn(kNumberCol);
+  // The caption panels count the rows shown.
   FilteredChannelCaptions(tv.Rows(), radio.Rows());
 }
 

@@ -279,7 +279,7 @@ void TDrukowanie::uokClick() {
     platform::ui::ShowMessage(QString::fromStdString(e.Message()));
     return;
   }
-  // 6.
+  // 6. Printed: the dialog closes.
   accept();
 }
 
