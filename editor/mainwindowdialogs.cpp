@@ -1,9 +1,9 @@
 // The main window's handlers that open the channel and favourite-group
 // dialogs.
-#include "editor/kanalyrs.h"
-#include "editor/kanalyts.h"
+#include "editor/favouritedialog.h"
 #include "editor/mainwindow.h"
-#include "editor/ulubione.h"
+#include "editor/radiochanneldialog.h"
+#include "editor/tvchanneldialog.h"
 #include "platform/ui/modalrun.h"
 
 namespace editor {

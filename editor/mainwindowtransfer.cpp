@@ -1,8 +1,8 @@
 // The two transfers with the receiver. The dialogs move the bytes; the
 // window prepares what is sent and shows what was received.
 #include "editor/mainwindow.h"
-#include "editor/pola.h"
-#include "editor/poladt.h"
+#include "editor/receivedialog.h"
+#include "editor/senddialog.h"
 
 namespace editor {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "editor/printdialogtext.h"
+#include "editor/printdialogtexts.h"
 #include "platform/ui/messagebox.h"
 
 namespace editor {

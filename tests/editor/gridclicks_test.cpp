@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "editor/kanalyts.h"
+#include "editor/tvchanneldialog.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "editor/languagetable.h"
-#include "editor/poladttexts.h"
-#include "editor/polatexts.h"
-#include "editor/transfertexts.h"
-#include "editor/unsavededitstexts.h"
+#include "editor/mainwindowunsavedtexts.h"
+#include "editor/receivedialogtexts.h"
+#include "editor/senddialogtexts.h"
+#include "editor/transferdialogtexts.h"
 #include "link/serialerror.h"
 #include "listcore/listmodel.h"
 #include "listcore/unscramble.h"

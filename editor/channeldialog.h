@@ -21,8 +21,8 @@
 #include "controls/mmjpanel.h"
 #include "controls/proedit.h"
 #include "controls/swarectl.h"
+#include "editor/channeldialogtexts.h"
 #include "editor/channelview.h"
-#include "editor/kanalytexts.h"
 #include "editor/savecommand.h"
 #include "listcore/listmodel.h"
 

@@ -1,4 +1,4 @@
-#include "editor/kanalyrs.h"
+#include "editor/radiochanneldialog.h"
 
 #include "editor/mainwindow.h"
 

@@ -1,4 +1,4 @@
-#include "editor/kanalydialog.h"
+#include "editor/channeldialog.h"
 
 #include <QShowEvent>
 #include <limits>

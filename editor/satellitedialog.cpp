@@ -1,4 +1,4 @@
-#include "editor/edysat.h"
+#include "editor/satellitedialog.h"
 
 #include <QShowEvent>
 

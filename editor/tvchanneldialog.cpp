@@ -1,4 +1,4 @@
-#include "editor/kanalyts.h"
+#include "editor/tvchanneldialog.h"
 
 #include "editor/mainwindow.h"
 

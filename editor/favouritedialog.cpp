@@ -1,4 +1,4 @@
-#include "editor/ulubione.h"
+#include "editor/favouritedialog.h"
 
 #include <QShowEvent>
 

@@ -1,7 +1,7 @@
 // The TV channel dialog: edits the channel of the clicked row of grid kan.
 #pragma once
 
-#include "editor/kanalydialog.h"
+#include "editor/channeldialog.h"
 
 namespace editor {
 

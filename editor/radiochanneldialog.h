@@ -3,7 +3,7 @@
 // staur, and it names CA code 74 in Polish whatever the language.
 #pragma once
 
-#include "editor/kanalydialog.h"
+#include "editor/channeldialog.h"
 
 namespace editor {
 
