@@ -1,10 +1,9 @@
 #include "editor/favouritedialog.h"
 
 #include <QShowEvent>
-
 #include <utility>
 
-#include "editor/languagetable.h"
+#include "editor/favouritedialogtexts.h"
 #include "editor/mainwindow.h"
 #include "listcore/fieldedits.h"
 #include "platform/codepage/codepage.h"
@@ -16,25 +15,6 @@ namespace {
 constexpr int kNameMaxLength = 15;
 // The favourites grids' column of the group names.
 constexpr int kGroupNameCol = 1;
-
-enum class FavouriteText { NameLabel, Title, OkButton, CancelButton, NameNotStorable };
-
-// Polish, English, Greek, German. The message is Polish in every language,
-// as the other dialogs' field messages are.
-consteval auto ReadableRows() {
-  return std::to_array<LanguageRow>({
-    {{"Ulubione - nazwa:", "Favourite - name:", "Αγαπημένα - όνομα:", "Favoriten - Name:"}},
-    {{"Ulubione", "Favourites", "Αγαπημένα", "Favoriten"}},
-    {{"Akceptuj", "OK", "Εντάξει", "OK"}},
-    {{"Wyjdź", "Cancel", "Άκυρο", "Abbrechen"}},
-    // Followed by the character the list cannot hold.
-    {{"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać:", "", "", ""}},
-  });
-}
-static_assert(ReadableRows().size() == static_cast<std::size_t>(FavouriteText::NameNotStorable) + 1,
-              "one row per text");
-
-constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 
 }  // namespace
 
@@ -70,9 +50,7 @@ TFulubione::TFulubione(listcore::ListModel& model, FavouriteGroupViews views, Sa
 
 void TFulubione::FormShow() {
   // 1. The texts by language.
-  const auto text = [this](FavouriteText key) {
-    return kTable.Text(static_cast<std::size_t>(key), model_.UILanguage, model_.UnscrambleKey);
-  };
+  const auto text = [this](FavouriteText key) { return Text(key, model_.UILanguage, model_.UnscrambleKey); };
   Label1->setText(text(FavouriteText::NameLabel));
   setWindowTitle(text(FavouriteText::Title));
   uok->SetCaption(text(FavouriteText::OkButton));
@@ -89,8 +67,7 @@ void TFulubione::uokClick() {
   const QString name = uEdit->text();
   const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
   if (!encoded.ok()) {
-    platform::ui::ShowMessage(kTable.Text(static_cast<std::size_t>(FavouriteText::NameNotStorable),
-                                          listcore::LanguagePolish, model_.UnscrambleKey) +
+    platform::ui::ShowMessage(Text(FavouriteText::NameNotStorable, listcore::LanguagePolish, model_.UnscrambleKey) +
                               QStringLiteral(" ") + QString::fromUcs4(&*encoded.unencodable, 1));
     uEdit->setFocus();
     return;
