@@ -8,7 +8,44 @@
 // information memo (mainwindowsearch.cpp), the grid options and focus
 // handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp),
 // the transfers with the receiver (mainwindowtransfer.cpp) and the question
-// before unsaved edits would be lost (mainwindowunsaved.cpp).
+// before unsaved edits would be lost (mainwindowunsaved.cpp). The list's
+// edits themselves (moves, deletes, field writes) are listcore's; the
+// handlers call them and refresh the views.
+//
+// Glossary: the components keep their original short Polish names.
+//   kan, rad         satellite TV and radio channels (kanały, radio)
+//   kantt, radtt     terrestrial TV and radio channels
+//   tp, tpt          satellite and terrestrial transponders
+//   sate             satellites
+//   ulu, ulu1        favourite groups (ulubione), on each page
+//   pkants, pkanrs, pkantstt, pkanrstt
+//                    caption panels over kan, rad, kantt, radtt
+//   MMJPanel1, MMJPanel7, MMJPanel3
+//                    caption panels over sate, tp, ulu
+//   popkan, poprad, popkantt, popradtt
+//                    the channel grids' popup menus
+//   Usukana1, Usukana2, usunkantt, MenuItem1
+//                    their delete items (usuń kanał: delete channel)
+//   Edytujkana1, Edytujkana2
+//                    edit-channel items of kan's and rad's popups
+//   TabSheet1, TabSheet2
+//                    the satellite and the terrestrial page of pagecontrol1
+//   plik1, Otwrz2, Zapisz1, Import1, Drukuj1, Koniec1
+//                    File menu: Open, Save, Import, Print, Exit
+//   ransmisja1, OdbiornikPC1, PCOdbiornik1
+//                    Transfer: receiver to PC, PC to receiver
+//   Edycja1, Szukaj1 Edit menu; Search shows the search panel
+//   pozw             option: select and delete a range of channels
+//   sor              option: renumber column 0 after a move
+//   Opcje1, Jzyk1, Polski1, Angielski1, Grecki1, Niemiecki1, Oprogramie1
+//                    Options: Language (Polish, English, Greek, German), About
+//   wersja, Edit1    version panel and the list's version text
+//   psz, Edit2, sctv, scrad, SwareCtl1
+//                    search panel: text, TV and radio boxes, search button
+//   inf              information memo of the channel selected in kan or rad
+//   Fulubione, fkanalyts, fkanalyrs, esat, polacz, polaczdt, Drukowanie
+//                    dialogs: group name, TV and radio channel, satellite,
+//                    receive, send, print
 #pragma once
 
 #include <QMainWindow>
