@@ -18,8 +18,9 @@ constexpr platform::ui::TColor kDataCellColor = 0xF4FFFF;
 // Background of a channel's icon cell.
 constexpr platform::ui::TColor kFreeToAirColor = 0xEAFFEF;
 constexpr platform::ui::TColor kScrambledColor = 0xFFEAF8;
-// The channel grids' columns: the row number (in a filtered view the row of
-// the full view), the name and the free-to-air or scrambled icon.
+// Column 0 of every grid numbers its rows (in a filtered channel view: the
+// row each channel has in the full view). The channel grids' other columns
+// hold the name and the free-to-air or scrambled icon.
 constexpr int kNumberCol = 0;
 constexpr int kNameCol = 1;
 constexpr int kIconCol = 2;
