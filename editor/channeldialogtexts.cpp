@@ -37,8 +37,7 @@ consteval auto ReadableRows() {
     {{"Ten wiersz nie wskazuje żadnego kanału listy; nic nie zostanie zmienione.", "", "", ""}},
   });
 }
-static_assert(ReadableRows().size() == static_cast<std::size_t>(ChannelText::ChannelNotFound) + 1,
-              "one row per text");
+static_assert(ReadableRows().size() == static_cast<std::size_t>(ChannelText::Count), "one row per text");
 
 constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 

@@ -15,7 +15,12 @@ enum class ChannelText {
   CaUnknown,
   // field messages
   BadAudioPid, BadVideoPid, BadPcrPid, BadTeletextPid, BadPmtPid, BadServiceId, NameNotStorable, ChannelNotFound,
+  Count
 };
+
+// The field messages are shown in Polish whatever the language: the table
+// leaves their texts in the other languages empty.
+constexpr bool PolishOnly(ChannelText key) { return key >= ChannelText::BadAudioPid && key < ChannelText::Count; }
 
 // The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.
 QString Text(ChannelText key, int language, std::string_view unscrambleKey);

@@ -17,8 +17,7 @@ consteval auto ReadableRows() {
     {{"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać:", "", "", ""}},
   });
 }
-static_assert(ReadableRows().size() == static_cast<std::size_t>(FavouriteText::NameNotStorable) + 1,
-              "one row per text");
+static_assert(ReadableRows().size() == static_cast<std::size_t>(FavouriteText::Count), "one row per text");
 
 constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 

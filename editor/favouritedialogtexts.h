@@ -7,7 +7,11 @@
 
 namespace editor {
 
-enum class FavouriteText { NameLabel, Title, OkButton, CancelButton, NameNotStorable };
+enum class FavouriteText { NameLabel, Title, OkButton, CancelButton, NameNotStorable, Count };
+
+// The message is shown in Polish whatever the language: the table leaves its
+// texts in the other languages empty.
+constexpr bool PolishOnly(FavouriteText key) { return key == FavouriteText::NameNotStorable; }
 
 // The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.
 QString Text(FavouriteText key, int language, std::string_view unscrambleKey);

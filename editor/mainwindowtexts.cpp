@@ -113,7 +113,7 @@ consteval auto ReadableRows() {
       "Γλώσσα: πολωνικά, αγγλικά, ελληνικά ή γερμανικά.", "Sprache: Polnisch, Englisch, Griechisch oder Deutsch."}},
   });
 }
-static_assert(ReadableRows().size() == static_cast<std::size_t>(MainText::AboutLanguages) + 1, "one row per text");
+static_assert(ReadableRows().size() == static_cast<std::size_t>(MainText::Count), "one row per text");
 
 constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 

@@ -28,6 +28,7 @@ enum class MainText {
   OpenNoFileChosen, WrongSize, DamagedList, CannotRead, SaveNoFileChosen, SaveTooLarge, CannotWrite, NothingLoaded,
   // About box
   AboutTitle, AboutPurpose, AboutWhat1, AboutWhat2, AboutViews1, AboutViews2, AboutLanguages,
+  Count
 };
 
 // The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.

@@ -25,8 +25,7 @@ consteval auto ReadableRows() {
     {{"Satelita: ", "Satellite: ", "Δορυφόρος: ", "Satellit: "}},
   });
 }
-static_assert(ReadableRows().size() == static_cast<std::size_t>(ListViewText::MemoSatelliteLabel) + 1,
-              "one row per text");
+static_assert(ReadableRows().size() == static_cast<std::size_t>(ListViewText::Count), "one row per text");
 
 constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 

@@ -24,6 +24,7 @@ enum class ListViewText {
   MemoNameLabel,
   // the information memo's last line, before the satellite's name
   MemoSatelliteLabel,
+  Count
 };
 
 // The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.

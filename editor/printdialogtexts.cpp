@@ -22,7 +22,7 @@ consteval auto ReadableRows() {
       "Darevi Kanalliste, Version "}},
   });
 }
-static_assert(ReadableRows().size() == static_cast<std::size_t>(PrintDialogText::TitleLabel) + 1, "one row per text");
+static_assert(ReadableRows().size() == static_cast<std::size_t>(PrintDialogText::Count), "one row per text");
 
 constexpr auto kTable = ScrambleTable<TableBytes(ReadableRows())>(ReadableRows());
 

@@ -13,6 +13,7 @@ enum class PrintDialogText {
   Close,          // the close button
   PrintCaption,   // the print button, in the interface language
   TitleLabel,     // opens the printed title, in the interface language
+  Count
 };
 
 // The text for interface language 1 (Polish) to 4 (German); any other

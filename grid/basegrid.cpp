@@ -102,8 +102,10 @@ void TBaseGrid::SetCellObject(int col, int row, std::unique_ptr<TObject> object)
 }
 
 void TBaseGrid::FreeCellProperties(int col1, int row1, int col2, int row2) {
+  // Only the cells the store holds are visited: a grid declared thousands of
+  // columns wide may hold a handful, and its destructor comes here.
   for (int row = std::max(row1, 0); row <= row2 && row < RowCount(); ++row)
-    for (int col = std::max(col1, 0); col <= col2; ++col) {
+    for (int col = std::max(col1, 0), last = std::min(col2, StoredColCount(row) - 1); col <= last; ++col) {
       TObject* object = GetObjectsRaw(col, row);
       if (!object) continue;
       SetObjectsRaw(col, row, nullptr);

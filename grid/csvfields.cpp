@@ -13,19 +13,28 @@ constexpr QChar kQuote = u'"';
 constexpr QChar kCR = u'\r';
 constexpr QChar kLF = u'\n';
 
-// A field that starts with a quote: the text up to the closing quote, and
-// `rest` what follows the closing quote (empty when the field ran to the end
-// of the line without one).
-QString TakeQuoted(const QString& text, QString& rest) {
-  const QString inner = text.mid(1);
-  int close = 0;
-  SingleCharPos(kQuote, inner, close);
-  if (close == 0) {
-    rest.clear();
-    return CollapseCharRuns(kQuote, inner);
+// The closing quote of the quoted field that opens at `open`: the last
+// quote of the first run after it that has odd length or ends the line, so
+// that a doubled quote stays inside; -1 when the field runs to the line's end.
+qsizetype ClosingQuote(const QString& line, qsizetype open) {
+  qsizetype i = open + 1;
+  while (i < line.size()) {
+    if (line[i] != kQuote) {
+      ++i;
+      continue;
+    }
+    const qsizetype first = i;
+    while (i < line.size() && line[i] == kQuote) ++i;
+    if ((i - first) % 2 == 1 || i == line.size()) return i - 1;
   }
-  rest = inner.mid(close);
-  return CollapseCharRuns(kQuote, inner.left(close - 1));
+  return -1;
+}
+
+// The text of the quoted field that opens at `open` and closes at `close`
+// (-1: at the line's end), runs of quotes made one.
+QString QuotedField(const QString& line, qsizetype open, qsizetype close) {
+  const qsizetype first = open + 1;
+  return CollapseCharRuns(kQuote, close < 0 ? line.mid(first) : line.mid(first, close - first));
 }
 
 }  // namespace
@@ -114,37 +123,31 @@ QChar DetectCSVDelimiter(const QString& line1, const QString& line2) {
 }
 
 std::vector<QString> SplitCSVFields(const QString& line, QChar delimiter) {
+  // The line is walked once, each field copied out alone: copying what is
+  // left of the line after every field makes a long line cost its square.
   std::vector<QString> fields;
-  QString rest = line;
+  qsizetype start = 0;  // where the next field starts
   if (!delimiter.isNull()) {
     while (true) {
-      if (rest.startsWith(kQuote)) {
-        QString after;
-        QString field = TakeQuoted(rest, after);
-        const qsizetype at = after.indexOf(delimiter);
-        if (at < 0) {
-          // The quoted field is the line's last one.
-          fields.push_back(std::move(field));
-          return fields;
-        }
-        fields.push_back(std::move(field));
-        rest = after.mid(at + 1);
+      if (start < line.size() && line[start] == kQuote) {
+        // Text between the closing quote and the next delimiter is dropped.
+        const qsizetype close = ClosingQuote(line, start);
+        fields.push_back(QuotedField(line, start, close));
+        const qsizetype at = close < 0 ? -1 : line.indexOf(delimiter, close + 1);
+        if (at < 0) return fields;  // the quoted field is the line's last one
+        start = at + 1;
       } else {
-        const qsizetype at = rest.indexOf(delimiter);
+        const qsizetype at = line.indexOf(delimiter, start);
         if (at < 0) break;
-        fields.push_back(CollapseCharRuns(kQuote, rest.left(at)));
-        rest = rest.mid(at + 1);
+        fields.push_back(CollapseCharRuns(kQuote, line.mid(start, at - start)));
+        start = at + 1;
       }
     }
   }
   // The last field keeps to the same quoting rule as the others.
-  if (rest.isEmpty()) return fields;
-  if (rest.startsWith(kQuote)) {
-    QString after;
-    fields.push_back(TakeQuoted(rest, after));
-  } else {
-    fields.push_back(CollapseCharRuns(kQuote, rest));
-  }
+  if (start == line.size()) return fields;
+  if (line[start] == kQuote) fields.push_back(QuotedField(line, start, ClosingQuote(line, start)));
+  else fields.push_back(CollapseCharRuns(kQuote, line.mid(start)));
   return fields;
 }
 

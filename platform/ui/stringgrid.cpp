@@ -101,6 +101,8 @@ void TStringGrid::MoveColumnCells(int fromIndex, int toIndex) {
   MoveStoreColumn(fromIndex, toIndex);
 }
 
+int TStringGrid::StoredColCount(int row) const { return ValidRow(row) ? static_cast<int>(RowCells(row).size()) : 0; }
+
 bool TStringGrid::ValidRow(int row) const { return row >= 0 && row < RowCount() && row < static_cast<int>(order_.size()); }
 
 void TStringGrid::ResizeData(int, int) {

@@ -47,6 +47,9 @@ class TStringGrid : public TCustomGrid {
   // toIndex. A grid whose display columns are not the store's columns
   // (hidden columns) maps the move onto the store here.
   void MoveColumnData(int fromIndex, int toIndex) override;
+  // How many columns of the row the store holds: every cell from there on
+  // reads empty. 0 for a row outside the store.
+  int StoredColCount(int row) const;
 
  private:
   struct Cell {

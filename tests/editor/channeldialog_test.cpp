@@ -114,7 +114,9 @@ TEST_F(ChannelDialogTest, NamesTheConditionalAccessSystemsWithoutGaps) {
     EXPECT_EQ(fkanalyts.rk[0]->text(), "") << "closing empties the names";
 
     form->radDblClickCell(form->rad, 1, 1);
-    if (k.codes[0] == 74) EXPECT_EQ(fkanalyrs.rk[0]->text(), QString::fromUtf8(k.radio74));
+    if (k.codes[0] == 74) {
+      EXPECT_EQ(fkanalyrs.rk[0]->text(), QString::fromUtf8(k.radio74));
+    }
     fkanalyrs.uclClick();
   }
 }

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <stdexcept>
 
+#include "editor/channeldialogtexts.h"
+#include "editor/favouritedialogtexts.h"
 #include "editor/languagetable.h"
+#include "editor/mainwindowtexts.h"
 #include "editor/mainwindowunsavedtexts.h"
+#include "editor/mainwindowviewtexts.h"
+#include "editor/printdialogtexts.h"
 #include "editor/receivedialogtexts.h"
 #include "editor/senddialogtexts.h"
 #include "editor/transferdialogtexts.h"
@@ -18,28 +24,75 @@ namespace {
 
 constexpr std::string_view kKey = listcore::kUnscrambleKey;
 
-// Every text of a table is there in every language, is whole UTF-8, and no
-// two texts of one language are the same (a row pasted twice, or a language
-// column shifted, shows as a repeat).
+// One interface-language table, read the way the program reads it.
+struct LanguageTable {
+  const char* name;
+  std::size_t count;
+  std::function<QString(std::size_t key, int language)> text;
+  // Texts the table leaves empty on purpose.
+  std::function<bool(std::size_t key, int language)> emptyByDesign = [](std::size_t, int) { return false; };
+  // Keys that share their text with another key on purpose.
+  std::set<std::size_t> sharedTexts = {};
+};
+
 template <class Key>
-void ExpectWholeTable() {
-  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
-    std::set<QString> seen;
-    for (std::size_t key = 0; key < static_cast<std::size_t>(Key::Count); ++key) {
-      SCOPED_TRACE(::testing::Message() << "language " << language << ", text " << key);
-      const QString text = Text(static_cast<Key>(key), language, kKey);
-      EXPECT_FALSE(text.isEmpty());
-      EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "not whole UTF-8";
-      EXPECT_TRUE(seen.insert(text).second) << "repeated: " << text.toStdString();
-    }
-  }
+LanguageTable TableOf(const char* name) {
+  return {name, static_cast<std::size_t>(Key::Count),
+          [](std::size_t key, int language) { return Text(static_cast<Key>(key), language, kKey); }};
 }
 
+template <class... Keys>
+std::set<std::size_t> KeysOf(Keys... keys) {
+  return {static_cast<std::size_t>(keys)...};
+}
+
+std::vector<LanguageTable> AllTables() {
+  LanguageTable channel = TableOf<ChannelText>("channel dialogs");
+  channel.emptyByDesign = [](std::size_t key, int language) {
+    return language != listcore::LanguagePolish && PolishOnly(static_cast<ChannelText>(key));
+  };
+  channel.sharedTexts = KeysOf(ChannelText::SkipBoxTv, ChannelText::SkipBoxRadio);  // the same box in both dialogs
+  LanguageTable favourite = TableOf<FavouriteText>("favourite dialog");
+  favourite.emptyByDesign = [](std::size_t key, int language) {
+    return language != listcore::LanguagePolish && PolishOnly(static_cast<FavouriteText>(key));
+  };
+  LanguageTable main = TableOf<MainText>("main window");
+  main.sharedTexts = KeysOf(MainText::TvCountSeparator, MainText::RadioCountSeparator);
+  LanguageTable print = {
+      "print dialog", static_cast<std::size_t>(PrintDialogText::Count),
+      [](std::size_t key, int language) { return PrintDialogString(static_cast<PrintDialogText>(key), language); }};
+  print.sharedTexts = KeysOf(PrintDialogText::FormCaption, PrintDialogText::PrintCaption);  // "Print" twice
+  return {channel,
+          favourite,
+          TableOf<ListViewText>("list views"),
+          main,
+          TableOf<PolaczdtText>("send dialog"),
+          TableOf<PolaczText>("receive dialog"),
+          print,
+          TableOf<PortText>("port problems"),
+          TableOf<UnsavedEditsText>("unsaved edits")};
+}
+
+// Every text of every table is there in every language (where the table
+// does not leave it empty on purpose), is whole UTF-8, and no two texts of
+// one language are the same unless the table shares them on purpose (a row
+// pasted twice, or a language column shifted, shows as a repeat).
 TEST(LanguageTexts, EveryTableHasEveryTextInTheFourLanguages) {
-  ExpectWholeTable<PolaczText>();
-  ExpectWholeTable<PolaczdtText>();
-  ExpectWholeTable<PortText>();
-  ExpectWholeTable<UnsavedEditsText>();
+  for (const LanguageTable& table : AllTables()) {
+    for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+      std::set<QString> seen;
+      for (std::size_t key = 0; key < table.count; ++key) {
+        SCOPED_TRACE(::testing::Message() << table.name << ", language " << language << ", text " << key);
+        const QString text = table.text(key, language);
+        if (table.emptyByDesign(key, language)) continue;
+        EXPECT_FALSE(text.isEmpty());
+        EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "not whole UTF-8";
+        if (!table.sharedTexts.contains(key)) {
+          EXPECT_TRUE(seen.insert(text).second) << "repeated: " << text.toStdString();
+        }
+      }
+    }
+  }
 }
 
 TEST(LanguageTexts, AreNotReadableInTheBinary) {
@@ -72,6 +125,7 @@ struct ProblemCase {
   int code;   // the serial library's code; 0: an error of another kind
   int error;  // errno
   PortText expected;
+  friend void PrintTo(const ProblemCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class PortProblem : public ::testing::TestWithParam<ProblemCase> {};

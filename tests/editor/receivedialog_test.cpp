@@ -78,6 +78,7 @@ struct FailureCase {
   const char* name;
   ReceiverScript script;
   PolaczText shown;
+  friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReceiveFailure : public ReceiveDialog, public ::testing::WithParamInterface<FailureCase> {};
@@ -136,6 +137,7 @@ struct CancelCase {
   const char* name;
   ReceiverScript script;
   std::function<bool(const Tpolacz&)> when;  // the moment the user closes the dialog
+  friend void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReceiveCancel : public ReceiveDialog, public ::testing::WithParamInterface<CancelCase> {};
@@ -182,6 +184,7 @@ struct OpenFailureCase {
   const char* name;
   std::string dev, device;  // the listed port: found in dev under its name
   PortText shown;
+  friend void PrintTo(const OpenFailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReceivePortProblem : public ReceiveDialog, public ::testing::WithParamInterface<OpenFailureCase> {};

@@ -64,6 +64,7 @@ struct VerdictCase {
   const char* name;
   std::vector<VerdictStep> verdict;
   std::vector<PolaczdtText> shown;  // the status texts of the verdict wait, in order
+  friend void PrintTo(const VerdictCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SendVerdict : public SendDialog, public ::testing::WithParamInterface<VerdictCase> {};
@@ -121,6 +122,7 @@ struct SendFailureCase {
   const char* name;
   ReceiverScript script;
   PolaczdtText shown;
+  friend void PrintTo(const SendFailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SendFailure : public SendDialog, public ::testing::WithParamInterface<SendFailureCase> {};

@@ -36,6 +36,7 @@ struct FontCase {
   const char* name;
   const char* family;
   int points;
+  friend void PrintTo(const FontCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TransferDialogTexts : public TransferDialogTest, public ::testing::WithParamInterface<FontCase> {

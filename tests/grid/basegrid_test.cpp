@@ -371,6 +371,40 @@ TEST(BaseGridOwnership, TheGridFreesWhatItOwnsAndNeverWhatItDoesNot) {
   EXPECT_EQ(freed, 7) << "dropped objects and the graphic go with the grid";
 }
 
+// Rows hold cells of different lengths and a hidden column lives beyond
+// ColCount; a block's edges may fall before, on or past a row's last cell.
+TEST(BaseGridOwnership, FreeingABlockFreesExactlyTheObjectsInsideIt) {
+  const TPoint places[] = {{0, 0}, {2, 1}, {3, 2}, {6, 2}, {1, 4}};
+  const struct {
+    const char* what;
+    int col1, row1, col2, row2;
+    std::vector<bool> freed;  // per place
+  } cases[] = {
+      {"inside", 1, 1, 3, 2, {false, true, true, false, false}},
+      {"up to a row's last cell", 6, 0, 6, 4, {false, false, false, true, false}},
+      {"one short of it", 0, 2, 5, 2, {false, false, true, false, false}},
+      {"past every row's end", 0, 0, 1000, 4, {true, true, true, true, true}},
+      {"rows past the grid", 0, 3, 1000, 1000, {false, false, false, false, true}},
+      {"from past a row's end", 4, 0, 5, 4, {false, false, false, false, false}},
+      {"before the grid", -5, -5, 0, 0, {true, false, false, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<int> freed(std::size(places), 0);
+    ProbeGrid grid;
+    grid.SetColCount(4);
+    grid.SetRowCount(5);
+    for (std::size_t i = 0; i < std::size(places); ++i)
+      grid.SetCellPropsObject(places[i].X, places[i].Y, std::make_unique<Tracked>(freed[i]));
+    grid.FreeCellProperties(c.col1, c.row1, c.col2, c.row2);
+    for (std::size_t i = 0; i < std::size(places); ++i) {
+      EXPECT_EQ(freed[i], c.freed[i] ? 1 : 0) << places[i].X << "," << places[i].Y;
+      EXPECT_EQ(grid.GetObjectsRaw(places[i].X, places[i].Y) == nullptr, c.freed[i])
+          << places[i].X << "," << places[i].Y;
+    }
+  }
+}
+
 TEST(BaseGridOwnership, CellPropertiesOutsideTheStoreRaise) {
   ProbeGrid grid;
   EXPECT_THROW(grid.CellProperties(1, grid.RowCount()), platform::Exception);

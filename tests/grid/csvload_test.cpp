@@ -16,6 +16,7 @@ struct DelimiterCase {
   const char* line1;
   const char* line2;
   char16_t expected;  // 0: none found
+  friend void PrintTo(const DelimiterCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CSVDelimiter : public testing::TestWithParam<DelimiterCase> {};
@@ -40,6 +41,7 @@ struct FieldCase {
   const char* name;
   const char* line;
   std::vector<const char*> fields;
+  friend void PrintTo(const FieldCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class CSVFields : public testing::TestWithParam<FieldCase> {};

@@ -168,6 +168,7 @@ struct KeyCase {
   Qt::KeyboardModifiers modifiers;
   int startRow;
   int expectedRow;
+  friend void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RowSelectKeys : public GridInput, public testing::WithParamInterface<KeyCase> {};

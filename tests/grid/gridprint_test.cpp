@@ -445,7 +445,9 @@ TEST_F(GridPrint, TextWiderThanItsColumnPrintsWholeInASmallerFont) {
     EXPECT_GT(fitted->bottom, (neighbour->top + 3 * neighbour->bottom) / 4);
     // Within its column: after the neighbour, before the next column's text.
     EXPECT_GT(fitted->left, neighbour->right);
-    if (const auto* next = word(QStringLiteral("Ok%1").arg(i + 1))) EXPECT_LT(fitted->right, next->left);
+    if (const auto* next = word(QStringLiteral("Ok%1").arg(i + 1))) {
+      EXPECT_LT(fitted->right, next->left);
+    }
   }
   EXPECT_NEAR(word("Ok0")->bottom - word("Ok0")->top, word("Ok3")->bottom - word("Ok3")->top, 0.01);
 }

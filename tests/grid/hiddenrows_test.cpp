@@ -381,7 +381,9 @@ TEST_F(HiddenRows, HiddenRowsFollowColumnsPutInAndTakenOut) {
     g.UnHideRows(2, 3);
     ASSERT_EQ(g.RowCount(), 6);
     EXPECT_EQ(Column(g, 1), c.names);
-    if (c.nameColumn >= 0) EXPECT_EQ(Column(g, c.nameColumn), QStringList({"A", "B", "C", "D", "E"}));
+    if (c.nameColumn >= 0) {
+      EXPECT_EQ(Column(g, c.nameColumn), QStringList({"A", "B", "C", "D", "E"}));
+    }
   }
 }
 

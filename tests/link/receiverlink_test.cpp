@@ -272,7 +272,7 @@ TEST_F(ReceiverLinkTest, DownloadBringsTheReceiversFileByteForByte) {
 struct HandshakeCase {
   const char* name;
   int answerOnAttempt;
-  int wrongReplies;
+  int wrongReplies = 0;
   int attempts;
   bool bareWrongReplies = false;
   bool crossedAnswer = false;

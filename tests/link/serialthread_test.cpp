@@ -5,10 +5,11 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,12 +21,19 @@ namespace {
 
 using namespace serport;
 
-class SerialThreadTest : public ::testing::TestWithParam<TSyncMethod> {
+// How the event thread hands its events to the handlers.
+struct SyncCase {
+  const char* name;
+  TSyncMethod method;
+  friend void PrintTo(const SyncCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SerialThreadTest : public ::testing::TestWithParam<SyncCase> {
  protected:
   void SetUp() override {
     port.SetPort(pty.TerminalPath());
     port.SetEvents({TSerialEvent::evRxChar});
-    port.SetSyncMethod(GetParam());
+    port.SetSyncMethod(GetParam().method);
   }
 
   testsupport::PtyPair pty;
@@ -48,7 +56,7 @@ TEST_P(SerialThreadTest, DeliversReceivedCharactersWithTheQueueCount) {
   // The bytes stay queued for the program to read.
   std::string bytes;
   EXPECT_EQ(port.ReadStr(bytes, 9), 9);
-  EXPECT_EQ(onGuiThread.load(), GetParam() != TSyncMethod::smNone);
+  EXPECT_EQ(onGuiThread.load(), GetParam().method != TSyncMethod::smNone);
   port.Close();
   EXPECT_FALSE(port.Connected());
 }
@@ -92,7 +100,8 @@ TEST_P(SerialThreadTest, HandlersWaitUntilOpeningIsOver) {
   };
   port.OnAfterOpen = [&](TCustomSerialPort*) {
     pty.Send("x");
-    QTest::qWaitFor([&] { return handled.load(); }, 300);
+    // Only a handler that ran too early ends this wait; the checks below tell.
+    (void)QTest::qWaitFor([&] { return handled.load(); }, 300);
   };
   opening = true;
   std::string failure;
@@ -117,7 +126,7 @@ TEST_P(SerialThreadTest, DestroyingThePortStopsTheThreadDespiteAThrowingHandler)
     auto doomed = std::make_unique<TSerialPort>();
     doomed->SetPort(pty.TerminalPath());
     doomed->SetEvents({TSerialEvent::evRxChar});
-    doomed->SetSyncMethod(GetParam());
+    doomed->SetSyncMethod(GetParam().method);
     doomed->OnBeforeClose = [&thrower](TCustomSerialPort*) { thrower(); };
     doomed->Open();
     doomed.reset();
@@ -145,7 +154,7 @@ TEST_P(SerialThreadTest, AFailingHandlerEndsTheThreadOrIsReportedByTheApplicatio
   EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 1; }, 2000));
   QTest::qWait(100);
   pty.Send("y");
-  const bool windowSync = GetParam() == TSyncMethod::smWindowSync;
+  const bool windowSync = GetParam().method == TSyncMethod::smWindowSync;
   if (windowSync)
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls.load() == 2; }, 2000));
   else
@@ -158,14 +167,11 @@ TEST_P(SerialThreadTest, AFailingHandlerEndsTheThreadOrIsReportedByTheApplicatio
   app.OnException = failTest;
 }
 
-std::string SyncMethodName(const ::testing::TestParamInfo<TSyncMethod>& info) {
-  constexpr const char* kNames[] = {"ThreadSync", "WindowSync", "None"};
-  return kNames[static_cast<int>(info.param)];
-}
-
 INSTANTIATE_TEST_SUITE_P(EachSyncMethod, SerialThreadTest,
-                         ::testing::Values(TSyncMethod::smThreadSync, TSyncMethod::smWindowSync, TSyncMethod::smNone),
-                         SyncMethodName);
+                         ::testing::Values(SyncCase{"ThreadSync", TSyncMethod::smThreadSync},
+                                           SyncCase{"WindowSync", TSyncMethod::smWindowSync},
+                                           SyncCase{"None", TSyncMethod::smNone}),
+                         [](const ::testing::TestParamInfo<SyncCase>& info) { return std::string(info.param.name); });
 
 TEST(SerialThread, OpeningWithoutEventsStartsNoThread) {
   testsupport::PtyPair pty;
