@@ -267,7 +267,7 @@ void ChannelDialog::FormShow() {
       t < model_.Transponders.size() ? model_.Transponders[t] : listcore::TTransponderRec{};
   czes->SetText(QString::number(transponder.Frequency()));
   polar->SetItemIndex(transponder.Polarisation() == listcore::TTransponderRec::Vertical ? kVerticalItem
-                                                                                         : kHorizontalItem);
+                                                                                        : kHorizontalItem);
   const std::string_view fec = transponder.FecName();
   feced->SetText(QString::fromLatin1(fec.data(), static_cast<qsizetype>(fec.size())));
   // 15 bits, as the transponder grid shows it: the bit above belongs to
@@ -302,9 +302,7 @@ void ChannelDialog::FormShow() {
   side->SetText(QString::number(channel.ServiceId()));
 
   // The audio tracks: the channel's own language, then its extra tracks.
-  auto language = [](const std::string& code) {
-    return QString::fromStdString(platform::DecodeCentralEuropean(code));
-  };
+  auto language = [](const std::string& code) { return QString::fromStdString(platform::DecodeCentralEuropean(code)); };
   stau->Items().clear();
   stau->Items() << language(channel.AudioLanguage());
   stau->SetItemIndex(0);
@@ -333,9 +331,13 @@ void ChannelDialog::stauChange() {
 
 // The flag follows what the box shows, so a click that leaves the box as
 // it was (Enter on it) cannot set a flag the user does not see.
-void ChannelDialog::zabClick() { EditedFlags = listcore::TChannelSlot::WithFlag(EditedFlags, kLockBit, zab->Checked()); }
+void ChannelDialog::zabClick() {
+  EditedFlags = listcore::TChannelSlot::WithFlag(EditedFlags, kLockBit, zab->Checked());
+}
 
-void ChannelDialog::pomClick() { EditedFlags = listcore::TChannelSlot::WithFlag(EditedFlags, kSkipBit, pom->Checked()); }
+void ChannelDialog::pomClick() {
+  EditedFlags = listcore::TChannelSlot::WithFlag(EditedFlags, kSkipBit, pom->Checked());
+}
 
 std::optional<long long> ChannelDialog::FieldValue(const TProEdit* field) {
   const QString text = field->Text().trimmed();
@@ -357,8 +359,8 @@ void ChannelDialog::Reject(QWidget* field, const QString& message) {
 template <class Edit>
 void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) {
   const std::optional<long long> value = FieldValue(field);
-  const bool taken = value && *value <= std::numeric_limits<std::uint32_t>::max() &&
-                     edit(static_cast<std::uint32_t>(*value));
+  const bool taken =
+      value && *value <= std::numeric_limits<std::uint32_t>::max() && edit(static_cast<std::uint32_t>(*value));
   if (!taken) Reject(field, Message(message));
 }
 

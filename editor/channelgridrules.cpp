@@ -27,8 +27,9 @@ void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, 
   const std::string_view fec = record.FecName();
   tp->SetCells(kTransponderSlotCol, row, QString::number(slot));
   tp->SetCells(kNumberCol, row, QString::number(row));
-  tp->SetCells(kPolarisationCol, row,
-               record.Polarisation() == listcore::TTransponderRec::Vertical ? QStringLiteral(" V") : QStringLiteral(" H"));
+  tp->SetCells(
+      kPolarisationCol, row,
+      record.Polarisation() == listcore::TTransponderRec::Vertical ? QStringLiteral(" V") : QStringLiteral(" H"));
   tp->SetCells(kFecCol, row, QString::fromLatin1(fec.data(), static_cast<qsizetype>(fec.size())));
   tp->SetCells(kFrequencyCol, row, QString::number(record.Frequency()));
   tp->SetCells(kSymbolRateCol, row, QString::number(symbolRate));

@@ -33,12 +33,19 @@ TForm1::TForm1(listcore::ListModel& model) : model_(model) {
 TForm1::~TForm1() = default;
 
 void TForm1::AttachChannelViews() {
-  kanView.grid = kan, kanView.captionPanel = pkants, kanView.popup = popkan, kanView.deleteItem = Usukana1;
-  radView.grid = rad, radView.captionPanel = pkanrs, radView.popup = poprad, radView.deleteItem = Usukana2;
-  kanttView.grid = kantt, kanttView.captionPanel = pkantstt, kanttView.popup = popkantt, kanttView.deleteItem = usunkantt;
-  radttView.grid = radtt, radttView.captionPanel = pkanrstt, radttView.popup = popradtt, radttView.deleteItem = MenuItem1;
-  // The grids' popups open where the user right-clicks.
-  for (ChannelView* view : ChannelViews()) view->grid->SetPopupMenu(view->popup);
+  auto attach = [](ChannelView& view, grid::TProStringGrid* grid, controls::TMMJPanel* captionPanel,
+                   controls::promenus::TProPopupMenu* popup, controls::promenus::TMenuItem* deleteItem) {
+    view.grid = grid;
+    view.captionPanel = captionPanel;
+    view.popup = popup;
+    view.deleteItem = deleteItem;
+    // The grid's popup opens where the user right-clicks.
+    grid->SetPopupMenu(popup);
+  };
+  attach(kanView, kan, pkants, popkan, Usukana1);
+  attach(radView, rad, pkanrs, poprad, Usukana2);
+  attach(kanttView, kantt, pkantstt, popkantt, usunkantt);
+  attach(radttView, radtt, pkanrstt, popradtt, MenuItem1);
 }
 
 QString TForm1::Text(MainText key) const { return editor::Text(key, model_.UILanguage, model_.UnscrambleKey); }

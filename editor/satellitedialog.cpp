@@ -67,10 +67,8 @@ void Tesat::FormShow() {
   Label1->setText(name);
   // 2. The input; codes 5..7 name no item and leave the combo as it was.
   const int input = satellite->DiseqcInput();
-  if (input == listcore::TSatelliteRec::NoDiseqcInput)
-    dise->SetItemIndex(kNoInputItem);
-  else if (input <= listcore::TSatelliteRec::LastDiseqcInput)
-    dise->SetItemIndex(input - 1);
+  if (input == listcore::TSatelliteRec::NoDiseqcInput) dise->SetItemIndex(kNoInputItem);
+  else if (input <= listcore::TSatelliteRec::LastDiseqcInput) dise->SetItemIndex(input - 1);
   // 3. 12 V, on only as bits 5-7 = 001.
   nap12->SetChecked(satellite->TwelveVoltBits() == listcore::TSatelliteRec::TwelveVoltOnBits);
 }

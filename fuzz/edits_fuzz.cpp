@@ -2,8 +2,8 @@
 // whatever order and with whatever values, an edit that is refused leaves the
 // model as it was, the count in the image follows the table, and the list
 // saved and read back is the list the model held.
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <span>
@@ -77,7 +77,8 @@ struct Tables {
   // The same for every table but the channel slots.
   bool HeldBesideChannels(const ListModel& m) const {
     auto same = [](const auto& a, const auto& b) {
-      return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) { return x.bytes == y.bytes; });
+      return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                        [](const auto& x, const auto& y) { return x.bytes == y.bytes; });
     };
     return m.ChannelCount == count && same(tracks, m.AudioTracks) && favourites == m.FavouriteNames &&
            same(satellites, m.Satellites) &&

@@ -23,7 +23,8 @@ void DeleteTableChannel(ListModel& model, std::uint32_t slot) {
   // follow them, and the deleted channel's tracks are freed: left in use they
   // would belong to whichever channel takes the index.
   for (std::uint32_t next = target + 1; next <= count; ++next)
-    std::copy_n(model.ChannelSlots[next - 1].words.begin(), TChannelRec::Size, model.ChannelSlots[next - 2].words.begin());
+    std::copy_n(model.ChannelSlots[next - 1].words.begin(), TChannelRec::Size,
+                model.ChannelSlots[next - 2].words.begin());
   for (TAudioTrackRec& track : model.AudioTracks) {
     const std::uint32_t index = track.ChannelIndex();
     if (index == target - 1) track.Free();

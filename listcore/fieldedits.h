@@ -46,7 +46,6 @@ namespace listcore {
 // Satellite `satellite` (1..60) takes the DiSEqC switch byte made of the
 // 12 V output and `input` (0 none, 1..4 A..D; 5..7 as a list may hold them),
 // every other bit of the byte cleared.
-[[nodiscard]] bool SetSatelliteSwitch(ListModel& model, std::uint32_t satellite, bool twelveVolt,
-                                      std::uint8_t input);
+[[nodiscard]] bool SetSatelliteSwitch(ListModel& model, std::uint32_t satellite, bool twelveVolt, std::uint8_t input);
 
 }  // namespace listcore

@@ -166,7 +166,7 @@ TEST(ChannelDelete, TheCountGoesIntoTheImageLittleEndianAndOnlyWhenThereIsAnImag
 struct RangeCase {
   const char* name;
   int count;
-  std::vector<std::uint32_t> slots;  // in any order
+  std::vector<std::uint32_t> slots;     // in any order
   std::vector<std::uint32_t> oneByOne;  // the same channels, each slot as the table stands at its turn
 };
 void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
@@ -203,8 +203,8 @@ TEST(ChannelDelete, ASlotOutsideTheTableOrTwiceDeletesNothing) {
     int count;
     std::vector<std::uint32_t> slots;
   } cases[] = {
-      {"slot 0", 5, {0}},         {"past the count", 5, {6}}, {"empty table", 0, {1}},
-      {"one bad of two", 5, {2, 9}}, {"twice", 5, {2, 2}},
+      {"slot 0", 5, {0}},   {"past the count", 5, {6}}, {"empty table", 0, {1}}, {"one bad of two", 5, {2, 9}},
+      {"twice", 5, {2, 2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

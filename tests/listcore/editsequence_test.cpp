@@ -158,7 +158,8 @@ struct FieldWrite {
 
 const std::vector<FieldWrite>& FieldWrites() {
   static const std::vector<FieldWrite> writes = {
-      {"favourites", SetChannelFavourites, 0xFFFF, [](Record& r, std::uint32_t v) { r[16] = v & 0xFF, r[17] = v >> 8; }},
+      {"favourites", SetChannelFavourites, 0xFFFF,
+       [](Record& r, std::uint32_t v) { r[16] = v & 0xFF, r[17] = v >> 8; }},
       {"audio PID", SetChannelAudioPid, 8191,
        [](Record& r, std::uint32_t v) {
          r[15] = (r[15] & 0xFC) | (v >> 11), r[14] = (v >> 3) & 0xFF, r[13] = (r[13] & 0x1F) | ((v & 7) << 5);
@@ -177,8 +178,7 @@ const std::vector<FieldWrite>& FieldWrites() {
        [](Record& r, std::uint32_t v) { r[15] = (r[15] & 3) | ((v * 4) & 0xFF); }},
       {"lock and skip",
        [](ListModel& m, std::uint32_t s, std::uint32_t v) { return SetChannelLockAndSkip(m, s, v & 1, v & 2); },
-       0xFFFFFFFF,
-       [](Record& r, std::uint32_t v) { r[0] = (r[0] & 0x3F) | ((v & 1) << 6) | ((v & 2) << 6); }},
+       0xFFFFFFFF, [](Record& r, std::uint32_t v) { r[0] = (r[0] & 0x3F) | ((v & 1) << 6) | ((v & 2) << 6); }},
   };
   return writes;
 }
@@ -221,7 +221,8 @@ class EditSequence : public ::testing::TestWithParam<SequenceCase> {
     for (int i = 0; i < channels; ++i) {
       TChannelRec record;
       for (std::uint8_t& b : record.bytes) b = static_cast<std::uint8_t>(Uniform(0, 255));
-      model.ChannelSlots[static_cast<std::size_t>(i)] = TChannelSlot::FromRecord(record, static_cast<std::uint16_t>(i + 1));
+      model.ChannelSlots[static_cast<std::size_t>(i)] =
+          TChannelSlot::FromRecord(record, static_cast<std::uint16_t>(i + 1));
     }
     for (TAudioTrackRec& track : model.AudioTracks) {
       for (std::uint8_t& b : track.bytes) b = static_cast<std::uint8_t>(Uniform(0, 255));
@@ -270,8 +271,8 @@ TEST_P(EditSequence, EveryStepLeavesTheModelTheReferenceHolds) {
     } else if (kind < 85) {
       const FieldWrite& write = FieldWrites()[Uniform(0, static_cast<std::uint32_t>(FieldWrites().size() - 1))];
       const std::uint32_t slot = Slot(count);
-      const std::uint32_t value =
-          write.max == 0xFFFFFFFF ? (Chance(10) ? 0xFFFFFFFF : Uniform(0, 70)) : Uniform(0, write.max + write.max / 50 + 1);
+      const std::uint32_t value = write.max == 0xFFFFFFFF ? (Chance(10) ? 0xFFFFFFFF : Uniform(0, 70))
+                                                          : Uniform(0, write.max + write.max / 50 + 1);
       what = std::string(write.name) + " " + std::to_string(value) + " of " + std::to_string(slot);
       done = write.edit(model, slot, value);
       expected = reference.Write(slot, value, write.max, write.rule);

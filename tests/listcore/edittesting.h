@@ -29,7 +29,8 @@ inline listcore::ListModel ModelWith(int count, const std::vector<Track>& tracks
   model.ChannelCount = static_cast<std::uint16_t>(count);
   for (int i = 0; i < count; ++i) {
     listcore::TChannelRec record;
-    for (std::size_t k = 0; k < record.bytes.size(); ++k) record.bytes[k] = static_cast<std::uint8_t>(i * 31 + k * 7 + 5);
+    for (std::size_t k = 0; k < record.bytes.size(); ++k)
+      record.bytes[k] = static_cast<std::uint8_t>(i * 31 + k * 7 + 5);
     record.bytes[listcore::TChannelRec::NameOffset + listcore::TChannelRec::NameSize - 1] = 0;
     record.SetName("C" + std::to_string(i + 1));
     model.ChannelSlots[static_cast<std::size_t>(i)] =
@@ -37,7 +38,8 @@ inline listcore::ListModel ModelWith(int count, const std::vector<Track>& tracks
   }
   for (std::size_t j = 0; j < model.AudioTracks.size(); ++j) {
     listcore::TAudioTrackRec& entry = model.AudioTracks[j];
-    for (std::size_t k = 0; k < entry.bytes.size(); ++k) entry.bytes[k] = static_cast<std::uint8_t>(j * 13 + k * 29 + 1);
+    for (std::size_t k = 0; k < entry.bytes.size(); ++k)
+      entry.bytes[k] = static_cast<std::uint8_t>(j * 13 + k * 29 + 1);
     const Track track = j < tracks.size() ? tracks[j] : Track{kNoChannel, false};
     entry.bytes[0] = static_cast<std::uint8_t>((entry.bytes[0] & ~1) | (track.used ? 1 : 0));
     entry.SetChannelIndex(track.channelIndex);

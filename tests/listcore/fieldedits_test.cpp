@@ -31,6 +31,12 @@ void PrintTo(const ChannelFieldCase& c, std::ostream* out) { *out << c.name; }
 
 class ChannelFieldEdit : public ::testing::TestWithParam<ChannelFieldCase> {};
 
+// The lock and skip edit in the cases' form: it takes no value.
+template <bool locked, bool skipped>
+bool LockAndSkip(ListModel& model, std::uint32_t slot, std::uint32_t) {
+  return SetChannelLockAndSkip(model, slot, locked, skipped);
+}
+
 TEST_P(ChannelFieldEdit, WritesTheBytesOfItsRuleAndNothingElse) {
   const ChannelFieldCase& c = GetParam();
   ListModel model = ModelWith(3, {{1}, {0}});
@@ -113,15 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The dialog's combo without a selection gives -1: all six bits set.
         ChannelFieldCase{"TrackSelectionOfNoItem", SetChannelTrackSelection, 0xFFFFFFFF,
                          [](Record& r, std::uint32_t v) { r[15] = (r[15] & 3) | ((v * 4) & 0xFF); }, 0},
-        ChannelFieldCase{"Locked",
-                         [](ListModel& m, std::uint32_t s, std::uint32_t) { return SetChannelLockAndSkip(m, s, true, false); },
-                         0, [](Record& r, std::uint32_t) { r[0] = (r[0] & 0x3F) | 0x40; }, 0},
-        ChannelFieldCase{"SkippedAndLocked",
-                         [](ListModel& m, std::uint32_t s, std::uint32_t) { return SetChannelLockAndSkip(m, s, true, true); },
-                         0, [](Record& r, std::uint32_t) { r[0] |= 0xC0; }, 0},
-        ChannelFieldCase{"NeitherLockedNorSkipped",
-                         [](ListModel& m, std::uint32_t s, std::uint32_t) { return SetChannelLockAndSkip(m, s, false, false); },
-                         0, [](Record& r, std::uint32_t) { r[0] &= 0x3F; }, 0}),
+        ChannelFieldCase{"Locked", LockAndSkip<true, false>, 0,
+                         [](Record& r, std::uint32_t) { r[0] = (r[0] & 0x3F) | 0x40; }, 0},
+        ChannelFieldCase{"SkippedAndLocked", LockAndSkip<true, true>, 0,
+                         [](Record& r, std::uint32_t) { r[0] |= 0xC0; }, 0},
+        ChannelFieldCase{"NeitherLockedNorSkipped", LockAndSkip<false, false>, 0,
+                         [](Record& r, std::uint32_t) { r[0] &= 0x3F; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelNameEdit, TakesFifteenBytesZeroFillsTheRestAndKeepsTheLastByte) {
