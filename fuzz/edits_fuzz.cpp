@@ -29,6 +29,8 @@ void Require(bool condition) {
 // Each edit takes a record of this many of the fuzzer's bytes: the slot, the
 // kind of edit and its values.
 constexpr std::size_t kEditSize = 24;
+// A run makes at most this many edits (the target's MAX_LEN allows them all).
+constexpr std::size_t kMostEdits = 64;
 
 // Bytes read in order; zeros once used up.
 class Script {
@@ -145,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   static Tables before;
   const std::span<const std::uint8_t> edits(data + 1, size - 1);
-  for (std::size_t at = 0; at < edits.size() && at < 64 * kEditSize; at += kEditSize) {
+  for (std::size_t at = 0; at < edits.size() && at < kMostEdits * kEditSize; at += kEditSize) {
     before.Take(model);
     const bool done = ApplyOneEdit(Script(edits.subspan(at, std::min(kEditSize, edits.size() - at))), model);
     if (!done) Require(before.Held(model));
