@@ -6,7 +6,6 @@
 #include <QImage>
 #include <cstdint>
 
-#include "editor/viewmaps.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listmodel.h"
 #include "platform/ui/color.h"

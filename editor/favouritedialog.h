@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <cstdint>
 
 #include "controls/mmjpanel.h"

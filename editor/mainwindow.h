@@ -12,7 +12,7 @@
 // edits themselves (moves, deletes, field writes) are listcore's; the
 // handlers call them and refresh the views.
 //
-// Glossary: the components keep their original short Polish names.
+// Glossary of the components, which have short Polish names:
 //   kan, rad         satellite TV and radio channels (kanały, radio)
 //   kantt, radtt     terrestrial TV and radio channels
 //   tp, tpt          satellite and terrestrial transponders
