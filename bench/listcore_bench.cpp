@@ -4,13 +4,22 @@
 // measured in the same iterations: open against LZO1X decoding plus the block
 // check of the data area, save against LZO1X-1 encoding of the image. The
 // goal is a ratio of at most 3 for both.
+//
+// A run of 1,000 random edits (moves, deletes of one channel and of a set,
+// field writes) on the model alone is printed per step, and as a ratio of one
+// step against reading the channel section of the same list once.
 #include <benchmark/benchmark.h>
 #include <lzo/lzo1x.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <random>
 
 #include "listcore/blockcheck.h"
+#include "listcore/channeldeletes.h"
+#include "listcore/channelmoves.h"
+#include "listcore/fieldedits.h"
 #include "listcore/listfile.h"
 #include "listcore/listload.h"
 #include "listcore/listsave.h"
@@ -131,5 +140,67 @@ void BM_SaveAgainstBareCompress(benchmark::State& state) {
   Report(state, subject, reference);
 }
 BENCHMARK(BM_SaveAgainstBareCompress)->UseManualTime();
+
+// One random edit of the kinds the window makes, on slots of the table.
+void ApplyRandomEdit(listcore::ListModel& model, std::mt19937& random) {
+  auto uniform = [&](std::uint32_t low, std::uint32_t high) {
+    return std::uniform_int_distribution<std::uint32_t>(low, high)(random);
+  };
+  const std::uint32_t count = model.ChannelCount;
+  if (count == 0) return;
+  const std::uint32_t slot = uniform(1, count), kind = uniform(0, 99);
+  bool done = true;
+  if (kind < 30) {
+    done = listcore::MoveChannel(model, slot, uniform(1, count));
+  } else if (kind < 45) {
+    done = listcore::DeleteChannel(model, slot);
+  } else if (kind < 50) {
+    std::vector<std::uint32_t> slots;
+    for (std::uint32_t s = slot; s <= count && slots.size() < 40; s += uniform(1, 9)) slots.push_back(s);
+    done = listcore::DeleteChannels(model, slots);
+  } else if (kind < 60) {
+    done = listcore::SetChannelName(model, slot, "Edited channel");
+  } else if (kind < 70) {
+    done = listcore::SetChannelVideoPid(model, slot, uniform(0, 8191));
+  } else if (kind < 80) {
+    done = listcore::SetChannelFavourites(model, slot, uniform(0, 0xFFFF));
+  } else if (kind < 90) {
+    done = listcore::SetChannelLockAndSkip(model, slot, uniform(0, 1), uniform(0, 1));
+  } else {
+    static_cast<void>(listcore::SetExtraTrackPid(model, slot, 1, uniform(0, 8191)));  // a channel may have none
+  }
+  if (!done) std::abort();
+}
+
+// 1,000 random edits on a full model that has 1,000 audio tracks, against
+// reading its channel section once.
+void BM_RandomEditSequence1000(benchmark::State& state) {
+  constexpr int kSteps = 1000;
+  listcore::ListModel loaded;
+  loaded.ListFileStream = FullList().file;
+  loaded.StreamHoldsImage = true;
+  if (!listcore::LoadListImage(loaded, "").Loaded()) state.SkipWithError("the list did not load");
+  for (std::size_t j = 0; j < loaded.AudioTracks.size(); ++j) {
+    loaded.AudioTracks[j].bytes[0] |= listcore::TAudioTrackRec::UsedFlag;
+    loaded.AudioTracks[j].SetChannelIndex(static_cast<std::uint32_t>(j * 4));
+  }
+  std::mt19937 random(1);
+  double subject = 0, reference = 0;
+  for (auto _ : state) {
+    listcore::ListModel model = loaded;
+    const auto readStart = Clock::now();
+    listcore::ReadChannels(model);
+    const auto editStart = Clock::now();
+    for (int step = 0; step < kSteps; ++step) ApplyRandomEdit(model, random);
+    const auto editEnd = Clock::now();
+    benchmark::DoNotOptimize(model.ChannelSlots.data());
+    reference += Seconds(editStart - readStart);
+    subject += Seconds(editEnd - editStart);
+    state.SetIterationTime(Seconds(editEnd - editStart));
+  }
+  state.counters["step_us"] = benchmark::Counter(subject * 1e6 / kSteps / static_cast<double>(state.iterations()));
+  state.counters["step_per_read"] = benchmark::Counter(subject / kSteps / reference);
+}
+BENCHMARK(BM_RandomEditSequence1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

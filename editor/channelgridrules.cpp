@@ -13,9 +13,9 @@ ChannelIcons::ChannelIcons()
 
 void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const listcore::TChannelSlot& channel,
                      bool freeToAir, const ChannelIcons& icons) {
-  g->SetCells(0, row, QString::number(number));
-  g->SetCells(1, row, QString::fromStdString(platform::DecodeCentralEuropean(channel.Name())));
-  g->SetCellColors(1, row, kDataCellColor);
+  g->SetCells(kNumberCol, row, QString::number(number));
+  g->SetCells(kNameCol, row, QString::fromStdString(platform::DecodeCentralEuropean(channel.Name())));
+  g->SetCellColors(kNameCol, row, kDataCellColor);
   g->ClearRect(kIconCol, row, kIconCol, row);
   g->SetCellColors(kIconCol, row, freeToAir ? kFreeToAirColor : kScrambledColor);
   g->AddBitmap(kIconCol, row, freeToAir ? icons.freeToAir : icons.scrambled, true, grid::TCellHAlign::haCenter,
@@ -23,15 +23,16 @@ void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const l
 }
 
 void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
-                         std::uint32_t symbolRateMask) {
-  const std::uint32_t b6 = record.bytes[6], b8 = record.bytes[8], b9 = record.bytes[9], b10 = record.bytes[10],
-                      b11 = record.bytes[11];
+                         std::uint32_t symbolRate) {
+  const std::string_view fec = record.FecName();
   tp->SetCells(kTransponderSlotCol, row, QString::number(slot));
-  tp->SetCells(0, row, QString::number(row));
-  tp->SetCells(2, row, (b6 & 0x02) == 0 ? QStringLiteral(" H") : QStringLiteral(" V"));
-  tp->SetCells(4, row, QString::fromLatin1(kFecNames[(b6 >> 3) & 0x07]));
-  tp->SetCells(1, row, QString::number(((b11 << 8) | b10) >> 2));
-  tp->SetCells(3, row, QString::number((((b10 << 16) | (b9 << 8) | b8) >> 2) & symbolRateMask));
+  tp->SetCells(kNumberCol, row, QString::number(row));
+  tp->SetCells(
+      kPolarisationCol, row,
+      record.Polarisation() == listcore::TTransponderRec::Vertical ? QStringLiteral(" V") : QStringLiteral(" H"));
+  tp->SetCells(kFecCol, row, QString::fromLatin1(fec.data(), static_cast<qsizetype>(fec.size())));
+  tp->SetCells(kFrequencyCol, row, QString::number(record.Frequency()));
+  tp->SetCells(kSymbolRateCol, row, QString::number(symbolRate));
 }
 
 void SetRowCountFreeing(grid::TProStringGrid* g, int rowCount, int lastCol) {

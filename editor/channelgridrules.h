@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QImage>
-#include <array>
 #include <cstdint>
 
-#include "editor/viewmaps.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listmodel.h"
 #include "platform/ui/color.h"
@@ -19,12 +17,21 @@ constexpr platform::ui::TColor kDataCellColor = 0xF4FFFF;
 // Background of a channel's icon cell.
 constexpr platform::ui::TColor kFreeToAirColor = 0xEAFFEF;
 constexpr platform::ui::TColor kScrambledColor = 0xFFEAF8;
-// The channel grids' column of the free-to-air or scrambled icon.
+// Column 0 of every grid numbers its rows (in a filtered channel view: the
+// row each channel has in the full view). The channel grids' other columns
+// hold the name and the free-to-air or scrambled icon.
+constexpr int kNumberCol = 0;
+constexpr int kNameCol = 1;
 constexpr int kIconCol = 2;
-// The hidden column of tp that names a row's transponder slot.
+// The transponder grid tp's columns; the hidden last one names a row's
+// transponder slot.
+constexpr int kFrequencyCol = 1;
+constexpr int kPolarisationCol = 2;
+constexpr int kSymbolRateCol = 3;
+constexpr int kFecCol = 4;
 constexpr int kTransponderSlotCol = 5;
-// A transponder's FEC by its 3-bit code.
-constexpr std::array<const char*, 8> kFecNames = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
+// The terrestrial transponder grid tpt's hidden column of the slot.
+constexpr int kTerrTransponderSlotCol = 2;
 
 // The two icons of a channel's icon cell, loaded once for a whole fill.
 struct ChannelIcons {
@@ -38,11 +45,11 @@ struct ChannelIcons {
 void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const listcore::TChannelSlot& channel,
                      bool freeToAir, const ChannelIcons& icons);
 
-// Writes the texts of transponder row `row` of tp for `slot`: number, frequency,
-// polarisation, symbol rate (its field masked with `symbolRateMask`), FEC and
-// the slot in the hidden column. Colours are the caller's.
+// Writes the texts of transponder row `row` of tp for `slot`: number,
+// frequency, polarisation, `symbolRate` (the view's reading of the field),
+// FEC and the slot in the hidden column. Colours are the caller's.
 void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
-                         std::uint32_t symbolRateMask);
+                         std::uint32_t symbolRate);
 
 // Sets the row count of `g`, first freeing the cell properties (colours,
 // icons) of the rows that go away, columns 0..lastCol: a grid keeps the
@@ -65,14 +72,6 @@ inline ChannelGridKind GridKindOf(const listcore::TChannelSlot& channel) {
 inline std::uint8_t SatelliteCodeOf(const listcore::ListModel& model, const listcore::TChannelSlot& channel) {
   const std::uint32_t t = channel.TransponderIndex();
   return t < model.Transponders.size() ? model.Transponders[t].SatelliteCode() : 0;
-}
-
-// The slot of grid row `row`: the first of the first `channelCount` entries
-// keyed `row`; 0 when there is none.
-inline std::uint32_t SlotOfRow(const TRowMap& map, std::uint16_t channelCount, std::uint32_t row) {
-  for (std::size_t i = 0; i < channelCount && i < map.size(); ++i)
-    if (map[i].key == row) return map[i].slot;
-  return 0;
 }
 
 }  // namespace editor

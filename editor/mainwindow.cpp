@@ -7,6 +7,7 @@
 #include "controls/buttons/swarectl.h"
 #include "controls/menus/menuitem.h"
 #include "controls/menus/menustyler.h"
+#include "controls/menus/promenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
 #include "controls/panels/mmjpanel.h"
@@ -32,12 +33,29 @@ int LanguageOfLocale() {
 
 TForm1::TForm1(listcore::ListModel& model) : model_(model) {
   CreateComponents();
+  AttachChannelViews();
   BindDialogCommands();
   BindChannelViewHandlers();
   FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::AttachChannelViews() {
+  auto attach = [](ChannelView& view, grid::TProStringGrid* grid, controls::TMMJPanel* captionPanel,
+                   controls::promenus::TProPopupMenu* popup, controls::promenus::TMenuItem* deleteItem) {
+    view.grid = grid;
+    view.captionPanel = captionPanel;
+    view.popup = popup;
+    view.deleteItem = deleteItem;
+    // The grid's popup opens where the user right-clicks.
+    grid->SetPopupMenu(popup);
+  };
+  attach(kanView, kan, pkants, popkan, Usukana1);
+  attach(radView, rad, pkanrs, poprad, Usukana2);
+  attach(kanttView, kantt, pkantstt, popkantt, usunkantt);
+  attach(radttView, radtt, pkanrstt, popradtt, MenuItem1);
+}
 
 QString TForm1::Text(MainText key) const { return editor::Text(key, model_.UILanguage, model_.UnscrambleKey); }
 
@@ -86,8 +104,7 @@ void TForm1::ApplyLanguage() {
   PCOdbiornik1->SetCaption(Text(MainText::MenuPcToReceiver));
   Drukuj1->SetCaption(Text(MainText::MenuPrint));
   Import1->SetCaption(Text(MainText::MenuImport));
-  for (controls::promenus::TMenuItem* item : {Usukana1, Usukana2, usunkantt, MenuItem1})
-    item->SetCaption(Text(MainText::MenuDeleteChannel));
+  for (ChannelView* view : ChannelViews()) view->deleteItem->SetCaption(Text(MainText::MenuDeleteChannel));
   Edytujkana1->SetCaption(Text(MainText::MenuEditChannel));
   Edytujkana2->SetCaption(Text(MainText::MenuEditChannel));
   SwareCtl1->SetCaption(Text(MainText::SearchButton));

@@ -8,7 +8,44 @@
 // information memo (mainwindowsearch.cpp), the grid options and focus
 // handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp),
 // the transfers with the receiver (mainwindowtransfer.cpp) and the question
-// before unsaved edits would be lost (mainwindowunsaved.cpp).
+// before unsaved edits would be lost (mainwindowunsaved.cpp). The list's
+// edits themselves (moves, deletes, field writes) are listcore's; the
+// handlers call them and refresh the views.
+//
+// Glossary of the components, which have short Polish names:
+//   kan, rad         satellite TV and radio channels (kanały, radio)
+//   kantt, radtt     terrestrial TV and radio channels
+//   tp, tpt          satellite and terrestrial transponders
+//   sate             satellites
+//   ulu, ulu1        favourite groups (ulubione), on each page
+//   pkants, pkanrs, pkantstt, pkanrstt
+//                    caption panels over kan, rad, kantt, radtt
+//   MMJPanel1, MMJPanel7, MMJPanel3
+//                    caption panels over sate, tp, ulu
+//   popkan, poprad, popkantt, popradtt
+//                    the channel grids' popup menus
+//   Usukana1, Usukana2, usunkantt, MenuItem1
+//                    their delete items (usuń kanał: delete channel)
+//   Edytujkana1, Edytujkana2
+//                    edit-channel items of kan's and rad's popups
+//   TabSheet1, TabSheet2
+//                    the satellite and the terrestrial page of pagecontrol1
+//   plik1, Otwrz2, Zapisz1, Import1, Drukuj1, Koniec1
+//                    File menu: Open, Save, Import, Print, Exit
+//   ransmisja1, OdbiornikPC1, PCOdbiornik1
+//                    Transfer: receiver to PC, PC to receiver
+//   Edycja1, Szukaj1 Edit menu; Search shows the search panel
+//   pozw             option: select and delete a range of channels
+//   sor              option: renumber column 0 after a move
+//   Opcje1, Jzyk1, Polski1, Angielski1, Grecki1, Niemiecki1, Oprogramie1
+//                    Options: Language (Polish, English, Greek, German), About
+//   wersja, Edit1    version panel and the list's version text
+//   psz, Edit2, sctv, scrad, SwareCtl1
+//                    search panel: text, TV and radio boxes, search button
+//   inf              information memo of the channel selected in kan or rad
+//   Fulubione, fkanalyts, fkanalyrs, esat, polacz, polaczdt, Drukowanie
+//                    dialogs: group name, TV and radio channel, satellite,
+//                    receive, send, print
 #pragma once
 
 #include <QMainWindow>
@@ -17,9 +54,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "editor/listviewtexts.h"
+#include "editor/channelview.h"
 #include "editor/mainwindowtexts.h"
-#include "editor/unsavededitstexts.h"
+#include "editor/mainwindowunsavedtexts.h"
+#include "editor/mainwindowviewtexts.h"
+#include "editor/savecommand.h"
 #include "editor/viewmaps.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
@@ -140,7 +179,8 @@ class TForm1 : public QMainWindow {
   // A channel caption panel's text: `label`, the language's separator and `channels`.
   QString ChannelCaption(MainText label, int channels) const;
 
-  // --- channel row moves: the model follows a row the grid has moved ---
+  // --- channel row moves: the model follows a row the grid has moved; a
+  // row the maps do not know moves nothing ---
   void kanRowMoved(QObject* Sender, int FromIndex, int ToIndex);
   void radRowMoved(QObject* Sender, int FromIndex, int ToIndex);
   void kanttRowMoved(QObject* Sender, int FromIndex, int ToIndex);
@@ -249,16 +289,14 @@ class TForm1 : public QMainWindow {
   std::array<controls::TViewSplit*, 8> ViewSplits{};
 
   // --- dialogs ---
+  // Save as the edit dialogs use it.
+  SaveCommand SaveForDialogs();
   // The edit dialogs, made by the program object after the window.
   TFulubione* Fulubione = nullptr;
   Tfkanalyts* fkanalyts = nullptr;
   Tfkanalyrs* fkanalyrs = nullptr;
   Tesat* esat = nullptr;
-  // The cells last double-clicked in kan, rad and the favourites grids.
-  int KanClickRow = 0;
-  int KanClickCol = 0;
-  int RadClickRow = 0;
-  int RadClickCol = 0;
+  // The row last double-clicked in the favourites grids.
   std::uint8_t UluClickRow = 0;
   // The open dialog's file name is the name of the list shown.
   platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
@@ -270,22 +308,32 @@ class TForm1 : public QMainWindow {
   // The print dialog the program object made for this window.
   TDrukowanie* Drukowanie = nullptr;
 
-  // --- lookup tables of the grid views ---
-  TRowMap KanRowMap{};
-  TRowMap KanttRowMap{};
-  TRowMap RadRowMap{};
-  TRowMap RadttRowMap{};
-  std::uint16_t KanNextRow = 1;
-  std::uint16_t KanttNextRow = 1;
-  std::uint16_t RadNextRow = 1;
-  std::uint16_t RadttNextRow = 1;
+  // --- the four channel grids with what goes beside each ---
+  ChannelView kanView{MainText::TvChannelsLabel, true};
+  ChannelView radView{MainText::RadioChannelsLabel, true};
+  ChannelView kanttView{MainText::TerrTvChannelsLabel, false};
+  ChannelView radttView{MainText::TerrRadioChannelsLabel, false};
+  // The views' row maps, next rows and clicked cells by the names the
+  // handlers know them by.
+  TRowMap& KanRowMap = kanView.rowMap;
+  TRowMap& RadRowMap = radView.rowMap;
+  TRowMap& KanttRowMap = kanttView.rowMap;
+  TRowMap& RadttRowMap = radttView.rowMap;
+  std::uint16_t& KanNextRow = kanView.nextRow;
+  std::uint16_t& RadNextRow = radView.nextRow;
+  std::uint16_t& KanttNextRow = kanttView.nextRow;
+  std::uint16_t& RadttNextRow = radttView.nextRow;
+  int& KanClickRow = kanView.clickRow;
+  int& KanClickCol = kanView.clickCol;
+  int& RadClickRow = radView.clickRow;
+  int& RadClickCol = radView.clickCol;
+
+  // --- lookup tables of the transponder and satellite views ---
   TTransponderMap TransponderMap{};
   TChannelSatelliteMap ChannelSatelliteMap{};
 
   // --- state of the channel views ---
   bool RenumberAfterMove = false;  // the `sor` option: column 0 counts 1, 2 ... after a move
-  bool DeleteInProgress = false;   // a row removal is a delete, not a move
-  std::uint32_t LastMoveTarget = 0;  // the slot the last move put its channel in
   std::uint32_t FilterNextRow = 0;   // next row of the favourite filter
   bool SearchStarted = false;        // the next search click continues the last search
 
@@ -318,10 +366,16 @@ class TForm1 : public QMainWindow {
   // Binds the handlers of the row moves, deletes, filters, search, memo,
   // options and focus to their components (mainwindowoptions.cpp).
   void BindChannelViewHandlers();
-  // Row moves and deletes on one channel grid with its row map and counter.
-  void MoveChannelRow(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int FromIndex, int ToIndex);
+  // The four channel views, in the order the grids are filled.
+  std::array<ChannelView*, 4> ChannelViews() { return {&kanView, &radView, &kanttView, &radttView}; }
+  // The view that shows `channel`; null for a channel in neither list.
+  ChannelView* ViewOf(const listcore::TChannelSlot& channel);
+  // Gives each view its components once the window has built them.
+  void AttachChannelViews();
+  // Row moves and deletes on one channel view.
+  void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
-  void DeleteChannelRows(grid::TProStringGrid* g, std::uint16_t& nextRow);
+  void DeleteChannelRows(ChannelView& view);
   // Filters: switching the view, its headers and adding one channel row.
   void EnterFilteredView();
   void LeaveFilteredView();
@@ -341,7 +395,7 @@ class TForm1 : public QMainWindow {
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
   // The information memo for row ARow of kan or rad.
-  void ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow);
+  void ShowChannelInfo(const ChannelView& view, int ARow);
 
   listcore::ListModel& model_;
   // The page that was on top until HideListViews took its tab away.

@@ -1,10 +1,10 @@
 // The main window's handlers that open the channel and favourite-group
 // dialogs.
 #include "controls/menus/menuitem.h"
-#include "editor/kanalyrs.h"
-#include "editor/kanalyts.h"
+#include "editor/favouritedialog.h"
 #include "editor/mainwindow.h"
-#include "editor/ulubione.h"
+#include "editor/radiochanneldialog.h"
+#include "editor/tvchanneldialog.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/modalrun.h"
 
@@ -18,6 +18,10 @@ void TForm1::BindDialogCommands() {
   sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
   Edytujkana1->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana1Click(); };
   Edytujkana2->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana2Click(); };
+}
+
+SaveCommand TForm1::SaveForDialogs() {
+  return SaveCommand([this] { return Zapisz1->Enabled(); }, [this](bool enabled) { Zapisz1->SetEnabled(enabled); });
 }
 
 void TForm1::kanDblClickCell(QObject*, int ARow, int ACol) {

@@ -1,6 +1,7 @@
 // The grid views of the model: the fill routines turn the model's tables
 // into grid rows and build the maps every later handler finds a channel,
 // transponder or satellite through.
+#include <map>
 #include <string>
 
 #include "controls/panels/mmjpanel.h"
@@ -12,23 +13,9 @@
 namespace editor {
 namespace {
 
-// The full view shows 15 bits of a transponder's symbol-rate field.
-constexpr std::uint32_t kFullViewSymbolRateMask = 0x7FFF;
-
 QString ListText(const std::string& bytes) { return QString::fromStdString(platform::DecodeCentralEuropean(bytes)); }
 
 QString Number(long long value) { return QString::number(value); }
-
-// Every non-zero byte of the satellite's name field, in order: a zero byte
-// inside the name does not end it.
-QString SatelliteName(const listcore::TSatelliteRec& record) {
-  std::string name;
-  for (std::size_t i = 0; i < listcore::TSatelliteRec::NameSize; ++i) {
-    const std::uint8_t byte = record.bytes[listcore::TSatelliteRec::NameOffset + i];
-    if (byte != 0) name.push_back(static_cast<char>(byte));
-  }
-  return ListText(name);
-}
 
 // Frees the texts, colours and pictures of rows fromRow.. so that rows an
 // earlier list filled and this one leaves unused show nothing.
@@ -68,8 +55,9 @@ void TForm1::FillTransponderGrid() {
       ++row;
       continue;
     }
-    WriteTransponderRow(tp, row, slot, record, kFullViewSymbolRateMask);
-    for (int col = 1; col <= 4; ++col) tp->SetCellColors(col, row, kDataCellColor);
+    // The full view shows the symbol rate's own 15 bits.
+    WriteTransponderRow(tp, row, slot, record, record.SymbolRate());
+    for (int col = kFrequencyCol; col <= kFecCol; ++col) tp->SetCellColors(col, row, kDataCellColor);
     ++row;
   }
   ClearRowsFrom(tp, row, kTransponderSlotCol);
@@ -83,10 +71,10 @@ void TForm1::FillTerrTransponderGrid() {
   for (int i = 1; i <= static_cast<int>(model_.TerrTransponders.size()); ++i) {
     const listcore::TTerrTransponderRec& record = model_.TerrTransponders[static_cast<std::size_t>(i - 1)];
     if (!record.IsUsed()) {
-      tpt->ClearRect(0, i, 2, i);  // what an earlier list showed in this row
+      tpt->ClearRect(0, i, kTerrTransponderSlotCol, i);  // what an earlier list showed in this row
       continue;
     }
-    tpt->SetCells(2, i, Number(i));
+    tpt->SetCells(kTerrTransponderSlotCol, i, Number(i));
     tpt->SetCells(1, i, Number(record.Frequency()) + QStringLiteral(" Hz"));
   }
   LabelTerrChannels();
@@ -96,7 +84,7 @@ void TForm1::FillTerrTransponderGrid() {
 void TForm1::LabelTerrChannels() {
   const QString label = Text(MainText::TerrChannelLabel);
   for (int i = 1; i <= static_cast<int>(model_.TerrTransponders.size()); ++i)
-    if (!tpt->Cells(2, i).isEmpty())
+    if (!tpt->Cells(kTerrTransponderSlotCol, i).isEmpty())
       tpt->SetCells(0, i, label + Number(model_.TerrTransponders[static_cast<std::size_t>(i - 1)].ChannelNumber()));
 }
 
@@ -109,7 +97,7 @@ void TForm1::FillSatelliteGrid() {
     sate->SetCells(0, row, Number(row));
     sate->SetCellAlignments(0, row, platform::ui::TAlignment::taCenter);
     sate->SetCellAlignments(2, row, platform::ui::TAlignment::taCenter);
-    sate->SetCells(1, row, SatelliteName(record));
+    sate->SetCells(1, row, ListText(record.Name()));
     sate->SetCells(2, row, Number(position / 10) + QLatin1Char('.') + Number(position % 10));
     sate->SetCellColors(1, row, kDataCellColor);
     sate->SetCellColors(2, row, kDataCellColor);
@@ -123,64 +111,55 @@ void TForm1::FillFavouriteGrids() {
     for (int group = 1; group <= static_cast<int>(model_.FavouriteNames.size()); ++group) {
       const listcore::FavouriteName& name = model_.FavouriteNames[static_cast<std::size_t>(group - 1)];
       g->SetCells(0, group, Number(group));
-      g->SetCells(1, group, ListText(listcore::TextBeforeNul(name, 0, name.size())));
+      g->SetCells(1, group, ListText(listcore::FavouriteNameText(name)));
       g->SetCellColors(1, group, kDataCellColor);
     }
     g->EndUpdate();
   }
 }
 
-void TForm1::FillChannelGrids() {
-  struct Target {
-    grid::TProStringGrid* grid;
-    TRowMap& map;
-    std::uint16_t& nextRow;
-    bool satellite;
-    int rows = 0;  // channel rows the grid gets
-  };
-  Target tv{kan, KanRowMap, KanNextRow, true}, radio{rad, RadRowMap, RadNextRow, true};
-  Target terrTv{kantt, KanttRowMap, KanttNextRow, false}, terrRadio{radtt, RadttRowMap, RadttNextRow, false};
-  const std::array<Target*, 4> targets = {&tv, &radio, &terrTv, &terrRadio};
+ChannelView* TForm1::ViewOf(const listcore::TChannelSlot& channel) {
+  switch (GridKindOf(channel)) {
+    case ChannelGridKind::Tv: return &kanView;
+    case ChannelGridKind::Radio: return &radView;
+    case ChannelGridKind::TerrTv: return &kanttView;
+    case ChannelGridKind::TerrRadio: return &radttView;
+    case ChannelGridKind::None: break;
+  }
+  return nullptr;  // in no list: the channel keeps its slot but shows nowhere
+}
 
-  for (Target* target : targets) {
-    target->nextRow = 1;
-    target->grid->BeginUpdate();
+void TForm1::FillChannelGrids() {
+  for (ChannelView* view : ChannelViews()) {
+    view->nextRow = 1;
+    view->grid->BeginUpdate();
   }
   const ChannelIcons icons;
 
-  auto targetOf = [&](const listcore::TChannelSlot& channel) -> Target* {
-    switch (GridKindOf(channel)) {
-      case ChannelGridKind::Tv: return &tv;
-      case ChannelGridKind::Radio: return &radio;
-      case ChannelGridKind::TerrTv: return &terrTv;
-      case ChannelGridKind::TerrRadio: return &terrRadio;
-      case ChannelGridKind::None: break;
-    }
-    return nullptr;  // in no list: the channel keeps its slot but shows nowhere
-  };
   // Each grid gets its rows at once rather than one by one as they fill:
   // the same rows, without resizing the grid for every channel.
+  std::map<ChannelView*, int> rows;
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot)
-    if (Target* target = targetOf(model_.ChannelSlots[slot - 1])) ++target->rows;
-  for (Target* target : targets)
-    if (target->rows > 0) SetRowCountFreeing(target->grid, target->rows + 1, kIconCol);
+    if (ChannelView* view = ViewOf(model_.ChannelSlots[slot - 1])) ++rows[view];
+  for (ChannelView* view : ChannelViews())
+    if (rows[view] > 0) SetRowCountFreeing(view->grid, rows[view] + 1, kIconCol);
 
   for (std::uint16_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
-    Target* target = targetOf(channel);
-    if (!target) continue;
+    ChannelView* view = ViewOf(channel);
+    if (!view) continue;
 
-    const std::uint16_t r = target->nextRow;
-    target->map[r - 1] = {r, slot};
-    if (target->satellite) ChannelSatelliteMap[slot - 1] = {slot, SatelliteCodeOf(model_, channel)};
-    WriteChannelRow(target->grid, r, r, channel, channel.IsFreeToAir(), icons);
-    target->nextRow = r + 1;
+    const std::uint16_t r = view->nextRow;
+    view->rowMap[r - 1] = {r, slot};
+    if (view->satelliteList) ChannelSatelliteMap[slot - 1] = {slot, SatelliteCodeOf(model_, channel)};
+    WriteChannelRow(view->grid, r, r, channel, channel.IsFreeToAir(), icons);
+    view->nextRow = r + 1;
   }
 
   SetChannelCaptions();
-  for (Target* target : targets) {
-    if (target->nextRow == 1) EmptyChannelGrid(target->grid);
-    target->grid->EndUpdate();
+  for (ChannelView* view : ChannelViews()) {
+    if (view->nextRow == 1) EmptyChannelGrid(view->grid);
+    view->grid->EndUpdate();
   }
 }
 
@@ -190,10 +169,8 @@ QString TForm1::ChannelCaption(MainText label, int channels) const {
 }
 
 void TForm1::SetChannelCaptions() {
-  pkants->SetCaption(ChannelCaption(MainText::TvChannelsLabel, KanNextRow - 1));
-  pkanrs->SetCaption(ChannelCaption(MainText::RadioChannelsLabel, RadNextRow - 1));
-  pkantstt->SetCaption(ChannelCaption(MainText::TerrTvChannelsLabel, KanttNextRow - 1));
-  pkanrstt->SetCaption(ChannelCaption(MainText::TerrRadioChannelsLabel, RadttNextRow - 1));
+  for (ChannelView* view : ChannelViews())
+    view->captionPanel->SetCaption(ChannelCaption(view->captionLabel, view->ChannelRows()));
 }
 
 }  // namespace editor

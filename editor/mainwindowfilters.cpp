@@ -21,25 +21,11 @@ namespace {
 constexpr const char* kIconHeader = "FTA";
 // Between the group label and the group's name in German.
 constexpr const char* kGermanGroupJoin = "ten - ";
-// The satellite view shows all 16 bits of a transponder's symbol-rate field.
-constexpr std::uint32_t kSatelliteViewSymbolRateMask = 0xFFFF;
-
-// The unfiltered grid row of every slot (index = slot; 0 = none): the key of
-// the first of the first `count` map entries naming the slot.
-std::vector<std::uint32_t> UnfilteredRows(const TRowMap& map, std::uint16_t count) {
-  std::vector<std::uint32_t> rows(std::size_t{count} + 1, 0);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t slot = map[i].slot;
-    if (slot >= 1 && slot <= count && rows[slot] == 0) rows[slot] = map[i].key;
-  }
-  return rows;
-}
-
 // The rows a filter puts into one channel grid.
 class FilteredGrid {
  public:
-  FilteredGrid(grid::TProStringGrid* g, const TRowMap& map, const listcore::ListModel& model)
-      : grid_(g), model_(model), unfilteredRows_(UnfilteredRows(map, model.ChannelCount)) {}
+  FilteredGrid(const ChannelView& view, const listcore::ListModel& model)
+      : grid_(view.grid), model_(model), unfilteredRows_(view.FullViewRows(model)) {}
 
   void Add(std::uint32_t slot) { slots_.push_back(slot); }
   int Rows() const { return static_cast<int>(slots_.size()); }
@@ -51,7 +37,7 @@ class FilteredGrid {
     grid_->BeginUpdate();
     SetRowCountFreeing(grid_, std::max(Rows(), 1) + 1, kIconCol);
     grid_->SetFixedRows(1);
-    if (slots_.empty()) grid_->ClearRect(0, 1, kIconCol, 1);
+    if (slots_.empty()) grid_->ClearRect(kNumberCol, 1, kIconCol, 1);
     for (int r = 1; r <= Rows(); ++r) {
       const std::uint32_t slot = slots_[static_cast<std::size_t>(r - 1)];
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
@@ -82,8 +68,8 @@ bool TForm1::FavouriteViewShown() const { return model_.ViewFiltered && !AllData
 void TForm1::EnterFilteredView() {
   model_.ViewFiltered = true;
   UpdateGridOptions();
-  Usukana1->SetVisible(false);
-  Usukana2->SetVisible(false);
+  for (ChannelView* view : ChannelViews())
+    if (view->satelliteList) view->deleteItem->SetVisible(false);
 }
 
 void TForm1::LeaveFilteredView() {
@@ -104,15 +90,15 @@ void TForm1::EndFilteredViewForLoad() {
 void TForm1::ClearFilteredState() {
   model_.ViewFiltered = false;
   UpdateGridOptions();
-  Usukana1->SetVisible(true);
-  Usukana2->SetVisible(true);
+  for (ChannelView* view : ChannelViews())
+    if (view->satelliteList) view->deleteItem->SetVisible(true);
 }
 
 void TForm1::ResetFilterHeaders() {
   ulu->SetCells(1, 0, Text(MainText::GroupNameHeader));
   for (grid::TProStringGrid* g : {kan, rad}) {
-    g->SetCells(0, 0, Text(MainText::NumberHeader));
-    g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
+    g->SetCells(kNumberCol, 0, Text(MainText::NumberHeader));
+    g->SetCells(kNameCol, 0, Text(MainText::ChannelNameHeader));
     g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
   }
 }
@@ -133,7 +119,8 @@ QString TForm1::FavouriteGroupHeader(int group) const {
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
-    // a.
+    // The icons, the satellite grid's name header, the filtered view and
+    // the group grid's filtered-state header.
     const ChannelIcons icons;
     // A satellite or transponder view left only its transponders in tp.
     if (AllDataHeaderShown()) FillTransponderGrid();
@@ -141,21 +128,22 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     EnterFilteredView();
     ulu->SetCells(1, 0, Text(ListViewText::FavouritesFiltered));
     FilterNextRow = 2;
-    // b.
-    // The clearing takes the header row too; its number and icon headers
+    // kan and rad emptied down to one data row. The clearing takes the
+    // header row too; its number and icon headers
     // stay as every other view shows them.
     for (grid::TProStringGrid* g : {kan, rad}) {
       g->ClearAll();
       g->SetRowCount(2);
-      g->SetCells(0, 0, Text(MainText::NumberHeader));
+      g->SetCells(kNumberCol, 0, Text(MainText::NumberHeader));
       g->SetCells(kIconCol, 0, QString::fromLatin1(kIconHeader));
     }
-    // c.
+    // The channel grids' name header names the group.
     filteredGroup_ = group;
-    kan->SetCells(1, 0, FavouriteGroupHeader(group));
-    rad->SetCells(1, 0, FavouriteGroupHeader(group));
-    // d., e.
-    FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
+    kan->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
+    rad->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
+    // The group's satellite-list channels, TV into kan and radio into rad,
+    // and the caption panels over them.
+    FilteredGrid tv(kanView, model_), radio(radView, model_);
     const std::uint32_t groupBit = 1u << (group - 1);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
@@ -168,7 +156,8 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
     return;
   }
-  // 2. Back to the full view, when a group is shown.
+  // The header row or the number column: back to the full view, when a
+  // group is shown.
   if (ulu->Cells(1, 0) == Text(MainText::GroupNameHeader)) return;
   ResetFilterHeaders();
   LeaveFilteredView();
@@ -176,15 +165,15 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
 
 void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
   if (ARow >= 1) {
-    const auto code = static_cast<std::uint16_t>(2 * ARow - 1);
-    // a.
+    const std::uint16_t code = listcore::TTransponderRec::SatelliteCodeOf(ARow);
+    // The icons, the memo held back, the headers and the filtered view.
     const ChannelIcons icons;
     inf->setUpdatesEnabled(false);
     ResetFilterHeaders();
     sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
     EnterFilteredView();
 
-    // b. The satellite's transponders; the symbol rate keeps all 16 bits here.
+    // The satellite's transponders; the symbol rate keeps all 16 bits here.
     std::vector<std::uint16_t> transponderSlots;
     for (const TransponderMapEntry& entry : TransponderMap)
       if (entry.satelliteCode == code && entry.slot >= 1 && entry.slot <= kTransponderMapSize)
@@ -194,14 +183,16 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     if (!transponderSlots.empty()) tp->SetFixedRows(1);
     for (int r = 1; r <= static_cast<int>(transponderSlots.size()); ++r) {
       const std::uint16_t slot = transponderSlots[static_cast<std::size_t>(r - 1)];
-      WriteTransponderRow(tp, r, slot, model_.Transponders[slot - 1], kSatelliteViewSymbolRateMask);
-      tp->SetCellColors(2, r, kDataCellColor);
-      tp->SetCellColors(4, r, kDataCellColor);
+      const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
+      WriteTransponderRow(tp, r, slot, record, record.SymbolRateWithSpareBit());
+      tp->SetCellColors(kPolarisationCol, r, kDataCellColor);
+      tp->SetCellColors(kFecCol, r, kDataCellColor);
     }
     tp->EndUpdate();
 
-    // c., d.
-    FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
+    // The satellite's channels, TV into kan and radio into rad; a grid
+    // that gets none keeps one empty row.
+    FilteredGrid tv(kanView, model_), radio(radView, model_);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
       if (channel.InSatelliteLists() && ChannelSatelliteMap[slot - 1].satelliteCode == code)
@@ -209,12 +200,12 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     }
     tv.Fill(icons);
     radio.Fill(icons);
-    // e.
+    // The caption panels count the rows shown; the memo shows again.
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
     inf->setUpdatesEnabled(true);
     return;
   }
-  // 2.
+  // The all-data header: every transponder and channel again.
   if (ARow == 0 && ACol == 1 && AllDataHeaderShown()) {
     inf->setUpdatesEnabled(false);
     FillTransponderGrid();
@@ -231,25 +222,25 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   const int s = tp->Cells(kTransponderSlotCol, ARow).toInt(&isNumber);
   if (!isNumber || s < 1 || s > static_cast<int>(kTransponderMapSize)) return;
 
-  // 1.
+  // The icons, the headers and the filtered view.
   const ChannelIcons icons;
   ResetFilterHeaders();
   sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
   EnterFilteredView();
-  // 2.
+  // The transponder of the row, by its slot.
   const std::uint32_t t = TransponderMap[static_cast<std::size_t>(s - 1)].slot;
-  // 3.
-  FilteredGrid tv(kan, KanRowMap, model_), radio(rad, RadRowMap, model_);
+  // Its satellite-list channels, TV into kan and radio into rad.
+  FilteredGrid tv(kanView, model_), radio(radView, model_);
   for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
     const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
     if (channel.InSatelliteLists() && channel.TransponderIndex() + 1 == t) (channel.IsRadio() ? radio : tv).Add(slot);
   }
   tv.Fill(icons);
   radio.Fill(icons);
-  // 4.
-  kan->BubbleSortColumn(0);
-  rad->BubbleSortColumn(0);
-  // 5.
+  // In the order of their rows in the full view.
+  kan->BubbleSortColumn(kNumberCol);
+  rad->BubbleSortColumn(kNumberCol);
+  // The caption panels count the rows shown.
   FilteredChannelCaptions(tv.Rows(), radio.Rows());
 }
 

@@ -16,6 +16,7 @@
 #include "controls/pagecontrol/tabsheet.h"
 #include "controls/panels/mmjpanel.h"
 #include "controls/viewsplit.h"
+#include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/alignlayout.h"
@@ -250,15 +251,9 @@ void TForm1::CreatePages() {
   ulu1 = NewGrid(TabSheet2, {40, 170}, {"Nr", "Nazwa"}, kChannelHeaderHeight, false);
   for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetColor(kChannelGridColor);
   // The slot numbers behind the rows live in hidden columns.
-  tp->HideColumn(5);
-  tpt->HideColumn(2);
+  tp->HideColumn(kTransponderSlotCol);
+  tpt->HideColumn(kTerrTransponderSlotCol);
   for (grid::TProStringGrid* g : {ulu, ulu1}) g->SetRowCount(kFavouriteRows);
-
-  // The grids' popups open where the user right-clicks.
-  kan->SetPopupMenu(popkan);
-  rad->SetPopupMenu(poprad);
-  kantt->SetPopupMenu(popkantt);
-  radtt->SetPopupMenu(popradtt);
 
   inf = new QPlainTextEdit(TabSheet1);
   inf->setReadOnly(true);

@@ -60,13 +60,13 @@ void TForm1::sorClick() {
 void TForm1::UpdateGridOptions() {
   using platform::ui::TGridOption;
   const bool rangeDeletion = pozw->Checked();
-  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) {
+  for (ChannelView* view : ChannelViews()) {
     // A row moved in a filtered view would be taken for the row of that
     // number in the full grid and move another channel in the model.
-    const bool filtered = model_.ViewFiltered && (g == kan || g == rad);
-    g->SetOptions(g->Options()
-                      .With(TGridOption::goRowMoving, !rangeDeletion && !filtered)
-                      .With(TGridOption::goRangeSelect, rangeDeletion));
+    const bool filtered = model_.ViewFiltered && view->satelliteList;
+    view->grid->SetOptions(view->grid->Options()
+                               .With(TGridOption::goRowMoving, !rangeDeletion && !filtered)
+                               .With(TGridOption::goRangeSelect, rangeDeletion));
   }
 }
 

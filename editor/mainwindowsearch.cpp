@@ -12,6 +12,7 @@
 #include "controls/panels/mmjpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
+#include "listcore/extratracks.h"
 #include "platform/ui/messagebox.h"
 
 namespace editor {
@@ -85,45 +86,36 @@ void TForm1::GlowButton1Click() {
   SearchStarted = !startOver;
 }
 
-void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kan, KanRowMap, KanNextRow, ARow); }
-void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(rad, RadRowMap, RadNextRow, ARow); }
+void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kanView, ARow); }
+void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(radView, ARow); }
 
-void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::uint16_t nextRow, int ARow) {
-  // The rows a delete passes through are not the user's choice; the delete
-  // shows the memo of the row it leaves current once it is done.
-  if (DeleteInProgress) return;
-  // 1.
-  if (ARow == 0 || nextRow == 1 || g->Cells(0, 1).isEmpty()) {
+void TForm1::ShowChannelInfo(const ChannelView& view, int ARow) {
+  grid::TProStringGrid* g = view.grid;
+  // The header row, or a grid without channels: no channel to show.
+  if (ARow == 0 || view.ChannelRows() == 0 || g->Cells(kNumberCol, 1).isEmpty()) {
     inf->clear();
     return;
   }
-  // 2. A filtered row names its row in the full grid.
-  const std::uint32_t n = model_.ViewFiltered ? g->Cells(0, ARow).toUInt() : static_cast<std::uint32_t>(ARow);
-  const std::uint32_t slot = SlotOfRow(map, model_.ChannelCount, n);
-  if (slot < 1 || slot > model_.ChannelCount) {  // a row without a channel behind it
+  // The row's channel; a filtered row names its row in the full grid.
+  const std::uint32_t slot = view.SlotOfRow(model_, ARow);
+  if (slot == 0) {  // a row without a channel behind it
     inf->clear();
     return;
   }
   const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
 
-  // 3. The memo takes all its lines at once: one edit of its document.
+  // Its data; the memo takes all its lines at once: one edit of its document.
   QStringList lines;
   auto number = [](std::uint32_t value) { return QString::number(value); };
-  lines << Text(ListViewText::MemoNameLabel) + g->Cells(1, ARow);
+  lines << Text(ListViewText::MemoNameLabel) + g->Cells(kNameCol, ARow);
   lines << QStringLiteral("Video PID: ") + number(channel.VideoPid());
+  // The selected track's PID: the channel's own, or its extra track's when
+  // it has that track.
   const std::uint32_t selection = channel.AudioTrackSelection();
   if (selection == 0) {
     lines << QStringLiteral("Audio PID: ") + number(channel.AudioPid());
-  } else {
-    // The selection-th used audio track of this channel, in table order.
-    std::uint32_t seen = 0;
-    for (const listcore::TAudioTrackRec& track : model_.AudioTracks) {
-      if (!track.IsUsed() || track.ChannelIndex() != slot - 1) continue;
-      if (++seen == selection) {
-        lines << QStringLiteral("Audio PID: ") + number(track.AudioPid());
-        break;
-      }
-    }
+  } else if (const std::optional<std::size_t> entry = listcore::ExtraTrackOf(model_, slot, selection)) {
+    lines << QStringLiteral("Audio PID: ") + number(model_.AudioTracks[*entry].AudioPid());
   }
   lines << QStringLiteral("PCR PID: ") + number(channel.PcrPid());
   lines << QStringLiteral("TXT PID: ") + number(channel.TeletextPid());
@@ -132,8 +124,9 @@ void TForm1::ShowChannelInfo(grid::TProStringGrid* g, const TRowMap& map, std::u
   // A channel whose transponder slot is empty is on no satellite: row 0 of
   // the satellite grid is its header, not a satellite to name.
   const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
-  const QString satellite =
-      code == listcore::TTransponderRec::EmptySatelliteCode ? QString() : sate->Cells(1, (code + 1) / 2);
+  const QString satellite = code == listcore::TTransponderRec::EmptySatelliteCode
+                                ? QString()
+                                : sate->Cells(1, listcore::TTransponderRec::SatelliteNumberOf(code));
   lines << Text(ListViewText::MemoSatelliteLabel) + satellite;
   inf->setPlainText(lines.join(QLatin1Char('\n')));
 }

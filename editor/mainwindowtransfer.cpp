@@ -2,8 +2,8 @@
 // window prepares what is sent and shows what was received.
 #include "controls/pagecontrol/pagecontrol.h"
 #include "editor/mainwindow.h"
-#include "editor/pola.h"
-#include "editor/poladt.h"
+#include "editor/receivedialog.h"
+#include "editor/senddialog.h"
 
 namespace editor {
 

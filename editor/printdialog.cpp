@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "editor/printdialogtext.h"
+#include "editor/printdialogtexts.h"
 #include "platform/ui/messagebox.h"
 
 namespace editor {
@@ -279,7 +279,7 @@ void TDrukowanie::uokClick() {
     platform::ui::ShowMessage(QString::fromStdString(e.Message()));
     return;
   }
-  // 6.
+  // 6. Printed: the dialog closes.
   accept();
 }
 

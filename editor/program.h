@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "editor/edysat.h"
-#include "editor/kanalyrs.h"
-#include "editor/kanalyts.h"
+#include "editor/favouritedialog.h"
 #include "editor/mainwindow.h"
-#include "editor/pola.h"
-#include "editor/poladt.h"
 #include "editor/printdialog.h"
-#include "editor/ulubione.h"
+#include "editor/radiochanneldialog.h"
+#include "editor/receivedialog.h"
+#include "editor/satellitedialog.h"
+#include "editor/senddialog.h"
+#include "editor/tvchanneldialog.h"
 #include "listcore/listmodel.h"
 
 namespace editor {

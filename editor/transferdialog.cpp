@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/transfertexts.h"
+#include "editor/transferdialogtexts.h"
 #include "link/serialtext.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/messagebox.h"

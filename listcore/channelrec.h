@@ -23,13 +23,26 @@ class ChannelFields {
   static constexpr std::size_t NameWritableSize = 15;  // the last name byte is never written
   static constexpr std::size_t CaOffset = 36;
   static constexpr std::size_t CaCount = 4;
+  // The largest value a PID field and the service ID hold.
+  static constexpr std::uint32_t MaxPid = 0x1FFF;
+  static constexpr std::uint32_t MaxServiceId = 0xFFFF;
+
+  // Bits of the flags byte.
+  static constexpr std::uint8_t RadioFlag = 0x02;
+  static constexpr std::uint8_t FreeToAirFlag = 0x04;
+  static constexpr std::uint8_t LockedFlag = 0x40;
+  static constexpr std::uint8_t SkippedFlag = 0x80;
+  // `flags` with `flag` set or cleared.
+  static constexpr std::uint8_t WithFlag(std::uint8_t flags, std::uint8_t flag, bool on) {
+    return static_cast<std::uint8_t>(on ? flags | flag : flags & ~flag);
+  }
 
   std::uint8_t Flags() const { return Byte(0); }
   void SetFlags(std::uint8_t flags) { SetByte(0, flags); }
-  bool IsRadio() const { return Flags() & 0x02; }
-  bool IsFreeToAir() const { return Flags() & 0x04; }
-  bool IsLocked() const { return Flags() & 0x40; }
-  bool IsSkipped() const { return Flags() & 0x80; }
+  bool IsRadio() const { return Flags() & RadioFlag; }
+  bool IsFreeToAir() const { return Flags() & FreeToAirFlag; }
+  bool IsLocked() const { return Flags() & LockedFlag; }
+  bool IsSkipped() const { return Flags() & SkippedFlag; }
 
   std::uint32_t TransponderIndex() const { return Get(kTransponderIndex); }
   void SetTransponderIndex(std::uint32_t v) { Set(kTransponderIndex, v); }
@@ -65,6 +78,17 @@ class ChannelFields {
   void SetFavouriteMask(std::uint32_t v) { Set(kFavouriteMask, v); }
   std::uint32_t PmtPid() const { return Get(kPmtPid); }
   void SetPmtPid(std::uint32_t v) { Set(kPmtPid, v); }
+  // The channel dialog writes the last byte of the teletext PID (byte 11)
+  // and of the PMT PID (byte 19) whole: the bits above the PID there, which
+  // belong to no field, are cleared with it.
+  void SetTeletextPidClearingAbove(std::uint32_t v) {
+    Set(kTeletextPid, v);
+    Set(kAboveTeletextPid, 0);
+  }
+  void SetPmtPidClearingAbove(std::uint32_t v) {
+    Set(kPmtPid, v);
+    Set(kAbovePmtPid, 0);
+  }
 
   // The name bytes before the first NUL (single-byte text of the list).
   std::string Name() const { return TextBeforeNul(Storage(), NameOffset, NameSize); }
@@ -89,6 +113,8 @@ class ChannelFields {
   static constexpr ByteField kAudioTrackSelection{15, 1, 2, 0x3F};
   static constexpr ByteField kFavouriteMask{16, 2, 0, 0xFFFF};
   static constexpr ByteField kPmtPid{18, 2, 0, 0x1FFF};
+  static constexpr ByteField kAboveTeletextPid{11, 1, 2, 0x3F};
+  static constexpr ByteField kAbovePmtPid{19, 1, 5, 0x07};
 
   const auto& Storage() const { return static_cast<const Record&>(*this).Storage(); }
   auto& Storage() { return static_cast<Record&>(*this).Storage(); }

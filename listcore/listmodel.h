@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "listcore/audiotrackrec.h"
+#include "listcore/bytes.h"
 #include "listcore/channelrec.h"
 #include "listcore/listimage.h"
 #include "listcore/satelliterec.h"
@@ -22,6 +23,10 @@
 namespace listcore {
 
 using FavouriteName = std::array<std::uint8_t, TListImage::FavouriteNameSize>;
+
+// A group's name as the list shows it: the bytes before the first NUL (all
+// 16 when it has none).
+inline std::string FavouriteNameText(const FavouriteName& entry) { return TextBeforeNul(entry, 0, entry.size()); }
 
 // Interface languages.
 enum : int { LanguagePolish = 1, LanguageEnglish = 2, LanguageGreek = 3, LanguageGerman = 4 };

@@ -4,10 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "listcore/bytes.h"
 
 namespace listcore {
+
+// A transponder's FEC by its 3-bit code.
+inline constexpr std::array<std::string_view, 8> FecNames = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
 
 struct TTransponderRec {
   static constexpr std::size_t Size = 20;
@@ -22,14 +26,19 @@ struct TTransponderRec {
   void SetSatelliteCode(std::uint8_t code) { bytes[4] = code; }
   int SatelliteNumber() const { return SatelliteNumberOf(SatelliteCode()); }
 
-  // 0 = horizontal, 1 = vertical.
+  static constexpr std::uint32_t Horizontal = 0;
+  static constexpr std::uint32_t Vertical = 1;
   std::uint32_t Polarisation() const { return GetField(bytes, kPolarisation); }
   void SetPolarisation(std::uint32_t v) { SetField(bytes, kPolarisation, v); }
-  // 0..7: "Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9".
+  // 0..7, named by FecNames.
   std::uint32_t Fec() const { return GetField(bytes, kFec); }
   void SetFec(std::uint32_t v) { SetField(bytes, kFec, v); }
+  std::string_view FecName() const { return FecNames[Fec()]; }
   std::uint32_t SymbolRate() const { return GetField(bytes, kSymbolRate); }  // ksym/s
   void SetSymbolRate(std::uint32_t v) { SetField(bytes, kSymbolRate, v); }
+  // The symbol rate with the spare bit above it (byte 10 bit 1): the 16
+  // bits the satellite view of the transponder grid shows.
+  std::uint32_t SymbolRateWithSpareBit() const { return GetField(bytes, kSymbolRateWithSpareBit); }
   std::uint32_t Frequency() const { return GetField(bytes, kFrequency); }  // MHz
   void SetFrequency(std::uint32_t v) { SetField(bytes, kFrequency, v); }
 
@@ -37,6 +46,7 @@ struct TTransponderRec {
   static constexpr ByteField kPolarisation{6, 1, 1, 0x1};
   static constexpr ByteField kFec{6, 1, 3, 0x7};
   static constexpr ByteField kSymbolRate{8, 3, 2, 0x7FFF};
+  static constexpr ByteField kSymbolRateWithSpareBit{8, 3, 2, 0xFFFF};
   static constexpr ByteField kFrequency{10, 2, 2, 0x3FFF};
 };
 

@@ -69,7 +69,6 @@ TEST_F(DeleteTest, DeletingOneChannelDropsItsSlotLowersEveryCountAndFreesItsTrac
     EXPECT_EQ(form->pkants->Caption(), QString("TV channels: %1").arg(c.count - 1));
     EXPECT_EQ(Column(form->kan, 0).last(), QString::number(c.count - 1));
     EXPECT_TRUE(form->Zapisz1->Enabled());
-    EXPECT_FALSE(form->DeleteInProgress);
   }
 }
 

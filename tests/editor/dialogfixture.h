@@ -9,10 +9,10 @@
 #include <ostream>
 #include <vector>
 
-#include "editor/edysat.h"
-#include "editor/kanalyrs.h"
-#include "editor/kanalyts.h"
-#include "editor/ulubione.h"
+#include "editor/favouritedialog.h"
+#include "editor/radiochanneldialog.h"
+#include "editor/satellitedialog.h"
+#include "editor/tvchanneldialog.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/mainwindowfixture.h"
 

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "controls/menus/promenus.h"
-#include "editor/kanalyts.h"
-#include "grid/prostringgrid.h"
+#include "editor/tvchanneldialog.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -5,15 +5,16 @@
 #include <set>
 #include <stdexcept>
 
-#include "editor/kanalytexts.h"
+#include "editor/channeldialogtexts.h"
+#include "editor/favouritedialogtexts.h"
 #include "editor/languagetable.h"
-#include "editor/listviewtexts.h"
 #include "editor/mainwindowtexts.h"
-#include "editor/poladttexts.h"
-#include "editor/polatexts.h"
-#include "editor/printdialogtext.h"
-#include "editor/transfertexts.h"
-#include "editor/unsavededitstexts.h"
+#include "editor/mainwindowunsavedtexts.h"
+#include "editor/mainwindowviewtexts.h"
+#include "editor/printdialogtexts.h"
+#include "editor/receivedialogtexts.h"
+#include "editor/senddialogtexts.h"
+#include "editor/transferdialogtexts.h"
 #include "link/serialerror.h"
 #include "listcore/listmodel.h"
 #include "listcore/unscramble.h"
@@ -51,6 +52,10 @@ std::vector<LanguageTable> AllTables() {
     return language != listcore::LanguagePolish && PolishOnly(static_cast<ChannelText>(key));
   };
   channel.sharedTexts = KeysOf(ChannelText::SkipBoxTv, ChannelText::SkipBoxRadio);  // the same box in both dialogs
+  LanguageTable favourite = TableOf<FavouriteText>("favourite dialog");
+  favourite.emptyByDesign = [](std::size_t key, int language) {
+    return language != listcore::LanguagePolish && PolishOnly(static_cast<FavouriteText>(key));
+  };
   LanguageTable main = TableOf<MainText>("main window");
   main.sharedTexts = KeysOf(MainText::TvCountSeparator, MainText::RadioCountSeparator);
   LanguageTable print = {
@@ -58,6 +63,7 @@ std::vector<LanguageTable> AllTables() {
       [](std::size_t key, int language) { return PrintDialogString(static_cast<PrintDialogText>(key), language); }};
   print.sharedTexts = KeysOf(PrintDialogText::FormCaption, PrintDialogText::PrintCaption);  // "Print" twice
   return {channel,
+          favourite,
           TableOf<ListViewText>("list views"),
           main,
           TableOf<PolaczdtText>("send dialog"),

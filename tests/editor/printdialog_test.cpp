@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "editor/printdialogtext.h"
+#include "editor/printdialogtexts.h"
 #include "platform/print/printsetupdialog.h"
 #include "platform/ui/messagebox.h"
 #include "tests/support/pdfprobe.h"

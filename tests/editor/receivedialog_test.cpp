@@ -3,9 +3,9 @@
 #include <QTest>
 #include <optional>
 
-#include "editor/pola.h"
-#include "editor/polatexts.h"
-#include "editor/transfertexts.h"
+#include "editor/receivedialog.h"
+#include "editor/receivedialogtexts.h"
+#include "editor/transferdialogtexts.h"
 #include "listcore/listload.h"
 #include "tests/editor/transferdialogtest.h"
 

@@ -50,7 +50,7 @@ TEST_F(RowMoveTest, AMoveUpShiftsTheSlotsBetweenAndTheirAudioTracks) {
     EXPECT_TRUE(std::equal(model.AudioTracks[i].bytes.begin() + 2, model.AudioTracks[i].bytes.end(),
                            before[i].bytes.begin() + 2));
   }
-  EXPECT_EQ(form->LastMoveTarget, 3u);
+  EXPECT_EQ(model.ChannelSlots[2].Name(), "S9");  // the moved channel's new slot
   EXPECT_TRUE(form->Zapisz1->Enabled());
   EXPECT_TRUE(form->PCOdbiornik1->Enabled());
 

@@ -3,11 +3,11 @@
 #include <QTest>
 #include <chrono>
 
-#include "editor/pola.h"
-#include "editor/poladt.h"
-#include "editor/poladttexts.h"
-#include "editor/polatexts.h"
-#include "editor/transfertexts.h"
+#include "editor/receivedialog.h"
+#include "editor/receivedialogtexts.h"
+#include "editor/senddialog.h"
+#include "editor/senddialogtexts.h"
+#include "editor/transferdialogtexts.h"
 #include "link/blockchecksums.h"
 #include "tests/editor/transferdialogtest.h"
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "editor/pola.h"
-#include "editor/poladt.h"
-#include "editor/transfertexts.h"
+#include "editor/receivedialog.h"
+#include "editor/senddialog.h"
+#include "editor/transferdialogtexts.h"
 #include "tests/editor/transferdialogtest.h"
 
 namespace editor {

@@ -4,9 +4,8 @@
 #include <QDialog>
 #include <functional>
 
-#include "editor/pola.h"
-#include "editor/unsavededitstexts.h"
-#include "grid/prostringgrid.h"
+#include "editor/mainwindowunsavedtexts.h"
+#include "editor/receivedialog.h"
 #include "listcore/listsave.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/mainwindowfixture.h"

@@ -222,6 +222,68 @@ TEST(SatelliteRec, FieldsAndSwitchByte) {
   EXPECT_EQ(r.bytes[3], 0x22);
 }
 
+// The channel dialog writes the last byte of the teletext and of the PMT PID
+// whole: the bits above the PID, which no field owns, are cleared with it.
+TEST(ChannelRec, TheTeletextAndPmtPidsCanBeWrittenWithTheirLastByteWhole) {
+  const struct {
+    const char* name;
+    void (TChannelRec::*set)(std::uint32_t);
+    std::uint32_t (TChannelRec::*get)() const;
+    std::size_t lastByte;
+    std::uint8_t pidBits;  // the PID's own bits of that byte
+  } cases[] = {
+      {"teletext", &TChannelRec::SetTeletextPidClearingAbove, &TChannelRec::TeletextPid, 11, 0x03},
+      {"PMT", &TChannelRec::SetPmtPidClearingAbove, &TChannelRec::PmtPid, 19, 0x1F},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TChannelRec r;
+    r.bytes.fill(0xFF);
+    (r.*c.set)(0x1555);
+    EXPECT_EQ((r.*c.get)(), 0x1555u);
+    EXPECT_EQ(r.bytes[c.lastByte] & ~c.pidBits, 0);
+    for (std::size_t i = 0; i < r.bytes.size(); ++i) {
+      if (i < c.lastByte - 2 || i > c.lastByte) {
+        EXPECT_EQ(r.bytes[i], 0xFF) << i;
+      }
+    }
+  }
+  EXPECT_EQ(TChannelRec::WithFlag(0x05, TChannelRec::LockedFlag, true), 0x45);
+  EXPECT_EQ(TChannelRec::WithFlag(0xC5, TChannelRec::SkippedFlag, false), 0x45);
+}
+
+TEST(TransponderRec, FecNamesAndTheSymbolRateWithItsSpareBit) {
+  const char* const names[] = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
+  TTransponderRec r;
+  for (std::uint32_t code = 0; code < 8; ++code) {
+    r.SetFec(code);
+    EXPECT_EQ(r.FecName(), names[code]);
+  }
+  r.SetSymbolRate(0x7FFF);
+  EXPECT_EQ(r.SymbolRateWithSpareBit(), 0x7FFFu);
+  r.bytes[10] |= 0x02;  // the bit above the rate's 15
+  EXPECT_EQ(r.SymbolRate(), 0x7FFFu);
+  EXPECT_EQ(r.SymbolRateWithSpareBit(), 0xFFFFu);
+}
+
+TEST(SatelliteRec, TheNameSkipsZeroBytesAndTheTwelveVoltBitsReadAsTheyStand) {
+  TSatelliteRec r;
+  const char name[] = {'A', 's', 0, 't', 'r', 'a'};
+  std::copy(std::begin(name), std::end(name), r.bytes.begin() + TSatelliteRec::NameOffset);
+  r.bytes[TSatelliteRec::NameOffset + 17] = 'X';  // the field's last byte
+  EXPECT_EQ(r.Name(), "AstraX");
+
+  const struct {
+    std::uint8_t byte3;
+    std::uint8_t bits;
+  } cases[] = {{0x22, 1}, {0x62, 3}, {0x02, 0}, {0xE4, 7}};
+  for (const auto& c : cases) {
+    r.bytes[3] = c.byte3;
+    EXPECT_EQ(r.TwelveVoltBits(), c.bits) << int(c.byte3);
+  }
+  EXPECT_EQ(TSatelliteRec::TwelveVoltOnBits, 1);
+}
+
 TEST(DefaultSatellites, RecordsFollowTheBuiltInTable) {
   ASSERT_EQ(DefaultSatellites.size(), 60u);
   const struct {

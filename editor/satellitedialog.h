@@ -1,6 +1,7 @@
 // The satellite dialog: the DiSEqC input and the 12 V output of one
-// satellite of the list. No command of the main window opens it yet; the
-// caller sets SateClickRow (1..60) and shows it.
+// satellite of the list, written through the list's field edit. No command
+// of the main window opens it yet; the caller sets SateClickRow (1..60) and
+// shows it.
 #pragma once
 
 #include <QDialog>
@@ -12,14 +13,21 @@
 #include "controls/panels/mmjpanel.h"
 #include "listcore/listmodel.h"
 
+namespace grid {
+class TProStringGrid;
+}
+
 namespace editor {
 
 class TForm1;
 
 class Tesat : public QDialog {
  public:
-  // Created once with the other windows; works on `model` and on the
-  // satellite grid of `form`, both of which must outlive it.
+  // Created once with the other windows; edits the satellites of `model`
+  // and shows the one edited in the satellite grid `sate`. Both must
+  // outlive the dialog. The dialog enables no Save command.
+  Tesat(listcore::ListModel& model, grid::TProStringGrid& sate);
+  // Acts on `form`'s satellite grid.
   Tesat(listcore::ListModel& model, TForm1& form);
 
   void FormShow();
@@ -42,10 +50,10 @@ class Tesat : public QDialog {
 
  private:
   // The record of SateClickRow, or null when it names no satellite.
-  listcore::TSatelliteRec* Satellite();
+  const listcore::TSatelliteRec* Satellite() const;
 
   listcore::ListModel& model_;
-  TForm1& form_;
+  grid::TProStringGrid& sate_;
 };
 
 }  // namespace editor

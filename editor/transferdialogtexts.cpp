@@ -1,4 +1,4 @@
-#include "editor/transfertexts.h"
+#include "editor/transferdialogtexts.h"
 
 #include <system_error>
 

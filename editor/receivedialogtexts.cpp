@@ -1,4 +1,4 @@
-#include "editor/polatexts.h"
+#include "editor/receivedialogtexts.h"
 
 #include "editor/languagetable.h"
 

@@ -1,24 +1,26 @@
-#include "editor/edysat.h"
+#include "editor/satellitedialog.h"
 
 #include <QShowEvent>
 
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
+#include "listcore/fieldedits.h"
 
 namespace editor {
 namespace {
 
-// Byte 3 of a satellite record: bits 0-2 the DiSEqC input (0 none, 1..4
-// A..D), bits 5-7 the 12 V switch, which is on only as 001.
-constexpr int kSwitchByte = 3;
-constexpr std::uint8_t kInputMask = 0x07;
-constexpr int kTwelveVoltShift = 5;
-constexpr int kNoInputItem = 4;  // "brak"
+// The input combo: items 0..3 are inputs A..D (1..4), item 4 ("brak") none.
+constexpr int kNoInputItem = 4;
 constexpr int kItemCount = 5;
+// The satellite grid's columns of the name and the position.
+constexpr int kNameCol = 1;
+constexpr int kPositionCol = 2;
 
 }  // namespace
 
-Tesat::Tesat(listcore::ListModel& model, TForm1& form) : model_(model), form_(form) {
+Tesat::Tesat(listcore::ListModel& model, TForm1& form) : Tesat(model, *form.sate) {}
+
+Tesat::Tesat(listcore::ListModel& model, grid::TProStringGrid& sate) : model_(model), sate_(sate) {
   setObjectName(QStringLiteral("esat"));
   setWindowTitle(QStringLiteral("Satelita"));
   setModal(true);
@@ -50,7 +52,7 @@ Tesat::Tesat(listcore::ListModel& model, TForm1& form) : model_(model), form_(fo
   ucl->OnClick = [this](QObject*) { uclClick(); };
 }
 
-listcore::TSatelliteRec* Tesat::Satellite() {
+const listcore::TSatelliteRec* Tesat::Satellite() const {
   if (SateClickRow < 1 || SateClickRow > listcore::ListModel::SatelliteCount) return nullptr;
   return &model_.Satellites[static_cast<std::size_t>(SateClickRow - 1)];
 }
@@ -60,29 +62,27 @@ void Tesat::FormShow() {
   if (!satellite) return;
   const int row = SateClickRow;
   // 1. The satellite's name as the caption; its name and position selected.
-  form_.sate->SelectRange(1, 1, row, row);
-  const QString name = form_.sate->Cells(1, row);
-  form_.sate->SelectRange(1, 2, row, row);
+  sate_.SelectRange(kNameCol, kNameCol, row, row);
+  const QString name = sate_.Cells(kNameCol, row);
+  sate_.SelectRange(kNameCol, kPositionCol, row, row);
   Label1->setText(name);
   // 2. The input; codes 5..7 name no item and leave the combo as it was.
-  const std::uint8_t b3 = satellite->bytes[kSwitchByte];
-  const int input = b3 & kInputMask;
-  if (input == 0)
-    dise->SetItemIndex(kNoInputItem);
-  else if (input <= 4)
-    dise->SetItemIndex(input - 1);
-  // 3. 12 V.
-  nap12->SetChecked((b3 >> kTwelveVoltShift) == 1);
+  const int input = satellite->DiseqcInput();
+  if (input == listcore::TSatelliteRec::NoDiseqcInput) dise->SetItemIndex(kNoInputItem);
+  else if (input <= listcore::TSatelliteRec::LastDiseqcInput) dise->SetItemIndex(input - 1);
+  // 3. 12 V, on only as bits 5-7 = 001.
+  nap12->SetChecked(satellite->TwelveVoltBits() == listcore::TSatelliteRec::TwelveVoltOnBits);
 }
 
 void Tesat::uokClick() {
-  if (listcore::TSatelliteRec* satellite = Satellite()) {
-    std::uint8_t& b3 = satellite->bytes[kSwitchByte];
+  if (const listcore::TSatelliteRec* satellite = Satellite()) {
     const int item = dise->ItemIndex();
     // With no item chosen the input the satellite had stays.
     const bool chosen = item >= 0 && item < kItemCount && item < dise->Items().size();
-    const int input = !chosen ? (b3 & kInputMask) : item == kNoInputItem ? 0 : item + 1;
-    b3 = static_cast<std::uint8_t>(((nap12->Checked() ? 1 : 0) << kTwelveVoltShift) + input);
+    const int input = !chosen ? satellite->DiseqcInput() : item == kNoInputItem ? 0 : item + 1;
+    // The satellite and the input are the dialog's own: the edit takes them.
+    static_cast<void>(listcore::SetSatelliteSwitch(model_, static_cast<std::uint32_t>(SateClickRow), nap12->Checked(),
+                                                   static_cast<std::uint8_t>(input)));
   }
   done(QDialog::Accepted);
 }

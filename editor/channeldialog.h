@@ -1,9 +1,11 @@
 // The channel edit dialog: one channel's name, PIDs, service ID, favourite
 // groups, lock and skip flags, audio track and conditional-access systems,
 // with its transponder's frequency, polarisation, FEC and symbol rate shown
-// read-only. OK writes the edited fields back into the channel's slot (and
-// an extra audio track's PID into its track entry). The TV and the radio
-// dialog are this one design; ChannelDialogKind holds what differs.
+// read-only. OK writes the edited fields back through the list's field edits
+// (an extra audio track's PID into its track entry). The dialog acts on one
+// channel view of the main window: the clicked row of its grid names the
+// channel. The TV and the radio dialog are this one design;
+// ChannelDialogKind holds what differs.
 #pragma once
 
 #include <QDialog>
@@ -19,8 +21,9 @@
 #include "controls/celleditors/comboboxeditor.h"
 #include "controls/enhancededit/proedit.h"
 #include "controls/panels/mmjpanel.h"
-#include "editor/kanalytexts.h"
-#include "editor/viewmaps.h"
+#include "editor/channeldialogtexts.h"
+#include "editor/channelview.h"
+#include "editor/savecommand.h"
 #include "listcore/listmodel.h"
 
 namespace grid {
@@ -29,16 +32,10 @@ class TProStringGrid;
 
 namespace editor {
 
-class TForm1;
-
 // What the TV and the radio dialog do differently.
 struct ChannelDialogKind {
   const char* formName;
   ChannelText title;  // the form's caption
-  // The grid the dialog edits a row of, its clicked row and its row map.
-  grid::TProStringGrid* TForm1::*grid;
-  int TForm1::*clickRow;
-  TRowMap TForm1::*rowMap;
   // Object names of the lock and skip boxes and the audio combo.
   const char* lockBoxName;
   const char* skipBoxName;
@@ -50,9 +47,12 @@ struct ChannelDialogKind {
 
 class ChannelDialog : public QDialog {
  public:
-  // Created once with the other windows; works on `model` and on the
-  // grids and Save command of `form`, both of which must outlive it.
-  ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel& model, TForm1& form);
+  // Created once with the other windows; edits the channel of the clicked
+  // row of `view` in `model`, captions its group boxes by the group names
+  // `groups` shows (column 1 of rows 1..16), and enables `save` after an OK.
+  // The model, the view and the grid must outlive the dialog.
+  ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel& model, ChannelView& view,
+                grid::TProStringGrid& groups, SaveCommand save);
 
   void FormCreate();
   // Finds the clicked row's channel and fills every control from it.
@@ -113,14 +113,10 @@ class ChannelDialog : public QDialog {
   QString Text(ChannelText key) const;
   QString Message(ChannelText key) const;
   void ApplyLanguage();
-  // The 0-based slot of the clicked row, or none when the row map has no
-  // entry for it.
-  std::optional<int> FindChannel() const;
-  // The own audio PID of the edited record; the entry in AudioTracks of
-  // extra track n (1-based) of the edited channel, and its PID, when the
-  // channel has that track.
-  std::uint32_t OwnAudioPid() const;
-  std::optional<std::size_t> ExtraTrack(int n) const;
+  // The 1-based slot of the edited channel.
+  std::uint32_t EditedSlot() const { return static_cast<std::uint32_t>(EditedChannelIndex) + 1; }
+  // The PID of extra track n (1-based) of the edited channel, when it has
+  // that track.
   std::optional<std::uint32_t> ExtraTrackPid(int n) const;
   // Audio PID := the PID of `track` (0: the channel's own).
   void ShowTrackPid(int track);
@@ -128,13 +124,17 @@ class ChannelDialog : public QDialog {
   void Reject(QWidget* field, const QString& message);
   // The value of a numeric field, or none when its text is not a number.
   static std::optional<long long> FieldValue(const controls::TProEdit* field);
-  std::uint8_t Byte(int n) const;
-  void SetByte(int n, int value);
+  // Writes the number in `field` through `edit`; a field without a number,
+  // or one whose number the edit refuses, is rejected with `message`.
+  template <class Edit>
+  void WriteField(controls::TProEdit* field, ChannelText message, Edit edit);
   listcore::TChannelSlot& Edited() const;
 
   const ChannelDialogKind& kind_;
   listcore::ListModel& model_;
-  TForm1& form_;
+  ChannelView& view_;
+  grid::TProStringGrid& groups_;
+  const SaveCommand save_;
   // Whether the shown row named a channel; OK writes nothing otherwise.
   bool channelFound_ = false;
   // The track whose PID Audio PID was last given, and the text it was given.

@@ -1,4 +1,4 @@
-#include "editor/poladttexts.h"
+#include "editor/senddialogtexts.h"
 
 #include "editor/languagetable.h"
 

@@ -1,4 +1,4 @@
-#include "editor/listviewtexts.h"
+#include "editor/mainwindowviewtexts.h"
 
 #include "editor/languagetable.h"
 

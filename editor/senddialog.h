@@ -3,7 +3,7 @@
 // main window saves the model into ListFileStream before showing it.
 #pragma once
 
-#include "editor/poladttexts.h"
+#include "editor/senddialogtexts.h"
 #include "editor/transferdialog.h"
 #include "link/blockchecksums.h"
 #include "link/receiverlink.h"

@@ -1,4 +1,4 @@
-#include "editor/kanalytexts.h"
+#include "editor/channeldialogtexts.h"
 
 #include "editor/languagetable.h"
 

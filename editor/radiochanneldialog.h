@@ -3,12 +3,16 @@
 // staur, and it names CA code 74 in Polish whatever the language.
 #pragma once
 
-#include "editor/kanalydialog.h"
+#include "editor/channeldialog.h"
 
 namespace editor {
 
+class TForm1;
+
 class Tfkanalyrs : public ChannelDialog {
  public:
+  // Acts on the radio view of `form`, captions its group boxes by `form`'s
+  // group names and enables its Save command.
   Tfkanalyrs(listcore::ListModel& model, TForm1& form);
 };
 

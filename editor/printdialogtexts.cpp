@@ -1,4 +1,4 @@
-#include "editor/printdialogtext.h"
+#include "editor/printdialogtexts.h"
 
 #include "editor/languagetable.h"
 #include "listcore/listmodel.h"

@@ -1,11 +1,14 @@
-#include "editor/kanalydialog.h"
+#include "editor/channeldialog.h"
 
 #include <QShowEvent>
+#include <limits>
 #include <string>
+#include <utility>
 
-#include "controls/menus/menuitem.h"
-#include "editor/mainwindow.h"
+#include "editor/channelgridrules.h"
 #include "grid/prostringgrid.h"
+#include "listcore/extratracks.h"
+#include "listcore/fieldedits.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ui/messagebox.h"
 
@@ -17,19 +20,13 @@ using controls::TProEditType;
 
 constexpr int kClientWidth = 568;
 constexpr int kClientHeight = 372;
-constexpr int kNameMaxLength = 15;
-constexpr int kFavouriteGroups = 16;
-
-constexpr std::uint32_t kMaxPid = 8191;
-constexpr std::uint32_t kMaxServiceId = 65535;
-
-// Channel record bytes the dialog reads and writes.
-constexpr int kFlagsByte = 0;
-constexpr std::uint8_t kLockBit = 0x40;
-constexpr std::uint8_t kSkipBit = 0x80;
-constexpr int kNameByte = 20;
-
-constexpr std::array<const char*, 8> kFecNames = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
+constexpr int kNameMaxLength = static_cast<int>(listcore::TChannelSlot::NameWritableSize);
+constexpr int kFavouriteGroups = static_cast<int>(listcore::TListImage::FavouriteGroupCount);
+constexpr std::uint8_t kLockBit = listcore::TChannelSlot::LockedFlag;
+constexpr std::uint8_t kSkipBit = listcore::TChannelSlot::SkippedFlag;
+// The polarisation combo's items: "V", "H".
+constexpr int kVerticalItem = 0;
+constexpr int kHorizontalItem = 1;
 
 // Conditional-access code 74 is named by the dialog; codes 1..73 here.
 constexpr int kCaUnknownCode = 74;
@@ -105,8 +102,9 @@ controls::TSwareCtl* NewButton(QWidget* parent, const char* name, const char* ca
 
 }  // namespace
 
-ChannelDialog::ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel& model, TForm1& form)
-    : kind_(kind), model_(model), form_(form) {
+ChannelDialog::ChannelDialog(const ChannelDialogKind& kind, listcore::ListModel& model, ChannelView& view,
+                             grid::TProStringGrid& groups, SaveCommand save)
+    : kind_(kind), model_(model), view_(view), groups_(groups), save_(std::move(save)) {
   setObjectName(QLatin1String(kind.formName));
   setWindowTitle(Text(kind.title));
   setModal(true);
@@ -229,99 +227,58 @@ listcore::TChannelSlot& ChannelDialog::Edited() const {
   return model_.ChannelSlots[static_cast<std::size_t>(EditedChannelIndex)];
 }
 
-std::uint8_t ChannelDialog::Byte(int n) const {
-  return static_cast<std::uint8_t>(Edited().words[static_cast<std::size_t>(n)] & 0xFF);
-}
-
-void ChannelDialog::SetByte(int n, int value) {
-  Edited().words[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(value & 0xFF);
-}
-
-std::optional<int> ChannelDialog::FindChannel() const {
-  const int row = form_.*kind_.clickRow;
-  if (row <= 0) return std::nullopt;
-  grid::TProStringGrid* g = form_.*kind_.grid;
-  const TRowMap& map = form_.*kind_.rowMap;
-  // While a filter shows a subset, column 0 holds the row the channel has
-  // in the full grid; otherwise the clicked row is that row.
-  const long long key = model_.ViewFiltered ? g->Cells(0, row).trimmed().toLongLong() : row;
-  const std::size_t entries = std::min<std::size_t>(model_.ChannelCount, map.size());
-  for (std::size_t i = 0; i < entries; ++i) {
-    if (map[i].key != key) continue;
-    const std::uint32_t slot = map[i].slot;
-    if (slot < 1 || slot > model_.ChannelCount || slot > model_.ChannelSlots.size()) return std::nullopt;
-    return static_cast<int>(slot) - 1;
-  }
-  return std::nullopt;
-}
-
-std::uint32_t ChannelDialog::OwnAudioPid() const {
-  return (((Byte(15) << 16) | (Byte(14) << 8) | Byte(13)) >> 5) & 0x1FFF;
-}
-
-std::optional<std::size_t> ChannelDialog::ExtraTrack(int n) const {
-  if (n < 1) return std::nullopt;
-  int counted = 0;
-  for (std::size_t entry = 0; entry < model_.AudioTracks.size(); ++entry) {
-    const listcore::TAudioTrackRec& track = model_.AudioTracks[entry];
-    if (!track.IsUsed() || track.ChannelIndex() != static_cast<std::uint32_t>(EditedChannelIndex)) continue;
-    if (++counted == n) return entry;
-  }
-  return std::nullopt;
-}
-
 std::optional<std::uint32_t> ChannelDialog::ExtraTrackPid(int n) const {
-  const std::optional<std::size_t> entry = ExtraTrack(n);
+  if (n < 1) return std::nullopt;
+  const std::optional<std::size_t> entry = listcore::ExtraTrackOf(model_, EditedSlot(), static_cast<std::uint32_t>(n));
   if (!entry) return std::nullopt;
-  const auto& e = model_.AudioTracks[*entry].bytes;
-  return (((e[3] << 8) | e[2]) >> 1) & 0x1FFF;
+  return model_.AudioTracks[*entry].AudioPid();
 }
 
 void ChannelDialog::FormShow() {
-  // 1. Captions by language.
   ApplyLanguage();
 
-  const std::optional<int> index = FindChannel();
-  channelFound_ = index.has_value();
+  // Finding the record: the slot the clicked row names.
+  const std::uint32_t slot = view_.SlotOfRow(model_, view_.clickRow);
+  channelFound_ = slot != 0;
   if (!channelFound_) {
     platform::ui::ShowMessage(Message(ChannelText::ChannelNotFound));
     return;
   }
-  EditedChannelIndex = *index;
-  const int row = form_.*kind_.clickRow;
-  grid::TProStringGrid* g = form_.*kind_.grid;
-  shownState_ = ShownState{Edited(), model_.AudioTracks, g->Cells(1, row), form_.Zapisz1->Enabled()};
+  EditedChannelIndex = static_cast<int>(slot) - 1;
+  const listcore::TChannelSlot& channel = Edited();
+  const int row = view_.clickRow;
+  shownState_ = ShownState{channel, model_.AudioTracks, view_.grid->Cells(kNameCol, row), save_.Enabled()};
 
-  // 2. The working copy of the flags.
-  EditedFlags = Byte(kFlagsByte);
-  // 3. The name as the grid shows it.
-  knEdit->setText(g->Cells(1, row));
-  // 4. The favourite groups' names.
+  // The working copy of the flags.
+  EditedFlags = channel.Flags();
+  // The name as the grid shows it, not as the record holds it.
+  knEdit->setText(view_.grid->Cells(kNameCol, row));
+  // The favourite groups' names.
   for (int group = 1; group <= kFavouriteGroups; ++group)
-    fav[static_cast<std::size_t>(group - 1)]->SetCaption(form_.ulu->Cells(1, group));
-  // 5. Lock and skip.
-  zab->SetChecked(Byte(kFlagsByte) & kLockBit);
-  pom->SetChecked(Byte(kFlagsByte) & kSkipBit);
+    fav[static_cast<std::size_t>(group - 1)]->SetCaption(groups_.Cells(1, group));
+  // Lock and skip.
+  zab->SetChecked(channel.IsLocked());
+  pom->SetChecked(channel.IsSkipped());
 
-  // 6. The transponder, read-only. An index past the table names no
+  // The transponder, read-only. An index past the table names no
   // transponder: its fields show as zero.
-  const std::uint32_t t = (((Byte(2) << 8) | Byte(1)) >> 1) & 0xFFF;
+  const std::uint32_t t = channel.TransponderIndex();
   const listcore::TTransponderRec transponder =
       t < model_.Transponders.size() ? model_.Transponders[t] : listcore::TTransponderRec{};
-  const auto& tb = transponder.bytes;
-  czes->SetText(QString::number(((tb[11] << 8) | tb[10]) >> 2));
-  polar->SetItemIndex((tb[6] & 0x02) != 0 ? 0 : 1);
-  const std::uint32_t fecCode = (tb[6] & 0x38) >> 3;
-  feced->SetText(QString::fromLatin1(kFecNames[fecCode]));
+  czes->SetText(QString::number(transponder.Frequency()));
+  polar->SetItemIndex(transponder.Polarisation() == listcore::TTransponderRec::Vertical ? kVerticalItem
+                                                                                        : kHorizontalItem);
+  const std::string_view fec = transponder.FecName();
+  feced->SetText(QString::fromLatin1(fec.data(), static_cast<qsizetype>(fec.size())));
   // 15 bits, as the transponder grid shows it: the bit above belongs to
   // the frequency's byte and is no part of the rate.
   symsr->SetText(QString::number(transponder.SymbolRate()));
 
-  // 7. Conditional-access names, without gaps for unnamed codes.
+  // Conditional-access names, without gaps for unnamed codes.
   for (QLabel* label : rk) label->clear();
   std::size_t shown = 0;
-  for (int n = 36; n <= 39; ++n) {
-    const int code = Byte(n);
+  for (std::size_t position = 0; position < listcore::TChannelSlot::CaCount; ++position) {
+    const int code = channel.CaSystem(position);
     if (code < 1 || code > kCaUnknownCode) continue;
     QString name;
     if (code == kCaUnknownCode)
@@ -331,39 +288,36 @@ void ChannelDialog::FormShow() {
     rk[shown++]->setText(name);
   }
 
-  // 8. Favourite groups.
-  const std::uint32_t mask = (Byte(17) << 8) | Byte(16);
+  // Favourite groups.
+  const std::uint32_t mask = channel.FavouriteMask();
   for (int group = 1; group <= kFavouriteGroups; ++group)
     fav[static_cast<std::size_t>(group - 1)]->SetChecked((mask >> (group - 1)) & 1);
 
-  // 9. PIDs and service ID.
-  vpid->SetText(QString::number(((Byte(13) << 8) | Byte(12)) & 0x1FFF));
+  // PIDs and service ID.
+  vpid->SetText(QString::number(channel.VideoPid()));
   ShowTrackPid(0);
-  pcpid->SetText(QString::number(((Byte(9) << 8) | Byte(8)) & 0x1FFF));
-  tpid->SetText(QString::number((((Byte(11) << 16) | (Byte(10) << 8) | Byte(9)) >> 5) & 0x1FFF));
-  pmpid->SetText(QString::number(((Byte(19) << 8) | Byte(18)) & 0x1FFF));
-  side->SetText(QString::number((Byte(7) << 8) + Byte(6)));
+  pcpid->SetText(QString::number(channel.PcrPid()));
+  tpid->SetText(QString::number(channel.TeletextPid()));
+  pmpid->SetText(QString::number(channel.PmtPid()));
+  side->SetText(QString::number(channel.ServiceId()));
 
-  // 10. The audio tracks: the channel's own language, then its extra tracks.
-  auto language = [](std::uint8_t a, std::uint8_t b, std::uint8_t c) {
-    return QString::fromStdString(platform::DecodeCentralEuropean(std::string{char(a), char(b), char(c)}));
-  };
+  // The audio tracks: the channel's own language, then its extra tracks.
+  auto language = [](const std::string& code) { return QString::fromStdString(platform::DecodeCentralEuropean(code)); };
   stau->Items().clear();
-  stau->Items() << language(static_cast<std::uint8_t>((((Byte(3) << 8) | Byte(2)) >> 5) & 0x7F), Byte(4), Byte(5));
+  stau->Items() << language(channel.AudioLanguage());
   stau->SetItemIndex(0);
-  for (const listcore::TAudioTrackRec& track : model_.AudioTracks)
-    if (track.IsUsed() && track.ChannelIndex() == static_cast<std::uint32_t>(EditedChannelIndex))
-      stau->Items() << language(track.bytes[4], track.bytes[5], track.bytes[6]);
+  for (std::size_t entry : listcore::ExtraTracksOf(model_, slot))
+    stau->Items() << language(model_.AudioTracks[entry].Language());
 
-  // 11. The selected track (the combo keeps the index within its items)
-  // and its PID.
-  stau->SetItemIndex((Byte(15) >> 2) & 63);
+  // The selected track (the combo keeps the index within its items) and
+  // its PID.
+  stau->SetItemIndex(static_cast<int>(channel.AudioTrackSelection()));
   ShowTrackPid(stau->ItemIndex());
 }
 
 void ChannelDialog::ShowTrackPid(int track) {
   if (track < 1) {
-    apid->SetText(QString::number(OwnAudioPid()));
+    apid->SetText(QString::number(Edited().AudioPid()));
   } else if (const std::optional<std::uint32_t> pid = ExtraTrackPid(track)) {
     apid->SetText(QString::number(*pid));
   }
@@ -378,11 +332,11 @@ void ChannelDialog::stauChange() {
 // The flag follows what the box shows, so a click that leaves the box as
 // it was (Enter on it) cannot set a flag the user does not see.
 void ChannelDialog::zabClick() {
-  EditedFlags = zab->Checked() ? (EditedFlags | kLockBit) : (EditedFlags & ~kLockBit);
+  EditedFlags = listcore::TChannelSlot::WithFlag(EditedFlags, kLockBit, zab->Checked());
 }
 
 void ChannelDialog::pomClick() {
-  EditedFlags = pom->Checked() ? (EditedFlags | kSkipBit) : (EditedFlags & ~kSkipBit);
+  EditedFlags = listcore::TChannelSlot::WithFlag(EditedFlags, kSkipBit, pom->Checked());
 }
 
 std::optional<long long> ChannelDialog::FieldValue(const TProEdit* field) {
@@ -402,47 +356,44 @@ void ChannelDialog::Reject(QWidget* field, const QString& message) {
   DialogAccepted = 0;
 }
 
+template <class Edit>
+void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) {
+  const std::optional<long long> value = FieldValue(field);
+  const bool taken =
+      value && *value <= std::numeric_limits<std::uint32_t>::max() && edit(static_cast<std::uint32_t>(*value));
+  if (!taken) Reject(field, Message(message));
+}
+
 void ChannelDialog::uokClick() {
   if (!channelFound_) {
     DialogAccepted = 1;
     done(QDialog::Rejected);
     return;
   }
-  // 1.
+  // Taken unless a field is rejected below.
   DialogAccepted = 1;
+  // The slot names a channel: the edits below refuse only values their
+  // fields cannot hold.
+  const std::uint32_t slot = EditedSlot();
 
-  // 2. The name: into the grid row and bytes 20..34, in the list's code page.
+  // The name, into the grid row and the record, in the list's code page.
   const QString name = knEdit->text();
   const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
   if (!encoded.ok()) {
     Reject(knEdit, Message(ChannelText::NameNotStorable) + QStringLiteral(" ") +
                        QString::fromUcs4(&*encoded.unencodable, 1));
   } else {
-    (form_.*kind_.grid)->SetCells(1, form_.*kind_.clickRow, name);
-    const std::string& bytes = encoded.bytes;
-    for (int i = 0; i < kNameMaxLength; ++i)
-      SetByte(kNameByte + i, i < static_cast<int>(bytes.size()) ? static_cast<std::uint8_t>(bytes[i]) : 0);
+    view_.grid->SetCells(kNameCol, view_.clickRow, name);
+    static_cast<void>(listcore::SetChannelName(model_, slot, encoded.bytes));
   }
 
-  // 3. Favourite groups.
+  // Favourite groups.
   std::uint32_t mask = 0;
   for (int group = 1; group <= kFavouriteGroups; ++group)
     if (fav[static_cast<std::size_t>(group - 1)]->Checked()) mask |= 1u << (group - 1);
-  SetByte(16, mask & 0xFF);
-  SetByte(17, mask >> 8);
+  static_cast<void>(listcore::SetChannelFavourites(model_, slot, mask));
 
-  // A numeric field's value, or its message when it holds no number or one
-  // above `max`; none then.
-  auto valueOf = [this](TProEdit* field, long long max, ChannelText message) -> std::optional<std::uint32_t> {
-    const std::optional<long long> v = FieldValue(field);
-    if (!v || *v > max) {
-      Reject(field, Message(message));
-      return std::nullopt;
-    }
-    return static_cast<std::uint32_t>(*v);
-  };
-
-  // 4. Audio PID: the channel's own, or the selected extra track's; both
+  // Audio PID: the channel's own, or the selected extra track's; both
   // are 13-bit PIDs, and the track shows what it stored.
   // Choosing a track whose language reads like the one shown changes no
   // text, so the combo reports no change: an Audio PID the user has not
@@ -451,60 +402,41 @@ void ChannelDialog::uokClick() {
   const int track = stau->ItemIndex();
   if (track != apidTrack_ && apid->Text() == apidShown_) ShowTrackPid(track);
   if (track == 0) {
+    // The own PID is written only when it changed.
     const std::optional<long long> v = FieldValue(apid);
-    if (!v || *v != OwnAudioPid()) {
-      if (const auto pid = valueOf(apid, kMaxPid, ChannelText::BadAudioPid)) {
-        SetByte(15, *pid >> 11);
-        SetByte(14, (*pid >> 3) & 0xFF);
-        SetByte(13, (Byte(13) & 0x1F) | ((*pid & 7) << 5));
-      }
-    }
+    if (!v || *v != Edited().AudioPid())
+      WriteField(apid, ChannelText::BadAudioPid,
+                 [&](std::uint32_t pid) { return listcore::SetChannelAudioPid(model_, slot, pid); });
   } else if (track > 0) {
-    const std::optional<std::uint32_t> v = valueOf(apid, kMaxPid, ChannelText::BadAudioPid);
-    const std::optional<std::size_t> entry = ExtraTrack(track);
-    if (v && entry) {
-      auto& e = model_.AudioTracks[*entry].bytes;
-      e[3] = static_cast<std::uint8_t>((*v >> 7) & 0xFF);
-      e[2] = static_cast<std::uint8_t>(((*v & 127) << 1) | (e[2] & 1));
-      ShowTrackPid(track);
-    }
+    bool stored = false;
+    WriteField(apid, ChannelText::BadAudioPid, [&](std::uint32_t pid) {
+      stored = listcore::SetExtraTrackPid(model_, slot, static_cast<std::uint32_t>(track), pid);
+      return stored;
+    });
+    if (stored) ShowTrackPid(track);
   }
 
-  // 5. Video PID.
-  if (const auto v = valueOf(vpid, kMaxPid, ChannelText::BadVideoPid)) {
-    SetByte(13, (Byte(13) & 0xE0) | ((*v >> 8) & 31));
-    SetByte(12, *v & 0xFF);
-  }
-  // 6. PCR PID. Bits 5-7 of byte 9 are the teletext PID's lowest bits: they
-  // stay, so that a teletext PID refused below keeps its value.
-  if (const auto v = valueOf(pcpid, kMaxPid, ChannelText::BadPcrPid)) {
-    SetByte(9, (Byte(9) & 0xE0) | ((*v >> 8) & 31));
-    SetByte(8, *v & 0xFF);
-  }
-  // 7. Teletext PID.
-  if (const auto v = valueOf(tpid, kMaxPid, ChannelText::BadTeletextPid)) {
-    SetByte(11, *v >> 11);
-    SetByte(10, (*v >> 3) & 0xFF);
-    SetByte(9, (Byte(9) & 0x1F) | ((*v & 7) << 5));
-  }
-  // 8. PMT PID.
-  if (const auto v = valueOf(pmpid, kMaxPid, ChannelText::BadPmtPid)) {
-    SetByte(19, (*v >> 8) & 31);
-    SetByte(18, *v & 0xFF);
-  }
-  // 9. Service ID.
-  if (const auto v = valueOf(side, kMaxServiceId, ChannelText::BadServiceId)) {
-    SetByte(7, *v >> 8);
-    SetByte(6, *v & 0xFF);
-  }
+  // The other PIDs and the service ID. The PCR PID's byte keeps the
+  // teletext PID's lowest bits, so that a teletext PID refused after it
+  // keeps its value.
+  WriteField(vpid, ChannelText::BadVideoPid,
+             [&](std::uint32_t pid) { return listcore::SetChannelVideoPid(model_, slot, pid); });
+  WriteField(pcpid, ChannelText::BadPcrPid,
+             [&](std::uint32_t pid) { return listcore::SetChannelPcrPid(model_, slot, pid); });
+  WriteField(tpid, ChannelText::BadTeletextPid,
+             [&](std::uint32_t pid) { return listcore::SetChannelTeletextPid(model_, slot, pid); });
+  WriteField(pmpid, ChannelText::BadPmtPid,
+             [&](std::uint32_t pid) { return listcore::SetChannelPmtPid(model_, slot, pid); });
+  WriteField(side, ChannelText::BadServiceId,
+             [&](std::uint32_t id) { return listcore::SetChannelServiceId(model_, slot, id); });
 
-  // 10. The selected track.
-  SetByte(15, (Byte(15) & 3) | ((track * 4) & 0xFF));
-  // 11. Lock and skip.
-  SetByte(kFlagsByte, EditedFlags);
-  // 12.
-  form_.Zapisz1->SetEnabled(true);
-  // 13. Closes only when every field was taken.
+  // The selected track (a combo without a selection gives -1: all bits).
+  static_cast<void>(listcore::SetChannelTrackSelection(model_, slot, static_cast<std::uint32_t>(track)));
+  // Lock and skip.
+  static_cast<void>(listcore::SetChannelLockAndSkip(model_, slot, EditedFlags & kLockBit, EditedFlags & kSkipBit));
+  // Save is enabled, also when a field was rejected.
+  save_.Enable();
+  // Closes only when every field was taken.
   done(QDialog::Accepted);
 }
 
@@ -527,8 +459,8 @@ void ChannelDialog::RestoreShownState() {
   if (!shownState_) return;
   Edited() = shownState_->slot;
   model_.AudioTracks = shownState_->audioTracks;
-  (form_.*kind_.grid)->SetCells(1, form_.*kind_.clickRow, shownState_->gridName);
-  form_.Zapisz1->SetEnabled(shownState_->saveEnabled);
+  view_.grid->SetCells(kNameCol, view_.clickRow, shownState_->gridName);
+  save_.PutBack(shownState_->saveEnabled);
 }
 
 void ChannelDialog::showEvent(QShowEvent* event) {

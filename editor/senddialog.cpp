@@ -1,4 +1,4 @@
-#include "editor/poladt.h"
+#include "editor/senddialog.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

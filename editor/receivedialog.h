@@ -6,7 +6,7 @@
 #include <QLabel>
 
 #include "controls/panels/mmjpanel.h"
-#include "editor/polatexts.h"
+#include "editor/receivedialogtexts.h"
 #include "editor/transferdialog.h"
 #include "link/receiverlink.h"
 #include "link/serialport.h"

@@ -1,4 +1,4 @@
-#include "editor/unsavededitstexts.h"
+#include "editor/mainwindowunsavedtexts.h"
 
 #include "editor/languagetable.h"
 

@@ -1,4 +1,4 @@
-#include "editor/pola.h"
+#include "editor/receivedialog.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

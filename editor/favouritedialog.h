@@ -1,0 +1,63 @@
+// The favourite-group name dialog: renames the group of the clicked row of
+// the favourites grids. The new name goes into both grids and, through the
+// list's field edit, into its group names.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <cstdint>
+
+#include "controls/buttons/swarectl.h"
+#include "controls/panels/mmjpanel.h"
+#include "editor/savecommand.h"
+#include "listcore/listmodel.h"
+
+namespace grid {
+class TProStringGrid;
+}
+
+namespace editor {
+
+class TForm1;
+
+// The grids the dialog renames a group in: the favourites grid of the
+// satellite page, its twin on the terrestrial page, and the row last
+// double-clicked in either.
+struct FavouriteGroupViews {
+  grid::TProStringGrid& ulu;
+  grid::TProStringGrid& ulu1;
+  const std::uint8_t& clickRow;
+};
+
+class TFulubione : public QDialog {
+ public:
+  // Created once with the other windows; renames groups in `model` and
+  // `views` and enables `save` after an OK. The model and the grids must
+  // outlive the dialog.
+  TFulubione(listcore::ListModel& model, FavouriteGroupViews views, SaveCommand save);
+  // Acts on `form`'s favourites grids and Save command.
+  TFulubione(listcore::ListModel& model, TForm1& form);
+
+  void FormShow();
+  // Refuses a name the list's code page cannot hold: the dialog stays open
+  // and nothing is written.
+  void uokClick();
+  void uclClick();
+
+  controls::TMMJPanel* background = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* uEdit = nullptr;
+  controls::TSwareCtl* uok = nullptr;
+  controls::TSwareCtl* ucl = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  listcore::ListModel& model_;
+  const FavouriteGroupViews views_;
+  const SaveCommand save_;
+};
+
+}  // namespace editor
