@@ -1,11 +1,9 @@
 // The events of the program's grid: what an owner sets to be told about,
 // or to have the last word on, what the grid does. Each is a public member
 // called only when set; the grid derives from this struct, so an owner
-// writes `grid.OnRowMoved = ...` on the grid itself.
-//
-// Most cell events pass (col, row); OnClickCell, OnDblClickCell,
-// OnRightClickCell, the anchor and the ask events of colour, border,
-// alignment, hint and the fixed, editable and password cells pass (row, col).
+// writes `grid.OnRowMoved = ...` on the grid itself. The parameter names
+// give the order of the indexes: many events pass the row first (ARow,
+// ACol), the others the column (ACol, ARow).
 #pragma once
 
 #include <QString>
