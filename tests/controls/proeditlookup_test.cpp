@@ -8,6 +8,7 @@
 #include <QDrag>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "controls/enhancededit/proedit.h"
 #include "controls/enhancededit/proeditdragdrop.h"
@@ -355,9 +356,9 @@ void MouseDrag(TProEdit& from, TProEdit& to, int position, Qt::KeyboardModifiers
   SetDragRunner(nullptr);
 }
 
-TEST(ProEditDragDrop, MouseDragMovesBetweenEditsAndWithinOne) {
-  ActiveForm form;
-  ASSERT_TRUE(form.active);
+// Two shown edits on the form, one above the other, each a drag source and
+// a drop target; the form owns them.
+std::pair<TProEdit*, TProEdit*> DragPair(ActiveForm& form) {
   auto* from = new TProEdit(&form.window);
   auto* to = new TProEdit(&form.window);
   for (TProEdit* edit : {from, to}) {
@@ -367,6 +368,13 @@ TEST(ProEditDragDrop, MouseDragMovesBetweenEditsAndWithinOne) {
     edit->show();
   }
   to->move(0, 60);
+  return {from, to};
+}
+
+TEST(ProEditDragDrop, MouseDragMovesBetweenEditsAndWithinOne) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto [from, to] = DragPair(form);
   from->SetText("hello world");
   to->SetText("ab");
   from->setFocus();
@@ -424,17 +432,9 @@ TEST(ProEditDragDrop, TheSourceFollowsTheEffectTheDropHad) {
     SCOPED_TRACE(c.drag);
     ActiveForm form;
     ASSERT_TRUE(form.active);
-    auto* from = new TProEdit(&form.window);
-    auto* to = new TProEdit(&form.window);
+    auto [from, to] = DragPair(form);
     to->SetEditType(c.targetType);
     to->SetMaxLength(c.targetMaxLength);
-    for (TProEdit* edit : {from, to}) {
-      edit->resize(300, 24);
-      edit->SetOleDropSource(true);
-      edit->SetOleDropTarget(true);
-      edit->show();
-    }
-    to->move(0, 60);
     from->SetText(c.source);
     to->SetText(c.target);
     from->setFocus();

@@ -32,6 +32,24 @@ constexpr TColor kRed = 0x0000FF;
 constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kGreen = 0x00FF00;
 
+// A white standard grid of count x count cells, colWidth x 40 pixels each,
+// black 10-point text, with the current cell in the far corner so that it
+// paints no other cell.
+void PrepareWhiteGrid(TProStringGrid& grid, int count, int colWidth) {
+  grid.SetColCount(count);
+  grid.SetRowCount(count);
+  grid.SetDefaultColWidth(colWidth);
+  grid.SetDefaultRowHeight(40);
+  grid.SetColor(0xFFFFFF);
+  TFont font = grid.Font();
+  font.Color = 0;
+  font.Size = 10;
+  grid.SetFont(font);
+  grid.SetLook(TGridLook::glStandard);
+  grid.SetCol(count - 1);
+  grid.SetRow(count - 1);
+}
+
 QImage Solid(int w, int h, QColor color) {
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(color);
@@ -42,20 +60,7 @@ QImage Solid(int w, int h, QColor color) {
 // (120, 40), its inside (121, 41) - (238, 78) between the silver lines.
 class CellContent : public testing::Test {
  protected:
-  void SetUp() override {
-    grid.SetColCount(4);
-    grid.SetRowCount(4);
-    grid.SetDefaultColWidth(120);
-    grid.SetDefaultRowHeight(40);
-    grid.SetColor(0xFFFFFF);
-    TFont font = grid.Font();
-    font.Color = 0;
-    font.Size = 10;
-    grid.SetFont(font);
-    grid.SetLook(TGridLook::glStandard);
-    grid.SetCol(3);
-    grid.SetRow(3);
-  }
+  void SetUp() override { PrepareWhiteGrid(grid, 4, 120); }
   QImage Render() {
     Show(grid, 520, 200);
     return RenderClient(grid);
@@ -176,18 +181,7 @@ class LiteralCellText : public testing::TestWithParam<LiteralCase> {};
 TEST_P(LiteralCellText, ShowsTheTextAsItIsHeld) {
   const QString& text = GetParam().text;
   FormulaGrid grid;
-  grid.SetColCount(3);
-  grid.SetRowCount(3);
-  grid.SetDefaultColWidth(200);
-  grid.SetDefaultRowHeight(40);
-  grid.SetColor(0xFFFFFF);
-  TFont font = grid.Font();
-  font.Color = 0;
-  font.Size = 10;
-  grid.SetFont(font);
-  grid.SetLook(TGridLook::glStandard);
-  grid.SetCol(2);
-  grid.SetRow(2);
+  PrepareWhiteGrid(grid, 3, 200);
   grid.SetCells(1, 1, text);
   const QRect inside(201, 41, 198, 38);
   auto inkWidth = [&] {
