@@ -62,21 +62,12 @@ TCellProperties* TBaseGrid::PropertiesAt(int col, int row) const {
 
 bool TBaseGrid::InStore(int col, int row) const { return col >= 0 && row >= 0 && row < RowCount(); }
 
-void TBaseGrid::Adopt(std::unique_ptr<TObject> object) {
-  const TObject* key = object.get();
-  owned_.emplace(key, std::move(object));
-}
-
-void TBaseGrid::Release(TObject* object) {
-  if (object) owned_.erase(object);
-}
-
 TCellProperties* TBaseGrid::CellProperties(int col, int row) {
   if (TCellProperties* props = PropertiesAt(col, row)) return props;
   if (!InStore(col, row)) throw platform::Exception("Grid index out of range");
   auto props = std::make_unique<TCellProperties>(this, col, row);
   TCellProperties* raw = props.get();
-  Adopt(std::move(props));
+  owned_.Adopt(std::move(props));
   SetObjectsRaw(col, row, raw);
   return raw;
 }
@@ -85,10 +76,10 @@ void TBaseGrid::SetCellPropsObject(int col, int row, std::unique_ptr<TObject> ob
   if (!InStore(col, row)) return;
   TObject* old = GetObjectsRaw(col, row);
   SetObjectsRaw(col, row, nullptr);
-  Release(old);
+  owned_.Release(old);
   if (!object) return;
   TObject* raw = object.get();
-  Adopt(std::move(object));
+  owned_.Adopt(std::move(object));
   SetObjectsRaw(col, row, raw);
 }
 
@@ -109,7 +100,7 @@ void TBaseGrid::FreeCellProperties(int col1, int row1, int col2, int row2) {
       TObject* object = GetObjectsRaw(col, row);
       if (!object) continue;
       SetObjectsRaw(col, row, nullptr);
-      Release(object);
+      owned_.Release(object);
     }
 }
 

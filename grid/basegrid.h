@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 
 #include "grid/cellproperties.h"
+#include "grid/ownedobjects.h"
 #include "platform/ui/stringgrid.h"
 
 namespace grid {
@@ -170,8 +170,6 @@ class TBaseGrid : public platform::ui::TStringGrid {
   void DrawBlock(TCanvas& canvas, int col, int row, TGridDrawState state);
   // Whether the store can hold the cell.
   bool InStore(int col, int row) const;
-  void Adopt(std::unique_ptr<TObject> object);
-  void Release(TObject* object);
 
   bool defaultDrawing_ = false;
   int gridLineWidth_ = 1;
@@ -180,7 +178,7 @@ class TBaseGrid : public platform::ui::TStringGrid {
   std::uint32_t paintCounter_ = 1;
   bool lastRowFooter_ = false;
   int displTextRowLimit_ = 0;
-  std::unordered_map<const TObject*, std::unique_ptr<TObject>> owned_;
+  OwnedObjects owned_;
 };
 
 }  // namespace grid

@@ -22,6 +22,7 @@
 #include "grid/editlink.h"
 #include "grid/griddropsource.h"
 #include "grid/griddroptarget.h"
+#include "grid/griddraw.h"
 #include "grid/gridfooter.h"
 #include "grid/htmlhintwindow.h"
 #include "grid/intlist.h"
@@ -264,6 +265,9 @@ struct TProStringGrid::Private {
   QSize formSize_;
   bool settingBounds_ = false;
   std::unique_ptr<QTextDocument> richRenderer_;
+
+  // The fixed cells' gradients, drawn on every paint at a few sizes.
+  TGradientCache gradients_;
 
   // Whether the grid has nodes, looked up once when a paint begins: every
   // row painted asks, and the look-up reads every row of a grid without nodes.

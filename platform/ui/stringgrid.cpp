@@ -59,6 +59,16 @@ void TStringGrid::SetObjects(int col, int row, TObject* object) {
   if (Cell* cell = EnsureCell(col, row)) cell->object = object;
 }
 
+int TStringGrid::NextRowWithObject(int col, int fromRow, int endRow) const {
+  if (col < 0) return endRow;
+  const int last = std::min({endRow, RowCount(), static_cast<int>(order_.size())});
+  for (int row = std::max(fromRow, 0); row < last; ++row) {
+    const CellRow& cells = RowCells(row);
+    if (col < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(col)].object) return row;
+  }
+  return endRow;
+}
+
 void TStringGrid::MoveRowData(int fromIndex, int toIndex) { MoveElement(order_, fromIndex, toIndex); }
 
 void TStringGrid::MoveColumnData(int fromIndex, int toIndex) { MoveStoreColumn(fromIndex, toIndex); }

@@ -25,6 +25,10 @@ class TStringGrid : public TCustomGrid {
   TObject* Objects(int col, int row) const;
   // Stores a reference; the caller keeps ownership. Ignored like SetCells.
   void SetObjects(int col, int row, TObject* object);
+  // The first row from fromRow on, below endRow, whose cell in `col` holds
+  // an object; endRow when none does. A walk down a column of thousands of
+  // rows that mostly hold none.
+  int NextRowWithObject(int col, int fromRow, int endRow) const;
 
  protected:
   // The text at (left + 2, top + 2) on the cell's colour; a selected cell in
