@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "grid/exactcast.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/drawtext.h"
 
@@ -44,9 +45,11 @@ QString TBaseGrid::Cells(int col, int row) {
 }
 
 void TBaseGrid::SetCells(int col, int row, const QString& text) {
-  const TPoint base = BaseCell(col, row);
+  // The cell's properties are looked up once for both steps.
+  const TCellProperties* props = PropertiesAt(col, row);
+  const TPoint base = BaseCellOf(col, row, props);
   SetCellsRaw(base.X, base.Y, text);
-  if (HasCellProperties(col, row)) RepaintCell(DisplayColIndex(col), row);
+  if (props) RepaintCell(DisplayColIndex(col), row);
   if (lastRowFooter_ && row == RowCount() - 1) FooterRowHook();
 }
 
@@ -57,7 +60,7 @@ void TBaseGrid::GetDisplText(int col, int row, QString& text) {
 // ---------------------------------------------------------------- cell properties and ownership
 
 TCellProperties* TBaseGrid::PropertiesAt(int col, int row) const {
-  return dynamic_cast<TCellProperties*>(GetObjectsRaw(col, row));
+  return ExactCast<TCellProperties>(GetObjectsRaw(col, row));
 }
 
 bool TBaseGrid::InStore(int col, int row) const { return col >= 0 && row >= 0 && row < RowCount(); }
@@ -159,8 +162,9 @@ void TBaseGrid::SplitCells(int col, int row) {
     for (int c = base.X; c <= lastCol; ++c) InvalidateCell(DisplayColIndex(c), r);
 }
 
-TPoint TBaseGrid::BaseCell(int col, int row) const {
-  const TCellProperties* props = PropertiesAt(col, row);
+TPoint TBaseGrid::BaseCell(int col, int row) const { return BaseCellOf(col, row, PropertiesAt(col, row)); }
+
+TPoint TBaseGrid::BaseCellOf(int col, int row, const TCellProperties* props) const {
   if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1) {
     const TPoint base{col - props->CellSpanX, row - props->CellSpanY};
     // Rows removed from under a block can leave a cell pointing outside

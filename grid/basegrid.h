@@ -166,6 +166,8 @@ class TBaseGrid : public platform::ui::TStringGrid {
 
  private:
   TCellProperties* PropertiesAt(int col, int row) const;
+  // BaseCell of a cell whose properties (or none) are at hand.
+  TPoint BaseCellOf(int col, int row, const TCellProperties* props) const;
   // Fill, lines and content of the block drawn from display column `col`.
   void DrawBlock(TCanvas& canvas, int col, int row, TGridDrawState state);
   // Whether the store can hold the cell.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/celltext.h"
+#include "grid/exactcast.h"
 #include "grid/floatformat.h"
 #include "grid/griderror.h"
 #include "grid/gridlines.h"
@@ -95,7 +96,9 @@ void TProStringGrid::GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignm
 // ---------------------------------------------------------------- graphics
 
 TCellGraphic* TProStringGrid::CreateCellGraphic(int col, int row) {
-  auto graphic = std::make_unique<TCellGraphic>();
+  // Every field has its first value from the class; make_unique would
+  // clear the whole object to zeros first.
+  std::unique_ptr<TCellGraphic> graphic(new TCellGraphic);
   TCellGraphic* raw = graphic.get();
   SetCellObject(col, row, std::move(graphic));
   RepaintCell(DisplayColIndex(col), row);
@@ -110,7 +113,7 @@ bool TProStringGrid::RemoveCellGraphic(int col, int row) {
 }
 
 TCellGraphic* TProStringGrid::GetCellGraphic(int col, int row) {
-  return dynamic_cast<TCellGraphic*>(GetCellObject(col, row));
+  return ExactCast<TCellGraphic>(GetCellObject(col, row));
 }
 
 TCellType TProStringGrid::GetCellType(int col, int row) {

@@ -46,7 +46,9 @@ QString TStringGrid::Cells(int col, int row) const {
 void TStringGrid::SetCells(int col, int row, const QString& text) {
   Cell* cell = EnsureCell(col, row);
   if (!cell) return;
-  cell->text = text;
+  // A list opened again writes mostly the texts its cells hold already:
+  // those keep their own copy.
+  if (cell->text != text) cell->text = text;
   InvalidateCell(col, row);
 }
 
