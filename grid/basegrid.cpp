@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "grid/exactcast.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/drawtext.h"
 
@@ -49,7 +48,7 @@ void TBaseGrid::SetCells(int col, int row, const QString& text) {
   const TCellProperties* props = PropertiesAt(col, row);
   const TPoint base = BaseCellOf(col, row, props);
   SetCellsRaw(base.X, base.Y, text);
-  if (props) RepaintCell(DisplayColIndex(col), row);
+  if (props) RepaintRealCell(col, row);
   if (lastRowFooter_ && row == RowCount() - 1) FooterRowHook();
 }
 
@@ -58,10 +57,6 @@ void TBaseGrid::GetDisplText(int col, int row, QString& text) {
 }
 
 // ---------------------------------------------------------------- cell properties and ownership
-
-TCellProperties* TBaseGrid::PropertiesAt(int col, int row) const {
-  return ExactCast<TCellProperties>(GetObjectsRaw(col, row));
-}
 
 bool TBaseGrid::InStore(int col, int row) const { return col >= 0 && row >= 0 && row < RowCount(); }
 
@@ -141,7 +136,7 @@ void TBaseGrid::MergeCells(int col, int row, int spanX, int spanY) {
       }
     }
   for (int r = row; r < row + spanY; ++r)
-    for (int c = col; c < col + spanX; ++c) RepaintCell(DisplayColIndex(c), r);
+    for (int c = col; c < col + spanX; ++c) RepaintRealCell(c, r);
 }
 
 void TBaseGrid::SplitCells(int col, int row) {

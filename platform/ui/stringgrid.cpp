@@ -25,22 +25,11 @@ TStringGrid::TStringGrid(QWidget* parent) : TCustomGrid(parent) {
   ResizeData(0, 0);
 }
 
-const TStringGrid::Cell* TStringGrid::CellAt(int col, int row) const {
-  if (col < 0 || row < 0 || row >= RowCount() || row >= static_cast<int>(order_.size())) return nullptr;
-  const CellRow& cells = RowCells(row);
-  return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
-}
-
 TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
   if (col < 0 || row < 0 || row >= RowCount()) return nullptr;
   CellRow& cells = RowCells(row);
   if (col >= static_cast<int>(cells.size())) cells.resize(static_cast<std::size_t>(col) + 1);
   return &cells[static_cast<std::size_t>(col)];
-}
-
-QString TStringGrid::Cells(int col, int row) const {
-  const Cell* cell = CellAt(col, row);
-  return cell ? cell->text : QString();
 }
 
 void TStringGrid::SetCells(int col, int row, const QString& text) {
@@ -50,11 +39,6 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
   // those keep their own copy.
   if (cell->text != text) cell->text = text;
   InvalidateCell(col, row);
-}
-
-TObject* TStringGrid::Objects(int col, int row) const {
-  const Cell* cell = CellAt(col, row);
-  return cell ? cell->object : nullptr;
 }
 
 void TStringGrid::SetObjects(int col, int row, TObject* object) {
