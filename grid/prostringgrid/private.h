@@ -129,7 +129,7 @@ struct TProStringGrid::Private {
     SortKey* keys = nullptr;
   };
   std::vector<SortColumnView> sortColumnViews_;
-  QHash<QString, double> sortDates_;  // each text read as a date once per sort
+  KnownDates sortDates_;
 
   // While a quicksort runs on the keys alone, the rows stay where they are
   // and only their keys' places change; the rows take their places at the end.

@@ -4,6 +4,7 @@
 // one column, and exchanging two rows. Rows move whole, so cell properties,
 // colours and graphics go with their rows.
 #include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -142,16 +143,20 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
     if (!k2.made) MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row2) : row2, k2);
     return CompareSortKeys(col, row1, row2, format, k1, k2);
   }
-  if (!d_->sorting_) d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+  if (!d_->sorting_) {
+    d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+    KeepKnownDates();
+  }
   SortColumnFormat format;
   AskSortFormat(col, format);
   SortKey k1, k2;
   MakeSortKey(col, row1, k1);
   MakeSortKey(col, row2, k2);
-  const int result = CompareSortKeys(col, row1, row2, format, k1, k2);
-  // Dates are read afresh for a compare outside a sort.
-  if (!d_->sorting_) d_->sortDates_.clear();
-  return result;
+  return CompareSortKeys(col, row1, row2, format, k1, k2);
+}
+
+void TProStringGrid::KeepKnownDates() {
+  d_->sortDates_.KeepFor(QLocale().name() + QLatin1Char('|') + d_->sortFormat_.ShortDateFormat);
 }
 
 void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
@@ -453,6 +458,7 @@ TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnForm
 
 void TProStringGrid::SortStarted() {
   d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+  KeepKnownDates();
   d_->sorting_ = true;
   // With a single column moving, the other columns' keys would part from
   // their rows: then every compare reads its cells.
@@ -467,7 +473,6 @@ void TProStringGrid::SortEnded() {
   d_->sortKeys_.Stop();
   d_->sortColumnFormats_.clear();
   d_->sortColumnViews_.clear();
-  d_->sortDates_.clear();
 }
 
 void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
