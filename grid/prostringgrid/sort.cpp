@@ -180,7 +180,15 @@ class CompactColumn {
 
 void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
   key.made = true;
-  key.text = Cells(col, row);
+  // A cell without properties is its own base and has no graphic: its text
+  // is read from its own slot, and no graphic is looked for.
+  const bool hasProps = GetObjectsRaw(col, row) != nullptr;
+  if (hasProps) {
+    key.text = Cells(col, row);
+  } else {
+    key.text = GetCellsRaw(col, row);
+    if (row < DisplTextRowLimit()) GetDisplText(col, row, key.text);
+  }
   double plain = 0;
   if (ReadPlainInteger(key.text, plain)) {
     // A whole number, the most common cell: no date, and its number is read.
@@ -197,7 +205,7 @@ void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
     key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, d_->sortFormat_) : kNoNumber);
     key.dateLike = LooksLikeSortDate(key.text);
   }
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  const TCellGraphic* graphic = hasProps ? GetCellGraphic(col, row) : nullptr;
   key.type = graphic ? graphic->CellType : TCellType::ctEmpty;
   if (IsCheckBoxKind(key.type)) CheckState(col, row, key.checked);
   if (graphic) {
@@ -466,7 +474,7 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
   std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
   std::vector<int> tiesSettled(tieColumns.size(), 0);
-  const int manyTies = std::max((hi - lo + 1) / 4, 1);
+  const int manyTies = std::max((hi - lo + 1) / 2, 1);
   auto tieBreak = [&](int origin1, int origin2) {
     int result = 0;
     for (int c = col + 1; result == 0 && c <= lastTieCol; ++c) {
@@ -477,6 +485,19 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     }
     return result;
   };
+
+  // A sort column of few values (a FEC column) leaves most compares to the
+  // next column: when neighbouring rows often tie, that one is boiled down
+  // at once.
+  if (!tieColumns.empty()) {
+    constexpr int kSamples = 256;
+    const int step = std::max((hi - lo) / kSamples, 1);
+    int sampled = 0, tied = 0;
+    for (int row = lo; row < hi; row += step, ++sampled)
+      if (CompareOrigins(col, place[static_cast<std::size_t>(row)], place[static_cast<std::size_t>(row) + 1]) == 0)
+        ++tied;
+    if (tied * 8 > sampled) buildCompact(col + 1, tieColumns.front());
+  }
 
   // A column whose every cell compares as a plain number, or every one as
   // text byte by byte, is compared on those alone.
