@@ -1,6 +1,8 @@
 // Opening a full list in the main window, to every grid filled, against the
 // bare decode of the same file (read, block check, LZO decompress, section
-// reads) in the same run (goal: ratio <= 10).
+// reads) in the same run (goal: ratio <= 4), and a refill of the four channel
+// grids of the open list against the same decode (goal: 30 % below its
+// ratio when the grid kept its cell objects in a hash map, 3.35).
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -70,6 +72,27 @@ void BM_OpenRatio(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The channel grids refilled from the open list, and the bare decode, in
+// turn; "ratio" is the refill's time over the decode's.
+void BM_RefillRatio(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Setup& s = benchsupport::Shared<Setup>();
+  OpenInWindow(s);
+  Clock::duration decodeTime{}, fillTime{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    Decode(s);
+    const auto t1 = Clock::now();
+    s.form.FillChannelGrids();
+    fillTime += Clock::now() - t1;
+    decodeTime += t1 - t0;
+  }
+  state.counters["fill_ms"] =
+      std::chrono::duration<double, std::milli>(fillTime).count() / static_cast<double>(state.iterations());
+  state.counters["ratio"] = std::chrono::duration<double>(fillTime) / std::chrono::duration<double>(decodeTime);
+}
+BENCHMARK(BM_RefillRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +101,10 @@ int main(int argc, char** argv) {
   benchsupport::ReleaseShared<Setup>();
   const auto ratio = results.find("BM_OpenRatio");
   if (ratio != results.end() && ratio->second.Value("ratio") > 0)
-    std::printf("open to grids filled / bare decode: %.2f (goal <= 10)\n", ratio->second.Value("ratio"));
+    std::printf("open to grids filled / bare decode: %.2f (goal <= 4)\n", ratio->second.Value("ratio"));
+  const auto refill = results.find("BM_RefillRatio");
+  if (refill != results.end() && refill->second.Value("ratio") > 0)
+    std::printf("channel grids refilled / bare decode: %.2f (%.2f ms; goal <= 2.35, 30 %% below 3.35)\n",
+                refill->second.Value("ratio"), refill->second.Value("fill_ms"));
   return 0;
 }

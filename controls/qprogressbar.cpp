@@ -258,7 +258,12 @@ TCLRArray TQProgressBar::Shaded(TColor color, int thickness, bool invert) const 
 }
 
 void TQProgressBar::RebuildColours() {
-  if (suspended_) return;
+  if (!suspended_) coloursMade_ = false;
+}
+
+void TQProgressBar::MakeColours() const {
+  if (coloursMade_) return;
+  coloursMade_ = true;
   const int thickness = (Horizontal() ? height() : width()) - 2 * border_ + 1;
   const int n = std::max(0, usable_);
   const bool cylinder = barKind_ == TQBarKind::bkCylinder;
@@ -273,6 +278,7 @@ void TQProgressBar::RebuildColours() {
 }
 
 void TQProgressBar::PaintBar(QImage& image) const {
+  MakeColours();
   const int w = image.width(), h = image.height();
   const int b = border_;
   const int first = 2 * b - 1;                         // first pixel across the bar

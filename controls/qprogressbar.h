@@ -104,7 +104,10 @@ class TQProgressBar : public QWidget {
   bool BlocksOn() const { return blockSize_ >= 1 && spaceSize_ >= 1; }
   void Relayout();
   void RebuildBlocks();
+  // Marks the colours for making afresh; they are made when the bar is
+  // first painted with them, as a bar that is never shown needs none.
   void RebuildColours();
+  void MakeColours() const;
   platform::ui::TColor ColumnColour(int i, int n) const;
   TCLRArray Shaded(platform::ui::TColor color, int thickness, bool invert) const;
   QString PositionText(const char* percentSuffix) const;
@@ -140,8 +143,9 @@ class TQProgressBar : public QWidget {
   int usable_ = 0;   // the length less the border at both ends
   int extent_ = 0;   // filled pixels, 0 .. usable_
   double percentage_ = 0;
-  std::vector<TCLRArray> columns_;  // filled part, one per column 0 .. usable length
-  TCLRArray inactive_;              // unfilled part
+  mutable std::vector<TCLRArray> columns_;  // filled part, one per column 0 .. usable length
+  mutable TCLRArray inactive_;              // unfilled part
+  mutable bool coloursMade_ = false;
   std::vector<BlockCell> blocks_;   // by pixel along the bar from its left or top
   bool suspended_ = false;          // while the orientation changes
   QTimer hideTimer_;

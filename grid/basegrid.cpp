@@ -44,9 +44,11 @@ QString TBaseGrid::Cells(int col, int row) {
 }
 
 void TBaseGrid::SetCells(int col, int row, const QString& text) {
-  const TPoint base = BaseCell(col, row);
+  // The cell's properties are looked up once for both steps.
+  const TCellProperties* props = PropertiesAt(col, row);
+  const TPoint base = BaseCellOf(col, row, props);
   SetCellsRaw(base.X, base.Y, text);
-  if (HasCellProperties(col, row)) RepaintCell(DisplayColIndex(col), row);
+  if (props) RepaintRealCell(col, row);
   if (lastRowFooter_ && row == RowCount() - 1) FooterRowHook();
 }
 
@@ -56,27 +58,14 @@ void TBaseGrid::GetDisplText(int col, int row, QString& text) {
 
 // ---------------------------------------------------------------- cell properties and ownership
 
-TCellProperties* TBaseGrid::PropertiesAt(int col, int row) const {
-  return dynamic_cast<TCellProperties*>(GetObjectsRaw(col, row));
-}
-
 bool TBaseGrid::InStore(int col, int row) const { return col >= 0 && row >= 0 && row < RowCount(); }
-
-void TBaseGrid::Adopt(std::unique_ptr<TObject> object) {
-  const TObject* key = object.get();
-  owned_.emplace(key, std::move(object));
-}
-
-void TBaseGrid::Release(TObject* object) {
-  if (object) owned_.erase(object);
-}
 
 TCellProperties* TBaseGrid::CellProperties(int col, int row) {
   if (TCellProperties* props = PropertiesAt(col, row)) return props;
   if (!InStore(col, row)) throw platform::Exception("Grid index out of range");
   auto props = std::make_unique<TCellProperties>(this, col, row);
   TCellProperties* raw = props.get();
-  Adopt(std::move(props));
+  owned_.Adopt(std::move(props));
   SetObjectsRaw(col, row, raw);
   return raw;
 }
@@ -85,10 +74,10 @@ void TBaseGrid::SetCellPropsObject(int col, int row, std::unique_ptr<TObject> ob
   if (!InStore(col, row)) return;
   TObject* old = GetObjectsRaw(col, row);
   SetObjectsRaw(col, row, nullptr);
-  Release(old);
+  owned_.Release(old);
   if (!object) return;
   TObject* raw = object.get();
-  Adopt(std::move(object));
+  owned_.Adopt(std::move(object));
   SetObjectsRaw(col, row, raw);
 }
 
@@ -109,7 +98,7 @@ void TBaseGrid::FreeCellProperties(int col1, int row1, int col2, int row2) {
       TObject* object = GetObjectsRaw(col, row);
       if (!object) continue;
       SetObjectsRaw(col, row, nullptr);
-      Release(object);
+      owned_.Release(object);
     }
 }
 
@@ -147,7 +136,7 @@ void TBaseGrid::MergeCells(int col, int row, int spanX, int spanY) {
       }
     }
   for (int r = row; r < row + spanY; ++r)
-    for (int c = col; c < col + spanX; ++c) RepaintCell(DisplayColIndex(c), r);
+    for (int c = col; c < col + spanX; ++c) RepaintRealCell(c, r);
 }
 
 void TBaseGrid::SplitCells(int col, int row) {
@@ -168,8 +157,9 @@ void TBaseGrid::SplitCells(int col, int row) {
     for (int c = base.X; c <= lastCol; ++c) InvalidateCell(DisplayColIndex(c), r);
 }
 
-TPoint TBaseGrid::BaseCell(int col, int row) const {
-  const TCellProperties* props = PropertiesAt(col, row);
+TPoint TBaseGrid::BaseCell(int col, int row) const { return BaseCellOf(col, row, PropertiesAt(col, row)); }
+
+TPoint TBaseGrid::BaseCellOf(int col, int row, const TCellProperties* props) const {
   if (props && !props->IsBaseCell && props->CellSpanX != -1 && props->CellSpanY != -1) {
     const TPoint base{col - props->CellSpanX, row - props->CellSpanY};
     // Rows removed from under a block can leave a cell pointing outside

@@ -19,9 +19,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 
 #include "grid/cellproperties.h"
+#include "grid/exactcast.h"
+#include "grid/ownedobjects.h"
 #include "platform/ui/stringgrid.h"
 
 namespace grid {
@@ -124,6 +125,12 @@ class TBaseGrid : public platform::ui::TStringGrid {
   int FixedRowsHeight() const { return RowStart(FixedRows()); }
   // Repaints the block the cell at display column `col` belongs to.
   void RepaintCell(int col, int row);
+  // The same for the cell at real column `col`. A grid that is hidden or
+  // locked repaints nothing, and a fill writes thousands of cells while it
+  // is: then the display column is not even looked up.
+  void RepaintRealCell(int col, int row) {
+    if (isVisible() && updatesEnabled()) RepaintCell(DisplayColIndex(col), row);
+  }
 
   // The store keeps cells at their real column while a derived grid may
   // leave columns off the screen: the real column that display column `col`
@@ -165,13 +172,13 @@ class TBaseGrid : public platform::ui::TStringGrid {
   virtual void GetDisplText(int col, int row, QString& text);
 
  private:
-  TCellProperties* PropertiesAt(int col, int row) const;
+  TCellProperties* PropertiesAt(int col, int row) const { return ExactCast<TCellProperties>(GetObjectsRaw(col, row)); }
+  // BaseCell of a cell whose properties (or none) are at hand.
+  TPoint BaseCellOf(int col, int row, const TCellProperties* props) const;
   // Fill, lines and content of the block drawn from display column `col`.
   void DrawBlock(TCanvas& canvas, int col, int row, TGridDrawState state);
   // Whether the store can hold the cell.
   bool InStore(int col, int row) const;
-  void Adopt(std::unique_ptr<TObject> object);
-  void Release(TObject* object);
 
   bool defaultDrawing_ = false;
   int gridLineWidth_ = 1;
@@ -180,7 +187,7 @@ class TBaseGrid : public platform::ui::TStringGrid {
   std::uint32_t paintCounter_ = 1;
   bool lastRowFooter_ = false;
   int displTextRowLimit_ = 0;
-  std::unordered_map<const TObject*, std::unique_ptr<TObject>> owned_;
+  OwnedObjects owned_;
 };
 
 }  // namespace grid

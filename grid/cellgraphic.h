@@ -61,7 +61,7 @@ constexpr bool IsDataBoundKind(TCellType t) {
 constexpr bool IsClickableKind(TCellType t) { return IsCheckBoxKind(t) || t == TCellType::ctRadio; }
 constexpr bool IsButtonKind(TCellType t) { return t == TCellType::ctButton || t == TCellType::ctBitButton; }
 
-class TCellGraphic : public platform::ui::TObject {
+class TCellGraphic final : public platform::ui::TObject {
  public:
   TCellType CellType = TCellType::ctNone;
   TCellVAlign CellVAlign = TCellVAlign::vaTop;

@@ -7,7 +7,7 @@ namespace grid {
 TCellProperties::TCellProperties(TBaseGrid* grid, int col, int row) : OwnerCol(col), OwnerRow(row), grid_(grid) {}
 
 void TCellProperties::RepaintBlock() {
-  if (grid_) grid_->RepaintCell(grid_->DisplayColIndex(OwnerCol), OwnerRow);
+  if (grid_) grid_->RepaintRealCell(OwnerCol, OwnerRow);
 }
 
 void TCellProperties::SetBrushColor(platform::ui::TColor value) {

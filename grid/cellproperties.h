@@ -59,7 +59,7 @@ enum class TEditorType {
 // spans = columns - 1 and rows - 1); every other cell of the block has
 // IsBaseCell false and spans = its offset from the base. A cell outside any
 // block is its own base with both spans -1.
-class TCellProperties : public platform::ui::TObject {
+class TCellProperties final : public platform::ui::TObject {
  public:
   // Created for the cell (col, row) of `grid`, which it repaints on changes.
   TCellProperties(TBaseGrid* grid, int col, int row);

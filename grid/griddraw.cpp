@@ -1,6 +1,7 @@
 #include "grid/griddraw.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -19,6 +20,17 @@ constexpr int kZigzagWidth = 2;
 constexpr int kZigzagDrop = 3;  // below the baseline
 constexpr int kZigzagStep = 3;  // horizontal and vertical size of one stroke
 constexpr TColor kPieOutlineColor = 0x808080;
+
+// i/n of `whole`; halves round to even, as the bands were laid out on the platform.
+int BandShare(int i, int whole, int n) { return static_cast<int>(std::nearbyint(static_cast<double>(i) * whole / n)); }
+
+// The colour of band i of n from RGB `a` to RGB `b`.
+TColor BandColor(TColor a, TColor b, int i, int n) {
+  return platform::ui::RGB(
+      platform::ui::GetRValue(a) + BandShare(i, platform::ui::GetRValue(b) - platform::ui::GetRValue(a), n),
+      platform::ui::GetGValue(a) + BandShare(i, platform::ui::GetGValue(b) - platform::ui::GetGValue(a), n),
+      platform::ui::GetBValue(a) + BandShare(i, platform::ui::GetBValue(b) - platform::ui::GetBValue(a), n));
+}
 
 }  // namespace
 
@@ -73,15 +85,10 @@ void DrawGradient(TCanvas& canvas, TColor from, TColor to, int steps, bool horiz
   const int n = std::max(steps, 1);
   const TColor a = platform::ui::ColorToRGB(from), b = platform::ui::ColorToRGB(to);
   const int extent = horizontal ? rect.Width() : rect.Height();
-  // Halves round to even, as the bands were laid out on the platform.
-  auto share = [n](int i, int whole) { return static_cast<int>(std::nearbyint(static_cast<double>(i) * whole / n)); };
-  const int size = share(1, extent) + 1;
+  const int size = BandShare(1, extent, n) + 1;
   for (int i = 0; i < n; ++i) {
-    const TColor color = platform::ui::RGB(
-        platform::ui::GetRValue(a) + share(i, platform::ui::GetRValue(b) - platform::ui::GetRValue(a)),
-        platform::ui::GetGValue(a) + share(i, platform::ui::GetGValue(b) - platform::ui::GetGValue(a)),
-        platform::ui::GetBValue(a) + share(i, platform::ui::GetBValue(b) - platform::ui::GetBValue(a)));
-    const int start = share(i, extent);
+    const TColor color = BandColor(a, b, i, n);
+    const int start = BandShare(i, extent, n);
     TRect band = horizontal ? platform::ui::Rect(rect.Left + start, rect.Top, rect.Left + start + size, rect.Bottom)
                             : platform::ui::Rect(rect.Left, rect.Top + start, rect.Right, rect.Top + start + size);
     // The last band's extra pixel would reach into the next cell.
@@ -91,6 +98,44 @@ void DrawGradient(TCanvas& canvas, TColor from, TColor to, int steps, bool horiz
     canvas.Brush.Style = platform::ui::TBrushStyle::bsSolid;
     canvas.Rectangle(band);
   }
+}
+
+void TGradientCache::Draw(TCanvas& canvas, TColor from, TColor to, int steps, bool horizontal, const TRect& rect) {
+  // A picture would be scaled on a device of more pixels than points, or
+  // by a painter that scales.
+  const QPaintDevice* device = canvas.Painter().device();
+  if (rect.IsEmpty() || !device || device->devicePixelRatioF() != 1.0 ||
+      canvas.Painter().worldTransform().type() > QTransform::TxTranslate) {
+    DrawGradient(canvas, from, to, steps, horizontal, rect);
+    return;
+  }
+  const TColor a = platform::ui::ColorToRGB(from), b = platform::ui::ColorToRGB(to);
+  const int width = rect.Width(), height = rect.Height();
+  auto same = [&](const Entry& e) {
+    return e.from == a && e.to == b && e.steps == steps && e.horizontal == horizontal && e.width == width &&
+           e.height == height;
+  };
+  auto found = std::find_if(entries_.begin(), entries_.end(), same);
+  if (found == entries_.end()) {
+    // A handful of sizes repeat; a grid whose columns keep changing width
+    // must not pile up pictures.
+    constexpr std::size_t kMostPictures = 16;
+    if (entries_.size() == kMostPictures) entries_.erase(entries_.begin());
+    QImage picture(width, height, QImage::Format_RGB32);
+    {
+      QPainter painter(&picture);
+      TCanvas pictureCanvas(painter);
+      DrawGradient(pictureCanvas, a, b, steps, horizontal, platform::ui::Rect(0, 0, width, height));
+    }
+    entries_.push_back({a, b, steps, horizontal, width, height, std::move(picture)});
+    found = entries_.end() - 1;
+  }
+  canvas.Draw(rect.Left, rect.Top, found->picture);
+  // The pen and brush of the last band, as drawing the bands leaves them.
+  const TColor last = BandColor(a, b, std::max(steps, 1) - 1, std::max(steps, 1));
+  canvas.Pen = {last, 1};
+  canvas.Brush.Color = last;
+  canvas.Brush.Style = platform::ui::TBrushStyle::bsSolid;
 }
 
 TRotatedBox RotatedTextBox(int width, int height, int angle) {

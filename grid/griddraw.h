@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "platform/ui/canvas.h"
 
@@ -35,6 +36,26 @@ void DrawErrorZigzag(TCanvas& canvas, const QString& text, int from, int length,
 // at i/steps of the extent and has the colour i/steps of the way; the last
 // band stops short of `to` by one step.
 void DrawGradient(TCanvas& canvas, TColor from, TColor to, int steps, bool horizontal, const TRect& rect);
+
+// Gradients drawn again and again at the same sizes, such as a grid's
+// header cells on every paint, kept as pictures: drawing one is a copy of
+// its picture instead of a fill of every band.
+class TGradientCache {
+ public:
+  // Draws what DrawGradient draws, and leaves the canvas's pen and brush
+  // as it leaves them.
+  void Draw(TCanvas& canvas, TColor from, TColor to, int steps, bool horizontal, const TRect& rect);
+
+ private:
+  struct Entry {
+    TColor from, to;  // as RGB values
+    int steps;
+    bool horizontal;
+    int width, height;
+    QImage picture;
+  };
+  std::vector<Entry> entries_;  // the most recently made last
+};
 
 // The box a text of `width` x `height` covers when it is turned `angle`
 // degrees counter-clockwise about its top-left corner: its left and top

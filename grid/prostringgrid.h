@@ -1131,6 +1131,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // to the end of a sort.
   void SortStarted();
   void SortEnded();
+  // Keeps the dates read in earlier sorts while the locale is the same.
+  void KeepKnownDates();
   // Scratch rows, locked updates and the current row around `sortProper`,
   // which gets the first and last row to sort.
   void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);

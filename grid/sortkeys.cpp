@@ -64,25 +64,22 @@ void SortKey::ReadNumber() {
   if (!numberOk_) number = 0;
 }
 
-void SortKey::ReadDate(QHash<QString, double>& known) {
+void SortKey::ReadDate(KnownDates& known) {
   dateRead_ = true;
-  if (text.isEmpty()) {
-    date_ = 0;
-    return;
-  }
-  const auto found = known.constFind(text);
-  date_ = found != known.constEnd() ? *found : known.insert(text, platform::ui::TryStrToDateTime(text).value_or(0)).value();
+  date_ = text.isEmpty() ? 0 : known.DateOf(text, [](const QString& t) { return platform::ui::TryStrToDateTime(t).value_or(0); });
 }
 
 void SortKeyCache::Start(int rows) {
   place_.resize(static_cast<std::size_t>(rows));
   std::iota(place_.begin(), place_.end(), 0);
-  byCol_.clear();
+  for (std::vector<SortKey>& keys : byCol_) keys.clear();  // no key is made yet
 }
 
 void SortKeyCache::Stop() {
-  place_ = {};
-  byCol_ = {};
+  // The keys and their texts go; the room stays for the next sort, which
+  // would otherwise ask the system for fresh pages of memory every time.
+  place_.clear();
+  for (std::vector<SortKey>& keys : byCol_) keys.clear();
 }
 
 void SortKeyCache::AddColumn(int col) {

@@ -5,9 +5,10 @@
 // so comparing two rows costs two look-ups instead of two cell reads.
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "grid/cellgraphic.h"
@@ -23,6 +24,39 @@ bool ReadSortNumber(const QString& text, double& value);
 bool ReadPlainInteger(const QString& text, double& value);
 // "1/2..." with the slash as the second or third character, between digits.
 bool LooksLikeSortDate(const QString& text);
+
+// Texts read as dates, kept from one sort to the next while the locale they
+// were read in stays: reading a date is slow, and a column repeats its few
+// texts ("3/4", "Auto") sort after sort.
+class KnownDates {
+ public:
+  // A text's date, read with `read` the first time the text comes.
+  template <class Read>
+  double DateOf(const QString& text, Read read) {
+    const auto found = byText_.find(text);
+    return found != byText_.end() ? found->second : byText_.emplace(text, read(text)).first->second;
+  }
+  // Forgets every text when `locale` (the locale's name and short date
+  // format) is not the one they were read in, or when they grew many.
+  void KeepFor(const QString& locale) {
+    constexpr std::size_t kMost = 4096;
+    if (locale == readIn_ && byText_.size() <= kMost) return;
+    byText_.clear();
+    readIn_ = locale;
+  }
+
+ private:
+  // A quick hash of the text's UTF-16 units: the sort looks up every key
+  // of a date column once.
+  struct TextHash {
+    std::size_t operator()(const QString& text) const {
+      return std::hash<std::u16string_view>()(
+          std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())));
+    }
+  };
+  std::unordered_map<QString, double, TextHash> byText_;
+  QString readIn_;
+};
 
 struct SortKey {
   QString text;
@@ -51,15 +85,15 @@ struct SortKey {
   // (no date) for an empty text and for one that is no date, such as "3/4"
   // or "Auto" in a column the automatic style took for dates. Reading a
   // date is slow and a column repeats its texts, so each text is read once
-  // into `known`, which the caller keeps for the sort.
-  double Date(QHash<QString, double>& known) {
+  // into `known`, which the caller keeps.
+  double Date(KnownDates& known) {
     if (!dateRead_) ReadDate(known);
     return date_;
   }
 
  private:
   void ReadNumber();
-  void ReadDate(QHash<QString, double>& known);
+  void ReadDate(KnownDates& known);
 
   double date_ = 0;
   bool numberRead_ = false;
@@ -84,7 +118,7 @@ struct QuickSortKey {
 class SortKeyCache {
  public:
   void Start(int rows);
-  // Frees the keys.
+  // Frees the keys; their room is kept for the next sort.
   void Stop();
 
   // Whether the cache keeps keys for the row: only while a sort runs, and

@@ -30,7 +30,7 @@ QString HexText(double value) {
 }  // namespace
 
 TProEdit::TProEdit(QWidget* parent)
-    : QLineEdit(parent), format_(platform::ui::LocaleFormatSettings()), lookupWindow_(new TListHintWindow(*this)) {
+    : QLineEdit(parent), format_(platform::ui::LocaleFormatSettings()) {
   setAcceptDrops(false);  // only with OleDropTarget
   // The change reactions run the validation hook, which is the user's code.
   platform::ui::GuardedConnect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
@@ -339,7 +339,7 @@ void TProEdit::focusOutEvent(QFocusEvent* e) {
 
 void TProEdit::FocusLeft() {
   focused_ = false;
-  lookupWindow_->HideList();
+  if (lookupWindow_) lookupWindow_->HideList();
   AddHistory();
   const bool wasModified = isModified_;
   if (Text().isEmpty()) {

@@ -275,7 +275,8 @@ class TProEdit : public QLineEdit {
   void UpdateLookup();
   bool LookupVisible() const;
   // The list window; created with the edit.
-  TListHintWindow& LookupWindow() { return *lookupWindow_; }
+  // Made when first needed: most edits never look anything up.
+  TListHintWindow& LookupWindow();
   // Takes the highlighted entry of the open list into the edit.
   void TakeLookupItem();
 
@@ -450,7 +451,7 @@ class TProEdit : public QLineEdit {
   bool focused_ = false;
 
   TLookupSettings lookup_;
-  TListHintWindow* lookupWindow_;  // a child window of the edit
+  TListHintWindow* lookupWindow_ = nullptr;  // a child window of the edit, once made
   TPersistence persistence_;
 
   bool oleDropSource_ = false;

@@ -67,10 +67,15 @@ void TListHintWindow::HideList() { hide(); }
 
 // ---------------------------------------------------------------- the edit's side
 
-bool TProEdit::LookupVisible() const { return lookupWindow_->isVisible(); }
+TListHintWindow& TProEdit::LookupWindow() {
+  if (!lookupWindow_) lookupWindow_ = new TListHintWindow(*this);
+  return *lookupWindow_;
+}
+
+bool TProEdit::LookupVisible() const { return lookupWindow_ && lookupWindow_->isVisible(); }
 
 void TProEdit::UpdateLookup() {
-  TListHintWindow& window = *lookupWindow_;
+  TListHintWindow& window = LookupWindow();
   QString typed = Text();
   int cut = 0;
   if (lookup_.Multi) {
@@ -123,7 +128,7 @@ void TProEdit::UpdateLookup() {
 }
 
 void TProEdit::TakeLookupItem() {
-  TListHintWindow& window = *lookupWindow_;
+  TListHintWindow& window = LookupWindow();
   const int index = window.CurrentIndex();
   if (index < 0) return;
   QString value = index < lookup_.ValueList.size() ? lookup_.ValueList[index] : window.CurrentText();

@@ -173,15 +173,15 @@ void TRootItem::Assign(const TGradientBar& source) {
 
 // ---------------------------------------------------------------------------
 
-TMenuGlyphs::TMenuGlyphs()
-    : subMenu_(LoadBitmapResource("PROSUBMENUITEM")),
-      check_(LoadBitmapResource("PROCHECKITEM")),
-      radio_(LoadBitmapResource("PRORADIOITEM")) {}
+const QImage& TMenuGlyphs::Glyph(std::optional<QImage>& glyph, const char* resource) {
+  if (!glyph) glyph = LoadBitmapResource(QString::fromLatin1(resource));
+  return *glyph;
+}
 
 void TMenuGlyphs::Assign(const TMenuGlyphs& source) {
-  subMenu_ = source.subMenu_;
-  check_ = source.check_;
-  radio_ = source.radio_;
+  subMenu_ = source.SubMenu();
+  check_ = source.Check();
+  radio_ = source.Radio();
 }
 
 // ---------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "controls/sharedcommon.h"
 #include "platform/exception/exception.h"
@@ -269,21 +270,25 @@ class TRootItem : public TGradientBar {
 // they are drawn with.
 class TMenuGlyphs {
  public:
-  TMenuGlyphs();
+  // The program's own glyphs, each read when first asked for: a menu
+  // needs them only once it opens.
+  TMenuGlyphs() = default;
 
-  const QImage& SubMenu() const { return subMenu_; }
+  const QImage& SubMenu() const { return Glyph(subMenu_, "PROSUBMENUITEM"); }
   void SetSubMenu(const QImage& value) { subMenu_ = value; }
-  const QImage& Check() const { return check_; }
+  const QImage& Check() const { return Glyph(check_, "PROCHECKITEM"); }
   void SetCheck(const QImage& value) { check_ = value; }
-  const QImage& Radio() const { return radio_; }
+  const QImage& Radio() const { return Glyph(radio_, "PRORADIOITEM"); }
   void SetRadio(const QImage& value) { radio_ = value; }
 
   void Assign(const TMenuGlyphs& source);
 
  private:
-  QImage subMenu_;
-  QImage check_;
-  QImage radio_;
+  static const QImage& Glyph(std::optional<QImage>& glyph, const char* resource);
+
+  mutable std::optional<QImage> subMenu_;
+  mutable std::optional<QImage> check_;
+  mutable std::optional<QImage> radio_;
 };
 
 // A caption written across a bar, turned a quarter round.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "grid/celltext.h"
+#include "grid/exactcast.h"
 #include "grid/floatformat.h"
 #include "grid/griderror.h"
 #include "grid/gridlines.h"
@@ -64,7 +65,7 @@ platform::ui::TColor TProStringGrid::CellColors(int col, int row) {
 
 void TProStringGrid::SetCellColors(int col, int row, platform::ui::TColor color) {
   CellProperties(col, row)->SetBrushColor(color);
-  RepaintCell(DisplayColIndex(col), row);
+  RepaintRealCell(col, row);
 }
 
 TAlignment TProStringGrid::CellAlignments(int col, int row) {
@@ -73,7 +74,7 @@ TAlignment TProStringGrid::CellAlignments(int col, int row) {
 
 void TProStringGrid::SetCellAlignments(int col, int row, TAlignment value) {
   CellProperties(col, row)->Alignment = value;
-  RepaintCell(DisplayColIndex(col), row);
+  RepaintRealCell(col, row);
 }
 
 int TProStringGrid::TextKindOf(const QString& text) const {
@@ -95,22 +96,24 @@ void TProStringGrid::GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignm
 // ---------------------------------------------------------------- graphics
 
 TCellGraphic* TProStringGrid::CreateCellGraphic(int col, int row) {
-  auto graphic = std::make_unique<TCellGraphic>();
+  // Every field has its first value from the class; make_unique would
+  // clear the whole object to zeros first.
+  std::unique_ptr<TCellGraphic> graphic(new TCellGraphic);
   TCellGraphic* raw = graphic.get();
   SetCellObject(col, row, std::move(graphic));
-  RepaintCell(DisplayColIndex(col), row);
+  RepaintRealCell(col, row);
   return raw;
 }
 
 bool TProStringGrid::RemoveCellGraphic(int col, int row) {
   if (!GetCellGraphic(col, row)) return false;
   CellProperties(col, row)->SetGraphicObject(nullptr);
-  RepaintCell(DisplayColIndex(col), row);
+  RepaintRealCell(col, row);
   return true;
 }
 
 TCellGraphic* TProStringGrid::GetCellGraphic(int col, int row) {
-  return dynamic_cast<TCellGraphic*>(GetCellObject(col, row));
+  return ExactCast<TCellGraphic>(GetCellObject(col, row));
 }
 
 TCellType TProStringGrid::GetCellType(int col, int row) {
@@ -183,7 +186,7 @@ bool TProStringGrid::ToggleCheck(int col, int row, bool ask) {
     const QString checkTrue = GetCheckTrue(col, row);
     SetCells(col, row, Cells(col, row) != checkTrue ? checkTrue : GetCheckFalse(col, row));
   }
-  RepaintCell(DisplayColIndex(col), row);
+  RepaintRealCell(col, row);
   return true;
 }
 

@@ -237,7 +237,7 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
 
   // The characters the cell checker marked get a red zigzag.
   if (cell.graphic && cell.graphic->CellErrFrom > 0) {
-    const QFontMetrics metrics(canvas.Font.ToQFont());
+    const QFontMetrics metrics(canvas.QtFont());
     int top = textRect.Top;
     if (cell.vAlign == TVAlignment::vtaCenter) top += (textRect.Height() - metrics.height()) / 2;
     else if (cell.vAlign == TVAlignment::vtaBottom) top = textRect.Bottom - metrics.height();
@@ -259,7 +259,7 @@ void TProStringGrid::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRe
   platform::ui::InflateRect(area, -d_->textMargin_.X, -d_->textMargin_.Y);
   if (area.IsEmpty()) return;
   QTextDocument& document = RichRenderer();
-  document.setDefaultFont(canvas.Font.ToQFont());
+  document.setDefaultFont(canvas.QtFont());
   ReadRtf(cell.text, document);
   document.setTextWidth(area.Width());
   if (cell.graphic) cell.textWidth = static_cast<int>(document.idealWidth()) + 2;

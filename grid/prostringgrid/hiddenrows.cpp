@@ -104,7 +104,8 @@ TCellGraphic* TProStringGrid::NodeAt(int displayRow) {
 int TProStringGrid::NextNodeRow(int displayRow) {
   // The footer rows end the last node; they belong to none.
   const int end = RowCount() - d_->fixedFooters_;
-  for (int row = displayRow + 1; row < end; ++row)
+  // Only a row whose column 0 holds an object can be a node row.
+  for (int row = NextRowWithObject(0, displayRow + 1, end); row < end; row = NextRowWithObject(0, row + 1, end))
     if (NodeAt(row)) return row;
   return end;
 }

@@ -205,7 +205,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   // 7. The fixed-cell gradient.
   const TColor savedBrush = canvas.Brush.Color, savedFont = canvas.Font.Color;
   if (cell.fixed && d_->look_ == TGridLook::glQuarn && !d_->flat_) {
-    DrawGradient(canvas, kFixedGradientFrom, kFixedGradientTo, kFixedGradientSteps, false, cell.rect);
+    d_->gradients_.Draw(canvas, kFixedGradientFrom, kFixedGradientTo, kFixedGradientSteps, false, cell.rect);
     cell.gradient = true;
   }
 

@@ -22,6 +22,7 @@
 #include "grid/editlink.h"
 #include "grid/griddropsource.h"
 #include "grid/griddroptarget.h"
+#include "grid/griddraw.h"
 #include "grid/gridfooter.h"
 #include "grid/htmlhintwindow.h"
 #include "grid/intlist.h"
@@ -128,7 +129,7 @@ struct TProStringGrid::Private {
     SortKey* keys = nullptr;
   };
   std::vector<SortColumnView> sortColumnViews_;
-  QHash<QString, double> sortDates_;  // each text read as a date once per sort
+  KnownDates sortDates_;
 
   // While a quicksort runs on the keys alone, the rows stay where they are
   // and only their keys' places change; the rows take their places at the end.
@@ -264,6 +265,9 @@ struct TProStringGrid::Private {
   QSize formSize_;
   bool settingBounds_ = false;
   std::unique_ptr<QTextDocument> richRenderer_;
+
+  // The fixed cells' gradients, drawn on every paint at a few sizes.
+  TGradientCache gradients_;
 
   // Whether the grid has nodes, looked up once when a paint begins: every
   // row painted asks, and the look-up reads every row of a grid without nodes.

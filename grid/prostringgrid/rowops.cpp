@@ -159,7 +159,7 @@ void TProStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
       }
       if (!GetCellsRaw(col, row).isEmpty()) {
         SetCellsRaw(col, row, QString());
-        RepaintCell(DisplayColIndex(col), row);
+        RepaintRealCell(col, row);
       }
     }
   CellsChanged({col1, row1, col2, row2});

@@ -4,6 +4,7 @@
 // one column, and exchanging two rows. Rows move whole, so cell properties,
 // colours and graphics go with their rows.
 #include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -92,13 +93,102 @@ void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& comp
   if (i < hi) HoareSort(entries, i, hi, s, compare);
 }
 
+// One column's keys boiled down to what its compares read, by the row each
+// was read from, side by side: a sort on the keys alone compares from them
+// without looking up a key, its column's format or its cell again. Each
+// compare gives what the column's compare of the two keys gives.
+class CompactColumn {
+ public:
+  // Takes the column's made keys of the origins lo..hi; false (and nothing
+  // kept) when a cell compares in a way not held here: an event decides,
+  // or numbers carry a prefix, a suffix or another decimal mark.
+  bool Build(TSortStyle formatStyle, bool plainNumbers, SortKey* keys, int lo, int hi, KnownDates& dates,
+             bool blanksPlaced, int emptyFirstCell) {
+    keys_.assign(static_cast<std::size_t>(hi) + 1, Key{});
+    bool anyNumber = false, anyDate = false;
+    for (int origin = lo; origin <= hi; ++origin) {
+      const SortKey& key = keys[origin];
+      Key& compact = keys_[static_cast<std::size_t>(origin)];
+      const TSortStyle style = StyleFor(formatStyle, key);
+      if (style == ssNumeric && plainNumbers) compact.kind = Kind::number;
+      else if (style == ssAlphabetic || style == ssAlphaCase) compact.kind = Kind::text;
+      else if (style == ssDate) compact.kind = Kind::date;
+      else if (style == ssCheckBox) compact.kind = Kind::check;
+      else return Refuse();
+      anyNumber = anyNumber || compact.kind == Kind::number;
+      anyDate = anyDate || compact.kind == Kind::date;
+      compact.text = &key.text;
+      compact.empty = key.text.isEmpty();
+      compact.checked = key.checked;
+    }
+    // A compare reads the second key the way the first key's style says.
+    for (int origin = lo; origin <= hi; ++origin) {
+      SortKey& key = keys[origin];
+      Key& compact = keys_[static_cast<std::size_t>(origin)];
+      if (anyNumber) compact.number = key.Number(compact.numberOk);
+      if (anyDate) compact.date = key.Date(dates);
+    }
+    blanksPlaced_ = blanksPlaced;
+    emptyFirstCell_ = emptyFirstCell;
+    built_ = true;
+    return true;
+  }
+  bool Built() const { return built_; }
+  bool Refused() const { return refused_; }
+
+  int Compare(int origin1, int origin2) const {
+    const Key& k1 = keys_[static_cast<std::size_t>(origin1)];
+    const Key& k2 = keys_[static_cast<std::size_t>(origin2)];
+    if (blanksPlaced_ && k1.empty != k2.empty) return k1.empty ? emptyFirstCell_ : -emptyFirstCell_;
+    switch (k1.kind) {
+      case Kind::number: return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
+      case Kind::text: return Sign(k1.text->compare(*k2.text));
+      case Kind::date: return Sign(k1.date, k2.date);
+      case Kind::check: return static_cast<int>(k1.checked) - static_cast<int>(k2.checked);
+    }
+    return 0;
+  }
+
+ private:
+  enum class Kind : std::uint8_t { number, text, date, check };
+  struct Key {
+    double number = 0;
+    double date = 0;
+    const QString* text = nullptr;
+    Kind kind = Kind::text;
+    bool numberOk = false;
+    bool empty = false;
+    bool checked = false;
+  };
+
+  bool Refuse() {
+    keys_.clear();
+    refused_ = true;
+    return false;
+  }
+
+  std::vector<Key> keys_;  // by origin
+  bool built_ = false;
+  bool refused_ = false;
+  bool blanksPlaced_ = false;
+  int emptyFirstCell_ = 0;  // a blank first cell's result, the direction counted in
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- comparing
 
 void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
   key.made = true;
-  key.text = Cells(col, row);
+  // A cell without properties is its own base and has no graphic: its text
+  // is read from its own slot, and no graphic is looked for.
+  const bool hasProps = GetObjectsRaw(col, row) != nullptr;
+  if (hasProps) {
+    key.text = Cells(col, row);
+  } else {
+    key.text = GetCellsRaw(col, row);
+    if (row < DisplTextRowLimit()) GetDisplText(col, row, key.text);
+  }
   double plain = 0;
   if (ReadPlainInteger(key.text, plain)) {
     // A whole number, the most common cell: no date, and its number is read.
@@ -115,7 +205,7 @@ void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
     key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, d_->sortFormat_) : kNoNumber);
     key.dateLike = LooksLikeSortDate(key.text);
   }
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  const TCellGraphic* graphic = hasProps ? GetCellGraphic(col, row) : nullptr;
   key.type = graphic ? graphic->CellType : TCellType::ctEmpty;
   if (IsCheckBoxKind(key.type)) CheckState(col, row, key.checked);
   if (graphic) {
@@ -142,16 +232,20 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
     if (!k2.made) MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row2) : row2, k2);
     return CompareSortKeys(col, row1, row2, format, k1, k2);
   }
-  if (!d_->sorting_) d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+  if (!d_->sorting_) {
+    d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+    KeepKnownDates();
+  }
   SortColumnFormat format;
   AskSortFormat(col, format);
   SortKey k1, k2;
   MakeSortKey(col, row1, k1);
   MakeSortKey(col, row2, k2);
-  const int result = CompareSortKeys(col, row1, row2, format, k1, k2);
-  // Dates are read afresh for a compare outside a sort.
-  if (!d_->sorting_) d_->sortDates_.clear();
-  return result;
+  return CompareSortKeys(col, row1, row2, format, k1, k2);
+}
+
+void TProStringGrid::KeepKnownDates() {
+  d_->sortDates_.KeepFor(QLocale().name() + QLatin1Char('|') + d_->sortFormat_.ShortDateFormat);
 }
 
 void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
@@ -361,17 +455,64 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     const int origin = place[static_cast<std::size_t>(row)];
     if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
   }
+  const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
+  const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
+  // Makes the column's keys of the range and boils them down.
+  auto buildCompact = [&](int c, CompactColumn& compact) {
+    const SortColumnFormat& columnFormat = SortFormatOf(c);
+    SortKey* columnKeys = d_->sortKeys_.Column(c).data();
+    for (int origin = lo; origin <= hi; ++origin)
+      if (!columnKeys[origin].made) MakeSortKey(c, origin, columnKeys[origin]);
+    return compact.Build(columnFormat.style, columnFormat.plainNumbers, columnKeys, lo, hi, d_->sortDates_,
+                         blanksPlaced, emptyFirstCell);
+  };
+
+  // Ties go on to the following columns. A column that settles many ties
+  // (a sort column of few values) is boiled down whole once it has settled
+  // a quarter as many as there are rows; until then its keys are made as
+  // ties reach them.
   const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
+  std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
+  std::vector<int> tiesSettled(tieColumns.size(), 0);
+  const int manyTies = std::max((hi - lo + 1) / 2, 1);
   auto tieBreak = [&](int origin1, int origin2) {
     int result = 0;
-    for (int c = col; result == 0 && c < lastTieCol;) result = CompareOrigins(++c, origin1, origin2);
+    for (int c = col + 1; result == 0 && c <= lastTieCol; ++c) {
+      const std::size_t level = static_cast<std::size_t>(c - col - 1);
+      CompactColumn& compact = tieColumns[level];
+      if (!compact.Built() && !compact.Refused() && ++tiesSettled[level] > manyTies) buildCompact(c, compact);
+      result = compact.Built() ? compact.Compare(origin1, origin2) : CompareOrigins(c, origin1, origin2);
+    }
     return result;
   };
+
+  // A sort column of few values (a FEC column) leaves most compares to the
+  // next column: when neighbouring rows often tie, that one is boiled down
+  // at once.
+  if (!tieColumns.empty()) {
+    constexpr int kSamples = 256;
+    const int step = std::max((hi - lo) / kSamples, 1);
+    int sampled = 0, tied = 0;
+    for (int row = lo; row < hi; row += step, ++sampled)
+      if (CompareOrigins(col, place[static_cast<std::size_t>(row)], place[static_cast<std::size_t>(row) + 1]) == 0)
+        ++tied;
+    if (tied * 8 > sampled) buildCompact(col + 1, tieColumns.front());
+  }
 
   // A column whose every cell compares as a plain number, or every one as
   // text byte by byte, is compared on those alone.
   const QuickColumnKind kind = QuickKindOf(format, keys, place, lo, hi);
   if (kind == QuickColumnKind::mixed) {
+    CompactColumn compact;
+    if (buildCompact(col, compact)) {
+      auto compare = [&](int origin1, int origin2) {
+        if (origin1 == origin2 && sameRowsEqual) return 0;
+        const int result = compact.Compare(origin1, origin2);
+        return result != 0 ? result : tieBreak(origin1, origin2);
+      };
+      HoareSort(place, lo, hi, s, compare);
+      return;
+    }
     auto compare = [&](int origin1, int origin2) {
       if (origin1 == origin2 && sameRowsEqual) return 0;
       return CompareOriginRows(col, origin1, origin2, format, keys);
@@ -395,8 +536,6 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     if (kind == QuickColumnKind::numbers) entry.number = key.Number(entry.numberOk);
     allNumbersRead = allNumbersRead && entry.numberOk;
   }
-  const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
-  const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
   auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
     return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
   };
@@ -453,6 +592,7 @@ TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnForm
 
 void TProStringGrid::SortStarted() {
   d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+  KeepKnownDates();
   d_->sorting_ = true;
   // With a single column moving, the other columns' keys would part from
   // their rows: then every compare reads its cells.
@@ -467,7 +607,6 @@ void TProStringGrid::SortEnded() {
   d_->sortKeys_.Stop();
   d_->sortColumnFormats_.clear();
   d_->sortColumnViews_.clear();
-  d_->sortDates_.clear();
 }
 
 void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {

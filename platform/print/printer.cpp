@@ -29,9 +29,15 @@ int PixelsToTenthsMm(int pixels, int pixelsPerInch) {
 
 double TenthsMmToPixels(double tenths, int pixelsPerInch) { return tenths * pixelsPerInch / kTenthsMmPerInch; }
 
-TPrinter::TPrinter() : printer_(QPrinter::HighResolution) {
-  printer_.setFullPage(false);
-  printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+TPrinter::TPrinter() = default;
+
+QPrinter& TPrinter::Printer() const {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setFullPage(false);
+    printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  }
+  return *printer_;
 }
 
 TPrinter::~TPrinter() {
@@ -40,26 +46,26 @@ TPrinter::~TPrinter() {
 
 void TPrinter::SetOutputFile(const QString& fileName) {
   // Changing the output format resets the page; the page chosen stays.
-  const QPageLayout layout = printer_.pageLayout();
-  printer_.setOutputFormat(QPrinter::PdfFormat);
-  printer_.setPageLayout(layout);
-  printer_.setOutputFileName(fileName);
+  const QPageLayout layout = Printer().pageLayout();
+  Printer().setOutputFormat(QPrinter::PdfFormat);
+  Printer().setPageLayout(layout);
+  Printer().setOutputFileName(fileName);
 }
 
 TPrinterOrientation TPrinter::Orientation() const {
-  return printer_.pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
+  return Printer().pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
                                                                        : TPrinterOrientation::poPortrait;
 }
 
 void TPrinter::SetOrientation(TPrinterOrientation value) {
-  printer_.setPageOrientation(value == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
+  Printer().setPageOrientation(value == TPrinterOrientation::poLandscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait);
 }
 
-int TPrinter::PixelsPerInchX() const { return printer_.logicalDpiX(); }
-int TPrinter::PixelsPerInchY() const { return printer_.logicalDpiY(); }
-int TPrinter::PageWidth() const { return printer_.width(); }
-int TPrinter::PageHeight() const { return printer_.height(); }
+int TPrinter::PixelsPerInchX() const { return Printer().logicalDpiX(); }
+int TPrinter::PixelsPerInchY() const { return Printer().logicalDpiY(); }
+int TPrinter::PageWidth() const { return Printer().width(); }
+int TPrinter::PageHeight() const { return Printer().height(); }
 
 void TPrinter::StartSeries() {
   seriesFile_.clear();
@@ -69,18 +75,18 @@ void TPrinter::StartSeries() {
 void TPrinter::BeginDoc(const QString& title) {
   if (painter_) throw EPrinter("Printing in progress");
   // The setup dialog may have chosen another file since the series began.
-  const QString chosen = printer_.outputFileName();
+  const QString chosen = Printer().outputFileName();
   if (chosen != seriesFile_) {
     seriesFile_ = chosen;
     seriesJobs_ = 0;
   }
   ++seriesJobs_;
-  if (!chosen.isEmpty()) printer_.setOutputFileName(SeriesFileName(seriesFile_, seriesJobs_));
-  printer_.setDocName(title);
+  if (!chosen.isEmpty()) Printer().setOutputFileName(SeriesFileName(seriesFile_, seriesJobs_));
+  Printer().setDocName(title);
   auto painter = std::make_unique<QPainter>();
-  if (!painter->begin(&printer_)) {
-    const QString file = printer_.outputFileName();
-    if (!chosen.isEmpty()) printer_.setOutputFileName(seriesFile_);
+  if (!painter->begin(&Printer())) {
+    const QString file = Printer().outputFileName();
+    if (!chosen.isEmpty()) Printer().setOutputFileName(seriesFile_);
     throw EPrinter(chosen.isEmpty() ? "The printer cannot be opened"
                                     : "The file " + file.toStdString() + " cannot be written");
   }
@@ -89,7 +95,7 @@ void TPrinter::BeginDoc(const QString& title) {
 }
 
 void TPrinter::NewPage() {
-  if (painter_) printer_.newPage();
+  if (painter_) Printer().newPage();
 }
 
 bool TPrinter::EndDoc() {
@@ -97,8 +103,8 @@ bool TPrinter::EndDoc() {
   const bool ended = painter_->end();
   painter_.reset();
   // The setup dialog shows the file the user chose, not the series' last.
-  if (!seriesFile_.isEmpty()) printer_.setOutputFileName(seriesFile_);
-  return ended && printer_.printerState() != QPrinter::Error;
+  if (!seriesFile_.isEmpty()) Printer().setOutputFileName(seriesFile_);
+  return ended && Printer().printerState() != QPrinter::Error;
 }
 
 }  // namespace platform::print

@@ -27,14 +27,16 @@ double TenthsMmToPixels(double tenths, int pixelsPerInch);
 class TPrinter {
  public:
   // A high-resolution printer without margins of its own: the grid's print
-  // settings place everything on the page.
+  // settings place everything on the page. The device is made when first
+  // used: finding the system's printers takes a while, and a program may
+  // never print.
   TPrinter();
   ~TPrinter();
   TPrinter(const TPrinter&) = delete;
   TPrinter& operator=(const TPrinter&) = delete;
 
   // The device the printer setup dialog configures.
-  QPrinter& Device() { return printer_; }
+  QPrinter& Device() { return Printer(); }
 
   // Prints into a PDF file instead of a system printer.
   void SetOutputFile(const QString& fileName);
@@ -64,7 +66,9 @@ class TPrinter {
   QPainter& Painter() { return *painter_; }
 
  private:
-  QPrinter printer_;
+  QPrinter& Printer() const;
+
+  mutable std::unique_ptr<QPrinter> printer_;
   std::unique_ptr<QPainter> painter_;
   QString seriesFile_;  // the file the user chose for the current series
   int seriesJobs_ = 0;

@@ -73,12 +73,23 @@ TCanvas::TCanvas(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
+const QFont& TCanvas::QtFont() const {
+  if (!qtFontMade_ || !(qtFontOf_ == Font)) {
+    qtFontOf_ = Font;
+    qtFont_ = Font.ToQFont();
+    qtFontMade_ = true;
+  }
+  return qtFont_;
+}
+
 void TCanvas::ApplyPenMode() { painter_.setCompositionMode(CompositionFor(Pen.Mode)); }
 
 void TCanvas::FillRect(const TRect& r) {
   if (r.IsEmpty() || Brush.Style == TBrushStyle::bsClear) return;
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter_.fillRect(r.ToQRect(), ToQBrush(Brush));
+  // A plain colour takes the painter's quicker road.
+  if (Brush.Style == TBrushStyle::bsSolid) painter_.fillRect(r.ToQRect(), ToQColor(Brush.Color));
+  else painter_.fillRect(r.ToQRect(), ToQBrush(Brush));
 }
 
 void TCanvas::FrameRect(const TRect& r) {
@@ -99,7 +110,24 @@ void TCanvas::Rectangle(const TRect& r) {
     return;
   }
   const int w = std::max(1, Pen.Width);
+  const bool thinSolidPen = Pen.Width <= 1 && Pen.Style == TPenStyle::psSolid;
+  if (thinSolidPen && Pen.Mode == TPenMode::pmCopy && Brush.Style == TBrushStyle::bsSolid && Pen.Color == Brush.Color) {
+    // Outline and inside in one colour: the whole rectangle at once.
+    FillRect(r);
+    return;
+  }
   FillRect({r.Left + w, r.Top + w, r.Right - w, r.Bottom - w});
+  if (thinSolidPen) {
+    // The four sides the lines below would draw, each pixel once.
+    const QColor color = ToQColor(Pen.Color);
+    ApplyPenMode();
+    painter_.fillRect(QRect(r.Left, r.Top, r.Width() - 1, 1), color);
+    painter_.fillRect(QRect(r.Right - 1, r.Top, 1, r.Height() - 1), color);
+    painter_.fillRect(QRect(r.Left + 1, r.Bottom - 1, r.Width() - 1, 1), color);
+    painter_.fillRect(QRect(r.Left, r.Top + 1, 1, r.Height() - 1), color);
+    painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return;
+  }
   const TPoint corners[] = {{r.Left, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Bottom - 1}, {r.Left, r.Bottom - 1}};
   const TPoint saved = penPos_;
   MoveTo(corners[0].X, corners[0].Y);
@@ -133,7 +161,7 @@ void TCanvas::RoundRect(const TRect& r, int ellipseWidth, int ellipseHeight) {
 
 void TCanvas::StraightOrBresenham(TPoint from, TPoint to) {
   const QColor color = ToQColor(Pen.Color);
-  const std::vector<int> pattern = DashPattern(Pen.Style);
+  const std::vector<int> pattern = Pen.Style == TPenStyle::psSolid ? std::vector<int>() : DashPattern(Pen.Style);
   if (pattern.empty() && from.Y == to.Y) {  // one span, the end point left out
     painter_.fillRect(to.X > from.X ? QRect(from.X, from.Y, to.X - from.X, 1) : QRect(to.X + 1, from.Y, from.X - to.X, 1), color);
     return;
@@ -208,7 +236,7 @@ void TCanvas::DrawFocusRect(const TRect& r) {
 }
 
 void TCanvas::TextOut(int x, int y, const QString& text) {
-  const QFont font = Font.ToQFont();
+  const QFont& font = QtFont();
   const QFontMetrics metrics(font);
   if (const int orientation = Font.Orientation; orientation % 3600 != 0) {
     painter_.save();
@@ -241,9 +269,9 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const QString& text) {
   painter_.restore();
 }
 
-int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(Font.ToQFont()).horizontalAdvance(text); }
+int TCanvas::TextWidth(const QString& text) const { return QFontMetrics(QtFont()).horizontalAdvance(text); }
 
-int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.ToQFont()).height(); }
+int TCanvas::TextHeight(const QString&) const { return QFontMetrics(QtFont()).height(); }
 
 void TCanvas::Draw(int x, int y, const QImage& image) {
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);

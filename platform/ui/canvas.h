@@ -64,6 +64,9 @@ class TCanvas {
   TFont Font;
 
   QPainter& Painter() { return painter_; }
+  // Font as a QFont. Kept while Font stays the same: a paint draws many
+  // cells in one font, and a QFont made afresh looks its font up again.
+  const QFont& QtFont() const;
 
   void FillRect(const TRect& r);   // brush, right/bottom edge excluded
   void FrameRect(const TRect& r);  // one-pixel border in the brush colour
@@ -112,6 +115,9 @@ class TCanvas {
 
   QPainter& painter_;
   TPoint penPos_;
+  mutable TFont qtFontOf_;
+  mutable QFont qtFont_;
+  mutable bool qtFontMade_ = false;
 };
 
 }  // namespace platform::ui

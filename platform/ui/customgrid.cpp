@@ -165,8 +165,9 @@ int TCustomGrid::VisibleRowCount() const { return CalcDrawInfo().vert.lastFullVi
 void TCustomGrid::Invalidate() { viewport()->update(); }
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& box) {
-  // Qt drops the repaint of a hidden or locked grid anyway; skip finding its rectangle.
-  if (!viewport()->isVisible() || !viewport()->updatesEnabled()) return;
+  // Qt drops the repaint of a hidden or locked grid anyway; skip finding its
+  // rectangle. The grid's own state answers first, without a call into Qt.
+  if (!isVisible() || !updatesEnabled() || !viewport()->isVisible() || !viewport()->updatesEnabled()) return;
   const TRect r = BoxRect(box);
   if (!r.IsEmpty()) viewport()->update(r.ToQRect());
 }

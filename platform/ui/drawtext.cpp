@@ -52,7 +52,7 @@ QStringList BreakLines(const QString& text, const QFontMetrics& metrics, int wid
 }  // namespace
 
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) {
-  const QFont font = canvas.Font.ToQFont();
+  const QFont& font = canvas.QtFont();
   const QFontMetrics metrics(font);
   int underlined = -1;
   QString shown = ResolvePrefixes(text, flags & DT_NOPREFIX, underlined);
@@ -87,10 +87,12 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   }
 
   QPainter& painter = canvas.Painter();
+  // The painter keeps the font past this text: the next text in the same
+  // font, as a grid's cells mostly are, finds it set and looked up.
+  if (painter.font() != font) painter.setFont(font);
   painter.save();
   if (!(flags & DT_NOCLIP)) painter.setClipRect(rect.ToQRect(), Qt::IntersectClip);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setFont(font);
   painter.setPen(ToQColor(canvas.Font.Color));
   if (flags & DT_RTLREADING) painter.setLayoutDirection(Qt::RightToLeft);
   int firstIndex = 0;
@@ -100,10 +102,10 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
       const Qt::TextElideMode mode = (flags & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
       line = metrics.elidedText(line, mode, rect.Width());
     }
-    const int width = metrics.horizontalAdvance(line);
+    // Measuring a line lays it out as drawing does: only a line placed by its width is measured.
     int x = rect.Left;
-    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - width) / 2;
-    else if (flags & DT_RIGHT) x = rect.Right - width;
+    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - metrics.horizontalAdvance(line)) / 2;
+    else if (flags & DT_RIGHT) x = rect.Right - metrics.horizontalAdvance(line);
     painter.drawText(x, y + metrics.ascent(), line);
     const int local = underlined - firstIndex;
     if (local >= 0 && local < line.size()) {

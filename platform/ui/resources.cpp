@@ -21,7 +21,13 @@ QString FindResource(const QString& name) {
 
 QImage LoadBitmapResource(const QString& name) {
   const QString path = FindResource(name);
-  return path.isEmpty() ? QImage() : QImage(path);
+  if (path.isEmpty()) return QImage();
+  // The pictures are fixed too, and a list's every fill asks for its icons
+  // again: each is decoded once and handed out as a shared copy.
+  static QHash<QString, QImage> decoded;
+  const auto found = decoded.constFind(path);
+  if (found != decoded.constEnd()) return *found;
+  return *decoded.insert(path, QImage(path));
 }
 
 QByteArray LoadResourceData(const QString& name) {

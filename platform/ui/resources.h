@@ -15,7 +15,8 @@ inline constexpr const char* kResourceRoot = ":/resources";
 
 // The resource path for `name` (".png" is added), or an empty string.
 QString FindResource(const QString& name);
-// The picture named `name`; a null image when there is none.
+// The picture named `name`; a null image when there is none. Each picture
+// is read once; callers share it until one of them changes its copy.
 QImage LoadBitmapResource(const QString& name);
 // The stored bytes of the resource named `name` (for pictures that decode
 // themselves); empty when there is none.

@@ -25,12 +25,6 @@ TStringGrid::TStringGrid(QWidget* parent) : TCustomGrid(parent) {
   ResizeData(0, 0);
 }
 
-const TStringGrid::Cell* TStringGrid::CellAt(int col, int row) const {
-  if (col < 0 || row < 0 || row >= RowCount() || row >= static_cast<int>(order_.size())) return nullptr;
-  const CellRow& cells = RowCells(row);
-  return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
-}
-
 TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
   if (col < 0 || row < 0 || row >= RowCount()) return nullptr;
   CellRow& cells = RowCells(row);
@@ -38,25 +32,27 @@ TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
   return &cells[static_cast<std::size_t>(col)];
 }
 
-QString TStringGrid::Cells(int col, int row) const {
-  const Cell* cell = CellAt(col, row);
-  return cell ? cell->text : QString();
-}
-
 void TStringGrid::SetCells(int col, int row, const QString& text) {
   Cell* cell = EnsureCell(col, row);
   if (!cell) return;
-  cell->text = text;
+  // A list opened again writes mostly the texts its cells hold already:
+  // those keep their own copy.
+  if (cell->text != text) cell->text = text;
   InvalidateCell(col, row);
-}
-
-TObject* TStringGrid::Objects(int col, int row) const {
-  const Cell* cell = CellAt(col, row);
-  return cell ? cell->object : nullptr;
 }
 
 void TStringGrid::SetObjects(int col, int row, TObject* object) {
   if (Cell* cell = EnsureCell(col, row)) cell->object = object;
+}
+
+int TStringGrid::NextRowWithObject(int col, int fromRow, int endRow) const {
+  if (col < 0) return endRow;
+  const int last = std::min({endRow, RowCount(), static_cast<int>(order_.size())});
+  for (int row = std::max(fromRow, 0); row < last; ++row) {
+    const CellRow& cells = RowCells(row);
+    if (col < static_cast<int>(cells.size()) && cells[static_cast<std::size_t>(col)].object) return row;
+  }
+  return endRow;
 }
 
 void TStringGrid::MoveRowData(int fromIndex, int toIndex) { MoveElement(order_, fromIndex, toIndex); }

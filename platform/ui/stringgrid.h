@@ -17,14 +17,25 @@ class TStringGrid : public TCustomGrid {
  public:
   explicit TStringGrid(QWidget* parent = nullptr);
 
-  // "" for a cell outside the store.
-  QString Cells(int col, int row) const;
+  // "" for a cell outside the store. (The store's readers are inline: the
+  // grids above read thousands of cells in every fill and paint.)
+  QString Cells(int col, int row) const {
+    const Cell* cell = CellAt(col, row);
+    return cell ? cell->text : QString();
+  }
   // Ignored for a negative index or a row at or beyond RowCount.
   void SetCells(int col, int row, const QString& text);
   // Null for a cell outside the store.
-  TObject* Objects(int col, int row) const;
+  TObject* Objects(int col, int row) const {
+    const Cell* cell = CellAt(col, row);
+    return cell ? cell->object : nullptr;
+  }
   // Stores a reference; the caller keeps ownership. Ignored like SetCells.
   void SetObjects(int col, int row, TObject* object);
+  // The first row from fromRow on, below endRow, whose cell in `col` holds
+  // an object; endRow when none does. A walk down a column of thousands of
+  // rows that mostly hold none.
+  int NextRowWithObject(int col, int fromRow, int endRow) const;
 
  protected:
   // The text at (left + 2, top + 2) on the cell's colour; a selected cell in
@@ -62,7 +73,11 @@ class TStringGrid : public TCustomGrid {
   void MoveRowData(int fromIndex, int toIndex) final;
   void ResizeData(int oldColCount, int oldRowCount) final;
   bool ValidRow(int row) const;
-  const Cell* CellAt(int col, int row) const;
+  const Cell* CellAt(int col, int row) const {
+    if (col < 0 || row < 0 || row >= RowCount() || row >= static_cast<int>(order_.size())) return nullptr;
+    const CellRow& cells = RowCells(row);
+    return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
+  }
   Cell* EnsureCell(int col, int row);
 
   CellRow& RowCells(int row) { return pool_[static_cast<std::size_t>(order_[static_cast<std::size_t>(row)])]; }
