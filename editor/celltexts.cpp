@@ -32,10 +32,6 @@ CellText& CellText::AppendNumber(long long value) {
   return *this;
 }
 
-void WriteCellText(grid::TProStringGrid* g, int col, int row, QStringView text) {
-  const QString held = g->GetCellsRaw(col, row);
-  g->SetCells(col, row, held == text ? held : text.toString());
-}
 
 void WriteChannelName(grid::TProStringGrid* g, int col, int row, const listcore::TChannelSlot& channel) {
   using Fields = listcore::TChannelSlot;

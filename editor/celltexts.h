@@ -1,7 +1,6 @@
 // The texts the fills write into grid cells, built in place: a list opened
-// again writes mostly what its cells hold already, so a text that matches
-// the cell is handed over as the cell's own copy and nothing is allocated
-// or formatted into a new string for it.
+// again writes mostly what its cells hold already, and a cell that holds
+// its text keeps it without a string made for the text.
 #pragma once
 
 #include <QString>
@@ -35,10 +34,9 @@ class CellText {
 // The decimal text of `value`.
 inline CellText NumberText(long long value) { return CellText().AppendNumber(value); }
 
-// SetCells of `text`; a cell already holding the text gets its own copy back.
-void WriteCellText(grid::TProStringGrid* g, int col, int row, QStringView text);
+// Writes `text` into the cell (TBaseGrid::SetCellText).
 inline void WriteCellText(grid::TProStringGrid* g, int col, int row, const CellText& text) {
-  WriteCellText(g, col, row, text.View());
+  g->SetCellText(col, row, text.View());
 }
 
 // Writes the channel's name (its bytes up to the first zero, in the list's

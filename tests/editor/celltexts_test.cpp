@@ -33,7 +33,7 @@ TEST(CellTexts, ACellHoldsTheTextWrittenWhateverItHeldBefore) {
   EXPECT_EQ(g.Cells(1, 1), QStringLiteral("42"));
   WriteCellText(&g, 1, 1, NumberText(420));
   EXPECT_EQ(g.Cells(1, 1), QStringLiteral("420"));
-  WriteCellText(&g, 1, 1, QStringView());
+  WriteCellText(&g, 1, 1, CellText());
   EXPECT_EQ(g.Cells(1, 1), QString());
 }
 
