@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "platform/codepage/codepage.h"
+#include "editor/celltexts.h"
 #include "platform/ui/resources.h"
 
 namespace editor {
@@ -13,8 +13,8 @@ ChannelIcons::ChannelIcons()
 
 void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const listcore::TChannelSlot& channel,
                      bool freeToAir, const ChannelIcons& icons) {
-  g->SetCells(kNumberCol, row, QString::number(number));
-  g->SetCells(kNameCol, row, QString::fromStdString(platform::DecodeCentralEuropean(channel.Name())));
+  WriteCellText(g, kNumberCol, row, NumberText(number));
+  WriteChannelName(g, kNameCol, row, channel);
   g->SetCellColors(kNameCol, row, kDataCellColor);
   g->ClearRect(kIconCol, row, kIconCol, row);
   g->SetCellColors(kIconCol, row, freeToAir ? kFreeToAirColor : kScrambledColor);
@@ -25,14 +25,14 @@ void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const l
 void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
                          std::uint32_t symbolRate) {
   const std::string_view fec = record.FecName();
-  tp->SetCells(kTransponderSlotCol, row, QString::number(slot));
-  tp->SetCells(kNumberCol, row, QString::number(row));
+  WriteCellText(tp, kTransponderSlotCol, row, NumberText(slot));
+  WriteCellText(tp, kNumberCol, row, NumberText(row));
   tp->SetCells(
       kPolarisationCol, row,
       record.Polarisation() == listcore::TTransponderRec::Vertical ? QStringLiteral(" V") : QStringLiteral(" H"));
-  tp->SetCells(kFecCol, row, QString::fromLatin1(fec.data(), static_cast<qsizetype>(fec.size())));
-  tp->SetCells(kFrequencyCol, row, QString::number(record.Frequency()));
-  tp->SetCells(kSymbolRateCol, row, QString::number(symbolRate));
+  WriteCellText(tp, kFecCol, row, CellText().AppendLatin1(fec));
+  WriteCellText(tp, kFrequencyCol, row, NumberText(record.Frequency()));
+  WriteCellText(tp, kSymbolRateCol, row, NumberText(symbolRate));
 }
 
 void SetRowCountFreeing(grid::TProStringGrid* g, int rowCount, int lastCol) {

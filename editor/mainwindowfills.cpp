@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/panels/mmjpanel.h"
+#include "editor/celltexts.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 #include "listcore/sectionreaders.h"
@@ -74,8 +75,8 @@ void TForm1::FillTerrTransponderGrid() {
       tpt->ClearRect(0, i, kTerrTransponderSlotCol, i);  // what an earlier list showed in this row
       continue;
     }
-    tpt->SetCells(kTerrTransponderSlotCol, i, Number(i));
-    tpt->SetCells(1, i, Number(record.Frequency()) + QStringLiteral(" Hz"));
+    WriteCellText(tpt, kTerrTransponderSlotCol, i, NumberText(i));
+    WriteCellText(tpt, 1, i, NumberText(record.Frequency()).AppendLatin1(" Hz"));
   }
   LabelTerrChannels();
   tpt->EndUpdate();
@@ -85,7 +86,8 @@ void TForm1::LabelTerrChannels() {
   const QString label = Text(MainText::TerrChannelLabel);
   for (int i = 1; i <= static_cast<int>(model_.TerrTransponders.size()); ++i)
     if (!tpt->Cells(kTerrTransponderSlotCol, i).isEmpty())
-      tpt->SetCells(0, i, label + Number(model_.TerrTransponders[static_cast<std::size_t>(i - 1)].ChannelNumber()));
+      WriteCellText(tpt, 0, i,
+                    CellText(label).AppendNumber(model_.TerrTransponders[static_cast<std::size_t>(i - 1)].ChannelNumber()));
 }
 
 void TForm1::FillSatelliteGrid() {
@@ -94,11 +96,11 @@ void TForm1::FillSatelliteGrid() {
   for (int row = 1; row <= listcore::ListModel::SatelliteCount; ++row) {
     const listcore::TSatelliteRec& record = model_.Satellites[static_cast<std::size_t>(row - 1)];
     const std::uint16_t position = record.Position();
-    sate->SetCells(0, row, Number(row));
+    WriteCellText(sate, 0, row, NumberText(row));
     sate->SetCellAlignments(0, row, platform::ui::TAlignment::taCenter);
     sate->SetCellAlignments(2, row, platform::ui::TAlignment::taCenter);
     sate->SetCells(1, row, ListText(record.Name()));
-    sate->SetCells(2, row, Number(position / 10) + QLatin1Char('.') + Number(position % 10));
+    WriteCellText(sate, 2, row, NumberText(position / 10).AppendLatin1(".").AppendNumber(position % 10));
     sate->SetCellColors(1, row, kDataCellColor);
     sate->SetCellColors(2, row, kDataCellColor);
   }
@@ -110,7 +112,7 @@ void TForm1::FillFavouriteGrids() {
     g->BeginUpdate();
     for (int group = 1; group <= static_cast<int>(model_.FavouriteNames.size()); ++group) {
       const listcore::FavouriteName& name = model_.FavouriteNames[static_cast<std::size_t>(group - 1)];
-      g->SetCells(0, group, Number(group));
+      WriteCellText(g, 0, group, NumberText(group));
       g->SetCells(1, group, ListText(listcore::FavouriteNameText(name)));
       g->SetCellColors(1, group, kDataCellColor);
     }

@@ -43,14 +43,19 @@ QString TBaseGrid::Cells(int col, int row) {
   return text;
 }
 
-void TBaseGrid::SetCells(int col, int row, const QString& text) {
+template <class Text>
+void TBaseGrid::StoreCellText(int col, int row, const Text& text) {
   // The cell's properties are looked up once for both steps.
   const TCellProperties* props = PropertiesAt(col, row);
   const TPoint base = BaseCellOf(col, row, props);
-  SetCellsRaw(base.X, base.Y, text);
+  TStringGrid::SetCells(base.X, base.Y, text);
   if (props) RepaintRealCell(col, row);
   if (lastRowFooter_ && row == RowCount() - 1) FooterRowHook();
 }
+
+void TBaseGrid::SetCells(int col, int row, const QString& text) { StoreCellText(col, row, text); }
+
+void TBaseGrid::SetCellText(int col, int row, QStringView text) { StoreCellText(col, row, text); }
 
 void TBaseGrid::GetDisplText(int col, int row, QString& text) {
   if (OnGetDisplText) OnGetDisplText(this, col, row, text);

@@ -66,6 +66,10 @@ class TBaseGrid : public platform::ui::TStringGrid {
   // Stores into the base cell and repaints the block; in footer mode a
   // write to the last row runs FooterRowHook.
   void SetCells(int col, int row, const QString& text);
+  // SetCells of a text given as a view: the fills write thousands of texts
+  // the cells of a list opened again hold already, and those cells keep
+  // their own copy without a string made for the text.
+  void SetCellText(int col, int row, QStringView text);
   // The string grid's own slots: no merging, no events.
   QString GetCellsRaw(int col, int row) const { return TStringGrid::Cells(col, row); }
   void SetCellsRaw(int col, int row, const QString& text) { TStringGrid::SetCells(col, row, text); }
@@ -173,6 +177,10 @@ class TBaseGrid : public platform::ui::TStringGrid {
 
  private:
   TCellProperties* PropertiesAt(int col, int row) const { return ExactCast<TCellProperties>(GetObjectsRaw(col, row)); }
+  // SetCells and SetCellText: the text into the base cell, the block
+  // repainted, the footer hook run.
+  template <class Text>
+  void StoreCellText(int col, int row, const Text& text);
   // BaseCell of a cell whose properties (or none) are at hand.
   TPoint BaseCellOf(int col, int row, const TCellProperties* props) const;
   // Fill, lines and content of the block drawn from display column `col`.

@@ -41,6 +41,13 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
   InvalidateCell(col, row);
 }
 
+void TStringGrid::SetCells(int col, int row, QStringView text) {
+  Cell* cell = EnsureCell(col, row);
+  if (!cell) return;
+  if (cell->text != text) cell->text = text.toString();
+  InvalidateCell(col, row);
+}
+
 void TStringGrid::SetObjects(int col, int row, TObject* object) {
   if (Cell* cell = EnsureCell(col, row)) cell->object = object;
 }

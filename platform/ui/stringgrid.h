@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 #include "platform/ui/customgrid.h"
@@ -25,6 +26,9 @@ class TStringGrid : public TCustomGrid {
   }
   // Ignored for a negative index or a row at or beyond RowCount.
   void SetCells(int col, int row, const QString& text);
+  // The same for a text given as a view: a cell that holds the text already
+  // keeps its own copy, and no string is made for it.
+  void SetCells(int col, int row, QStringView text);
   // Null for a cell outside the store.
   TObject* Objects(int col, int row) const {
     const Cell* cell = CellAt(col, row);

@@ -143,6 +143,32 @@ TEST(BaseGridCells, EveryCellOfABlockReadsAndWritesTheBaseText) {
   EXPECT_EQ(grid.Cells(3, 3), "3,3");
 }
 
+// The view write stores like SetCells: into the block's base, a text the
+// cell holds already as well as a new one, the footer hook on the last row.
+TEST(BaseGridCells, ATextGivenAsAViewIsWrittenAsSetCellsWritesIt) {
+  ProbeGrid grid;
+  Fill(grid, 5, 6);
+  grid.MergeCells(1, 1, 2, 3);
+  grid.SetCellText(2, 3, u"block");
+  EXPECT_EQ(grid.Cells(1, 1), "block");
+  EXPECT_EQ(grid.GetCellsRaw(2, 3), "2,3");
+  grid.SetCellText(1, 1, u"block");
+  EXPECT_EQ(grid.Cells(1, 2), "block");
+  grid.SetCellText(4, 4, u"4,4");
+  EXPECT_EQ(grid.Cells(4, 4), "4,4");
+  grid.SetCellText(4, 4, u"");
+  EXPECT_EQ(grid.Cells(4, 4), "");
+  grid.SetCellText(4, 9, u"outside");
+  EXPECT_EQ(grid.Cells(4, 9), "");
+
+  grid.SetLastRowFooter(true);
+  grid.SetCellText(1, 4, u"data");
+  EXPECT_EQ(grid.footerHooks, 0);
+  grid.SetCellText(1, 5, u"sum");
+  EXPECT_EQ(grid.footerHooks, 1);
+  EXPECT_EQ(grid.Cells(1, 5), "sum");
+}
+
 TEST(BaseGridCells, DisplayTextPassesThroughTheEventBelowTheRowLimit) {
   ProbeGrid grid;
   Fill(grid, 4, 6);

@@ -6,6 +6,9 @@
 #include <ostream>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "listcore/bytes.h"
 #include "listcore/channeldeletes.h"
@@ -196,6 +199,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChannelRangeDelete,
                                            RangeCase{"TheLastThree", 10, {8, 9, 10}, {8, 8, 8}},
                                            RangeCase{"Everything", 5, {1, 2, 3, 4, 5}, {1, 1, 1, 1, 1}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every slot of the table word for word, the slots the count gives up
+// included, and every track entry: deleting a set at once leaves what
+// deleting its slots one after another, the last first, leaves. Each model
+// has junk in the slots above its count, two tracks per channel (one unused)
+// and entries referring to indexes at and beyond the count.
+TEST(ChannelRangeDelete, LeavesEverySlotAndEntryAsDeletingTheLastFirstLeaves) {
+  struct Case {
+    std::string name;
+    int count;
+    std::vector<std::uint32_t> slots;
+  };
+  std::vector<Case> cases = {
+      {"OnlyChannel", 1, {1}},
+      {"FirstOfTwo", 2, {1}},
+      {"LastOfTwo", 2, {2}},
+      {"BothOfTwo", 2, {2, 1}},
+      {"LastAlone", 9, {9}},
+      {"LastButOne", 9, {8}},
+      {"TailRun", 9, {7, 8, 9}},
+      {"TailRunAndBelow", 9, {2, 4, 7, 8, 9}},
+      {"LastWithAGapBelow", 9, {9, 7, 5}},
+      {"AllButTheLast", 9, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"AllButTheFirst", 9, {2, 3, 4, 5, 6, 7, 8, 9}},
+      {"Everything", 6, {1, 2, 3, 4, 5, 6}},
+      {"AFrontRun", 40, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+  };
+  std::uint32_t seed = 12345;
+  const auto random = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % below;
+  };
+  for (int round = 0; round < 40; ++round) {
+    const int count = 1 + static_cast<int>(random(60));
+    std::vector<std::uint32_t> slots;
+    for (std::uint32_t slot = 1; slot <= static_cast<std::uint32_t>(count); ++slot)
+      if (random(4) < static_cast<std::uint32_t>(1 + round % 3)) slots.push_back(slot);
+    if (slots.empty()) slots.push_back(static_cast<std::uint32_t>(count));
+    std::reverse(slots.begin(), slots.end());
+    std::rotate(slots.begin(), slots.begin() + random(static_cast<std::uint32_t>(slots.size())), slots.end());
+    cases.push_back({"Random" + std::to_string(round), count, slots});
+  }
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Track> tracks;
+    for (int i = 0; i < c.count; ++i) {
+      tracks.push_back({static_cast<std::uint32_t>(i), true});
+      tracks.push_back({static_cast<std::uint32_t>(c.count - 1 - i), false});
+    }
+    for (std::uint32_t beyond : {0u, 1u, 5u, 3000u}) tracks.push_back({static_cast<std::uint32_t>(c.count) + beyond});
+    ListModel batch = ModelWith(c.count, tracks);
+    for (std::size_t i = static_cast<std::size_t>(c.count); i < 80; ++i)
+      for (std::size_t w = 0; w < TChannelSlot::WordCount; ++w)
+        batch.ChannelSlots[i].words[w] = static_cast<std::uint16_t>(i * 11 + w * 3 + 2);
+    ListModel oneByOne = batch;
+
+    ASSERT_TRUE(DeleteChannels(batch, c.slots));
+    std::vector<std::uint32_t> lastFirst = c.slots;
+    std::sort(lastFirst.begin(), lastFirst.end(), std::greater<>());
+    for (std::uint32_t slot : lastFirst) ASSERT_TRUE(DeleteChannel(oneByOne, slot));
+
+    listtesting::ExpectSameModel(batch, oneByOne);
+  }
+}
 
 TEST(ChannelDelete, ASlotOutsideTheTableOrTwiceDeletesNothing) {
   const struct {
