@@ -1,5 +1,6 @@
 #include "controls/menus/promenus.h"
 
+#include <QActionEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -137,9 +138,17 @@ void TCustomProMenu::SyncWindows(QWidget& window, TMenuItem& parent) {
 
 void TCustomProMenu::RepaintWindows(QWidget& window, TMenuItem& parent, bool rebuild) {
   if (rebuild) {
-    // Qt measures a window's items again after its style changed.
-    QEvent styleChanged(QEvent::StyleChange);
-    QCoreApplication::sendEvent(&window, &styleChanged);
+    if (!window.isVisible() && qobject_cast<QMenuBar*>(&window) && !window.actions().isEmpty()) {
+      // A hidden bar only forgets its items' sizes and measures them when it
+      // is next laid out or asked: a window being built changes its bar item
+      // by item, and measuring the bar after each would cost dearly.
+      QActionEvent itemChanged(QEvent::ActionChanged, window.actions().constFirst());
+      QCoreApplication::sendEvent(&window, &itemChanged);
+    } else {
+      // Qt measures a window's items again after its style changed.
+      QEvent styleChanged(QEvent::StyleChange);
+      QCoreApplication::sendEvent(&window, &styleChanged);
+    }
   }
   window.update();
   for (int i = 0; i < parent.Count(); ++i)

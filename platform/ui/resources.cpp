@@ -38,9 +38,16 @@ QByteArray LoadResourceData(const QString& name) {
 }
 
 QCursor LoadCursorResource(const QString& name) {
+  const QString path = FindResource(name);
+  if (path.isEmpty()) return QCursor(Qt::ArrowCursor);
+  // Every scroll view and cell editor registers its cursors as it is made:
+  // each cursor is made from its picture once and handed out as a copy.
+  static QHash<QString, QCursor> made;
+  const auto found = made.constFind(path);
+  if (found != made.constEnd()) return *found;
   const QImage image = LoadBitmapResource(name);
-  if (image.isNull()) return QCursor(Qt::ArrowCursor);
-  return QCursor(QPixmap::fromImage(image), image.text("HotSpotX").toInt(), image.text("HotSpotY").toInt());
+  return *made.insert(path, QCursor(QPixmap::fromImage(image), image.text("HotSpotX").toInt(),
+                                    image.text("HotSpotY").toInt()));
 }
 
 }  // namespace platform::ui

@@ -21,7 +21,8 @@ QImage LoadBitmapResource(const QString& name);
 // The stored bytes of the resource named `name` (for pictures that decode
 // themselves); empty when there is none.
 QByteArray LoadResourceData(const QString& name);
-// The cursor named `name`; the arrow cursor when there is none.
+// The cursor named `name`; the arrow cursor when there is none. Each cursor
+// is made once; callers share it.
 QCursor LoadCursorResource(const QString& name);
 
 }  // namespace platform::ui

@@ -330,6 +330,45 @@ TEST_F(MainWindowMenu, AnOpenDropDownJoinsItsBarItem) {
   EXPECT_EQ(PixelAt(image, fileRect.right() + 3, 1), clSilver);    // the next item is plain
 }
 
+// A window builds its bar item by item before it is shown, and its items
+// change in ways Qt does not see (a default item is drawn in bold); the
+// shown bar measures every item as it is then, and again after a change.
+TEST(HiddenMainMenu, TheShownBarMeasuresItsItemsAsTheyAreThen) {
+  QMainWindow window;
+  auto* bar = new TProMainMenu;
+  window.setMenuBar(bar);
+  TMenuItem* file = bar->Items().Add(std::make_unique<TMenuItem>("&File"));
+  file->Add(std::make_unique<TMenuItem>("Open"));
+  TMenuItem* edit = bar->Items().Add(std::make_unique<TMenuItem>("&Edit"));
+  edit->SetCaption("&Edit the list");
+  const int plainWidth = MeasureMenuItem(*file, 0, 0).width();
+  // Measured once while hidden, then changed.
+  ASSERT_GT(bar->sizeHint().width(), 0);
+  ASSERT_GT(bar->actionGeometry(&file->Action()).width(), 0);
+  file->SetDefault(true);
+  ASSERT_GT(MeasureMenuItem(*file, 0, 0).width(), plainWidth);
+  auto expectMeasured = [&] {
+    const QRect fileRect = bar->actionGeometry(&file->Action());
+    const QRect editRect = bar->actionGeometry(&edit->Action());
+    const QSize measuredFile = MeasureMenuItem(*file, 0, 0);
+    EXPECT_EQ(fileRect, QRect(0, 0, measuredFile.width() + OwnerDrawMenuItemExtraWidth(), measuredFile.height()));
+    EXPECT_EQ(editRect.left(), fileRect.right() + 1);
+    EXPECT_EQ(editRect.width(), MeasureMenuItem(*edit, 0, 0).width() + OwnerDrawMenuItemExtraWidth());
+  };
+  expectMeasured();  // asked while still hidden
+  window.resize(400, 300);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  expectMeasured();
+  file->SetDefault(false);
+  expectMeasured();
+  window.hide();
+  file->SetDefault(true);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  expectMeasured();
+}
+
 // One styler serves a menu bar and two popups.
 class SharedStyler : public testing::Test {
  protected:

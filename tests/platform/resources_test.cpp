@@ -31,6 +31,26 @@ TEST(Resources, CursorsKeepTheirHotSpot) {
   EXPECT_EQ(LoadCursorResource("missing").shape(), Qt::ArrowCursor);
 }
 
+// Scroll views and cell editors ask for their cursors each time one is made:
+// every ask gets the cursor of the name asked for, with its own picture and
+// hot spot.
+TEST(Resources, EachAskForACursorGetsTheOneNamed) {
+  const QImage cursorPicture = LoadBitmapResource("TestCursor");
+  const QImage glyphPicture = LoadBitmapResource("TestGlyph");
+  for (int ask = 0; ask < 2; ++ask) {
+    SCOPED_TRACE(ask);
+    const QCursor cursor = LoadCursorResource(ask ? "TESTCURSOR" : "TestCursor");
+    EXPECT_EQ(cursor.hotSpot(), QPoint(3, 1));
+    EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              cursorPicture.convertToFormat(QImage::Format_ARGB32));
+    const QCursor glyph = LoadCursorResource("testglyph");
+    EXPECT_EQ(glyph.hotSpot(), QPoint(0, 0));
+    EXPECT_EQ(glyph.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+              glyphPicture.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(LoadCursorResource("missing").shape(), Qt::ArrowCursor);
+  }
+}
+
 TEST(ScreenCursors, NumberedCursorsAndStandardShapes) {
   EXPECT_EQ(ScreenCursor(crHandPoint).shape(), Qt::PointingHandCursor);
   EXPECT_EQ(ScreenCursor(crSizeWE).shape(), Qt::SizeHorCursor);
