@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "platform/ui/paintmemo.h"
+
 namespace platform::ui {
 namespace {
 
@@ -95,18 +97,28 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setPen(ToQColor(canvas.Font.Color));
   if (flags & DT_RTLREADING) painter.setLayoutDirection(Qt::RightToLeft);
+  // A canvas with a memo draws the lines it drew before from their glyphs
+  // instead of shaping them again.
+  TPaintMemo* memo = canvas.Memo();
+  const auto advance = [&](const QString& line, TPaintMemo::TShapedLine* shaped) {
+    if (!shaped) return metrics.horizontalAdvance(line);
+    if (shaped->Advance < 0) shaped->Advance = metrics.horizontalAdvance(line);
+    return shaped->Advance;
+  };
   int firstIndex = 0;
   for (QString line : lines) {
     if ((flags & DT_EDITCONTROL) && y + lineHeight > rect.Bottom && y > rect.Top) break;  // no partial last line
     if (ellipsis) {
       const Qt::TextElideMode mode = (flags & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
-      line = metrics.elidedText(line, mode, rect.Width());
+      line = memo ? memo->Elided(painter, metrics, line, mode, rect.Width()) : metrics.elidedText(line, mode, rect.Width());
     }
+    TPaintMemo::TShapedLine* shaped = memo ? memo->Shaped(painter, line) : nullptr;
     // Measuring a line lays it out as drawing does: only a line placed by its width is measured.
     int x = rect.Left;
-    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - metrics.horizontalAdvance(line)) / 2;
-    else if (flags & DT_RIGHT) x = rect.Right - metrics.horizontalAdvance(line);
-    painter.drawText(x, y + metrics.ascent(), line);
+    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - advance(line, shaped)) / 2;
+    else if (flags & DT_RIGHT) x = rect.Right - advance(line, shaped);
+    if (shaped) TPaintMemo::Draw(painter, x, y + metrics.ascent(), *shaped);
+    else painter.drawText(x, y + metrics.ascent(), line);
     const int local = underlined - firstIndex;
     if (local >= 0 && local < line.size()) {
       const int ux = x + metrics.horizontalAdvance(line.left(local));

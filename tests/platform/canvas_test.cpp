@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/paintmemo.h"
 #include "tests/support/paintsurface.h"
 
 namespace platform::ui {
@@ -151,6 +152,31 @@ TEST(Canvas, DrawTransparentLeavesTheKeyColourOut) {
   byCorner.Canvas().DrawTransparent(2, 2, picture);
   EXPECT_EQ(byCorner.At(2, 2), clLime);
   EXPECT_EQ(byCorner.At(3, 2), clBlue);
+}
+
+TEST(Canvas, DrawTransparentThroughAMemoDrawsAsWithout) {
+  QImage picture(4, 3, QImage::Format_ARGB32);
+  picture.fill(QColor(0, 255, 0));
+  picture.setPixelColor(1, 0, QColor(255, 0, 0));
+  picture.setPixelColor(2, 1, QColor(0, 0, 255, 128));  // half see-through by itself
+  picture.setPixelColor(3, 2, QColor(0, 255, 0, 64));   // the key colour at another alpha
+  const auto drawn = [&](TPaintMemo* memo, TColor transparent) {
+    PaintSurface surface(8, 8, 0x804020);
+    surface.Canvas().UseMemo(memo);
+    surface.Canvas().DrawTransparent(2, 2, picture, transparent);
+    surface.Canvas().DrawTransparent(3, 4, picture);
+    return surface.Image();
+  };
+  TPaintMemo memo;
+  for (const TColor transparent : {clLime, clRed, clBtnFace}) {
+    const QImage without = drawn(nullptr, transparent);
+    EXPECT_EQ(drawn(&memo, transparent), without) << transparent << ": the first time";
+    EXPECT_EQ(drawn(&memo, transparent), without) << transparent << ": from the memo";
+  }
+  // The picture changed after the memo kept it: the change shows.
+  picture.setPixelColor(0, 0, QColor(255, 255, 0));
+  picture.setPixelColor(0, 2, QColor(255, 0, 0));
+  EXPECT_EQ(drawn(&memo, clLime), drawn(nullptr, clLime));
 }
 
 TEST(Canvas, RoundRectRoundsOnlyItsCorners) {
