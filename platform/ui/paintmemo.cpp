@@ -143,7 +143,9 @@ const QImage& TPaintMemo::SeeThrough(const QImage& picture, TColor transparent) 
   });
   if (found != pictures_.end()) return found->masked;
   if (pictures_.size() == kMostPictures) pictures_.erase(pictures_.begin());
-  pictures_.push_back({key, rgb, SeeThroughCopy(picture, transparent)});
+  // Premultiplied, the form the painter blends from without converting.
+  pictures_.push_back(
+      {key, rgb, SeeThroughCopy(picture, transparent).convertToFormat(QImage::Format_ARGB32_Premultiplied)});
   return pictures_.back().masked;
 }
 

@@ -155,13 +155,20 @@ TEST(Canvas, DrawTransparentLeavesTheKeyColourOut) {
 }
 
 TEST(Canvas, DrawTransparentThroughAMemoDrawsAsWithout) {
-  QImage picture(4, 3, QImage::Format_ARGB32);
-  picture.fill(QColor(0, 255, 0));
+  // Colours and see-through levels of every kind, the key colours among them.
+  QImage picture(16, 16, QImage::Format_ARGB32);
+  quint32 seed = 12345;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      seed = seed * 1103515245 + 12345;
+      picture.setPixel(x, y, seed);
+    }
   picture.setPixelColor(1, 0, QColor(255, 0, 0));
-  picture.setPixelColor(2, 1, QColor(0, 0, 255, 128));  // half see-through by itself
-  picture.setPixelColor(3, 2, QColor(0, 255, 0, 64));   // the key colour at another alpha
+  picture.setPixelColor(2, 1, QColor(0, 255, 0, 64));  // the key colour at another alpha
+  picture.setPixelColor(3, 2, QColor(255, 0, 0));
+  picture.setPixelColor(0, 15, QColor(0, 255, 0));
   const auto drawn = [&](TPaintMemo* memo, TColor transparent) {
-    PaintSurface surface(8, 8, 0x804020);
+    PaintSurface surface(24, 24, 0x804020);
     surface.Canvas().UseMemo(memo);
     surface.Canvas().DrawTransparent(2, 2, picture, transparent);
     surface.Canvas().DrawTransparent(3, 4, picture);

@@ -75,6 +75,30 @@ TEST(DrawText, WordBreakEllipsisAndPrefixes) {
   EXPECT_LE(clipped.right(), 49);
 }
 
+TEST(DrawText, LeavesThePainterAsItFoundIt) {
+  for (const bool clippedBefore : {false, true}) {
+    for (const unsigned flags : {0u, unsigned(DT_NOCLIP), unsigned(DT_RTLREADING)}) {
+      PaintSurface surface(60, 40);
+      QPainter& painter = surface.Painter();
+      if (clippedBefore) painter.setClipRect(QRect(0, 0, 50, 40));
+      const QPen pen(QColor(1, 2, 3), 3);
+      painter.setPen(pen);
+      painter.setCompositionMode(QPainter::CompositionMode_Xor);
+      const Qt::LayoutDirection direction = painter.layoutDirection();
+      TRect rect = Rect(5, 5, 20, 15);
+      DrawText(surface.Canvas(), "Kanal", rect, DT_SINGLELINE | flags);
+      EXPECT_EQ(painter.pen(), pen) << clippedBefore << " " << flags;
+      EXPECT_EQ(painter.compositionMode(), QPainter::CompositionMode_Xor) << clippedBefore << " " << flags;
+      EXPECT_EQ(painter.hasClipping(), clippedBefore) << flags;
+      EXPECT_EQ(painter.layoutDirection(), direction) << clippedBefore << " " << flags;
+      painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+      painter.fillRect(QRect(0, 30, 60, 10), Qt::red);
+      EXPECT_EQ(surface.At(55, 35), clippedBefore ? clWhite : clRed) << flags;
+      EXPECT_EQ(surface.At(2, 35), clRed) << clippedBefore << " " << flags;
+    }
+  }
+}
+
 // ---------------------------------------------------------------- drawing through a memo
 
 struct MemoCase {
