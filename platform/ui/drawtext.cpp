@@ -136,10 +136,10 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   // A canvas with a memo draws the lines it drew before from their glyphs
   // instead of shaping them again.
   TPaintMemo* memo = canvas.Memo();
-  const auto advance = [&](const QString& line, TPaintMemo::TShapedLine* shaped) {
-    if (!shaped) return metrics.horizontalAdvance(line);
-    if (shaped->Advance < 0) shaped->Advance = metrics.horizontalAdvance(line);
-    return shaped->Advance;
+  const auto advance = [&](const QString& line, TPaintMemo::TTextLine* kept) {
+    if (!kept) return metrics.horizontalAdvance(line);
+    if (kept->Advance < 0) kept->Advance = metrics.horizontalAdvance(line);
+    return kept->Advance;
   };
   int firstIndex = 0;
   for (QString line : lines) {
@@ -148,12 +148,12 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
       const Qt::TextElideMode mode = (flags & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
       line = memo ? memo->Elided(painter, metrics, line, mode, rect.Width()) : metrics.elidedText(line, mode, rect.Width());
     }
-    TPaintMemo::TShapedLine* shaped = memo ? memo->Shaped(painter, line) : nullptr;
+    TPaintMemo::TTextLine* kept = memo ? memo->Line(painter, line) : nullptr;
     // Measuring a line lays it out as drawing does: only a line placed by its width is measured.
     int x = rect.Left;
-    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - advance(line, shaped)) / 2;
-    else if (flags & DT_RIGHT) x = rect.Right - advance(line, shaped);
-    if (shaped) TPaintMemo::Draw(painter, x, y + metrics.ascent(), *shaped);
+    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - advance(line, kept)) / 2;
+    else if (flags & DT_RIGHT) x = rect.Right - advance(line, kept);
+    if (kept && kept->Shaped) TPaintMemo::Draw(painter, x, y + metrics.ascent(), *kept);
     else painter.drawText(x, y + metrics.ascent(), line);
     const int local = underlined - firstIndex;
     if (local >= 0 && local < line.size()) {

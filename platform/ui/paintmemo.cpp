@@ -56,6 +56,7 @@ QList<QGlyphRun> ShapeLine(const QFont& font, QPaintDevice* device, Qt::LayoutDi
   option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
   option.setWrapMode(QTextOption::NoWrap);
   layout.setTextOption(option);
+  layout.setCacheEnabled(true);  // keeps the glyphs of laying out for the runs, instead of shaping again
   layout.beginLayout();
   QTextLine line = layout.createLine();
   layout.endLayout();
@@ -74,7 +75,7 @@ QList<QGlyphRun> ShapeLine(const QFont& font, QPaintDevice* device, Qt::LayoutDi
 struct TPaintMemo::FontTexts {
   QFont font;
   Qt::LayoutDirection direction;
-  QHash<QString, TShapedLine> shaped;
+  QHash<QString, TTextLine> lines;
   QHash<ElideKey, QString> elided;
 };
 
@@ -97,19 +98,26 @@ TPaintMemo::FontTexts* TPaintMemo::TextsFor(const QPainter& painter) {
   return fonts_.front().get();
 }
 
-TPaintMemo::TShapedLine* TPaintMemo::Shaped(QPainter& painter, const QString& text) {
+TPaintMemo::TTextLine* TPaintMemo::Line(QPainter& painter, const QString& text) {
   const QFont& font = painter.font();
   if (text.isEmpty() || font.underline() || font.overline() || font.strikeOut() || !PlainRasterPainter(painter))
     return nullptr;
   FontTexts& texts = *TextsFor(painter);
-  auto found = texts.shaped.find(text);
-  if (found != texts.shaped.end()) return &found.value();
-  if (!OnlyPrintable(text)) return nullptr;
-  if (texts.shaped.size() >= kMostTextsPerFont) texts.shaped.clear();
-  return &texts.shaped.insert(text, {ShapeLine(font, painter.device(), texts.direction, text), -1}).value();
+  auto found = texts.lines.find(text);
+  if (found == texts.lines.end()) {
+    if (!OnlyPrintable(text)) return nullptr;
+    if (texts.lines.size() >= kMostTextsPerFont) texts.lines.clear();
+    return &texts.lines.emplace(text).value();
+  }
+  TTextLine& line = found.value();
+  if (!line.Shaped) {
+    line.Runs = ShapeLine(font, painter.device(), texts.direction, text);
+    line.Shaped = true;
+  }
+  return &line;
 }
 
-void TPaintMemo::Draw(QPainter& painter, int x, int y, const TShapedLine& line) {
+void TPaintMemo::Draw(QPainter& painter, int x, int y, const TTextLine& line) {
   for (const QGlyphRun& run : line.Runs) painter.drawGlyphRun(QPointF(x, y), run);
 }
 

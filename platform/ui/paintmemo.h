@@ -24,10 +24,11 @@ namespace platform::ui {
 
 class TPaintMemo {
  public:
-  // A line of text shaped as the painter shapes it in its font on its
-  // device, its glyphs placed from the start of its base line.
-  struct TShapedLine {
+  // A line of text in a font: once met again, shaped as the painter shapes
+  // it in that font, its glyphs placed from the start of its base line.
+  struct TTextLine {
     QList<QGlyphRun> Runs;
+    bool Shaped = false;
     int Advance = -1;  // QFontMetrics::horizontalAdvance, once asked for
   };
 
@@ -36,14 +37,16 @@ class TPaintMemo {
   TPaintMemo(const TPaintMemo&) = delete;
   TPaintMemo& operator=(const TPaintMemo&) = delete;
 
-  // `text` shaped for `painter`, or nullptr where drawing its glyphs could
-  // differ from the painter drawing the text itself: a painter that is not
-  // a plain raster one, or turns or scales; a font with lines through or
-  // under the text; control characters in the text.
-  TShapedLine* Shaped(QPainter& painter, const QString& text);
-  // Draws `line` with the start of its base line at (x, y), as
+  // The memo's line for `text` in the painter's font, or nullptr where
+  // drawing its glyphs could differ from the painter drawing the text
+  // itself: a painter that is not a plain raster one, or turns or scales; a
+  // font with lines through or under the text; control characters in the
+  // text. A text is shaped the second time it is asked for: one drawn once
+  // only, as after a step that shows other rows, costs no more than before.
+  TTextLine* Line(QPainter& painter, const QString& text);
+  // Draws the shaped `line` with the start of its base line at (x, y), as
   // painter.drawText(x, y, text) draws its text.
-  static void Draw(QPainter& painter, int x, int y, const TShapedLine& line);
+  static void Draw(QPainter& painter, int x, int y, const TTextLine& line);
 
   // metrics.elidedText(text, mode, width) for the painter's font, where
   // `metrics` are the metrics of that font.

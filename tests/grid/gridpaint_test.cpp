@@ -581,8 +581,8 @@ TEST(GridPaintMemo, CellsDrawnFromTheMemoMatchCellsDrawnAfresh) {
   for (const bool shortened : {false, true}) {
     grid.SetEnhTextSize(shortened);
     const QImage afresh = rendered(false);
-    EXPECT_EQ(rendered(true), afresh) << shortened << ": the first paint through the memo";
-    EXPECT_EQ(rendered(true), afresh) << shortened << ": drawn again from the memo";
+    for (const char* time : {"first", "second", "third"})
+      EXPECT_EQ(rendered(true), afresh) << shortened << ": the " << time << " paint through the memo";
   }
 }
 

@@ -171,8 +171,9 @@ TEST(DrawTextMemo, DrawsEveryPixelAsDrawingAfresh) {
   for (const MemoCase& c : cases) {
     const QImage afresh = DrawnThrough(nullptr, c);
     TPaintMemo memo;
-    EXPECT_EQ(DrawnThrough(&memo, c), afresh) << c.name << ": the first drawing";
-    EXPECT_EQ(DrawnThrough(&memo, c), afresh) << c.name << ": drawn again from the memo";
+    // Kept, shaped and drawn from the glyphs, drawn from them again.
+    for (const char* time : {"first", "second", "third"})
+      EXPECT_EQ(DrawnThrough(&memo, c), afresh) << c.name << ": the " << time << " drawing";
   }
 }
 
