@@ -4,6 +4,8 @@
 #include <QFontMetrics>
 #include <cstdlib>
 
+#include "platform/ui/paintmemo.h"
+
 namespace platform::ui {
 namespace {
 
@@ -285,14 +287,8 @@ void TCanvas::StretchDraw(const TRect& r, const QImage& image) {
 
 void TCanvas::DrawTransparent(int x, int y, const QImage& image, TColor transparentColor) {
   if (image.isNull()) return;
-  QImage masked = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = ToQColor(ColorToRGB(transparentColor)).rgb() & 0x00FFFFFF;
-  for (int row = 0; row < masked.height(); ++row) {
-    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(row));
-    for (int col = 0; col < masked.width(); ++col)
-      if ((line[col] & 0x00FFFFFF) == key) line[col] = 0;
-  }
-  Draw(x, y, masked);
+  if (memo_) Draw(x, y, memo_->SeeThrough(image, transparentColor));
+  else Draw(x, y, SeeThroughCopy(image, transparentColor));
 }
 
 void TCanvas::DrawTransparent(int x, int y, const QImage& image) {

@@ -17,6 +17,8 @@
 
 namespace platform::ui {
 
+class TPaintMemo;
+
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum class TPenMode { pmCopy, pmNot, pmXor, pmNotXor };
 enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
@@ -64,6 +66,11 @@ class TCanvas {
   TFont Font;
 
   QPainter& Painter() { return painter_; }
+  // A memo of what was drawn before, for a canvas that paints the same
+  // texts and pictures again and again (nullptr: none). The memo must
+  // outlive its use on the canvas.
+  void UseMemo(TPaintMemo* memo) { memo_ = memo; }
+  TPaintMemo* Memo() const { return memo_; }
   // Font as a QFont. Kept while Font stays the same: a paint draws many
   // cells in one font, and a QFont made afresh looks its font up again.
   const QFont& QtFont() const;
@@ -114,6 +121,7 @@ class TCanvas {
   void WideLine(TPoint from, TPoint to);
 
   QPainter& painter_;
+  TPaintMemo* memo_ = nullptr;
   TPoint penPos_;
   mutable TFont qtFontOf_;
   mutable QFont qtFont_;

@@ -574,6 +574,7 @@ void TCustomGrid::paintEvent(QPaintEvent* e) {
   GuardEventHandler([&] {
     QPainter painter(viewport());
     TCanvas canvas(painter);
+    canvas.UseMemo(&paintMemo_);
     paintRect_ = TRect::FromQRect(e->rect());
     Paint(canvas);
   });

@@ -21,6 +21,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/gridaxis.h"
 #include "platform/ui/input.h"
+#include "platform/ui/paintmemo.h"
 #include "platform/ui/popupmenu.h"
 
 namespace platform::ui {
@@ -351,6 +352,8 @@ class TCustomGrid : public QAbstractScrollArea {
   bool editTextUpdating_ = false;
 
   TRect paintRect_;
+  // The texts and pictures of the cells, kept from paint to paint.
+  TPaintMemo paintMemo_;
   int wheelAccumulator_ = 0;
   bool focusWithin_ = false;
   bool focusFromEditor_ = false;  // the focus comes back from the editor

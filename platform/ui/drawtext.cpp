@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include "platform/ui/paintmemo.h"
+
 namespace platform::ui {
 namespace {
 
@@ -49,6 +51,44 @@ QStringList BreakLines(const QString& text, const QFontMetrics& metrics, int wid
   return lines;
 }
 
+// The painter's clip, pen, mode and direction while a text is drawn,
+// given back as they were afterwards. A painter without a clip of its own
+// (a control painting its cells mostly is one) is put back by hand, which
+// costs far less than saving and restoring all of its state.
+class TextState {
+ public:
+  TextState(QPainter& painter, const TRect* clip, bool rightToLeft)
+      : painter_(painter), whole_(painter.hasClipping() || rightToLeft), clipped_(clip != nullptr) {
+    if (whole_) {
+      painter_.save();
+      if (clip) painter_.setClipRect(clip->ToQRect(), Qt::IntersectClip);
+      if (rightToLeft) painter_.setLayoutDirection(Qt::RightToLeft);
+    } else {
+      pen_ = painter_.pen();
+      mode_ = painter_.compositionMode();
+      if (clip) painter_.setClipRect(clip->ToQRect(), Qt::ReplaceClip);
+    }
+  }
+  ~TextState() {
+    if (whole_) {
+      painter_.restore();
+      return;
+    }
+    if (clipped_) painter_.setClipping(false);
+    painter_.setPen(pen_);
+    painter_.setCompositionMode(mode_);
+  }
+  TextState(const TextState&) = delete;
+  TextState& operator=(const TextState&) = delete;
+
+ private:
+  QPainter& painter_;
+  const bool whole_;
+  const bool clipped_;
+  QPen pen_;
+  QPainter::CompositionMode mode_ = QPainter::CompositionMode_SourceOver;
+};
+
 }  // namespace
 
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) {
@@ -90,23 +130,31 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   // The painter keeps the font past this text: the next text in the same
   // font, as a grid's cells mostly are, finds it set and looked up.
   if (painter.font() != font) painter.setFont(font);
-  painter.save();
-  if (!(flags & DT_NOCLIP)) painter.setClipRect(rect.ToQRect(), Qt::IntersectClip);
+  const TextState state(painter, flags & DT_NOCLIP ? nullptr : &rect, flags & DT_RTLREADING);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setPen(ToQColor(canvas.Font.Color));
-  if (flags & DT_RTLREADING) painter.setLayoutDirection(Qt::RightToLeft);
+  // A canvas with a memo draws the lines it drew before from their glyphs
+  // instead of shaping them again.
+  TPaintMemo* memo = canvas.Memo();
+  const auto advance = [&](const QString& line, TPaintMemo::TTextLine* kept) {
+    if (!kept) return metrics.horizontalAdvance(line);
+    if (kept->Advance < 0) kept->Advance = metrics.horizontalAdvance(line);
+    return kept->Advance;
+  };
   int firstIndex = 0;
   for (QString line : lines) {
     if ((flags & DT_EDITCONTROL) && y + lineHeight > rect.Bottom && y > rect.Top) break;  // no partial last line
     if (ellipsis) {
       const Qt::TextElideMode mode = (flags & DT_PATH_ELLIPSIS) ? Qt::ElideMiddle : Qt::ElideRight;
-      line = metrics.elidedText(line, mode, rect.Width());
+      line = memo ? memo->Elided(painter, metrics, line, mode, rect.Width()) : metrics.elidedText(line, mode, rect.Width());
     }
+    TPaintMemo::TTextLine* kept = memo ? memo->Line(painter, line) : nullptr;
     // Measuring a line lays it out as drawing does: only a line placed by its width is measured.
     int x = rect.Left;
-    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - metrics.horizontalAdvance(line)) / 2;
-    else if (flags & DT_RIGHT) x = rect.Right - metrics.horizontalAdvance(line);
-    painter.drawText(x, y + metrics.ascent(), line);
+    if (flags & DT_CENTER) x = rect.Left + (rect.Width() - advance(line, kept)) / 2;
+    else if (flags & DT_RIGHT) x = rect.Right - advance(line, kept);
+    if (kept && kept->Shaped) TPaintMemo::Draw(painter, x, y + metrics.ascent(), *kept);
+    else painter.drawText(x, y + metrics.ascent(), line);
     const int local = underlined - firstIndex;
     if (local >= 0 && local < line.size()) {
       const int ux = x + metrics.horizontalAdvance(line.left(local));
@@ -116,7 +164,6 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
     firstIndex += static_cast<int>(line.size()) + 1;
     y += lineHeight;
   }
-  painter.restore();
   return textHeight;
 }
 

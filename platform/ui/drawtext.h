@@ -36,7 +36,9 @@ enum : unsigned {
 // and the height is returned. DT_VCENTER and DT_BOTTOM apply to a single
 // line only. Without DT_NOPREFIX, "&x" underlines x (unless DT_HIDEPREFIX)
 // and "&&" shows "&". DT_EXTERNALLEADING adds the font's leading to each
-// line's height; DT_RTLREADING orders the characters right to left.
+// line's height; DT_RTLREADING orders the characters right to left. On a
+// canvas with a memo a line drawn before is drawn from its kept glyphs, in
+// the same pixels.
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);
 
 }  // namespace platform::ui

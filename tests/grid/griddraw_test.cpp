@@ -106,6 +106,35 @@ TEST(DrawErrorZigzag, RangesOutsideTheTextDrawNothingBeyondIt) {
   }
 }
 
+TEST(GradientCache, DrawsWhatDrawingTheBandsDraws) {
+  struct Case {
+    TColor from, to;
+    int steps;
+    bool horizontal;
+    TRect rect;
+  };
+  const Case cases[] = {
+      {0xFFDFBF, 0xFFFFFF, 10, false, Rect(3, 2, 40, 23)},  // a header cell's gradient
+      {0xFFDFBF, 0xFFFFFF, 10, false, Rect(3, 2, 40, 23)},  // the same again, from the picture
+      {0xFFDFBF, 0xFFFFFF, 10, false, Rect(5, 7, 31, 11)},  // fewer pixels than bands
+      {0x000000, 0x0000FF, 4, true, Rect(1, 1, 38, 9)},
+      {clBtnFace, 0x102030, 3, true, Rect(0, 0, 47, 29)},  // a system colour
+      {0x00FF00, 0xFF0000, 0, false, Rect(2, 2, 12, 12)},  // 0 steps: one band
+      {0x00FF00, 0xFF0000, 7, false, Rect(9, 9, 9, 20)},    // nothing to fill
+  };
+  TGradientCache cache;
+  for (const Case& c : cases) {
+    PaintSurface bands(48, 30, 0x336699);
+    DrawGradient(bands.Canvas(), c.from, c.to, c.steps, c.horizontal, c.rect);
+    PaintSurface cached(48, 30, 0x336699);
+    cache.Draw(cached.Canvas(), c.from, c.to, c.steps, c.horizontal, c.rect);
+    EXPECT_EQ(cached.Canvas().Pen.Color, bands.Canvas().Pen.Color) << c.steps;
+    EXPECT_EQ(cached.Canvas().Brush.Color, bands.Canvas().Brush.Color) << c.steps;
+    EXPECT_EQ(cached.Canvas().Brush.Style, bands.Canvas().Brush.Style) << c.steps;
+    EXPECT_EQ(cached.Image(), bands.Image()) << c.steps << " steps in " << c.rect.Width() << " x " << c.rect.Height();
+  }
+}
+
 TEST(DrawProgressPie, WedgeClockwiseFromTheTop) {
   const struct {
     int percent;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <QFontInfo>
 #include <QPainter>
 #include <functional>
@@ -520,6 +521,69 @@ TEST_F(GridPaint, RowIndicatorInFrontOfTheCurrentRow) {
   grid.SetRow(3);
   const QImage image = Render();
   EXPECT_EQ(At(image, 3, 3 * 24 + 12), 0x0000FFu);
+}
+
+// ---------------------------------------------------------------- the paint memo
+
+// A grid that paints with or without the memo of what it drew before.
+class MemoGrid : public ProbeGrid {
+ public:
+  bool withMemo = true;
+
+ protected:
+  void Paint(grid::TCanvas& canvas) override {
+    if (!withMemo) canvas.UseMemo(nullptr);
+    ProbeGrid::Paint(canvas);
+  }
+};
+
+TEST(GridPaintMemo, CellsDrawnFromTheMemoMatchCellsDrawnAfresh) {
+  MemoGrid grid;
+  Colour(grid);
+  grid.SetLook(TGridLook::glQuarn);  // the fixed cells' gradients
+  grid.SetColCount(6);
+  grid.SetRowCount(9);
+  const char16_t* texts[] = {u"Kanal 3752", u"A caption far too long for its cell", u"Zażółć gęślą jaźń",
+                             u"Καλημέρα", u"Grüße", u"\u05E9\u05DC\u05D5\u05DD 12", u"  spaced  ", u"12604 H",
+                             u"\u4E2D\u6587 CCTV", u"http://example.org"};
+  int next = 0;
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 6; ++col) grid.SetCells(col, row, QString::fromUtf16(texts[next++ % std::size(texts)]));
+  // Alignments by column and row, colours and fonts of single cells.
+  grid.OnGetAlignment = [](QObject*, int row, int col, TAlignment& hAlign, TVAlignment& vAlign) {
+    hAlign = std::array{TAlignment::taLeftJustify, TAlignment::taCenter, TAlignment::taRightJustify}[col % 3];
+    vAlign = std::array{TVAlignment::vtaTop, TVAlignment::vtaCenter, TVAlignment::vtaBottom}[row % 3];
+  };
+  grid.SetCellColors(2, 2, kCellColor);
+  grid.CellProperties(3, 2)->FontStyle = {platform::ui::TFontStyle::fsBold};
+  grid.CellProperties(3, 3)->FontStyle = {platform::ui::TFontStyle::fsItalic, platform::ui::TFontStyle::fsUnderline};
+  grid.CellProperties(4, 3)->FontColor = kEventColor;
+  grid.CellProperties(4, 4)->FontSize = 12;
+  grid.SetURLShow(true);
+  // Pictures, with and without a see-through colour, and the row indicator.
+  QImage picture(10, 10, QImage::Format_RGB32);
+  picture.fill(QColor(0, 255, 0));
+  for (int i = 0; i < 10; ++i) picture.setPixelColor(i, i, QColor(200, 0, 50));
+  grid.AddBitmap(1, 3, picture, true, TCellHAlign::haBeforeText, TCellVAlign::vaCenter);
+  grid.AddBitmap(2, 4, picture, true, TCellHAlign::haRight, TCellVAlign::vaTop);
+  grid.AddBitmap(4, 5, picture, false, TCellHAlign::haLeft, TCellVAlign::vaBottom);
+  grid.SetRowIndicator(picture);
+  // The selection, and the current cell in it.
+  grid.SetSelection({1, 5, 3, 6});
+  grid.SetRow(5);
+  grid.SetCol(2);
+
+  const auto rendered = [&](bool withMemo) {
+    grid.withMemo = withMemo;
+    Show(grid, 400, 240);
+    return RenderClient(grid);
+  };
+  for (const bool shortened : {false, true}) {
+    grid.SetEnhTextSize(shortened);
+    const QImage afresh = rendered(false);
+    for (const char* time : {"first", "second", "third"})
+      EXPECT_EQ(rendered(true), afresh) << shortened << ": the " << time << " paint through the memo";
+  }
 }
 
 TEST(GridPaintMarks, AFrameInTheLineColourAroundTheOpenEditor) {

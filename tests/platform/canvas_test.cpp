@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/paintmemo.h"
 #include "tests/support/paintsurface.h"
 
 namespace platform::ui {
@@ -151,6 +152,38 @@ TEST(Canvas, DrawTransparentLeavesTheKeyColourOut) {
   byCorner.Canvas().DrawTransparent(2, 2, picture);
   EXPECT_EQ(byCorner.At(2, 2), clLime);
   EXPECT_EQ(byCorner.At(3, 2), clBlue);
+}
+
+TEST(Canvas, DrawTransparentThroughAMemoDrawsAsWithout) {
+  // Colours and see-through levels of every kind, the key colours among them.
+  QImage picture(16, 16, QImage::Format_ARGB32);
+  quint32 seed = 12345;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      seed = seed * 1103515245 + 12345;
+      picture.setPixel(x, y, seed);
+    }
+  picture.setPixelColor(1, 0, QColor(255, 0, 0));
+  picture.setPixelColor(2, 1, QColor(0, 255, 0, 64));  // the key colour at another alpha
+  picture.setPixelColor(3, 2, QColor(255, 0, 0));
+  picture.setPixelColor(0, 15, QColor(0, 255, 0));
+  const auto drawn = [&](TPaintMemo* memo, TColor transparent) {
+    PaintSurface surface(24, 24, 0x804020);
+    surface.Canvas().UseMemo(memo);
+    surface.Canvas().DrawTransparent(2, 2, picture, transparent);
+    surface.Canvas().DrawTransparent(3, 4, picture);
+    return surface.Image();
+  };
+  TPaintMemo memo;
+  for (const TColor transparent : {clLime, clRed, clBtnFace}) {
+    const QImage without = drawn(nullptr, transparent);
+    EXPECT_EQ(drawn(&memo, transparent), without) << transparent << ": the first time";
+    EXPECT_EQ(drawn(&memo, transparent), without) << transparent << ": from the memo";
+  }
+  // The picture changed after the memo kept it: the change shows.
+  picture.setPixelColor(0, 0, QColor(255, 255, 0));
+  picture.setPixelColor(0, 2, QColor(255, 0, 0));
+  EXPECT_EQ(drawn(&memo, clLime), drawn(nullptr, clLime));
 }
 
 TEST(Canvas, RoundRectRoundsOnlyItsCorners) {
