@@ -1101,10 +1101,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
   void MakeSortKey(int col, int row, SortKey& key);
-  // Sorting on the keys alone, reads the column's keys of rows first..last
-  // in row order (every one of them is compared), so the cells are read
-  // one after the other rather than in the order the sort meets them.
-  void MakeSortKeys(int col, int first, int last);
   int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
   // The styles other than the plain number and byte-wise text ones.
   int CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,

@@ -74,23 +74,52 @@ TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
 }
 
 // The quicksort of the grid's sorts on its keys alone: the pivot is a copy
-// of the middle entry, which exchanges never move.
+// of the middle entry, which exchanges never move. The direction is part of
+// the type, so a compare's result is tested against a constant.
+template <int Direction, class Entry, class Compare>
+void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare) {
+  for (;;) {
+    const Entry pivot = entries[(lo + hi) / 2];
+    int i = lo, j = hi;
+    do {
+      while (compare(pivot, entries[i]) == Direction && i < hi) ++i;
+      while (compare(entries[j], pivot) == Direction && j > lo) --j;
+      if (i <= j) {
+        if (i != j && compare(entries[i], entries[j]) != 0) std::swap(entries[i], entries[j]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (lo < j) HoareSortIn<Direction>(entries, lo, j, compare);
+    // The upper part goes round again instead of one call deeper.
+    if (i >= hi) return;
+    lo = i;
+  }
+}
+
+// A compare of two rows the quicksort seldom needs (ties of its column),
+// called out of line so that the quicksort's loop keeps its values in
+// registers.
+class RareCompare {
+ public:
+  template <class Compare>
+  explicit RareCompare(Compare& compare) : compare_(&compare), call_(&Call<Compare>) {}
+  int operator()(int origin1, int origin2) const { return call_(compare_, origin1, origin2); }
+
+ private:
+  template <class Compare>
+  [[gnu::noinline]] static int Call(void* compare, int origin1, int origin2) {
+    return (*static_cast<Compare*>(compare))(origin1, origin2);
+  }
+  void* compare_;
+  int (*call_)(void*, int, int);
+};
+
+// `s` is 1 for an ascending sort and -1 for a descending one.
 template <class Entry, class Compare>
 void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare) {
-  const Entry pivot = entries[static_cast<std::size_t>((lo + hi) / 2)];
-  const auto at = [&](int i) -> const Entry& { return entries[static_cast<std::size_t>(i)]; };
-  int i = lo, j = hi;
-  do {
-    while (compare(pivot, at(i)) == s && i < hi) ++i;
-    while (compare(at(j), pivot) == s && j > lo) --j;
-    if (i <= j) {
-      if (i != j && compare(at(i), at(j)) != 0) std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  if (lo < j) HoareSort(entries, lo, j, s, compare);
-  if (i < hi) HoareSort(entries, i, hi, s, compare);
+  if (s > 0) HoareSortIn<1>(entries.data(), lo, hi, compare);
+  else HoareSortIn<-1>(entries.data(), lo, hi, compare);
 }
 
 // One column's keys boiled down to what its compares read, by the row each
@@ -173,6 +202,32 @@ class CompactColumn {
   bool blanksPlaced_ = false;
   int emptyFirstCell_ = 0;  // a blank first cell's result, the direction counted in
 };
+
+// A sort column's number with the row it was read from.
+struct NumberEntry {
+  double number;
+  int origin;
+};
+
+// Reads the cells of rows lo..hi (by their places) of a column whose every
+// cell is a whole number without properties straight from the store, as
+// making their keys would read them; false (and `numbers` left empty) as
+// soon as a cell is anything else.
+bool ReadWholeNumbers(const TProStringGrid& grid, int col, const std::vector<int>& place, int lo, int hi,
+                      std::vector<NumberEntry>& numbers) {
+  numbers.resize(static_cast<std::size_t>(hi - lo + 1));
+  for (int row = lo; row <= hi; ++row) {
+    const int origin = place[static_cast<std::size_t>(row)];
+    TObject* object = nullptr;
+    NumberEntry& entry = numbers[static_cast<std::size_t>(row - lo)];
+    if (!ReadPlainInteger(grid.PeekCell(col, origin, object), entry.number) || object) {
+      numbers.clear();
+      return false;
+    }
+    entry.origin = origin;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -449,12 +504,6 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   }
 
   const SortColumnFormat& format = SortFormatOf(col);
-  SortKey* keys = d_->sortKeys_.Column(col).data();
-  // Every row of the range meets the pivot, so every key is read anyway.
-  for (int row = lo; row <= hi; ++row) {
-    const int origin = place[static_cast<std::size_t>(row)];
-    if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
-  }
   const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
   const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
   // Makes the column's keys of the range and boils them down.
@@ -485,19 +534,54 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     }
     return result;
   };
-
   // A sort column of few values (a FEC column) leaves most compares to the
   // next column: when neighbouring rows often tie, that one is boiled down
-  // at once.
-  if (!tieColumns.empty()) {
+  // at once. `tie(row)` tells whether rows `row` and `row + 1` tie.
+  auto boilDownNextIfOftenTied = [&](auto tie) {
+    if (tieColumns.empty()) return;
     constexpr int kSamples = 256;
     const int step = std::max((hi - lo) / kSamples, 1);
     int sampled = 0, tied = 0;
     for (int row = lo; row < hi; row += step, ++sampled)
-      if (CompareOrigins(col, place[static_cast<std::size_t>(row)], place[static_cast<std::size_t>(row) + 1]) == 0)
-        ++tied;
+      if (tie(row)) ++tied;
     if (tied * 8 > sampled) buildCompact(col + 1, tieColumns.front());
+  };
+
+  // Numbers only, the common column: the quicksort moves nothing but the
+  // numbers and their rows.
+  std::vector<NumberEntry> numbers;
+  auto sortNumbers = [&] {
+    const RareCompare tie(tieBreak);
+    auto compare = [&](const NumberEntry& k1, const NumberEntry& k2) {
+      if (k1.number < k2.number) return -1;
+      if (k1.number > k2.number) return 1;
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : tie(k1.origin, k2.origin);
+    };
+    HoareSort(numbers, 0, hi - lo, s, compare);
+    for (int row = lo; row <= hi; ++row)
+      place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
+  };
+  // A column of whole numbers in cells without properties, which the
+  // automatic style or the number style compares as plain numbers, is read
+  // straight from the store: no key is made for it.
+  const bool mayBeWholeNumbers = (format.style == ssAutomatic || format.style == ssNumeric) && format.plainNumbers;
+  if (mayBeWholeNumbers && ReadWholeNumbers(*this, col, place, lo, hi, numbers)) {
+    boilDownNextIfOftenTied([&](int row) {
+      return numbers[static_cast<std::size_t>(row - lo)].number == numbers[static_cast<std::size_t>(row - lo) + 1].number;
+    });
+    sortNumbers();
+    return;
   }
+
+  SortKey* keys = d_->sortKeys_.Column(col).data();
+  // Every row of the range meets the pivot, so every key is read anyway.
+  for (int row = lo; row <= hi; ++row) {
+    const int origin = place[static_cast<std::size_t>(row)];
+    if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
+  }
+  boilDownNextIfOftenTied([&](int row) {
+    return CompareOrigins(col, place[static_cast<std::size_t>(row)], place[static_cast<std::size_t>(row) + 1]) == 0;
+  });
 
   // A column whose every cell compares as a plain number, or every one as
   // text byte by byte, is compared on those alone.
@@ -536,6 +620,12 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     if (kind == QuickColumnKind::numbers) entry.number = key.Number(entry.numberOk);
     allNumbersRead = allNumbersRead && entry.numberOk;
   }
+  if (kind == QuickColumnKind::numbers && allNumbersRead && !(blanksPlaced && anyEmpty)) {
+    numbers.reserve(quick.size());
+    for (const QuickSortKey& key : quick) numbers.push_back({key.number, key.origin});
+    sortNumbers();
+    return;
+  }
   auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
     return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
   };
@@ -549,25 +639,6 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   };
   if (kind == QuickColumnKind::texts) {
     sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) { return Sign(k1.text->compare(*k2.text)); });
-  } else if (allNumbersRead && !(blanksPlaced && anyEmpty)) {
-    // Numbers only, the common column: the quicksort moves nothing but the
-    // numbers and their rows.
-    struct NumberEntry {
-      double number;
-      int origin;
-    };
-    std::vector<NumberEntry> numbers;
-    numbers.reserve(quick.size());
-    for (const QuickSortKey& key : quick) numbers.push_back({key.number, key.origin});
-    auto compare = [&](const NumberEntry& k1, const NumberEntry& k2) {
-      if (k1.number < k2.number) return -1;
-      if (k1.number > k2.number) return 1;
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
-    };
-    HoareSort(numbers, 0, hi - lo, s, compare);
-    for (int row = lo; row <= hi; ++row)
-      place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
-    return;
   } else {
     sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) {
       return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
@@ -680,20 +751,10 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   }
 }
 
-void TProStringGrid::MakeSortKeys(int col, int first, int last) {
-  if (!d_->sortByPlaces_ || col < 0) return;
-  for (int row = first; row <= last; ++row) {
-    SortKey& key = d_->sortKeys_.Slot(col, row);
-    if (!key.made) MakeSortKey(col, d_->sortKeys_.Origin(row), key);
-  }
-}
-
 void TProStringGrid::QSort() {
   const int col = d_->sortSettings_.Column;
   RunSortFrame([&](int first, int last) {
-    if (first >= last) return;
-    MakeSortKeys(col, first, last);
-    QuickSort(col, first, last, false);
+    if (first < last) QuickSort(col, first, last, false);
   });
 }
 
