@@ -1116,6 +1116,11 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   int CompareOriginsIndexed(int origin1, int origin2);
   // The quicksort of QuickSort on the places of the keys alone.
   void QuickSortPlaces(int col, int lo, int hi, bool indexed);
+  // The quicksort of a sort column of few distinct texts in cells without
+  // properties, rows lo..hi by their places; false (nothing moved) for any
+  // other column. Ties go on through `tieBreakFrom(column, origin1, origin2)`.
+  template <class TieBreakFrom>
+  bool SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom);
   // Whether every key of rows lo..hi compares as a plain number, or every
   // one as text byte by byte.
   QuickColumnKind QuickKindOf(const SortColumnFormat& format, const SortKey* keys, const std::vector<int>& place, int lo,

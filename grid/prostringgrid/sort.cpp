@@ -6,6 +6,8 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -228,6 +230,49 @@ bool ReadWholeNumbers(const TProStringGrid& grid, int col, const std::vector<int
   }
   return true;
 }
+
+// The few distinct texts of a column, numbered in the order they are met.
+class FewTexts {
+ public:
+  explicit FewTexts(int most) : most_(most), slots_(std::bit_ceil(static_cast<std::size_t>(most) * 4)) {}
+  // The text's number; -1 when it would be one more than `most` distinct
+  // texts. The text must stay where it is while it is known here.
+  int IdOf(const QString& text, int origin) {
+    const std::size_t hash = qHash(QStringView(text));
+    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[at];
+      if (slot.id < 0) {
+        if (static_cast<int>(firstOrigins_.size()) == most_) return -1;
+        slot = {hash, static_cast<int>(firstOrigins_.size())};
+        texts_.push_back(&text);
+        firstOrigins_.push_back(origin);
+        return slot.id;
+      }
+      if (slot.hash == hash && *texts_[static_cast<std::size_t>(slot.id)] == text) return slot.id;
+    }
+  }
+  int Count() const { return static_cast<int>(firstOrigins_.size()); }
+  // The first row each text was met in, by the text's number.
+  const std::vector<int>& FirstOrigins() const { return firstOrigins_; }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    int id = -1;
+  };
+  int most_;
+  std::vector<Slot> slots_;
+  std::vector<const QString*> texts_;
+  std::vector<int> firstOrigins_;
+};
+
+// A row of a sort column of few distinct texts: the text's number, the next
+// column's number when that column holds whole numbers, and the row.
+struct FewTextEntry {
+  double next;
+  int id;
+  int origin;
+};
 
 }  // namespace
 
@@ -524,9 +569,9 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
   std::vector<int> tiesSettled(tieColumns.size(), 0);
   const int manyTies = std::max((hi - lo + 1) / 2, 1);
-  auto tieBreak = [&](int origin1, int origin2) {
+  auto tieBreakFrom = [&](int firstCol, int origin1, int origin2) {
     int result = 0;
-    for (int c = col + 1; result == 0 && c <= lastTieCol; ++c) {
+    for (int c = firstCol; result == 0 && c <= lastTieCol; ++c) {
       const std::size_t level = static_cast<std::size_t>(c - col - 1);
       CompactColumn& compact = tieColumns[level];
       if (!compact.Built() && !compact.Refused() && ++tiesSettled[level] > manyTies) buildCompact(c, compact);
@@ -534,6 +579,7 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     }
     return result;
   };
+  auto tieBreak = [&](int origin1, int origin2) { return tieBreakFrom(col + 1, origin1, origin2); };
   // A sort column of few values (a FEC column) leaves most compares to the
   // next column: when neighbouring rows often tie, that one is boiled down
   // at once. `tie(row)` tells whether rows `row` and `row + 1` tie.
@@ -572,6 +618,9 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     sortNumbers();
     return;
   }
+
+  if (format.style != ssCustom && format.style != ssRaw && SortFewTexts(col, lo, hi, s, sameRowsEqual, tieBreakFrom))
+    return;
 
   SortKey* keys = d_->sortKeys_.Column(col).data();
   // Every row of the range meets the pivot, so every key is read anyway.
@@ -645,6 +694,87 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     });
   }
   for (int row = lo; row <= hi; ++row) place[static_cast<std::size_t>(row)] = quick[static_cast<std::size_t>(row - lo)].origin;
+}
+
+template <class TieBreakFrom>
+bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom) {
+  // A cell without properties makes its key from its text alone, and every
+  // style but those an event decides compares two keys by what they were
+  // made from: two such cells compare as their texts' first cells do. So
+  // the column's few texts are told by their numbers and compared once per
+  // pair, by their first cells' keys.
+  constexpr int kMostTexts = 64;
+  std::vector<int>& place = d_->sortKeys_.Places();
+  FewTexts texts(kMostTexts);
+  std::vector<FewTextEntry> entries(static_cast<std::size_t>(hi - lo + 1));
+  // The next column's whole numbers ride along, as the whole-number sort
+  // column reads them, while every cell holds one.
+  const int nextCol = col + 1;
+  bool nextNumbers = false;
+  if (d_->sortSettings_.Full && nextCol < RealColCount()) {
+    const SortColumnFormat& nextFormat = SortFormatOf(nextCol);
+    nextNumbers = (nextFormat.style == ssAutomatic || nextFormat.style == ssNumeric) && nextFormat.plainNumbers;
+  }
+  for (int row = lo; row <= hi; ++row) {
+    const int origin = place[static_cast<std::size_t>(row)];
+    FewTextEntry& entry = entries[static_cast<std::size_t>(row - lo)];
+    TObject* object = nullptr;
+    const QString& text = PeekCell(col, origin, object);
+    if (object) return false;
+    entry.id = texts.IdOf(text, origin);
+    if (entry.id < 0) return false;
+    entry.origin = origin;
+    entry.next = 0;
+    if (nextNumbers) nextNumbers = ReadPlainInteger(PeekCell(nextCol, origin, object), entry.next) && !object;
+  }
+
+  const SortColumnFormat& format = SortFormatOf(col);
+  const int count = texts.Count();
+  const std::vector<int>& firstOrigins = texts.FirstOrigins();
+  std::vector<SortKey> firstKeys(static_cast<std::size_t>(count));
+  for (int id = 0; id < count; ++id)
+    MakeSortKey(col, firstOrigins[static_cast<std::size_t>(id)], firstKeys[static_cast<std::size_t>(id)]);
+  // Each pair's result, worked out when first needed.
+  constexpr int kUnknown = INT_MIN;
+  std::vector<int> results(static_cast<std::size_t>(count * count), kUnknown);
+  auto resultOf = [&](int id1, int id2) {
+    const auto at1 = static_cast<std::size_t>(id1), at2 = static_cast<std::size_t>(id2);
+    return results[static_cast<std::size_t>(id1 * count + id2)] =
+               CompareSortKeys(col, firstOrigins[at1], firstOrigins[at2], format, firstKeys[at1], firstKeys[at2]);
+  };
+  const RareCompare firstResult(resultOf);
+  auto tieFrom = [&](int firstCol) {
+    return [&tieBreakFrom, firstCol](int origin1, int origin2) { return tieBreakFrom(firstCol, origin1, origin2); };
+  };
+  auto tieAfterText = tieFrom(nextCol);
+  auto tieAfterNext = tieFrom(nextCol + 1);
+  const RareCompare afterText(tieAfterText);
+  const RareCompare afterNext(tieAfterNext);
+  const int* table = results.data();
+  auto sortOn = [&](auto nextCompare) {
+    auto compare = [&](const FewTextEntry& k1, const FewTextEntry& k2) {
+      int result = table[k1.id * count + k2.id];
+      if (result == kUnknown) [[unlikely]]
+        result = firstResult(k1.id, k2.id);
+      if (result != 0) return result;
+      return nextCompare(k1, k2);
+    };
+    HoareSort(entries, 0, hi - lo, s, compare);
+  };
+  if (nextNumbers) {
+    sortOn([&](const FewTextEntry& k1, const FewTextEntry& k2) {
+      if (k1.next < k2.next) return -1;
+      if (k1.next > k2.next) return 1;
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterNext(k1.origin, k2.origin);
+    });
+  } else {
+    sortOn([&](const FewTextEntry& k1, const FewTextEntry& k2) {
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterText(k1.origin, k2.origin);
+    });
+  }
+  for (int row = lo; row <= hi; ++row)
+    place[static_cast<std::size_t>(row)] = entries[static_cast<std::size_t>(row - lo)].origin;
+  return true;
 }
 
 TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnFormat& format, const SortKey* keys,

@@ -253,7 +253,9 @@ TEST(GridSort, TiesEndInTheOrderExchangingRowsLeavesThem) {
 // text depending on the first cell of a compare), small numbers, short
 // texts, and a last column whose ties stay ties. Sorting on the keys must
 // end as exchanging rows does for every kind of sort column, either
-// direction, blanks placed or not, with and without the tie columns.
+// direction, blanks placed or not, with and without the tie columns, with
+// cells that have properties among the rest, and with the automatic style
+// off.
 TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
   constexpr int kRows = 700;
   using Cell = QString (*)(int row, unsigned random);
@@ -269,6 +271,12 @@ TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
     TSortDirection direction = TSortDirection::sdAscending;
     bool ignoreBlanks = false;
     bool full = true;
+    bool autoFormat = true;
+    bool colourSomeSortCells = false;  // cells with properties among the rest
+  };
+  // Whole numbers in the first rows, words below them.
+  const Cell numbersThenWords = [](int row, unsigned r) {
+    return row < kRows / 2 ? QString::number(r % 9) : QString::fromLatin1(kWords[r % std::size(kWords)]);
   };
   const std::vector<Case> cases = {
       {"many numbers", [](int, unsigned r) { return QString::number(r % 2000); }, {fec, fewNumbers, words, fewNumbers}},
@@ -292,6 +300,14 @@ TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
       {"texts", words, {fec, fewNumbers, words, fewNumbers}},
       {"numbers and texts", [](int, unsigned r) { return r % 3 ? QString::number(r % 40) : QString("x%1").arg(r % 5); },
        {fewNumbers, fec, words, fewNumbers}},
+      {"FEC texts, numbers breaking ties giving way to words", fec, {numbersThenWords, fewNumbers, words, fewNumbers},
+       TSortDirection::sdDescending},
+      {"FEC texts compared as texts", fec, {fewNumbers, fewNumbers, words, fewNumbers}, TSortDirection::sdAscending,
+       false, true, false},
+      {"FEC texts, some cells coloured", fec, {fewNumbers, fewNumbers, words, fewNumbers}, TSortDirection::sdAscending,
+       false, true, true, true},
+      {"many distinct texts", [](int, unsigned r) { return QString("ch%1").arg(r % 500); },
+       {fewNumbers, fec, words, fewNumbers}},
   };
   for (const Case& c : cases) {
     auto sorted = [&](bool rawHandler) {
@@ -305,7 +321,10 @@ TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
         for (int tie = 0; tie < static_cast<int>(c.tieCells.size()); ++tie)
           grid.SetCells(2 + tie, row, c.tieCells[static_cast<std::size_t>(tie)](row, static_cast<unsigned>(random())));
       }
+      if (c.colourSomeSortCells)
+        for (int row = 1; row <= kRows; row += 97) grid.SetCellColors(1, row, platform::ui::clLime);
       if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
+      grid.SortSettings().AutoFormat = c.autoFormat;
       grid.SortSettings().Column = 1;
       grid.SortSettings().Full = c.full;
       grid.SortSettings().Direction = c.direction;
