@@ -75,12 +75,17 @@ TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
   return first.dateLike ? ssDate : ssAlphabetic;
 }
 
+// Ranges shorter than this may be sorted in one sweep.
+constexpr int kSmallRange = 16;
+
 // The quicksort of the grid's sorts on its keys alone: the pivot is a copy
 // of the middle entry, which exchanges never move. The direction is part of
 // the type, so a compare's result is tested against a constant.
-template <int Direction, class Entry, class Compare>
-void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare) {
+template <int Direction, class Entry, class Compare, class SortSmall>
+void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare, SortSmall& sortSmall) {
   for (;;) {
+    // A short range that is sure to end the same however it is sorted.
+    if (hi - lo < kSmallRange && sortSmall(entries, lo, hi)) return;
     const Entry pivot = entries[(lo + hi) / 2];
     int i = lo, j = hi;
     do {
@@ -92,7 +97,7 @@ void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare) {
         --j;
       }
     } while (i <= j);
-    if (lo < j) HoareSortIn<Direction>(entries, lo, j, compare);
+    if (lo < j) HoareSortIn<Direction>(entries, lo, j, compare, sortSmall);
     // The upper part goes round again instead of one call deeper.
     if (i >= hi) return;
     lo = i;
@@ -117,11 +122,17 @@ class RareCompare {
   int (*call_)(void*, int, int);
 };
 
-// `s` is 1 for an ascending sort and -1 for a descending one.
+// `s` is 1 for an ascending sort and -1 for a descending one. `sortSmall`
+// may sort a short range its own way, for ranges that end the same either
+// way; it returns false to leave the range to the quicksort.
+template <class Entry, class Compare, class SortSmall>
+void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare, SortSmall sortSmall) {
+  if (s > 0) HoareSortIn<1>(entries.data(), lo, hi, compare, sortSmall);
+  else HoareSortIn<-1>(entries.data(), lo, hi, compare, sortSmall);
+}
 template <class Entry, class Compare>
 void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare) {
-  if (s > 0) HoareSortIn<1>(entries.data(), lo, hi, compare);
-  else HoareSortIn<-1>(entries.data(), lo, hi, compare);
+  HoareSort(entries, lo, hi, s, compare, [](Entry*, int, int) { return false; });
 }
 
 // One column's keys boiled down to what its compares read, by the row each
@@ -210,6 +221,31 @@ struct NumberEntry {
   double number;
   int origin;
 };
+
+// Sorts entries lo..hi (fewer than kSmallRange) by their numbers, in the
+// direction `Direction`, when no two of them hold the same number; false
+// (nothing moved) otherwise. Numbers that all differ compare one way only,
+// each entry equal to itself alone, and a quicksort of such entries ends
+// in their one sorted order, the same as this one.
+template <int Direction>
+bool SortDistinctNumbers(NumberEntry* entries, int lo, int hi) {
+  auto before = [](const NumberEntry& a, const NumberEntry& b) {
+    return Direction > 0 ? a.number < b.number : a.number > b.number;
+  };
+  NumberEntry sorted[kSmallRange];
+  const int count = hi - lo + 1;
+  for (int k = 0; k < count; ++k) {
+    const NumberEntry entry = entries[lo + k];
+    int at = k;
+    for (; at > 0 && before(entry, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
+    // Every entry moved up comes after this one; the one below must come
+    // before it, or the two tie (or do not compare, as not-a-number).
+    if (at > 0 && !before(sorted[at - 1], entry)) return false;
+    sorted[at] = entry;
+  }
+  std::copy(sorted, sorted + count, entries + lo);
+  return true;
+}
 
 // Reads the cells of rows lo..hi (by their places) of a column whose every
 // cell is a whole number without properties straight from the store, as
@@ -598,12 +634,15 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   std::vector<NumberEntry> numbers;
   auto sortNumbers = [&] {
     const RareCompare tie(tieBreak);
-    auto compare = [&](const NumberEntry& k1, const NumberEntry& k2) {
+    auto compare = [tie, sameRowsEqual](const NumberEntry& k1, const NumberEntry& k2) {
       if (k1.number < k2.number) return -1;
       if (k1.number > k2.number) return 1;
       return k1.origin == k2.origin && sameRowsEqual ? 0 : tie(k1.origin, k2.origin);
     };
-    HoareSort(numbers, 0, hi - lo, s, compare);
+    // A row compared with itself is equal only while no event compares.
+    if (!sameRowsEqual) HoareSort(numbers, 0, hi - lo, s, compare);
+    else if (s > 0) HoareSort(numbers, 0, hi - lo, s, compare, SortDistinctNumbers<1>);
+    else HoareSort(numbers, 0, hi - lo, s, compare, SortDistinctNumbers<-1>);
     for (int row = lo; row <= hi; ++row)
       place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
   };
@@ -750,9 +789,10 @@ bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsE
   auto tieAfterNext = tieFrom(nextCol + 1);
   const RareCompare afterText(tieAfterText);
   const RareCompare afterNext(tieAfterNext);
+  // The quicksort's compares take what they read by value, kept in registers.
   const int* table = results.data();
   auto sortOn = [&](auto nextCompare) {
-    auto compare = [&](const FewTextEntry& k1, const FewTextEntry& k2) {
+    auto compare = [table, count, firstResult, nextCompare](const FewTextEntry& k1, const FewTextEntry& k2) {
       int result = table[k1.id * count + k2.id];
       if (result == kUnknown) [[unlikely]]
         result = firstResult(k1.id, k2.id);
@@ -762,13 +802,13 @@ bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsE
     HoareSort(entries, 0, hi - lo, s, compare);
   };
   if (nextNumbers) {
-    sortOn([&](const FewTextEntry& k1, const FewTextEntry& k2) {
+    sortOn([afterNext, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
       if (k1.next < k2.next) return -1;
       if (k1.next > k2.next) return 1;
       return k1.origin == k2.origin && sameRowsEqual ? 0 : afterNext(k1.origin, k2.origin);
     });
   } else {
-    sortOn([&](const FewTextEntry& k1, const FewTextEntry& k2) {
+    sortOn([afterText, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
       return k1.origin == k2.origin && sameRowsEqual ? 0 : afterText(k1.origin, k2.origin);
     });
   }
