@@ -273,6 +273,9 @@ TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
     bool full = true;
     bool autoFormat = true;
     bool colourSomeSortCells = false;  // cells with properties among the rest
+    // An event compares the last column, calling even a row equal to
+    // itself "after".
+    bool eventComparesLast = false;
   };
   // Whole numbers in the first rows, words below them.
   const Cell numbersThenWords = [](int row, unsigned r) {
@@ -308,6 +311,10 @@ TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
        false, true, true, true},
       {"many distinct texts", [](int, unsigned r) { return QString("ch%1").arg(r % 500); },
        {fewNumbers, fec, words, fewNumbers}},
+      {"many numbers, an event comparing the last column", [](int, unsigned r) { return QString::number(r % 2000); },
+       {fewNumbers, fewNumbers, fewNumbers, fewNumbers}, TSortDirection::sdAscending, false, true, true, false, true},
+      {"FEC texts, an event comparing the last column", fec, {fewNumbers, fewNumbers, fewNumbers, fewNumbers},
+       TSortDirection::sdDescending, false, true, true, false, true},
   };
   for (const Case& c : cases) {
     auto sorted = [&](bool rawHandler) {
@@ -324,6 +331,15 @@ TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
       if (c.colourSomeSortCells)
         for (int row = 1; row <= kRows; row += 97) grid.SetCellColors(1, row, platform::ui::clLime);
       if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
+      if (c.eventComparesLast) {
+        const int last = grid.ColCount() - 1;
+        grid.OnGetFormat = [last](QObject*, int col, TSortStyle& style, QString&, QString&) {
+          if (col == last) style = ssCustom;
+        };
+        grid.OnCustomCompare = [](QObject*, const QString& a, const QString& b, int& result) {
+          result = a == b ? 1 : a.compare(b);
+        };
+      }
       grid.SortSettings().AutoFormat = c.autoFormat;
       grid.SortSettings().Column = 1;
       grid.SortSettings().Full = c.full;
