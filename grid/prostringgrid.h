@@ -1101,10 +1101,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
   void MakeSortKey(int col, int row, SortKey& key);
-  // Sorting on the keys alone, reads the column's keys of rows first..last
-  // in row order (every one of them is compared), so the cells are read
-  // one after the other rather than in the order the sort meets them.
-  void MakeSortKeys(int col, int first, int last);
   int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
   // The styles other than the plain number and byte-wise text ones.
   int CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
@@ -1120,6 +1116,11 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   int CompareOriginsIndexed(int origin1, int origin2);
   // The quicksort of QuickSort on the places of the keys alone.
   void QuickSortPlaces(int col, int lo, int hi, bool indexed);
+  // The quicksort of a sort column of few distinct texts in cells without
+  // properties, rows lo..hi by their places; false (nothing moved) for any
+  // other column. Ties go on through `tieBreakFrom(column, origin1, origin2)`.
+  template <class TieBreakFrom>
+  bool SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom);
   // Whether every key of rows lo..hi compares as a plain number, or every
   // one as text byte by byte.
   QuickColumnKind QuickKindOf(const SortColumnFormat& format, const SortKey* keys, const std::vector<int>& place, int lo,

@@ -6,6 +6,8 @@
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -73,24 +75,64 @@ TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
   return first.dateLike ? ssDate : ssAlphabetic;
 }
 
+// Ranges shorter than this may be sorted in one sweep.
+constexpr int kSmallRange = 16;
+
 // The quicksort of the grid's sorts on its keys alone: the pivot is a copy
-// of the middle entry, which exchanges never move.
+// of the middle entry, which exchanges never move. The direction is part of
+// the type, so a compare's result is tested against a constant.
+template <int Direction, class Entry, class Compare, class SortSmall>
+void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare, SortSmall& sortSmall) {
+  for (;;) {
+    // A short range that is sure to end the same however it is sorted.
+    if (hi - lo < kSmallRange && sortSmall(entries, lo, hi)) return;
+    const Entry pivot = entries[(lo + hi) / 2];
+    int i = lo, j = hi;
+    do {
+      while (compare(pivot, entries[i]) == Direction && i < hi) ++i;
+      while (compare(entries[j], pivot) == Direction && j > lo) --j;
+      if (i <= j) {
+        if (i != j && compare(entries[i], entries[j]) != 0) std::swap(entries[i], entries[j]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (lo < j) HoareSortIn<Direction>(entries, lo, j, compare, sortSmall);
+    // The upper part goes round again instead of one call deeper.
+    if (i >= hi) return;
+    lo = i;
+  }
+}
+
+// A compare of two rows the quicksort seldom needs (ties of its column),
+// called out of line so that the quicksort's loop keeps its values in
+// registers.
+class RareCompare {
+ public:
+  template <class Compare>
+  explicit RareCompare(Compare& compare) : compare_(&compare), call_(&Call<Compare>) {}
+  int operator()(int origin1, int origin2) const { return call_(compare_, origin1, origin2); }
+
+ private:
+  template <class Compare>
+  [[gnu::noinline]] static int Call(void* compare, int origin1, int origin2) {
+    return (*static_cast<Compare*>(compare))(origin1, origin2);
+  }
+  void* compare_;
+  int (*call_)(void*, int, int);
+};
+
+// `s` is 1 for an ascending sort and -1 for a descending one. `sortSmall`
+// may sort a short range its own way, for ranges that end the same either
+// way; it returns false to leave the range to the quicksort.
+template <class Entry, class Compare, class SortSmall>
+void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare, SortSmall sortSmall) {
+  if (s > 0) HoareSortIn<1>(entries.data(), lo, hi, compare, sortSmall);
+  else HoareSortIn<-1>(entries.data(), lo, hi, compare, sortSmall);
+}
 template <class Entry, class Compare>
 void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare) {
-  const Entry pivot = entries[static_cast<std::size_t>((lo + hi) / 2)];
-  const auto at = [&](int i) -> const Entry& { return entries[static_cast<std::size_t>(i)]; };
-  int i = lo, j = hi;
-  do {
-    while (compare(pivot, at(i)) == s && i < hi) ++i;
-    while (compare(at(j), pivot) == s && j > lo) --j;
-    if (i <= j) {
-      if (i != j && compare(at(i), at(j)) != 0) std::swap(entries[static_cast<std::size_t>(i)], entries[static_cast<std::size_t>(j)]);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  if (lo < j) HoareSort(entries, lo, j, s, compare);
-  if (i < hi) HoareSort(entries, i, hi, s, compare);
+  HoareSort(entries, lo, hi, s, compare, [](Entry*, int, int) { return false; });
 }
 
 // One column's keys boiled down to what its compares read, by the row each
@@ -172,6 +214,157 @@ class CompactColumn {
   bool refused_ = false;
   bool blanksPlaced_ = false;
   int emptyFirstCell_ = 0;  // a blank first cell's result, the direction counted in
+};
+
+// A sort column's number with the row it was read from.
+struct NumberEntry {
+  double number;
+  int origin;
+};
+
+// Sorts entries lo..hi (fewer than kSmallRange) by their numbers, in the
+// direction `Direction`, when no two of them hold the same number; false
+// (nothing moved) otherwise. Numbers that all differ compare one way only,
+// each entry equal to itself alone, and a quicksort of such entries ends
+// in their one sorted order, the same as this one.
+template <int Direction>
+bool SortDistinctNumbers(NumberEntry* entries, int lo, int hi) {
+  auto before = [](const NumberEntry& a, const NumberEntry& b) {
+    return Direction > 0 ? a.number < b.number : a.number > b.number;
+  };
+  NumberEntry sorted[kSmallRange];
+  const int count = hi - lo + 1;
+  for (int k = 0; k < count; ++k) {
+    const NumberEntry entry = entries[lo + k];
+    int at = k;
+    for (; at > 0 && before(entry, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
+    // Every entry moved up comes after this one; the one below must come
+    // before it, or the two tie (or do not compare, as not-a-number).
+    if (at > 0 && !before(sorted[at - 1], entry)) return false;
+    sorted[at] = entry;
+  }
+  std::copy(sorted, sorted + count, entries + lo);
+  return true;
+}
+
+// The quicksort above for entries compared by their numbers first and by
+// `tie(entry1, entry2)` where neither number comes before the other. It
+// makes the same compares' decisions, with the scans over numbers kept
+// free of calls: a number that comes before or after the pivot's decides
+// its compare without the tie-break.
+template <int Direction, class Tie, class SortSmall>
+void HoareSortNumbersIn(NumberEntry* entries, int lo, int hi, const Tie& tie, SortSmall& sortSmall) {
+  // Whether `a` comes after `b` in the sort's direction.
+  auto after = [](double a, double b) { return Direction > 0 ? a > b : a < b; };
+  for (;;) {
+    if (hi - lo < kSmallRange && sortSmall(entries, lo, hi)) return;
+    const NumberEntry pivot = entries[(lo + hi) / 2];
+    const double p = pivot.number;
+    int i = lo, j = hi;
+    do {
+      // While the pivot comes after entry i.
+      for (;;) {
+        while (i < hi && after(p, entries[i].number)) ++i;
+        if (i < hi && !after(entries[i].number, p) && tie(pivot, entries[i]) == Direction) {
+          ++i;
+          continue;
+        }
+        break;
+      }
+      // While entry j comes after the pivot.
+      for (;;) {
+        while (j > lo && after(entries[j].number, p)) --j;
+        if (j > lo && !after(p, entries[j].number) && tie(entries[j], pivot) == Direction) {
+          --j;
+          continue;
+        }
+        break;
+      }
+      if (i <= j) {
+        const double a = entries[i].number, b = entries[j].number;
+        if (i != j && (a < b || a > b || tie(entries[i], entries[j]) != 0)) std::swap(entries[i], entries[j]);
+        ++i;
+        --j;
+      }
+    } while (i <= j);
+    if (lo < j) HoareSortNumbersIn<Direction>(entries, lo, j, tie, sortSmall);
+    if (i >= hi) return;
+    lo = i;
+  }
+}
+
+// Reading a column cell by cell waits on memory for each cell's text: the
+// text some rows ahead is asked for while the current one is read.
+constexpr int kReadAhead = 8;
+void PrefetchText(const TProStringGrid& grid, int col, int row) {
+#if defined(__GNUC__)
+  TObject* object = nullptr;
+  __builtin_prefetch(grid.PeekCell(col, row, object).constData());
+#endif
+}
+
+// Reads the cells of rows lo..hi (by their places) of a column whose every
+// cell is a whole number without properties straight from the store, as
+// making their keys would read them; false (and `numbers` left empty) as
+// soon as a cell is anything else.
+bool ReadWholeNumbers(const TProStringGrid& grid, int col, const std::vector<int>& place, int lo, int hi,
+                      std::vector<NumberEntry>& numbers) {
+  numbers.resize(static_cast<std::size_t>(hi - lo + 1));
+  for (int row = lo; row <= hi; ++row) {
+    if (row + kReadAhead <= hi) PrefetchText(grid, col, place[static_cast<std::size_t>(row + kReadAhead)]);
+    const int origin = place[static_cast<std::size_t>(row)];
+    TObject* object = nullptr;
+    NumberEntry& entry = numbers[static_cast<std::size_t>(row - lo)];
+    if (!ReadPlainInteger(grid.PeekCell(col, origin, object), entry.number) || object) {
+      numbers.clear();
+      return false;
+    }
+    entry.origin = origin;
+  }
+  return true;
+}
+
+// The few distinct texts of a column, numbered in the order they are met.
+class FewTexts {
+ public:
+  explicit FewTexts(int most) : most_(most), slots_(std::bit_ceil(static_cast<std::size_t>(most) * 4)) {}
+  // The text's number; -1 when it would be one more than `most` distinct
+  // texts. The text must stay where it is while it is known here.
+  int IdOf(const QString& text, int origin) {
+    const std::size_t hash = qHash(QStringView(text));
+    for (std::size_t at = hash & (slots_.size() - 1);; at = (at + 1) & (slots_.size() - 1)) {
+      Slot& slot = slots_[at];
+      if (slot.id < 0) {
+        if (static_cast<int>(firstOrigins_.size()) == most_) return -1;
+        slot = {hash, static_cast<int>(firstOrigins_.size())};
+        texts_.push_back(&text);
+        firstOrigins_.push_back(origin);
+        return slot.id;
+      }
+      if (slot.hash == hash && *texts_[static_cast<std::size_t>(slot.id)] == text) return slot.id;
+    }
+  }
+  int Count() const { return static_cast<int>(firstOrigins_.size()); }
+  // The first row each text was met in, by the text's number.
+  const std::vector<int>& FirstOrigins() const { return firstOrigins_; }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    int id = -1;
+  };
+  int most_;
+  std::vector<Slot> slots_;
+  std::vector<const QString*> texts_;
+  std::vector<int> firstOrigins_;
+};
+
+// A row of a sort column of few distinct texts: the text's number, the next
+// column's number when that column holds whole numbers, and the row.
+struct FewTextEntry {
+  double next;
+  int id;
+  int origin;
 };
 
 }  // namespace
@@ -449,12 +642,6 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   }
 
   const SortColumnFormat& format = SortFormatOf(col);
-  SortKey* keys = d_->sortKeys_.Column(col).data();
-  // Every row of the range meets the pivot, so every key is read anyway.
-  for (int row = lo; row <= hi; ++row) {
-    const int origin = place[static_cast<std::size_t>(row)];
-    if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
-  }
   const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
   const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
   // Makes the column's keys of the range and boils them down.
@@ -475,9 +662,9 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
   std::vector<int> tiesSettled(tieColumns.size(), 0);
   const int manyTies = std::max((hi - lo + 1) / 2, 1);
-  auto tieBreak = [&](int origin1, int origin2) {
+  auto tieBreakFrom = [&](int firstCol, int origin1, int origin2) {
     int result = 0;
-    for (int c = col + 1; result == 0 && c <= lastTieCol; ++c) {
+    for (int c = firstCol; result == 0 && c <= lastTieCol; ++c) {
       const std::size_t level = static_cast<std::size_t>(c - col - 1);
       CompactColumn& compact = tieColumns[level];
       if (!compact.Built() && !compact.Refused() && ++tiesSettled[level] > manyTies) buildCompact(c, compact);
@@ -485,19 +672,63 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     }
     return result;
   };
-
+  auto tieBreak = [&](int origin1, int origin2) { return tieBreakFrom(col + 1, origin1, origin2); };
   // A sort column of few values (a FEC column) leaves most compares to the
   // next column: when neighbouring rows often tie, that one is boiled down
-  // at once.
-  if (!tieColumns.empty()) {
+  // at once. `tie(row)` tells whether rows `row` and `row + 1` tie.
+  auto boilDownNextIfOftenTied = [&](auto tie) {
+    if (tieColumns.empty()) return;
     constexpr int kSamples = 256;
     const int step = std::max((hi - lo) / kSamples, 1);
     int sampled = 0, tied = 0;
     for (int row = lo; row < hi; row += step, ++sampled)
-      if (CompareOrigins(col, place[static_cast<std::size_t>(row)], place[static_cast<std::size_t>(row) + 1]) == 0)
-        ++tied;
+      if (tie(row)) ++tied;
     if (tied * 8 > sampled) buildCompact(col + 1, tieColumns.front());
+  };
+
+  // Numbers only, the common column: the quicksort moves nothing but the
+  // numbers and their rows.
+  std::vector<NumberEntry> numbers;
+  auto sortNumbers = [&] {
+    const RareCompare rowTie(tieBreak);
+    auto tie = [rowTie, sameRowsEqual](const NumberEntry& k1, const NumberEntry& k2) {
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : rowTie(k1.origin, k2.origin);
+    };
+    // A row compared with itself is equal only while no event compares.
+    auto noSmallSort = [](NumberEntry*, int, int) { return false; };
+    auto sortSmall = s > 0 ? SortDistinctNumbers<1> : SortDistinctNumbers<-1>;
+    NumberEntry* entries = numbers.data();
+    if (!sameRowsEqual && s > 0) HoareSortNumbersIn<1>(entries, 0, hi - lo, tie, noSmallSort);
+    else if (!sameRowsEqual) HoareSortNumbersIn<-1>(entries, 0, hi - lo, tie, noSmallSort);
+    else if (s > 0) HoareSortNumbersIn<1>(entries, 0, hi - lo, tie, sortSmall);
+    else HoareSortNumbersIn<-1>(entries, 0, hi - lo, tie, sortSmall);
+    for (int row = lo; row <= hi; ++row)
+      place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
+  };
+  // A column of whole numbers in cells without properties, which the
+  // automatic style or the number style compares as plain numbers, is read
+  // straight from the store: no key is made for it.
+  const bool mayBeWholeNumbers = (format.style == ssAutomatic || format.style == ssNumeric) && format.plainNumbers;
+  if (mayBeWholeNumbers && ReadWholeNumbers(*this, col, place, lo, hi, numbers)) {
+    boilDownNextIfOftenTied([&](int row) {
+      return numbers[static_cast<std::size_t>(row - lo)].number == numbers[static_cast<std::size_t>(row - lo) + 1].number;
+    });
+    sortNumbers();
+    return;
   }
+
+  if (format.style != ssCustom && format.style != ssRaw && SortFewTexts(col, lo, hi, s, sameRowsEqual, tieBreakFrom))
+    return;
+
+  SortKey* keys = d_->sortKeys_.Column(col).data();
+  // Every row of the range meets the pivot, so every key is read anyway.
+  for (int row = lo; row <= hi; ++row) {
+    const int origin = place[static_cast<std::size_t>(row)];
+    if (!keys[origin].made) MakeSortKey(col, origin, keys[origin]);
+  }
+  boilDownNextIfOftenTied([&](int row) {
+    return CompareOrigins(col, place[static_cast<std::size_t>(row)], place[static_cast<std::size_t>(row) + 1]) == 0;
+  });
 
   // A column whose every cell compares as a plain number, or every one as
   // text byte by byte, is compared on those alone.
@@ -536,6 +767,12 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     if (kind == QuickColumnKind::numbers) entry.number = key.Number(entry.numberOk);
     allNumbersRead = allNumbersRead && entry.numberOk;
   }
+  if (kind == QuickColumnKind::numbers && allNumbersRead && !(blanksPlaced && anyEmpty)) {
+    numbers.reserve(quick.size());
+    for (const QuickSortKey& key : quick) numbers.push_back({key.number, key.origin});
+    sortNumbers();
+    return;
+  }
   auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
     return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
   };
@@ -549,31 +786,99 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   };
   if (kind == QuickColumnKind::texts) {
     sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) { return Sign(k1.text->compare(*k2.text)); });
-  } else if (allNumbersRead && !(blanksPlaced && anyEmpty)) {
-    // Numbers only, the common column: the quicksort moves nothing but the
-    // numbers and their rows.
-    struct NumberEntry {
-      double number;
-      int origin;
-    };
-    std::vector<NumberEntry> numbers;
-    numbers.reserve(quick.size());
-    for (const QuickSortKey& key : quick) numbers.push_back({key.number, key.origin});
-    auto compare = [&](const NumberEntry& k1, const NumberEntry& k2) {
-      if (k1.number < k2.number) return -1;
-      if (k1.number > k2.number) return 1;
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
-    };
-    HoareSort(numbers, 0, hi - lo, s, compare);
-    for (int row = lo; row <= hi; ++row)
-      place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
-    return;
   } else {
     sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) {
       return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
     });
   }
   for (int row = lo; row <= hi; ++row) place[static_cast<std::size_t>(row)] = quick[static_cast<std::size_t>(row - lo)].origin;
+}
+
+template <class TieBreakFrom>
+bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom) {
+  // A cell without properties makes its key from its text alone, and every
+  // style but those an event decides compares two keys by what they were
+  // made from: two such cells compare as their texts' first cells do. So
+  // the column's few texts are told by their numbers and compared once per
+  // pair, by their first cells' keys.
+  constexpr int kMostTexts = 64;
+  std::vector<int>& place = d_->sortKeys_.Places();
+  FewTexts texts(kMostTexts);
+  std::vector<FewTextEntry> entries(static_cast<std::size_t>(hi - lo + 1));
+  // The next column's whole numbers ride along, as the whole-number sort
+  // column reads them, while every cell holds one.
+  const int nextCol = col + 1;
+  bool nextNumbers = false;
+  if (d_->sortSettings_.Full && nextCol < RealColCount()) {
+    const SortColumnFormat& nextFormat = SortFormatOf(nextCol);
+    nextNumbers = (nextFormat.style == ssAutomatic || nextFormat.style == ssNumeric) && nextFormat.plainNumbers;
+  }
+  for (int row = lo; row <= hi; ++row) {
+    if (row + kReadAhead <= hi) {
+      const int ahead = place[static_cast<std::size_t>(row + kReadAhead)];
+      PrefetchText(*this, col, ahead);
+      if (nextNumbers) PrefetchText(*this, nextCol, ahead);
+    }
+    const int origin = place[static_cast<std::size_t>(row)];
+    FewTextEntry& entry = entries[static_cast<std::size_t>(row - lo)];
+    TObject* object = nullptr;
+    const QString& text = PeekCell(col, origin, object);
+    if (object) return false;
+    entry.id = texts.IdOf(text, origin);
+    if (entry.id < 0) return false;
+    entry.origin = origin;
+    entry.next = 0;
+    if (nextNumbers) nextNumbers = ReadPlainInteger(PeekCell(nextCol, origin, object), entry.next) && !object;
+  }
+
+  const SortColumnFormat& format = SortFormatOf(col);
+  const int count = texts.Count();
+  const std::vector<int>& firstOrigins = texts.FirstOrigins();
+  std::vector<SortKey> firstKeys(static_cast<std::size_t>(count));
+  for (int id = 0; id < count; ++id)
+    MakeSortKey(col, firstOrigins[static_cast<std::size_t>(id)], firstKeys[static_cast<std::size_t>(id)]);
+  // Each pair's result, worked out when first needed.
+  constexpr int kUnknown = INT_MIN;
+  std::vector<int> results(static_cast<std::size_t>(count * count), kUnknown);
+  auto resultOf = [&](int id1, int id2) {
+    const auto at1 = static_cast<std::size_t>(id1), at2 = static_cast<std::size_t>(id2);
+    return results[static_cast<std::size_t>(id1 * count + id2)] =
+               CompareSortKeys(col, firstOrigins[at1], firstOrigins[at2], format, firstKeys[at1], firstKeys[at2]);
+  };
+  const RareCompare firstResult(resultOf);
+  auto tieFrom = [&](int firstCol) {
+    return [&tieBreakFrom, firstCol](int origin1, int origin2) { return tieBreakFrom(firstCol, origin1, origin2); };
+  };
+  auto tieAfterText = tieFrom(nextCol);
+  auto tieAfterNext = tieFrom(nextCol + 1);
+  const RareCompare afterText(tieAfterText);
+  const RareCompare afterNext(tieAfterNext);
+  // The quicksort's compares take what they read by value, kept in registers.
+  const int* table = results.data();
+  auto sortOn = [&](auto nextCompare) {
+    auto compare = [table, count, firstResult, nextCompare](const FewTextEntry& k1, const FewTextEntry& k2) {
+      int result = table[k1.id * count + k2.id];
+      if (result == kUnknown) [[unlikely]]
+        result = firstResult(k1.id, k2.id);
+      if (result != 0) return result;
+      return nextCompare(k1, k2);
+    };
+    HoareSort(entries, 0, hi - lo, s, compare);
+  };
+  if (nextNumbers) {
+    sortOn([afterNext, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
+      if (k1.next < k2.next) return -1;
+      if (k1.next > k2.next) return 1;
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterNext(k1.origin, k2.origin);
+    });
+  } else {
+    sortOn([afterText, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
+      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterText(k1.origin, k2.origin);
+    });
+  }
+  for (int row = lo; row <= hi; ++row)
+    place[static_cast<std::size_t>(row)] = entries[static_cast<std::size_t>(row - lo)].origin;
+  return true;
 }
 
 TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnFormat& format, const SortKey* keys,
@@ -680,20 +985,10 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   }
 }
 
-void TProStringGrid::MakeSortKeys(int col, int first, int last) {
-  if (!d_->sortByPlaces_ || col < 0) return;
-  for (int row = first; row <= last; ++row) {
-    SortKey& key = d_->sortKeys_.Slot(col, row);
-    if (!key.made) MakeSortKey(col, d_->sortKeys_.Origin(row), key);
-  }
-}
-
 void TProStringGrid::QSort() {
   const int col = d_->sortSettings_.Column;
   RunSortFrame([&](int first, int last) {
-    if (first >= last) return;
-    MakeSortKeys(col, first, last);
-    QuickSort(col, first, last, false);
+    if (first < last) QuickSort(col, first, last, false);
   });
 }
 

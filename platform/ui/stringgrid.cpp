@@ -21,6 +21,8 @@ void MoveElement(Vector& v, int from, int to) {
 
 }  // namespace
 
+const QString TStringGrid::kNoText;
+
 TStringGrid::TStringGrid(QWidget* parent) : TCustomGrid(parent) {
   ResizeData(0, 0);
 }

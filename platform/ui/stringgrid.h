@@ -24,6 +24,14 @@ class TStringGrid : public TCustomGrid {
     const Cell* cell = CellAt(col, row);
     return cell ? cell->text : QString();
   }
+  // The cell's text read in place, without a copy, and its object: for
+  // readers of thousands of cells that only look. Empty and null outside
+  // the store; the text is good until the store next changes.
+  const QString& PeekCell(int col, int row, TObject*& object) const {
+    const Cell* cell = CellAt(col, row);
+    object = cell ? cell->object : nullptr;
+    return cell ? cell->text : kNoText;
+  }
   // Ignored for a negative index or a row at or beyond RowCount.
   void SetCells(int col, int row, const QString& text);
   // The same for a text given as a view: a cell that holds the text already
@@ -72,6 +80,7 @@ class TStringGrid : public TCustomGrid {
     TObject* object = nullptr;
   };
   using CellRow = std::vector<Cell>;
+  static const QString kNoText;
 
   void MoveStoreColumn(int fromIndex, int toIndex);
   void MoveRowData(int fromIndex, int toIndex) final;

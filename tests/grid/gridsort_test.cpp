@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -237,6 +239,110 @@ TEST(GridSort, TiesEndInTheOrderExchangingRowsLeavesThem) {
       if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
       grid.SortSettings().Column = 1;
       grid.SortSettings().Full = false;
+      grid.SortSettings().Direction = c.direction;
+      grid.SortSettings().IgnoreBlanks = c.ignoreBlanks;
+      grid.QSort();
+      return Column(grid, 0);
+    };
+    EXPECT_EQ(sorted(false), sorted(true)) << c.name;
+  }
+}
+
+// A channel table of several hundred rows, ties going on through columns of
+// few values: FEC texts (which the automatic style reads as dates or as
+// text depending on the first cell of a compare), small numbers, short
+// texts, and a last column whose ties stay ties. Sorting on the keys must
+// end as exchanging rows does for every kind of sort column, either
+// direction, blanks placed or not, with and without the tie columns, with
+// cells that have properties among the rest, and with the automatic style
+// off.
+TEST(GridSort, ChannelTablesEndAsExchangingRowsLeavesThem) {
+  constexpr int kRows = 700;
+  using Cell = QString (*)(int row, unsigned random);
+  static const char* const kFecs[] = {"1/2", "2/3", "3/4", "5/6", "7/8", "Auto", "", "1/2/03"};
+  static const char* const kWords[] = {"Sport", "News", "Kino", "", "HBO", "news"};
+  const Cell fec = [](int, unsigned r) { return QString::fromLatin1(kFecs[r % std::size(kFecs)]); };
+  const Cell fewNumbers = [](int, unsigned r) { return QString::number(r % 9); };
+  const Cell words = [](int, unsigned r) { return QString::fromLatin1(kWords[r % std::size(kWords)]); };
+  struct Case {
+    const char* name;
+    Cell sortCell;
+    std::vector<Cell> tieCells;
+    TSortDirection direction = TSortDirection::sdAscending;
+    bool ignoreBlanks = false;
+    bool full = true;
+    bool autoFormat = true;
+    bool colourSomeSortCells = false;  // cells with properties among the rest
+    // An event compares the last column, calling even a row equal to
+    // itself "after".
+    bool eventComparesLast = false;
+  };
+  // Whole numbers in the first rows, words below them.
+  const Cell numbersThenWords = [](int row, unsigned r) {
+    return row < kRows / 2 ? QString::number(r % 9) : QString::fromLatin1(kWords[r % std::size(kWords)]);
+  };
+  const std::vector<Case> cases = {
+      {"many numbers", [](int, unsigned r) { return QString::number(r % 2000); }, {fec, fewNumbers, words, fewNumbers}},
+      {"many numbers descending", [](int, unsigned r) { return QString::number(r % 2000); },
+       {fewNumbers, words, fec, fewNumbers}, TSortDirection::sdDescending},
+      {"few numbers", fewNumbers, {fewNumbers, fewNumbers, words, fec}},
+      {"few numbers, numbers breaking ties", fewNumbers, {fewNumbers, fewNumbers, fewNumbers, fewNumbers},
+       TSortDirection::sdDescending},
+      {"distinct numbers", [](int row, unsigned) { return QString::number((row * 7919) % 100003); },
+       {fec, fewNumbers, words, fewNumbers}},
+      {"numbers with blanks placed", [](int, unsigned r) { return r % 6 ? QString::number(r % 300) : QString(); },
+       {fec, fewNumbers, words, fewNumbers}, TSortDirection::sdDescending, true},
+      {"numbers that do not all read",
+       [](int, unsigned r) { return r % 11 ? QString::number(r % 50 / 4.0) : QString("5-"); },
+       {words, fewNumbers, fec, fewNumbers}},
+      {"FEC texts", fec, {fewNumbers, fewNumbers, words, fewNumbers}},
+      {"FEC texts descending, blanks placed", fec, {fec, fewNumbers, words, fewNumbers}, TSortDirection::sdDescending,
+       true},
+      {"FEC texts without tie columns", fec, {fewNumbers, fewNumbers, words, fewNumbers}, TSortDirection::sdAscending,
+       false, false},
+      {"texts", words, {fec, fewNumbers, words, fewNumbers}},
+      {"numbers and texts", [](int, unsigned r) { return r % 3 ? QString::number(r % 40) : QString("x%1").arg(r % 5); },
+       {fewNumbers, fec, words, fewNumbers}},
+      {"FEC texts, numbers breaking ties giving way to words", fec, {numbersThenWords, fewNumbers, words, fewNumbers},
+       TSortDirection::sdDescending},
+      {"FEC texts compared as texts", fec, {fewNumbers, fewNumbers, words, fewNumbers}, TSortDirection::sdAscending,
+       false, true, false},
+      {"FEC texts, some cells coloured", fec, {fewNumbers, fewNumbers, words, fewNumbers}, TSortDirection::sdAscending,
+       false, true, true, true},
+      {"many distinct texts", [](int, unsigned r) { return QString("ch%1").arg(r % 500); },
+       {fewNumbers, fec, words, fewNumbers}},
+      {"many numbers, an event comparing the last column", [](int, unsigned r) { return QString::number(r % 2000); },
+       {fewNumbers, fewNumbers, fewNumbers, fewNumbers}, TSortDirection::sdAscending, false, true, true, false, true},
+      {"FEC texts, an event comparing the last column", fec, {fewNumbers, fewNumbers, fewNumbers, fewNumbers},
+       TSortDirection::sdDescending, false, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    auto sorted = [&](bool rawHandler) {
+      TProStringGrid grid;
+      grid.SetColCount(2 + static_cast<int>(c.tieCells.size()));
+      grid.SetRowCount(kRows + 1);
+      std::mt19937 random(34);
+      for (int row = 1; row <= kRows; ++row) {
+        grid.SetCells(0, row, QString::number(row));
+        grid.SetCells(1, row, c.sortCell(row, static_cast<unsigned>(random())));
+        for (int tie = 0; tie < static_cast<int>(c.tieCells.size()); ++tie)
+          grid.SetCells(2 + tie, row, c.tieCells[static_cast<std::size_t>(tie)](row, static_cast<unsigned>(random())));
+      }
+      if (c.colourSomeSortCells)
+        for (int row = 1; row <= kRows; row += 97) grid.SetCellColors(1, row, platform::ui::clLime);
+      if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
+      if (c.eventComparesLast) {
+        const int last = grid.ColCount() - 1;
+        grid.OnGetFormat = [last](QObject*, int col, TSortStyle& style, QString&, QString&) {
+          if (col == last) style = ssCustom;
+        };
+        grid.OnCustomCompare = [](QObject*, const QString& a, const QString& b, int& result) {
+          result = a == b ? 1 : a.compare(b);
+        };
+      }
+      grid.SortSettings().AutoFormat = c.autoFormat;
+      grid.SortSettings().Column = 1;
+      grid.SortSettings().Full = c.full;
       grid.SortSettings().Direction = c.direction;
       grid.SortSettings().IgnoreBlanks = c.ignoreBlanks;
       grid.QSort();
