@@ -367,6 +367,29 @@ struct FewTextEntry {
   int origin;
 };
 
+// Brings rows first..last into the order `origin(row)` names (what stood at
+// row origin(row) goes to row `row`) with one `exchange` per row out of
+// place; returns, by the row each content stood at, the row it went to.
+template <class Origin, class Exchange>
+std::vector<int> ExchangeToPlaces(int first, int last, const Origin& origin, const Exchange& exchange) {
+  // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
+  std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
+  std::iota(whereIs.begin(), whereIs.end(), 0);
+  std::iota(holds.begin(), holds.end(), 0);
+  for (int row = first; row < last; ++row) {
+    const int wanted = origin(row);
+    const int from = whereIs[static_cast<std::size_t>(wanted)];
+    if (from == row) continue;
+    exchange(row, from);
+    const int displaced = holds[static_cast<std::size_t>(row)];
+    whereIs[static_cast<std::size_t>(displaced)] = from;
+    holds[static_cast<std::size_t>(from)] = displaced;
+    whereIs[static_cast<std::size_t>(wanted)] = row;
+    holds[static_cast<std::size_t>(row)] = wanted;
+  }
+  return whereIs;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- comparing
@@ -968,21 +991,34 @@ bool TProStringGrid::CanSortByPlaces() const {
 
 void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   if (first >= last) return;
-  // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
-  std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
-  std::iota(whereIs.begin(), whereIs.end(), 0);
-  std::iota(holds.begin(), holds.end(), 0);
-  for (int row = first; row < last; ++row) {
-    const int wanted = d_->sortKeys_.Origin(row);
-    const int from = whereIs[static_cast<std::size_t>(wanted)];
-    if (from == row) continue;
-    SwapRows(row, from);  // the keys stay: they are in their places already
-    const int displaced = holds[static_cast<std::size_t>(row)];
-    whereIs[static_cast<std::size_t>(displaced)] = from;
-    holds[static_cast<std::size_t>(from)] = displaced;
-    whereIs[static_cast<std::size_t>(wanted)] = row;
-    holds[static_cast<std::size_t>(row)] = wanted;
+  auto origin = [this](int row) { return d_->sortKeys_.Origin(row); };
+  // Exchanging rows one by one moves each row's cells, height and selection
+  // flag and the remembered row with it. Rows of one height, with flags for
+  // all of them or for none, and no repaint asked for come out the same when
+  // only the cells are exchanged and the flags and the remembered row follow
+  // in one pass each; anything else goes by the whole exchanges.
+  const int flagged = d_->rowSelect_.Count();
+  bool oneHeight = true;
+  for (int row = first + 1; row <= last && oneHeight; ++row) oneHeight = RowHeights(row) == RowHeights(first);
+  if (!oneHeight || (flagged > first && flagged <= last) || d_->updateCount_ == 0) {
+    // The keys stay: they are in their places already.
+    ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { SwapRows(row1, row2); });
+    return;
   }
+  const std::vector<int> whereIs =
+      ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { ExchangeRowCells(row1, row2); });
+  if (flagged > last) {
+    std::vector<int> flags(static_cast<std::size_t>(last - first + 1));
+    for (int row = first; row <= last; ++row)
+      flags[static_cast<std::size_t>(row - first)] = d_->rowSelect_.Items(origin(row));
+    for (int row = first; row <= last; ++row) {
+      const int flag = flags[static_cast<std::size_t>(row - first)];
+      if (d_->rowSelect_.Items(row) != flag) d_->rowSelect_.SetItems(row, flag);
+    }
+  }
+  const int remembered = d_->sortRememberedRow_;
+  if (d_->navigation_.MoveRowOnSort && remembered >= first && remembered <= last)
+    d_->sortRememberedRow_ = whereIs[static_cast<std::size_t>(remembered)];
 }
 
 void TProStringGrid::QSort() {
