@@ -9,6 +9,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -214,6 +215,36 @@ class CompactColumn {
   bool refused_ = false;
   bool blanksPlaced_ = false;
   int emptyFirstCell_ = 0;  // a blank first cell's result, the direction counted in
+};
+
+// The keys of a tie column made for the rows that ties reached, each kept
+// where it is while others are added.
+struct TieKeys {
+  // The key of the row `origin` (at most `lastOrigin`); `fresh` when it is
+  // new, to be made.
+  SortKey& Of(int origin, int lastOrigin, bool& fresh) {
+    if (slotOf.empty()) slotOf.assign(static_cast<std::size_t>(lastOrigin) + 1, -1);
+    int& slot = slotOf[static_cast<std::size_t>(origin)];
+    fresh = slot < 0;
+    if (fresh) {
+      slot = static_cast<int>(keys.size());
+      keys.emplace_back();
+    }
+    return keys[static_cast<std::size_t>(slot)];
+  }
+  // Hands the keys made to the column's keys by origin, where they are not
+  // made yet.
+  void MoveTo(SortKey* columnKeys) {
+    for (std::size_t origin = 0; origin < slotOf.size(); ++origin) {
+      const int slot = slotOf[origin];
+      if (slot >= 0 && !columnKeys[origin].made) columnKeys[origin] = std::move(keys[static_cast<std::size_t>(slot)]);
+    }
+    slotOf.clear();
+    keys.clear();
+  }
+
+  std::vector<int> slotOf;  // by origin; -1 for a row without a key
+  std::deque<SortKey> keys;
 };
 
 // A sort column's number with the row it was read from.
@@ -667,31 +698,52 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   const SortColumnFormat& format = SortFormatOf(col);
   const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
   const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
-  // Makes the column's keys of the range and boils them down.
+  // Ties go on to the following columns. A column that settles many ties
+  // (a sort column of few values) is boiled down whole once it has settled
+  // a quarter as many as there are rows; until then its keys are made as
+  // ties reach them, for those rows alone: a column of many values leaves
+  // few ties, and keys for all its rows would cost more than its compares.
+  const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
+  std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
+  std::vector<TieKeys> tieKeys(tieColumns.size());
+  std::vector<int> tiesSettled(tieColumns.size(), 0);
+  const int manyTies = std::max((hi - lo + 1) / 2, 1);
+
+  // Makes the column's keys of the range, taking over those its ties made,
+  // and boils them down.
   auto buildCompact = [&](int c, CompactColumn& compact) {
     const SortColumnFormat& columnFormat = SortFormatOf(c);
     SortKey* columnKeys = d_->sortKeys_.Column(c).data();
+    if (c > col) tieKeys[static_cast<std::size_t>(c - col - 1)].MoveTo(columnKeys);
     for (int origin = lo; origin <= hi; ++origin)
       if (!columnKeys[origin].made) MakeSortKey(c, origin, columnKeys[origin]);
     return compact.Build(columnFormat.style, columnFormat.plainNumbers, columnKeys, lo, hi, d_->sortDates_,
                          blanksPlaced, emptyFirstCell);
   };
-
-  // Ties go on to the following columns. A column that settles many ties
-  // (a sort column of few values) is boiled down whole once it has settled
-  // a quarter as many as there are rows; until then its keys are made as
-  // ties reach them.
-  const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
-  std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
-  std::vector<int> tiesSettled(tieColumns.size(), 0);
-  const int manyTies = std::max((hi - lo + 1) / 2, 1);
+  // What CompareOrigins gives, on the keys made for the tie column's rows
+  // that ties reached.
+  auto compareTieKeys = [&](int c, TieKeys& keys, int origin1, int origin2) {
+    const SortColumnFormat& columnFormat = SortFormatOf(c);
+    if (origin1 == origin2 && columnFormat.style != ssCustom && columnFormat.style != ssRaw) return 0;
+    auto keyOf = [&](int origin) -> SortKey& {
+      bool fresh = false;
+      SortKey& key = keys.Of(origin, hi, fresh);
+      if (fresh) MakeSortKey(c, origin, key);
+      return key;
+    };
+    SortKey& k1 = keyOf(origin1);
+    SortKey& k2 = keyOf(origin2);
+    return CompareSortKeys(c, origin1, origin2, columnFormat, k1, k2);
+  };
   auto tieBreakFrom = [&](int firstCol, int origin1, int origin2) {
     int result = 0;
     for (int c = firstCol; result == 0 && c <= lastTieCol; ++c) {
       const std::size_t level = static_cast<std::size_t>(c - col - 1);
       CompactColumn& compact = tieColumns[level];
       if (!compact.Built() && !compact.Refused() && ++tiesSettled[level] > manyTies) buildCompact(c, compact);
-      result = compact.Built() ? compact.Compare(origin1, origin2) : CompareOrigins(c, origin1, origin2);
+      if (compact.Built()) result = compact.Compare(origin1, origin2);
+      else if (compact.Refused()) result = CompareOrigins(c, origin1, origin2);
+      else result = compareTieKeys(c, tieKeys[level], origin1, origin2);
     }
     return result;
   };
