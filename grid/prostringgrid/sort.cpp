@@ -1047,8 +1047,8 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   // Exchanging rows one by one moves each row's cells, height and selection
   // flag and the remembered row with it. Rows of one height, with flags for
   // all of them or for none, and no repaint asked for come out the same when
-  // only the cells are exchanged and the flags and the remembered row follow
-  // in one pass each; anything else goes by the whole exchanges.
+  // the cells, the flags and the remembered row take their new places in
+  // one pass each; anything else goes by the exchanges.
   const int flagged = d_->rowSelect_.Count();
   bool oneHeight = true;
   for (int row = first + 1; row <= last && oneHeight; ++row) oneHeight = RowHeights(row) == RowHeights(first);
@@ -1057,12 +1057,14 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
     ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { SwapRows(row1, row2); });
     return;
   }
-  const std::vector<int> whereIs =
-      ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { ExchangeRowCells(row1, row2); });
+  std::vector<int> sources(static_cast<std::size_t>(last - first + 1));
+  for (int row = first; row <= last; ++row) sources[static_cast<std::size_t>(row - first)] = origin(row);
+  ReorderRowCells(first, sources);
   if (flagged > last) {
     std::vector<int> flags(static_cast<std::size_t>(last - first + 1));
     for (int row = first; row <= last; ++row)
-      flags[static_cast<std::size_t>(row - first)] = d_->rowSelect_.Items(origin(row));
+      flags[static_cast<std::size_t>(row - first)] =
+          d_->rowSelect_.Items(sources[static_cast<std::size_t>(row - first)]);
     for (int row = first; row <= last; ++row) {
       const int flag = flags[static_cast<std::size_t>(row - first)];
       if (d_->rowSelect_.Items(row) != flag) d_->rowSelect_.SetItems(row, flag);
@@ -1070,7 +1072,7 @@ void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   }
   const int remembered = d_->sortRememberedRow_;
   if (d_->navigation_.MoveRowOnSort && remembered >= first && remembered <= last)
-    d_->sortRememberedRow_ = whereIs[static_cast<std::size_t>(remembered)];
+    d_->sortRememberedRow_ = first + static_cast<int>(std::ranges::find(sources, remembered) - sources.begin());
 }
 
 void TProStringGrid::QSort() {
