@@ -9,6 +9,7 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -216,6 +217,36 @@ class CompactColumn {
   int emptyFirstCell_ = 0;  // a blank first cell's result, the direction counted in
 };
 
+// The keys of a tie column made for the rows that ties reached, each kept
+// where it is while others are added.
+struct TieKeys {
+  // The key of the row `origin` (at most `lastOrigin`); `fresh` when it is
+  // new, to be made.
+  SortKey& Of(int origin, int lastOrigin, bool& fresh) {
+    if (slotOf.empty()) slotOf.assign(static_cast<std::size_t>(lastOrigin) + 1, -1);
+    int& slot = slotOf[static_cast<std::size_t>(origin)];
+    fresh = slot < 0;
+    if (fresh) {
+      slot = static_cast<int>(keys.size());
+      keys.emplace_back();
+    }
+    return keys[static_cast<std::size_t>(slot)];
+  }
+  // Hands the keys made to the column's keys by origin, where they are not
+  // made yet.
+  void MoveTo(SortKey* columnKeys) {
+    for (std::size_t origin = 0; origin < slotOf.size(); ++origin) {
+      const int slot = slotOf[origin];
+      if (slot >= 0 && !columnKeys[origin].made) columnKeys[origin] = std::move(keys[static_cast<std::size_t>(slot)]);
+    }
+    slotOf.clear();
+    keys.clear();
+  }
+
+  std::vector<int> slotOf;  // by origin; -1 for a row without a key
+  std::deque<SortKey> keys;
+};
+
 // A sort column's number with the row it was read from.
 struct NumberEntry {
   double number;
@@ -366,6 +397,29 @@ struct FewTextEntry {
   int id;
   int origin;
 };
+
+// Brings rows first..last into the order `origin(row)` names (what stood at
+// row origin(row) goes to row `row`) with one `exchange` per row out of
+// place; returns, by the row each content stood at, the row it went to.
+template <class Origin, class Exchange>
+std::vector<int> ExchangeToPlaces(int first, int last, const Origin& origin, const Exchange& exchange) {
+  // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
+  std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
+  std::iota(whereIs.begin(), whereIs.end(), 0);
+  std::iota(holds.begin(), holds.end(), 0);
+  for (int row = first; row < last; ++row) {
+    const int wanted = origin(row);
+    const int from = whereIs[static_cast<std::size_t>(wanted)];
+    if (from == row) continue;
+    exchange(row, from);
+    const int displaced = holds[static_cast<std::size_t>(row)];
+    whereIs[static_cast<std::size_t>(displaced)] = from;
+    holds[static_cast<std::size_t>(from)] = displaced;
+    whereIs[static_cast<std::size_t>(wanted)] = row;
+    holds[static_cast<std::size_t>(row)] = wanted;
+  }
+  return whereIs;
+}
 
 }  // namespace
 
@@ -644,31 +698,52 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   const SortColumnFormat& format = SortFormatOf(col);
   const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
   const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
-  // Makes the column's keys of the range and boils them down.
+  // Ties go on to the following columns. A column that settles many ties
+  // (a sort column of few values) is boiled down whole once it has settled
+  // a quarter as many as there are rows; until then its keys are made as
+  // ties reach them, for those rows alone: a column of many values leaves
+  // few ties, and keys for all its rows would cost more than its compares.
+  const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
+  std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
+  std::vector<TieKeys> tieKeys(tieColumns.size());
+  std::vector<int> tiesSettled(tieColumns.size(), 0);
+  const int manyTies = std::max((hi - lo + 1) / 2, 1);
+
+  // Makes the column's keys of the range, taking over those its ties made,
+  // and boils them down.
   auto buildCompact = [&](int c, CompactColumn& compact) {
     const SortColumnFormat& columnFormat = SortFormatOf(c);
     SortKey* columnKeys = d_->sortKeys_.Column(c).data();
+    if (c > col) tieKeys[static_cast<std::size_t>(c - col - 1)].MoveTo(columnKeys);
     for (int origin = lo; origin <= hi; ++origin)
       if (!columnKeys[origin].made) MakeSortKey(c, origin, columnKeys[origin]);
     return compact.Build(columnFormat.style, columnFormat.plainNumbers, columnKeys, lo, hi, d_->sortDates_,
                          blanksPlaced, emptyFirstCell);
   };
-
-  // Ties go on to the following columns. A column that settles many ties
-  // (a sort column of few values) is boiled down whole once it has settled
-  // a quarter as many as there are rows; until then its keys are made as
-  // ties reach them.
-  const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
-  std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
-  std::vector<int> tiesSettled(tieColumns.size(), 0);
-  const int manyTies = std::max((hi - lo + 1) / 2, 1);
+  // What CompareOrigins gives, on the keys made for the tie column's rows
+  // that ties reached.
+  auto compareTieKeys = [&](int c, TieKeys& keys, int origin1, int origin2) {
+    const SortColumnFormat& columnFormat = SortFormatOf(c);
+    if (origin1 == origin2 && columnFormat.style != ssCustom && columnFormat.style != ssRaw) return 0;
+    auto keyOf = [&](int origin) -> SortKey& {
+      bool fresh = false;
+      SortKey& key = keys.Of(origin, hi, fresh);
+      if (fresh) MakeSortKey(c, origin, key);
+      return key;
+    };
+    SortKey& k1 = keyOf(origin1);
+    SortKey& k2 = keyOf(origin2);
+    return CompareSortKeys(c, origin1, origin2, columnFormat, k1, k2);
+  };
   auto tieBreakFrom = [&](int firstCol, int origin1, int origin2) {
     int result = 0;
     for (int c = firstCol; result == 0 && c <= lastTieCol; ++c) {
       const std::size_t level = static_cast<std::size_t>(c - col - 1);
       CompactColumn& compact = tieColumns[level];
       if (!compact.Built() && !compact.Refused() && ++tiesSettled[level] > manyTies) buildCompact(c, compact);
-      result = compact.Built() ? compact.Compare(origin1, origin2) : CompareOrigins(c, origin1, origin2);
+      if (compact.Built()) result = compact.Compare(origin1, origin2);
+      else if (compact.Refused()) result = CompareOrigins(c, origin1, origin2);
+      else result = compareTieKeys(c, tieKeys[level], origin1, origin2);
     }
     return result;
   };
@@ -968,21 +1043,36 @@ bool TProStringGrid::CanSortByPlaces() const {
 
 void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
   if (first >= last) return;
-  // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
-  std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
-  std::iota(whereIs.begin(), whereIs.end(), 0);
-  std::iota(holds.begin(), holds.end(), 0);
-  for (int row = first; row < last; ++row) {
-    const int wanted = d_->sortKeys_.Origin(row);
-    const int from = whereIs[static_cast<std::size_t>(wanted)];
-    if (from == row) continue;
-    SwapRows(row, from);  // the keys stay: they are in their places already
-    const int displaced = holds[static_cast<std::size_t>(row)];
-    whereIs[static_cast<std::size_t>(displaced)] = from;
-    holds[static_cast<std::size_t>(from)] = displaced;
-    whereIs[static_cast<std::size_t>(wanted)] = row;
-    holds[static_cast<std::size_t>(row)] = wanted;
+  auto origin = [this](int row) { return d_->sortKeys_.Origin(row); };
+  // Exchanging rows one by one moves each row's cells, height and selection
+  // flag and the remembered row with it. Rows of one height, with flags for
+  // all of them or for none, and no repaint asked for come out the same when
+  // the cells, the flags and the remembered row take their new places in
+  // one pass each; anything else goes by the exchanges.
+  const int flagged = d_->rowSelect_.Count();
+  bool oneHeight = true;
+  for (int row = first + 1; row <= last && oneHeight; ++row) oneHeight = RowHeights(row) == RowHeights(first);
+  if (!oneHeight || (flagged > first && flagged <= last) || d_->updateCount_ == 0) {
+    // The keys stay: they are in their places already.
+    ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { SwapRows(row1, row2); });
+    return;
   }
+  std::vector<int> sources(static_cast<std::size_t>(last - first + 1));
+  for (int row = first; row <= last; ++row) sources[static_cast<std::size_t>(row - first)] = origin(row);
+  ReorderRowCells(first, sources);
+  if (flagged > last) {
+    std::vector<int> flags(static_cast<std::size_t>(last - first + 1));
+    for (int row = first; row <= last; ++row)
+      flags[static_cast<std::size_t>(row - first)] =
+          d_->rowSelect_.Items(sources[static_cast<std::size_t>(row - first)]);
+    for (int row = first; row <= last; ++row) {
+      const int flag = flags[static_cast<std::size_t>(row - first)];
+      if (d_->rowSelect_.Items(row) != flag) d_->rowSelect_.SetItems(row, flag);
+    }
+  }
+  const int remembered = d_->sortRememberedRow_;
+  if (d_->navigation_.MoveRowOnSort && remembered >= first && remembered <= last)
+    d_->sortRememberedRow_ = first + static_cast<int>(std::ranges::find(sources, remembered) - sources.begin());
 }
 
 void TProStringGrid::QSort() {

@@ -89,6 +89,20 @@ void TStringGrid::ExchangeRowCells(int row1, int row2) {
   std::swap(order_[static_cast<std::size_t>(row1)], order_[static_cast<std::size_t>(row2)]);
 }
 
+void TStringGrid::ReorderRowCells(int first, const std::vector<int>& sources) {
+  const int count = static_cast<int>(sources.size());
+  if (count == 0 || !ValidRow(first) || !ValidRow(first + count - 1)) return;
+  std::vector<int> entries(sources.size());
+  std::vector<bool> named(sources.size(), false);
+  for (std::size_t at = 0; at < sources.size(); ++at) {
+    const int offset = sources[at] - first;
+    if (offset < 0 || offset >= count || named[static_cast<std::size_t>(offset)]) return;
+    named[static_cast<std::size_t>(offset)] = true;
+    entries[at] = order_[static_cast<std::size_t>(sources[at])];
+  }
+  std::copy(entries.begin(), entries.end(), order_.begin() + first);
+}
+
 void TStringGrid::ExchangeCell(int col, int row1, int row2) {
   if (col < 0 || !ValidRow(row1) || !ValidRow(row2) || row1 == row2) return;
   Cell* a = EnsureCell(col, row1);

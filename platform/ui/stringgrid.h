@@ -62,6 +62,10 @@ class TStringGrid : public TCustomGrid {
   // the store are ignored; columns at and beyond ColCount take part.
   void MoveRowCells(int fromIndex, int toIndex);
   void ExchangeRowCells(int row1, int row2);
+  // Rows first, first + 1, ... take the cells of rows sources[0],
+  // sources[1], ..., which name each of those same rows once: a whole new
+  // order in one pass. Ignored when `sources` is no such list.
+  void ReorderRowCells(int first, const std::vector<int>& sources);
   void ExchangeCell(int col, int row1, int row2);
   // Row toRow becomes a copy of row fromRow (texts and references).
   void CopyRowCells(int fromRow, int toRow);

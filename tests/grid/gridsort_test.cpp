@@ -203,6 +203,56 @@ TEST(GridSort, SortingOnTheKeysEndsAsExchangingRowsDoes) {
   EXPECT_TRUE(exchanged.back().startsWith("10|"));
 }
 
+// Moving the rows to their sorted places at the end takes each row's cells
+// and cell properties, height, selection flag and the current row along,
+// whether the rows are of one height or not and whether every row or none
+// carries a flag; it must end as exchanging rows does.
+TEST(GridSort, RowsCarryTheirStateToTheirSortedPlaces) {
+  constexpr int kRows = 80;
+  struct Case {
+    const char* name;
+    bool oneHeight;
+    bool flags;  // whether every row has its selection flag
+  };
+  const std::vector<Case> cases = {
+      {"one height, every row flagged", true, true},
+      {"one height, no flags", true, false},
+      {"heights differing, every row flagged", false, true},
+  };
+  for (const Case& c : cases) {
+    auto sorted = [&](bool rawHandler) {
+      QStringList names;
+      for (int i = 0; i < kRows; ++i) names << QString::number((i * 37) % 23);  // ties
+      TProStringGrid grid;
+      FillNamed(grid, names);
+      grid.MouseActions().DisjunctRowSelect = true;
+      for (int row = 1; row <= kRows; ++row) {
+        if (!c.oneHeight) grid.SetRowHeights(row, 20 + row % 5);
+        if (c.flags) grid.SetRowSelect(row, row % 3 == 0);
+        grid.SetCells(2, row, QString("row %1").arg(row));
+        if (row % 4 == 0) grid.SetCellColors(2, row, row % 8 ? platform::ui::clLime : platform::ui::clRed);
+      }
+      grid.SetRow(17);
+      grid.Navigation().MoveRowOnSort = true;
+      if (rawHandler) grid.OnRawCompare = [](QObject*, int, int, int, int&) {};
+      grid.SortSettings().Column = 1;
+      grid.QSort();
+      QStringList rows;
+      for (int row = 1; row <= kRows; ++row)
+        rows << QString("%1|%2|%3|%4|%5")
+                    .arg(grid.Cells(1, row), grid.Cells(2, row))
+                    .arg(grid.CellColors(2, row))
+                    .arg(grid.RowHeights(row))
+                    .arg(grid.RowSelect(row));
+      rows << QString("current %1").arg(grid.Row());
+      return rows;
+    };
+    const QStringList exchanged = sorted(true);
+    EXPECT_EQ(sorted(false), exchanged) << c.name;
+    EXPECT_EQ(exchanged.front().left(2), "0|") << c.name;
+  }
+}
+
 // Without tie-breaks the quicksort leaves equal cells in an order of its
 // own; sorting on the keys must leave them in that same order for every
 // kind of column: whole numbers, texts, numbers that do not all read,

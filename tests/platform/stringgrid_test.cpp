@@ -37,6 +37,7 @@ class ProbeGrid : public TStringGrid {
   using TStringGrid::ExchangeRowCells;
   using TStringGrid::MoveColumnCells;
   using TStringGrid::MoveRowCells;
+  using TStringGrid::ReorderRowCells;
 
   struct Move {
     int from, to;
@@ -222,6 +223,33 @@ TEST(StringGridStore, StoreOnlyMovesLeaveSizesCurrentCellAndHooksAlone) {
   grid.CopyRowCells(99, 0);
   EXPECT_EQ(grid.Cells(1, 0), "2,0");
   EXPECT_EQ(grid.Objects(0, 0), &a);
+}
+
+TEST(StringGridStore, ReorderingRowsMovesTheirCellsAloneAndRefusesAListThatIsNoNewOrder) {
+  ProbeGrid grid;
+  Fill(grid, 3, 6);
+  TObject a;
+  grid.SetObjects(2, 3, &a);
+  grid.SetRowHeights(2, 33);
+  grid.SetRow(2);
+  auto column = [&] {
+    QStringList texts;
+    for (int row = 0; row < grid.RowCount(); ++row) texts << grid.Cells(1, row);
+    return texts;
+  };
+  grid.ReorderRowCells(1, {3, 1, 4, 2});
+  EXPECT_EQ(column(), QStringList({"1,0", "1,3", "1,1", "1,4", "1,2", "1,5"}));
+  EXPECT_EQ(grid.Objects(2, 1), &a);
+  EXPECT_EQ(grid.Objects(2, 3), nullptr);
+  EXPECT_EQ(grid.RowHeights(2), 33);
+  EXPECT_EQ(grid.Row(), 2);
+
+  const QStringList before = column();
+  grid.ReorderRowCells(1, {2, 2, 3});  // a row twice
+  grid.ReorderRowCells(1, {0, 1, 2});  // a row outside the range
+  grid.ReorderRowCells(4, {5, 4, 6});  // beyond the last row
+  grid.ReorderRowCells(-1, {0, -1});   // before the first row
+  EXPECT_EQ(column(), before);
 }
 
 TEST(StringGridMoves, RowMovedSeesTheDataAlreadyMovedAndDeleteRowShortensAfterwards) {
