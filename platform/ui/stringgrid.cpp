@@ -27,6 +27,18 @@ TStringGrid::TStringGrid(QWidget* parent) : TCustomGrid(parent) {
   ResizeData(0, 0);
 }
 
+// A grid refilled with other texts (rows moved up by a delete, a filter
+// left) overwrites a text nobody else holds in its own room, instead of
+// freeing it and allocating the next.
+void TStringGrid::AssignText(QString& target, QStringView text) {
+  if (!target.isDetached() || target.capacity() < text.size()) {
+    target = text.toString();
+    return;
+  }
+  target.resize(text.size());
+  std::copy(text.begin(), text.end(), target.data());
+}
+
 TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
   if (col < 0 || row < 0 || row >= RowCount()) return nullptr;
   CellRow& cells = RowCells(row);
@@ -46,7 +58,7 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
 void TStringGrid::SetCells(int col, int row, QStringView text) {
   Cell* cell = EnsureCell(col, row);
   if (!cell) return;
-  if (cell->text != text) cell->text = text.toString();
+  if (cell->text != text) AssignText(cell->text, text);
   InvalidateCell(col, row);
 }
 

@@ -96,6 +96,7 @@ class TStringGrid : public TCustomGrid {
     return col < static_cast<int>(cells.size()) ? &cells[static_cast<std::size_t>(col)] : nullptr;
   }
   Cell* EnsureCell(int col, int row);
+  static void AssignText(QString& target, QStringView text);
 
   CellRow& RowCells(int row) { return pool_[static_cast<std::size_t>(order_[static_cast<std::size_t>(row)])]; }
   const CellRow& RowCells(int row) const { return pool_[static_cast<std::size_t>(order_[static_cast<std::size_t>(row)])]; }

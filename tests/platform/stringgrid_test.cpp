@@ -252,6 +252,27 @@ TEST(StringGridStore, ReorderingRowsMovesTheirCellsAloneAndRefusesAListThatIsNoN
   EXPECT_EQ(column(), before);
 }
 
+// A text written as a view over one the cell holds alone reuses its room;
+// a copy someone read out before keeps its own text whatever is written.
+TEST(StringGridStore, ATextWrittenOverAnotherLeavesEveryCopyReadBeforeAsItWas) {
+  ProbeGrid grid;
+  Fill(grid, 3, 3);
+  const struct {
+    QString first, then;
+  } cases[] = {{"Kanal 17", "Kanal 21"}, {"Kanal 17", "TV"}, {"TV", "Kanal 1234 long name"}, {"Kanal", ""},
+               {"", "Kanal"}};
+  for (const auto& c : cases) {
+    grid.SetCells(1, 1, QStringView(c.first));
+    const QString readOut = grid.Cells(1, 1);
+    grid.SetCells(1, 1, QStringView(c.then));
+    EXPECT_EQ(readOut, c.first) << c.first.toStdString() << " -> " << c.then.toStdString();
+    EXPECT_EQ(grid.Cells(1, 1), c.then);
+    grid.SetCells(1, 1, QStringView(c.first));  // held alone now: written in place
+    EXPECT_EQ(grid.Cells(1, 1), c.first);
+    EXPECT_EQ(grid.Cells(2, 1), "2,1") << "the neighbour is untouched";
+  }
+}
+
 TEST(StringGridMoves, RowMovedSeesTheDataAlreadyMovedAndDeleteRowShortensAfterwards) {
   ProbeGrid grid;
   Fill(grid, 3, 6);
