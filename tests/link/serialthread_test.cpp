@@ -98,19 +98,22 @@ TEST_P(SerialThreadTest, HandlersWaitUntilOpeningIsOver) {
     handled = true;
     sender->Close();
   };
+  // The hold is what a handler must not run in; the moment Open() lets the
+  // thread go and returns is not measured, since a handler may rightly run
+  // before the test's next line does.
   port.OnAfterOpen = [&](TCustomSerialPort*) {
+    opening = true;
     pty.Send("x");
     // Only a handler that ran too early ends this wait; the checks below tell.
     (void)QTest::qWaitFor([&] { return handled.load(); }, 300);
+    opening = false;
   };
-  opening = true;
   std::string failure;
   try {
     port.Open();
   } catch (const ESerialPort& e) {
     failure = e.what();
   }
-  opening = false;
   EXPECT_EQ(failure, "");
   EXPECT_TRUE(QTest::qWaitFor([&] { return handled.load(); }, 2000));
   EXPECT_FALSE(handledWhileOpening.load());
