@@ -139,8 +139,14 @@ bool TStringGrid::ValidRow(int row) const { return row >= 0 && row < RowCount() 
 void TStringGrid::ResizeData(int, int) {
   const auto rows = static_cast<std::size_t>(RowCount());
   while (order_.size() > rows) {
-    // The texts go now; the entry waits, empty, for a row to come.
-    pool_[static_cast<std::size_t>(order_.back())] = CellRow();
+    // The texts go now; the entry waits, empty, for a row to come. A text
+    // nobody else holds keeps its room, so a grid that grows again (a filter
+    // left, a list opened after a short one) writes its texts in place.
+    for (Cell& cell : pool_[static_cast<std::size_t>(order_.back())]) {
+      if (cell.text.isDetached()) cell.text.resize(0);
+      else cell.text = QString();
+      cell.object = nullptr;
+    }
     free_.push_back(order_.back());
     order_.pop_back();
   }

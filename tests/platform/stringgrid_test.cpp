@@ -273,6 +273,23 @@ TEST(StringGridStore, ATextWrittenOverAnotherLeavesEveryCopyReadBeforeAsItWas) {
   }
 }
 
+// A row cut off keeps the room of texts it held alone, never their words:
+// it comes back empty, and a copy read out before the cut stays as it was.
+TEST(StringGridStore, ARowCutOffAndGrownAgainReadsEmptyAndLeavesCopiesAlone) {
+  ProbeGrid grid;
+  Fill(grid, 3, 6);
+  grid.SetCells(1, 4, QStringView(u"held alone"));
+  const QString readOut = grid.Cells(2, 4);
+  grid.SetRowCount(3);
+  grid.SetRowCount(6);
+  for (int col = 0; col < 3; ++col) EXPECT_EQ(grid.Cells(col, 4), "") << "column " << col;
+  grid.SetCells(1, 4, QStringView(u"new"));
+  grid.SetCells(2, 4, QStringView(u"newer"));
+  EXPECT_EQ(grid.Cells(1, 4), "new");
+  EXPECT_EQ(grid.Cells(2, 4), "newer");
+  EXPECT_EQ(readOut, "2,4");
+}
+
 TEST(StringGridMoves, RowMovedSeesTheDataAlreadyMovedAndDeleteRowShortensAfterwards) {
   ProbeGrid grid;
   Fill(grid, 3, 6);
