@@ -16,6 +16,13 @@ void CopyRecord(const TChannelSlot& from, TChannelSlot& to) {
   std::copy_n(from.words.begin(), TChannelRec::Size, to.words.begin());
 }
 
+// The lowered count, in the model and in the image.
+void LowerChannelCount(ListModel& model, std::size_t deleted) {
+  model.ChannelCount = static_cast<std::uint16_t>(model.ChannelCount - deleted);
+  if (model.ImageStream.size() >= TListImage::ChannelCountOffset + 2)
+    WriteU16(model.ImageStream, TListImage::ChannelCountOffset, model.ChannelCount);
+}
+
 // DeleteChannel of a slot known to name a channel.
 void DeleteTableChannel(ListModel& model, std::uint32_t slot) {
   const std::uint16_t count = model.ChannelCount;
@@ -37,10 +44,7 @@ void DeleteTableChannel(ListModel& model, std::uint32_t slot) {
     else if (index >= target && index <= count - 1u) track.SetChannelIndex(index - 1);
   }
 
-  // The lowered count, in the model and in the image.
-  model.ChannelCount = static_cast<std::uint16_t>(count - 1);
-  if (model.ImageStream.size() >= TListImage::ChannelCountOffset + 2)
-    WriteU16(model.ImageStream, TListImage::ChannelCountOffset, model.ChannelCount);
+  LowerChannelCount(model, 1);
 }
 
 // The slots `descending` (distinct channel slots, the last first) deleted
@@ -131,9 +135,7 @@ bool DeleteChannels(ListModel& model, std::vector<std::uint32_t> toDelete) {
   if (toDelete.empty()) return true;
   CloseUpTable(model, toDelete);
   RenumberTracks(model, toDelete);
-  model.ChannelCount = static_cast<std::uint16_t>(model.ChannelCount - toDelete.size());
-  if (model.ImageStream.size() >= TListImage::ChannelCountOffset + 2)
-    WriteU16(model.ImageStream, TListImage::ChannelCountOffset, model.ChannelCount);
+  LowerChannelCount(model, toDelete.size());
   return true;
 }
 

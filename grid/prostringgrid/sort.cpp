@@ -400,9 +400,9 @@ struct FewTextEntry {
 
 // Brings rows first..last into the order `origin(row)` names (what stood at
 // row origin(row) goes to row `row`) with one `exchange` per row out of
-// place; returns, by the row each content stood at, the row it went to.
+// place.
 template <class Origin, class Exchange>
-std::vector<int> ExchangeToPlaces(int first, int last, const Origin& origin, const Exchange& exchange) {
+void ExchangeToPlaces(int first, int last, const Origin& origin, const Exchange& exchange) {
   // whereIs[o]: the row now holding what stood at row o; holds[r] the reverse.
   std::vector<int> whereIs(static_cast<std::size_t>(last + 1)), holds(static_cast<std::size_t>(last + 1));
   std::iota(whereIs.begin(), whereIs.end(), 0);
@@ -418,7 +418,6 @@ std::vector<int> ExchangeToPlaces(int first, int last, const Origin& origin, con
     whereIs[static_cast<std::size_t>(wanted)] = row;
     holds[static_cast<std::size_t>(row)] = wanted;
   }
-  return whereIs;
 }
 
 }  // namespace
