@@ -35,8 +35,10 @@ void TStringGrid::AssignText(QString& target, QStringView text) {
     target = text.toString();
     return;
   }
-  target.resize(text.size());
-  std::copy(text.begin(), text.end(), target.data());
+  if (target.size() != text.size()) target.resize(text.size());
+  // Cell texts are a few characters long: a plain loop beats a call.
+  char16_t* out = reinterpret_cast<char16_t*>(target.data());
+  for (const QChar c : text) *out++ = c.unicode();
 }
 
 TStringGrid::Cell* TStringGrid::EnsureCell(int col, int row) {
