@@ -278,52 +278,6 @@ bool SortDistinctNumbers(NumberEntry* entries, int lo, int hi) {
   return true;
 }
 
-// The quicksort above for entries compared by their numbers first and by
-// `tie(entry1, entry2)` where neither number comes before the other. It
-// makes the same compares' decisions, with the scans over numbers kept
-// free of calls: a number that comes before or after the pivot's decides
-// its compare without the tie-break.
-template <int Direction, class Tie, class SortSmall>
-void HoareSortNumbersIn(NumberEntry* entries, int lo, int hi, const Tie& tie, SortSmall& sortSmall) {
-  // Whether `a` comes after `b` in the sort's direction.
-  auto after = [](double a, double b) { return Direction > 0 ? a > b : a < b; };
-  for (;;) {
-    if (hi - lo < kSmallRange && sortSmall(entries, lo, hi)) return;
-    const NumberEntry pivot = entries[(lo + hi) / 2];
-    const double p = pivot.number;
-    int i = lo, j = hi;
-    do {
-      // While the pivot comes after entry i.
-      for (;;) {
-        while (i < hi && after(p, entries[i].number)) ++i;
-        if (i < hi && !after(entries[i].number, p) && tie(pivot, entries[i]) == Direction) {
-          ++i;
-          continue;
-        }
-        break;
-      }
-      // While entry j comes after the pivot.
-      for (;;) {
-        while (j > lo && after(entries[j].number, p)) --j;
-        if (j > lo && !after(p, entries[j].number) && tie(entries[j], pivot) == Direction) {
-          --j;
-          continue;
-        }
-        break;
-      }
-      if (i <= j) {
-        const double a = entries[i].number, b = entries[j].number;
-        if (i != j && (a < b || a > b || tie(entries[i], entries[j]) != 0)) std::swap(entries[i], entries[j]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (lo < j) HoareSortNumbersIn<Direction>(entries, lo, j, tie, sortSmall);
-    if (i >= hi) return;
-    lo = i;
-  }
-}
-
 // Reading a column cell by cell waits on memory for each cell's text: the
 // text some rows ahead is asked for while the current one is read.
 constexpr int kReadAhead = 8;
@@ -765,17 +719,21 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   std::vector<NumberEntry> numbers;
   auto sortNumbers = [&] {
     const RareCompare rowTie(tieBreak);
-    auto tie = [rowTie, sameRowsEqual](const NumberEntry& k1, const NumberEntry& k2) {
+    // By the numbers first; rows whose numbers neither come before the
+    // other go to the tie-break.
+    auto compare = [rowTie, sameRowsEqual](const NumberEntry& k1, const NumberEntry& k2) {
+      if (k1.number < k2.number) return -1;
+      if (k1.number > k2.number) return 1;
       return k1.origin == k2.origin && sameRowsEqual ? 0 : rowTie(k1.origin, k2.origin);
     };
     // A row compared with itself is equal only while no event compares.
     auto noSmallSort = [](NumberEntry*, int, int) { return false; };
     auto sortSmall = s > 0 ? SortDistinctNumbers<1> : SortDistinctNumbers<-1>;
     NumberEntry* entries = numbers.data();
-    if (!sameRowsEqual && s > 0) HoareSortNumbersIn<1>(entries, 0, hi - lo, tie, noSmallSort);
-    else if (!sameRowsEqual) HoareSortNumbersIn<-1>(entries, 0, hi - lo, tie, noSmallSort);
-    else if (s > 0) HoareSortNumbersIn<1>(entries, 0, hi - lo, tie, sortSmall);
-    else HoareSortNumbersIn<-1>(entries, 0, hi - lo, tie, sortSmall);
+    if (!sameRowsEqual && s > 0) HoareSortIn<1>(entries, 0, hi - lo, compare, noSmallSort);
+    else if (!sameRowsEqual) HoareSortIn<-1>(entries, 0, hi - lo, compare, noSmallSort);
+    else if (s > 0) HoareSortIn<1>(entries, 0, hi - lo, compare, sortSmall);
+    else HoareSortIn<-1>(entries, 0, hi - lo, compare, sortSmall);
     for (int row = lo; row <= hi; ++row)
       place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
   };
