@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 #include "grid/celltext.h"
 #include "grid/griddraw.h"
@@ -28,6 +30,59 @@ constexpr int kSortGlyphRoom = 14;    // the header text leaves this for the mar
 constexpr int kSortGlyphOffset = 10;  // from the text to the mark's centre
 constexpr int kSortGlyphInset = 8;    // from the cell's edge to the mark's centre
 constexpr int kResizerSize = 4;
+
+// Letters that hang lowest below the base line in the names a list holds:
+// tails, ogoneks and cedillas of Latin letters, and Greek tails.
+constexpr char16_t kLowestLetters[] =
+    u"gjpqy\u0105\u0119\u0104\u0118\u00E7\u015F\u03B3\u03BC\u03C1\u03C2\u03C6\u03C7\u03C8";
+constexpr std::size_t kMostMeasuredFonts = 8;  // a grid paints in two or three
+
+// How many pixel rows below the base line the lowest letters of `font` use.
+// A font's descent is rounded to whole pixels, so such letters may hang a
+// row lower than it says. Measuring costs a layout of the letters, so it is
+// done once for each font a grid paints in.
+int InkBelowBaseline(const QFont& font) {
+  struct Measured {
+    QString family;
+    int pixelSize;
+    int weight;
+    bool italic;
+    int below;
+  };
+  static std::vector<Measured> measured;  // the most recently measured last
+  const QString family = font.family();
+  for (const Measured& m : measured)
+    if (m.pixelSize == font.pixelSize() && m.weight == font.weight() && m.italic == font.italic() && m.family == family)
+      return m.below;
+  const QFontMetrics metrics(font);
+  const int below = std::max(metrics.descent(), metrics.boundingRect(QString::fromUtf16(kLowestLetters)).bottom() + 1);
+  if (measured.size() == kMostMeasuredFonts) measured.erase(measured.begin());
+  measured.push_back({family, font.pixelSize(), font.weight(), font.italic(), below});
+  return below;
+}
+
+// The room a cell's text may draw in: its text rectangle with the top margin
+// given back, where the accents of capitals and a line moved up show.
+TRect TextRoom(TRect textRect, int topMargin) {
+  textRect.Top -= topMargin;
+  return textRect;
+}
+
+// How far a text drawn with `flags` in `textRect` goes up so that the lowest
+// letters of its first line stay inside `room`: a cell whose height leaves
+// the line no room for its tails below the top margin gives up as much of
+// the margin as they need, never more than it has.
+int LiftIntoRoom(const QFont& font, const TRect& textRect, unsigned flags, const TRect& room) {
+  using namespace platform::ui;
+  const QFontMetrics metrics(font);
+  int lineTop = textRect.Top;
+  if (flags & DT_SINGLELINE) {
+    if (flags & DT_VCENTER) lineTop = textRect.Top + (textRect.Height() - metrics.height()) / 2;
+    else if (flags & DT_BOTTOM) lineTop = textRect.Bottom - metrics.height();
+  }
+  const int overhang = lineTop + metrics.ascent() + InkBelowBaseline(font) - room.Bottom;
+  return std::clamp(overhang, 0, std::max(lineTop - room.Top, 0));
+}
 
 }  // namespace
 
@@ -194,7 +249,9 @@ void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect text
         platform::ui::DrawText(canvas, wide, measured, flags | platform::ui::DT_CALCRECT);
         cell.textWidth = measured.Width() + 2;
       }
-      platform::ui::DrawText(canvas, wide, textRect, flags);
+      const TRect room = TextRoom(textRect, d_->textMargin_.Y);
+      platform::ui::OffsetRect(textRect, 0, -LiftIntoRoom(canvas.QtFont(), textRect, flags, room));
+      platform::ui::DrawText(canvas, wide, textRect, flags, room);
       break;
     }
     default: DrawPlainCellText(canvas, cell, textRect); break;
@@ -233,7 +290,9 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
     textWidth = measured.Width();
     cell.textWidth = textWidth + 2;
   }
-  DrawText(canvas, text, textRect, flags);
+  const TRect room = TextRoom(textRect, d_->textMargin_.Y);
+  OffsetRect(textRect, 0, -LiftIntoRoom(canvas.QtFont(), textRect, flags, room));
+  DrawText(canvas, text, textRect, flags, room);
 
   // The characters the cell checker marked get a red zigzag.
   if (cell.graphic && cell.graphic->CellErrFrom > 0) {

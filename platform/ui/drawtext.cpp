@@ -89,9 +89,7 @@ class TextState {
   QPainter::CompositionMode mode_ = QPainter::CompositionMode_SourceOver;
 };
 
-}  // namespace
-
-int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) {
+int DrawTextClipped(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags, const TRect* clip) {
   const QFont& font = canvas.QtFont();
   const QFontMetrics metrics(font);
   int underlined = -1;
@@ -130,7 +128,7 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
   // The painter keeps the font past this text: the next text in the same
   // font, as a grid's cells mostly are, finds it set and looked up.
   if (painter.font() != font) painter.setFont(font);
-  const TextState state(painter, flags & DT_NOCLIP ? nullptr : &rect, flags & DT_RTLREADING);
+  const TextState state(painter, clip, flags & DT_RTLREADING);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter.setPen(ToQColor(canvas.Font.Color));
   // A canvas with a memo draws the lines it drew before from their glyphs
@@ -165,6 +163,16 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) 
     y += lineHeight;
   }
   return textHeight;
+}
+
+}  // namespace
+
+int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags) {
+  return DrawTextClipped(canvas, text, rect, flags, flags & DT_NOCLIP ? nullptr : &rect);
+}
+
+int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags, const TRect& clip) {
+  return DrawTextClipped(canvas, text, rect, flags, &clip);
 }
 
 }  // namespace platform::ui

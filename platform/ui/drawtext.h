@@ -40,5 +40,9 @@ enum : unsigned {
 // canvas with a memo a line drawn before is drawn from its kept glyphs, in
 // the same pixels.
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);
+// The same, clipped to `clip` instead of `rect` (whatever DT_NOCLIP says):
+// a line may be placed by a rectangle smaller than the room its letters may
+// use, as a grid cell's text is placed below the cell's top margin.
+int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags, const TRect& clip);
 
 }  // namespace platform::ui

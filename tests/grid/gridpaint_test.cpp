@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <array>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -559,6 +560,14 @@ TEST(GridPaintMemo, CellsDrawnFromTheMemoMatchCellsDrawnAfresh) {
   grid.CellProperties(3, 3)->FontStyle = {platform::ui::TFontStyle::fsItalic, platform::ui::TFontStyle::fsUnderline};
   grid.CellProperties(4, 3)->FontColor = kEventColor;
   grid.CellProperties(4, 4)->FontSize = 12;
+  // Rows too low for the tails of a 12-point serif font below the top margin.
+  for (int row = 6; row < 9; ++row) {
+    grid.SetRowHeights(row, 21);
+    for (int col = 1; col < 4; ++col) {
+      grid.CellProperties(col, row)->FontName = "Times New Roman";
+      grid.CellProperties(col, row)->FontSize = 12;
+    }
+  }
   grid.SetURLShow(true);
   // Pictures, with and without a see-through colour, and the row indicator.
   QImage picture(10, 10, QImage::Format_RGB32);
@@ -799,6 +808,56 @@ TEST(EditorLook, RowSelectionTealLinesAndTheChannelBackground) {
   EXPECT_GT(text.height(), 8) << "12 points";
 }
 
+// A name with tails and accents in a row of the editor's grids: 21 pixels in
+// 12-point Times New Roman. Every letter shows whole between the row's lines,
+// whatever the vertical alignment, in plain and in Unicode cell text.
+TEST(EditorLook, ANamesTailsAndAccentsShowWholeInItsRow) {
+  struct Case {
+    const char* name;
+    TVAlignment vAlign;
+    bool unicode;
+  };
+  const Case cases[] = {
+      {"top", TVAlignment::vtaTop, false},
+      {"centre", TVAlignment::vtaCenter, false},
+      {"bottom", TVAlignment::vtaBottom, false},
+      {"Unicode cell text", TVAlignment::vtaTop, true},
+  };
+  const QString name = QString::fromUtf8("ąęgjpyŁŚŻ");
+  constexpr TColor kBackground = 0xFFF4EA;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProbeGrid grid;
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    grid.SetColWidths(0, 45);
+    grid.SetColWidths(1, 150);
+    grid.SetColWidths(2, 42);
+    grid.SetDefaultRowHeight(21);
+    grid.SetLook(TGridLook::glQuarn);
+    TFont font = grid.Font();
+    font.Name = "Times New Roman";
+    font.Size = 12;
+    grid.SetFont(font);
+    grid.SetColor(kBackground);
+    grid.SetGridLineColor(platform::ui::clTeal);
+    grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, true));
+    if (c.unicode) grid.SetUnicodeCellText(1, 2, name);
+    else grid.SetCells(1, 2, name);
+    grid.OnGetAlignment = [&c](QObject*, int, int, TAlignment&, TVAlignment& vAlign) { vAlign = c.vAlign; };
+    Show(grid, 300, 150);
+    const QImage image = RenderClient(grid);
+
+    // Row 2 spans y 42 to 62, its line the last of them; inside the lines
+    // the cell keeps one pixel free at the top.
+    ASSERT_EQ(At(image, 100, 62), platform::ui::ColorToRGB(platform::ui::clTeal));
+    const QRect ink = gridtest::InkBox(image, QRect(46, 42, 148, 20), [](TColor t) { return t != kBackground; });
+    const QRect glyphs = QFontMetrics(font.ToQFont()).boundingRect(name);
+    EXPECT_EQ(ink.height(), glyphs.height()) << "nothing cut off above or below";
+    EXPECT_EQ(ink.top(), 43);
+    EXPECT_EQ(ink.bottom(), 61) << "the tails end above the row's line";
+  }
+}
 
 // A grid whose count leaves it no data row keeps its header row a header:
 // drawn in the header's look and font, never as the selected row. Only rows
