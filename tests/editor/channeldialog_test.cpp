@@ -440,6 +440,33 @@ TEST_F(ChannelDialogTest, ClickingTheLockOrSkipBoxTwiceLeavesItsBitAsItWas) {
   EXPECT_EQ(Slot(1).words[0] & 0x3F, flags & 0x3F);
 }
 
+// The boxes are worked from the keyboard: Tab reaches them and marks the
+// one it reached, Space turns it over as a click does (the lock flag
+// follows), and Enter on it then presses OK.
+TEST_F(ChannelDialogTest, TabReachesTheBoxesAndSpaceTurnsThemOverAsAClickDoes) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  OpenList(list);
+  ASSERT_FALSE(Slot(1).IsLocked());
+  ASSERT_EQ(Slot(1).FavouriteMask(), 0u);
+
+  EditTv(1);
+  auto look = [&](QWidget* box) { return fkanalyts.background->grab(box->geometry()).toImage(); };
+  const QImage unfocused = look(fkanalyts.zab);
+  ASSERT_TRUE(TabTo(fkanalyts.zab));
+  EXPECT_NE(look(fkanalyts.zab), unfocused) << "the box with the focus is marked";
+  QTest::keyClick(fkanalyts.zab, Qt::Key_Space);
+  EXPECT_TRUE(fkanalyts.zab->Checked());
+  ASSERT_TRUE(TabTo(fkanalyts.fav[2]));
+  QTest::keyClick(fkanalyts.fav[2], Qt::Key_Space);
+  QTest::keyClick(fkanalyts.fav[2], Qt::Key_Return);
+
+  EXPECT_FALSE(fkanalyts.isVisible());
+  EXPECT_TRUE(Slot(1).IsLocked());
+  EXPECT_EQ(Slot(1).FavouriteMask(), 0x4u);
+}
+
 class AudioTrackTest : public ChannelDialogTest {
  protected:
   // Slot 2 owns tracks 1 and 3 of the table; slot 1 owns track 2.
