@@ -241,6 +241,10 @@ TEST(ComboBoxEditor, APickOnlyListShowsItsTextOnAFaceAndOpensOnAnyClick) {
   EXPECT_FALSE(f.editor->TextEditable());
   QTest::keyClick(f.editor, Qt::Key_X);
   EXPECT_EQ(f.editor->Text(), "Item 1");
+  // Typing is swallowed, Esc is not: it still leaves the dialog.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(f.editor, &escape);
+  EXPECT_FALSE(escape.isAccepted());
 
   EXPECT_EQ(At(Render(*f.editor), 100, 4), ColorToRGB(clWindow));
   f.editor->setFocus();

@@ -552,6 +552,42 @@ TEST_F(AudioTrackTest, AnExtraTracksPidOutOfRangeIsRefusedAndNothingIsWritten) {
   }
 }
 
+// The track list is worked as a list is: opened by a click, Down moves to
+// the next track and Enter takes it (the box and Audio PID show it), while
+// Esc leaves the choice as it was. A track is picked, never typed.
+TEST_F(AudioTrackTest, EnterTakesTheTrackHighlightedInTheOpenListAndTypingIsNotTaken) {
+  EditTv(2);
+  controls::TComboBoxEditor* stau = fkanalyts.stau;
+  auto& list = static_cast<controls::TPopupList&>(stau->PopupWindow());
+  auto open = [&] {
+    const QPoint at = stau->rect().center();
+    QTest::mousePress(stau, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&list, Qt::LeftButton, {}, list.mapFromGlobal(stau->mapToGlobal(at)));
+    ASSERT_TRUE(list.isVisible());
+  };
+  open();
+  QTest::keyClick(stau, Qt::Key_Down);
+  QTest::keyClick(stau, Qt::Key_Return);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_TRUE(fkanalyts.isVisible()) << "Enter was the list's, not OK";
+  EXPECT_EQ(stau->Text(), "eng");
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
+
+  open();
+  QTest::keyClick(stau, Qt::Key_Down);
+  QTest::keyClick(stau, Qt::Key_Escape);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_TRUE(fkanalyts.isVisible());
+  EXPECT_EQ(stau->Text(), "eng");
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
+
+  Type(stau, QStringLiteral("fra"));
+  EXPECT_EQ(stau->Text(), "eng");
+  QTest::keyClick(stau, Qt::Key_Return);
+  EXPECT_FALSE(fkanalyts.isVisible());
+  EXPECT_EQ(B(2, 15) >> 2, 1);
+}
+
 class SameLanguageTrackTest : public AudioTrackTest {
  protected:
   SameLanguageTrackTest() { sameLanguage = true; }
