@@ -55,6 +55,8 @@ void TPopupView::Close() {
   if (OnClose) OnClose(this);
 }
 
+void TPopupView::ChooseHot() { Close(); }
+
 void TPopupView::ItemAtPoint(int, int) {}
 
 void TPopupView::PaintFrame(TCanvas& canvas) {
@@ -117,6 +119,22 @@ void TPopupList::Popup(int x, int y) {
   TPopupView::Popup(x, y);
 }
 
+void TPopupList::StepHot(int step) {
+  if (items_.isEmpty()) return;
+  const int index = hotIndex_ < 0 ? 0 : std::clamp(hotIndex_ + step, 0, ItemCount() - 1);
+  TControlScrollBar& bar = VertScrollBar();
+  const int wholeRows = std::max(1, ClientRect().Height() / itemHeight_);
+  if (index < bar.Position()) bar.SetPosition(index);
+  else if (index >= bar.Position() + wholeRows) bar.SetPosition(index - wholeRows + 1);
+  hotIndex_ = index;
+  update(ClientArea());
+}
+
+void TPopupList::ChooseHot() {
+  if (hotIndex_ >= 0 && hotIndex_ < ItemCount()) Choose(hotIndex_);
+  else Close();
+}
+
 void TPopupList::ScrollBy(int, int) { update(ClientArea()); }
 
 TRect TPopupList::RowRect(int index) const {
@@ -139,6 +157,10 @@ void TPopupList::ItemAtPoint(int, int y) {
   const int index = y / itemHeight_ + VertScrollBar().Position();
   // Below the last item there is nothing to take.
   if (index >= ItemCount()) return;
+  Choose(index);
+}
+
+void TPopupList::Choose(int index) {
   itemIndex_ = index;
   if (OnAccept) OnAccept(this, items_[index]);
 }

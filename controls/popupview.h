@@ -27,6 +27,12 @@ class TPopupView : public TScrollView {
   virtual void Popup(int x, int y);
   // Hides the popup, lets the mouse go and fires OnClose.
   virtual void Close();
+  // Takes the highlighted entry as a click on it does (Enter on an open
+  // popup); with nothing to take the popup closes.
+  virtual void ChooseHot();
+  // A key, not a click, opened the popup: there is no opening release to let
+  // go, so the next release already takes or closes.
+  void OpenedByKey() { firstRelease_ = true; }
 
   bool Closed() const { return closed_; }
   // The text the popup opens at (the list: the item to show first).
@@ -78,6 +84,11 @@ class TPopupList : public TPopupView {
   // Opens scrolled to the item whose text is Text(), highlighted; at the top
   // with nothing highlighted when no item has that text.
   void Popup(int x, int y) override;
+  // Moves the highlight `step` rows within the items (from none: onto the
+  // first) and scrolls it into view.
+  void StepHot(int step);
+  // Takes the highlighted item; closes when none is highlighted.
+  void ChooseHot() override;
   // The rows move by whole items: they are painted anew.
   void ScrollBy(int dx, int dy) override;
 
@@ -91,6 +102,8 @@ class TPopupList : public TPopupView {
 
  private:
   platform::ui::TRect RowRect(int index) const;
+  // Takes item `index`: it becomes ItemIndex and its text is accepted.
+  void Choose(int index);
 
   QStringList items_;
   QPointer<platform::ui::TImageList> images_;

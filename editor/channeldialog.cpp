@@ -143,7 +143,9 @@ void ChannelDialog::CreateComponents() {
   audioTrackLabel = NewLabel(p, Text(ChannelText::AudioTrackLabel), 16, y + 2);
   stau = new controls::TComboBoxEditor(p);
   stau->setObjectName(QLatin1String(kind_.audioComboName));
-  stau->SetStyle(controls::TDropDownStyle::dsDropDown);
+  // The track is picked, never typed: OK stores the chosen track, and a
+  // typed text would name none.
+  stau->SetStyle(controls::TDropDownStyle::dsDropDownList);
   stau->setGeometry(126, y, 80, 21);
   stau->OnChange = [this](QObject*) { stauChange(); };
 

@@ -34,6 +34,8 @@ Tesat::Tesat(listcore::ListModel& model, grid::TProStringGrid& sate) : model_(mo
   dise->Items() = {QStringLiteral("DiSEqC A"), QStringLiteral("DiSEqC B"), QStringLiteral("DiSEqC C"),
                    QStringLiteral("DiSEqC D"), QStringLiteral("brak")};
   dise->SetItemIndex(0);
+  // The input is picked, never typed: OK stores the chosen item.
+  dise->SetStyle(controls::TDropDownStyle::dsDropDownList);
   dise->setGeometry(16, 40, 120, 21);
   nap12 = new controls::TEwCheckBox(background);
   nap12->setObjectName(QStringLiteral("nap12"));

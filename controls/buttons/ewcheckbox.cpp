@@ -157,6 +157,18 @@ void TEwCheckBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void TEwCheckBox::keyPressEvent(QKeyEvent* event) {
   GuardEventHandler([&] {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Click();
+    // Space is the keyboard's click: the box turns over, then OnClick. A held
+    // key turns it once.
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->key() == Qt::Key_Space && !(event->modifiers() & chords)) {
+      if (!event->isAutoRepeat()) {
+        checked_ = !checked_;
+        update();
+        Click();
+      }
+      event->accept();
+      return;
+    }
     TCustomControl::keyPressEvent(event);
   });
 }
@@ -186,6 +198,17 @@ void TEwCheckBox::leaveEvent(QEvent* event) {
 }
 
 void TEwCheckBox::focusInEvent(QFocusEvent* event) {
+  // Focus from the keyboard, and the focus a window gives as it comes to
+  // the front, is framed; a click is not. Focus the program moves keeps the
+  // look it had.
+  switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::ActiveWindowFocusReason: keyboardFocus_ = true; break;
+    case Qt::MouseFocusReason: keyboardFocus_ = false; break;
+    default: break;
+  }
   GuardEventHandler([&] {
     TCustomControl::focusInEvent(event);
     update();
@@ -253,7 +276,7 @@ void TEwCheckBox::paintEvent(QPaintEvent*) {
   const int y = inner.Top + (inner.Height() - textHeight) / 2;
   const int ampersand = caption_.contains('&') ? canvas.TextWidth("&") : 0;
   const int x = alignment_ == TLeft::taRightJustify ? inner.Left + kCaptionAfterBox : inner.Left + kBoxMargin;
-  if (showFocused_ && hasFocus()) {
+  if ((showFocused_ || keyboardFocus_) && hasFocus()) {
     TRect box = Bounds(x, y, textWidth - ampersand + 3, textHeight);
     InflateRect(box, 1, 1);
     canvas.DrawFocusRect(box);

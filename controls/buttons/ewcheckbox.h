@@ -3,7 +3,8 @@
 // greyed while the box is disabled.
 // It has an optional bevel, a transparent background, a hot text colour
 // while the pointer is over it, and mouse enter and exit events. Writing
-// Checked from code never fires OnClick.
+// Checked from code never fires OnClick; Space turns the box over and
+// clicks it, as the mouse does.
 #pragma once
 
 #include <QString>
@@ -32,7 +33,10 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   // highlight of a disabled caption.
   platform::ui::TColor HotColor() const { return hotColor_; }
   void SetHotColor(platform::ui::TColor value);
-  // Frame the caption while the box has the focus.
+  // Frame the caption while the box has the focus. Focus from the keyboard
+  // (Tab, Shift+Tab, the accelerator) or from its window opening is framed
+  // in any case, so that a keyboard user sees where it is; a click on the
+  // box takes that frame away.
   bool ShowFocused() const { return showFocused_; }
   void SetShowFocused(bool value) { showFocused_ = value; }
   platform::ui::TColor Color() const { return color_; }
@@ -101,6 +105,7 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   QString caption_;
   platform::ui::TFont font_;
   int acceleratorId_ = 0;  // 0: no accelerator grabbed
+  bool keyboardFocus_ = false;  // the focus last came other than by a click
 };
 
 }  // namespace controls

@@ -242,13 +242,13 @@ void TTextualEditor::keyPressEvent(QKeyEvent* event) {
   GuardEventHandler([&] {
     // Enter types nothing into a field: it goes on to the dialog, whose
     // default button it presses. Typing into an editor whose text is not for
-    // typing is swallowed.
+    // typing is swallowed; Esc still leaves the dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
       event->ignore();
       return;
     }
     if (!TextEditable()) {
-      event->accept();
+      event->setAccepted(event->key() != Qt::Key_Escape);
       return;
     }
     TCellEditor::keyPressEvent(event);

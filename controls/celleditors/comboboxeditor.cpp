@@ -43,8 +43,13 @@ void TComboBoxEditor::DrawPreview(TCanvas& canvas, const TRect& previewRect) {
 
 void TComboBoxEditor::keyPressEvent(QKeyEvent* event) {
   GuardEventHandler([&] {
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-      SetItemIndex(itemIndex_ + (event->key() == Qt::Key_Up ? -1 : 1));
+    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
+    if (step && !(event->modifiers() & Qt::AltModifier)) {
+      const int by = event->key() == Qt::Key_Up ? -1 : 1;
+      // Closed, the box steps through the items; open, the highlight in the
+      // list moves and Enter takes it.
+      if (list_->Closed()) SetItemIndex(itemIndex_ + by);
+      else list_->StepHot(by);
       event->accept();
       return;
     }

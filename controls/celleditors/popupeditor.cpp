@@ -1,5 +1,6 @@
 #include "controls/celleditors/popupeditor.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -157,16 +158,42 @@ void TPopupEditor::mousePressEvent(QMouseEvent* event) {
 
 void TPopupEditor::keyPressEvent(QKeyEvent* event) {
   GuardEventHandler([&] {
-    if (event->key() == Qt::Key_Escape && !PopupWindow().Closed()) {
-      PopupWindow().Close();
-      return;
-    }
-    // While the list is open, Enter is the list's and leaves the dialog alone.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !PopupWindow().Closed()) {
+    TPopupView& popup = PopupWindow();
+    const int key = event->key();
+    const bool alt = event->modifiers() & Qt::AltModifier;
+    const bool dropKey = (key == Qt::Key_F4 && !alt) || (alt && (key == Qt::Key_Down || key == Qt::Key_Up));
+    if (!popup.Closed()) {
+      if (key == Qt::Key_Escape) {
+        popup.Close();
+        event->accept();
+        return;
+      }
+      // While the popup is open, Enter is the popup's and leaves the dialog
+      // alone.
+      if (key == Qt::Key_Return || key == Qt::Key_Enter || dropKey) {
+        popup.ChooseHot();
+        event->accept();
+        return;
+      }
+    } else if (dropKey) {
+      Button().Press();
+      if (!popup.Closed()) popup.OpenedByKey();
       event->accept();
       return;
     }
     TCustomButtonCellEditor::keyPressEvent(event);
+  });
+}
+
+void TPopupEditor::focusOutEvent(QFocusEvent* event) {
+  GuardEventHandler([&] {
+    // The focus moved on in the window (Tab, an accelerator, the program):
+    // the popup would hold the mouse for a field the user has left. A
+    // window that merely lost activation keeps it.
+    const Qt::FocusReason reason = event->reason();
+    if (!PopupWindow().Closed() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      PopupWindow().Close();
+    TCustomButtonCellEditor::focusOutEvent(event);
   });
 }
 

@@ -77,7 +77,12 @@ class TPopupEditor : public TCustomButtonCellEditor {
   void PaintFace(platform::ui::TCanvas& canvas) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // The keyboard works the popup: F4, Alt+Down or Alt+Up opens it; while it is
+  // open, Enter (or the opening key again) takes the highlighted entry, Esc
+  // closes it and leaves the text as it was, and moving the focus away
+  // closes it as Esc does.
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   TDropDownStyle style_ = TDropDownStyle::dsDropDown;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -136,6 +137,101 @@ TEST(ComboBoxEditor, AShortListIsAsHighAsItsItemsAndEscapeClosesIt) {
   EXPECT_EQ(f.editor->Text(), "no such item");
 }
 
+// Opened with the mouse, the list is worked from the keyboard: Up and Down
+// move its highlight (scrolled into view) and leave the box alone until
+// Enter takes the highlighted item; Esc leaves the old choice.
+TEST(ComboBoxEditor, EnterTakesTheItemHighlightedInTheOpenListAndEscKeepsTheOldOne) {
+  ComboForm f(12);
+  ASSERT_TRUE(f.form.active);
+  f.editor->SetItemIndex(3);
+  int changes = 0;
+  f.editor->OnChange = [&](QObject*) { ++changes; };
+  TPopupList& list = f.List();
+  auto open = [&] {
+    const QPoint button = f.editor->Button().rect().center();
+    QTest::mousePress(&f.editor->Button(), Qt::LeftButton, {}, button);
+    QTest::mouseRelease(&list, Qt::LeftButton, {}, list.mapFromGlobal(f.editor->Button().mapToGlobal(button)));
+    ASSERT_TRUE(list.isVisible());
+  };
+  open();
+  ASSERT_TRUE(f.editor->hasFocus());
+  QTest::keyClick(f.editor, Qt::Key_Down);
+  QTest::keyClick(f.editor, Qt::Key_Down);
+  EXPECT_EQ(list.HotIndex(), 5);
+  EXPECT_EQ(f.editor->Text(), "Item 3");
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(f.editor, &enter);
+  EXPECT_TRUE(enter.isAccepted()) << "Enter on the open list is no key of the form's";
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(f.editor->ItemIndex(), 5);
+  EXPECT_EQ(f.editor->Text(), "Item 5");
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(f.editor->Button().Pressed());
+
+  open();
+  QTest::keyClick(f.editor, Qt::Key_Up);
+  EXPECT_EQ(list.HotIndex(), 4);
+  QTest::keyClick(f.editor, Qt::Key_Escape);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->ItemIndex(), 5);
+  EXPECT_EQ(f.editor->Text(), "Item 5");
+  EXPECT_EQ(changes, 1);
+
+  // Seven whole rows of twelve: the highlight keeps within the rows shown.
+  open();
+  ASSERT_EQ(list.ScrollRange(), 5);
+  EXPECT_EQ(list.VertScrollBar().Position(), 5);
+  for (int i = 0; i < 10; ++i) QTest::keyClick(f.editor, Qt::Key_Down);
+  EXPECT_EQ(list.HotIndex(), 11);
+  EXPECT_EQ(list.VertScrollBar().Position(), 5);
+  for (int i = 0; i < 9; ++i) QTest::keyClick(f.editor, Qt::Key_Up);
+  EXPECT_EQ(list.HotIndex(), 2);
+  EXPECT_EQ(list.VertScrollBar().Position(), 2);
+  QTest::keyClick(f.editor, Qt::Key_Enter);
+  EXPECT_EQ(f.editor->Text(), "Item 2");
+}
+
+// F4 and Alt+Down open the list from the keyboard; with no click behind
+// it, the first click in the list already takes an item, and the opening
+// key again takes the highlighted one. Tab away closes an open list.
+TEST(ComboBoxEditor, TheKeyboardOpensTheListAndLeavingTheFieldClosesIt) {
+  ComboForm f(5);
+  ASSERT_TRUE(f.form.active);
+  auto* next = new QLineEdit(&f.form.window);
+  next->move(20, 100);
+  next->show();
+  f.editor->SetItemIndex(0);
+  f.editor->setFocus();
+  TPopupList& list = f.List();
+
+  QTest::keyClick(f.editor, Qt::Key_F4);
+  ASSERT_TRUE(list.isVisible());
+  EXPECT_EQ(list.HotIndex(), 0);
+  EXPECT_TRUE(f.editor->Button().Pressed());
+  QTest::mouseClick(&list, Qt::LeftButton, {}, list.ClientArea().topLeft() + QPoint(10, 3 * 16 + 3));
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->Text(), "Item 3");
+
+  QTest::keyClick(f.editor, Qt::Key_Down, Qt::AltModifier);
+  ASSERT_TRUE(list.isVisible());
+  QTest::keyClick(f.editor, Qt::Key_Down);
+  QTest::keyClick(f.editor, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->Text(), "Item 4");
+
+  f.editor->SetStyle(TDropDownStyle::dsDropDownList);
+  QTest::keyClick(f.editor, Qt::Key_F4);
+  ASSERT_TRUE(list.isVisible());
+  QTest::keyClick(f.editor, Qt::Key_Up);
+  QTest::keyClick(f.editor, Qt::Key_Tab);
+  EXPECT_TRUE(next->hasFocus());
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_FALSE(f.editor->Button().Pressed());
+  EXPECT_EQ(f.editor->Text(), "Item 4");
+}
+
 TEST(ComboBoxEditor, APickOnlyListShowsItsTextOnAFaceAndOpensOnAnyClick) {
   ComboForm f(3);
   ASSERT_TRUE(f.form.active);
@@ -145,6 +241,10 @@ TEST(ComboBoxEditor, APickOnlyListShowsItsTextOnAFaceAndOpensOnAnyClick) {
   EXPECT_FALSE(f.editor->TextEditable());
   QTest::keyClick(f.editor, Qt::Key_X);
   EXPECT_EQ(f.editor->Text(), "Item 1");
+  // Typing is swallowed, Esc is not: it still leaves the dialog.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(f.editor, &escape);
+  EXPECT_FALSE(escape.isAccepted());
 
   EXPECT_EQ(At(Render(*f.editor), 100, 4), ColorToRGB(clWindow));
   f.editor->setFocus();

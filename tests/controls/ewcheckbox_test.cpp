@@ -3,9 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTest>
+#include <array>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/buttons/ewcheckbox.h"
@@ -188,6 +189,44 @@ TEST(EwCheckBox, FocusFrameLeavesOutTheAmpersand) {
   EXPECT_EQ(frame("Abc"), QRect());
 }
 
+// Boxes that frame no focus by design still frame focus the keyboard or
+// their window gave them (Tab, Shift+Tab, the accelerator, the window's
+// focus when it comes to the front); a click takes that frame away again.
+TEST(EwCheckBox, FocusFromTheKeyboardIsFramedWithoutShowFocused) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  std::array<TEwCheckBox*, 2> boxes{};
+  for (int i = 0; i < 2; ++i) {
+    boxes[i] = new TEwCheckBox(&form.window);
+    boxes[i]->SetColor(clWhite);
+    boxes[i]->SetCaption(i == 0 ? "&First" : "&Second");
+    boxes[i]->SetShowFocused(false);
+    boxes[i]->move(10, 10 + 30 * i);
+    boxes[i]->show();
+  }
+  const int textHeight = QFontMetrics(boxes[0]->Font().ToQFont()).height();
+  const QRect frameRow(19, (19 - textHeight) / 2 - 1, 78, 1);
+  auto framed = [&](int i) { return !controlstest::Ink(Render(*boxes[i]), clWhite, frameRow).isEmpty(); };
+
+  QTest::mouseClick(boxes[0], Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_TRUE(boxes[0]->hasFocus());
+  EXPECT_FALSE(framed(0)) << "clicked";
+  QTest::keyClick(boxes[0], Qt::Key_Tab);
+  ASSERT_TRUE(boxes[1]->hasFocus());
+  EXPECT_TRUE(framed(1)) << "Tab";
+  EXPECT_FALSE(framed(0)) << "no focus";
+  QTest::keyClick(boxes[1], Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_TRUE(boxes[0]->hasFocus());
+  EXPECT_TRUE(framed(0)) << "Shift+Tab";
+  QTest::keyClick(&form.window, Qt::Key_S, Qt::AltModifier);
+  ASSERT_TRUE(boxes[1]->hasFocus());
+  EXPECT_TRUE(framed(1)) << "accelerator";
+  QTest::mouseClick(boxes[0], Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(framed(0)) << "clicked after the keyboard";
+  boxes[1]->setFocus(Qt::ActiveWindowFocusReason);
+  EXPECT_TRUE(framed(1)) << "the window's focus";
+}
+
 // A box in an active window with its events logged, Checked as seen then.
 struct BoxFixture {
   BoxFixture() {
@@ -224,14 +263,26 @@ TEST(EwCheckBox, PressTurnsTheBoxOverAndReleaseClicks) {
   EXPECT_EQ(f.log, (Log{"down+"}));  // only the left button turns it over
 }
 
-TEST(EwCheckBox, EnterClicksWithoutTurningSpaceDoesNothingAndTheAcceleratorDoesBoth) {
+TEST(EwCheckBox, EnterClicksWithoutTurningSpaceTurnsAndClicksAndTheAcceleratorDoesBoth) {
   BoxFixture f;
   ASSERT_TRUE(f.form.active);
   f.box->setFocus();
   QTest::keyClick(f.box, Qt::Key_Return);
   QTest::keyClick(f.box, Qt::Key_Enter);
-  QTest::keyClick(f.box, Qt::Key_Space);
   EXPECT_EQ(f.log, (Log{"click-", "click-"}));
+
+  // Space clicks as the mouse does, the box turned over first; a held Space
+  // turns it once, and a chord with Space is no click.
+  f.log.clear();
+  QTest::keyClick(f.box, Qt::Key_Space);
+  EXPECT_EQ(f.log, (Log{"click+"}));
+  QTest::keyPress(f.box, Qt::Key_Space);
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+  QApplication::sendEvent(f.box, &repeat);
+  QTest::keyRelease(f.box, Qt::Key_Space);
+  QTest::keyClick(f.box, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_EQ(f.log, (Log{"click+", "click-"}));
+  EXPECT_FALSE(f.box->Checked());
 
   f.log.clear();
   f.form.window.setFocus();

@@ -440,6 +440,33 @@ TEST_F(ChannelDialogTest, ClickingTheLockOrSkipBoxTwiceLeavesItsBitAsItWas) {
   EXPECT_EQ(Slot(1).words[0] & 0x3F, flags & 0x3F);
 }
 
+// The boxes are worked from the keyboard: Tab reaches them and marks the
+// one it reached, Space turns it over as a click does (the lock flag
+// follows), and Enter on it then presses OK.
+TEST_F(ChannelDialogTest, TabReachesTheBoxesAndSpaceTurnsThemOverAsAClickDoes) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  OpenList(list);
+  ASSERT_FALSE(Slot(1).IsLocked());
+  ASSERT_EQ(Slot(1).FavouriteMask(), 0u);
+
+  EditTv(1);
+  auto look = [&](QWidget* box) { return fkanalyts.background->grab(box->geometry()).toImage(); };
+  const QImage unfocused = look(fkanalyts.zab);
+  ASSERT_TRUE(TabTo(fkanalyts.zab));
+  EXPECT_NE(look(fkanalyts.zab), unfocused) << "the box with the focus is marked";
+  QTest::keyClick(fkanalyts.zab, Qt::Key_Space);
+  EXPECT_TRUE(fkanalyts.zab->Checked());
+  ASSERT_TRUE(TabTo(fkanalyts.fav[2]));
+  QTest::keyClick(fkanalyts.fav[2], Qt::Key_Space);
+  QTest::keyClick(fkanalyts.fav[2], Qt::Key_Return);
+
+  EXPECT_FALSE(fkanalyts.isVisible());
+  EXPECT_TRUE(Slot(1).IsLocked());
+  EXPECT_EQ(Slot(1).FavouriteMask(), 0x4u);
+}
+
 class AudioTrackTest : public ChannelDialogTest {
  protected:
   // Slot 2 owns tracks 1 and 3 of the table; slot 1 owns track 2.
@@ -523,6 +550,42 @@ TEST_F(AudioTrackTest, AnExtraTracksPidOutOfRangeIsRefusedAndNothingIsWritten) {
     EXPECT_FALSE(fkanalyts.isVisible());
     shown.clear();
   }
+}
+
+// The track list is worked as a list is: opened by a click, Down moves to
+// the next track and Enter takes it (the box and Audio PID show it), while
+// Esc leaves the choice as it was. A track is picked, never typed.
+TEST_F(AudioTrackTest, EnterTakesTheTrackHighlightedInTheOpenListAndTypingIsNotTaken) {
+  EditTv(2);
+  controls::TComboBoxEditor* stau = fkanalyts.stau;
+  auto& list = static_cast<controls::TPopupList&>(stau->PopupWindow());
+  auto open = [&] {
+    const QPoint at = stau->rect().center();
+    QTest::mousePress(stau, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(&list, Qt::LeftButton, {}, list.mapFromGlobal(stau->mapToGlobal(at)));
+    ASSERT_TRUE(list.isVisible());
+  };
+  open();
+  QTest::keyClick(stau, Qt::Key_Down);
+  QTest::keyClick(stau, Qt::Key_Return);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_TRUE(fkanalyts.isVisible()) << "Enter was the list's, not OK";
+  EXPECT_EQ(stau->Text(), "eng");
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
+
+  open();
+  QTest::keyClick(stau, Qt::Key_Down);
+  QTest::keyClick(stau, Qt::Key_Escape);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_TRUE(fkanalyts.isVisible());
+  EXPECT_EQ(stau->Text(), "eng");
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
+
+  Type(stau, QStringLiteral("fra"));
+  EXPECT_EQ(stau->Text(), "eng");
+  QTest::keyClick(stau, Qt::Key_Return);
+  EXPECT_FALSE(fkanalyts.isVisible());
+  EXPECT_EQ(B(2, 15) >> 2, 1);
 }
 
 class SameLanguageTrackTest : public AudioTrackTest {

@@ -61,6 +61,14 @@ class DialogTest : public MainWindowTest {
 
   static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+  // Presses Tab where the focus is until `target` has it; false when a
+  // round of the dialog never reaches it.
+  static bool TabTo(QWidget* target) {
+    for (int i = 0; i < 60 && QApplication::focusWidget() != target; ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+  }
+
   TFulubione fulubione;
   Tfkanalyts fkanalyts;
   Tfkanalyrs fkanalyrs;

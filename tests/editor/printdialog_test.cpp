@@ -526,5 +526,35 @@ TEST_F(PrintDialog, EnterPrintsAndTheKeyboardReachesAndPressesTheButtons) {
   EXPECT_TRUE(JobFiles().isEmpty());
 }
 
+// The lists to print are chosen from the keyboard: Tab goes from box to
+// box and marks the one it reached, Space turns it over, and Enter prints
+// what is checked.
+TEST_F(PrintDialog, TabAndSpaceChooseTheListsAndEnterPrintsThem) {
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+  MainWindowGrids::FillChannels(grids_.rad, "Radio", 2);
+  TDrukowanie dialog(model_, Sources());
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  Check(dialog, true, false, false, false);
+  dialog.uok->setFocus();
+  auto look = [&](QWidget* box) { return dialog.grab(box->geometry()).toImage(); };
+  const QImage unfocused = look(dialog.zrad);
+  for (int i = 0; i < 10 && QApplication::focusWidget() != dialog.ztv; ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), dialog.ztv);
+  QTest::keyClick(dialog.ztv, Qt::Key_Space);
+  QTest::keyClick(dialog.ztv, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), dialog.zrad);
+  EXPECT_NE(look(dialog.zrad), unfocused) << "the box with the focus is marked";
+  QTest::keyClick(dialog.zrad, Qt::Key_Space);
+  EXPECT_FALSE(dialog.ztv->Checked());
+  EXPECT_TRUE(dialog.zrad->Checked());
+  QTest::keyClick(dialog.zrad, Qt::Key_Return);
+  EXPECT_FALSE(dialog.isVisible());
+  ASSERT_EQ(JobFiles(), QStringList({"list.pdf"}));
+  EXPECT_TRUE(Job(1).pageTexts.value(0).contains("Radio2"));
+}
+
 }  // namespace
 }  // namespace editor

@@ -73,6 +73,22 @@ TEST_F(SatelliteDialogTest, ChoicesAreWrittenAndCancelKeepsTheByte) {
   EXPECT_FALSE(form->Zapisz1->Enabled()) << "the satellite dialog does not enable Save";
 }
 
+// Worked from the keyboard: the input is picked, never typed; Tab reaches
+// the 12 V box, Space turns it on and Enter presses OK.
+TEST_F(SatelliteDialogTest, TheInputIsPickedAndTheSwitchTurnedOnFromTheKeyboard) {
+  SwitchByte(1) = 0x02;
+  Edit(1);
+  ASSERT_EQ(esat.dise->Text(), "DiSEqC B");
+  Type(esat.dise, QStringLiteral("DiSEqC D"));
+  EXPECT_EQ(esat.dise->Text(), "DiSEqC B");
+  QTest::keyClick(esat.dise, Qt::Key_Down);
+  ASSERT_TRUE(TabTo(esat.nap12));
+  QTest::keyClick(esat.nap12, Qt::Key_Space);
+  QTest::keyClick(esat.nap12, Qt::Key_Return);
+  EXPECT_FALSE(esat.isVisible());
+  EXPECT_EQ(SwitchByte(1), 0x23);
+}
+
 TEST_F(SatelliteDialogTest, WithNoItemChosenTheOldInputStays) {
   SwitchByte(3) = 0x03;
   Edit(3);

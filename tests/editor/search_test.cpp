@@ -111,6 +111,28 @@ TEST_F(SearchTest, EnterInTheSearchBoxAndTheKeyboardOnTheButtonSearch) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
+// The TV and radio boxes are a pair: Tab reaches them from the search box,
+// and Space chooses the one with the focus as a click does, unchoosing the
+// other; Space on the chosen one keeps it chosen.
+TEST_F(SearchTest, SpaceChoosesTheSearchTargetAsAClickDoes) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Edit2->setFocus();
+  const struct {
+    int tabs;
+    bool tv, radio;
+  } steps[] = {{2, false, true}, {1, true, false}, {1, true, false}};
+  for (const auto& step : steps) {
+    for (int i = 0; i < step.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* box = QApplication::focusWidget();
+    ASSERT_EQ(box, step.tv ? form->sctv : form->scrad);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_EQ(form->sctv->Checked(), step.tv);
+    EXPECT_EQ(form->scrad->Checked(), step.radio);
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit2) << "back in the search box, as after a click";
+  }
+}
+
 TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
   QTest::keyClicks(form->Edit2, "Delta");
   ClickSearch();
