@@ -173,7 +173,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
     EnterFilteredView();
 
-    // The satellite's transponders; the symbol rate keeps all 16 bits here.
+    // The satellite's transponders.
     std::vector<std::uint16_t> transponderSlots;
     for (const TransponderMapEntry& entry : TransponderMap)
       if (entry.satelliteCode == code && entry.slot >= 1 && entry.slot <= kTransponderMapSize)
@@ -184,7 +184,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     for (int r = 1; r <= static_cast<int>(transponderSlots.size()); ++r) {
       const std::uint16_t slot = transponderSlots[static_cast<std::size_t>(r - 1)];
       const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
-      WriteTransponderRow(tp, r, slot, record, record.SymbolRateWithSpareBit());
+      WriteTransponderRow(tp, r, slot, record);
       tp->SetCellColors(kPolarisationCol, r, kDataCellColor);
       tp->SetCellColors(kFecCol, r, kDataCellColor);
     }
