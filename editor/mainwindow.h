@@ -221,6 +221,11 @@ class TForm1 : public QMainWindow {
   void uluMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void ulu1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void Edit2MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  // A right press on a channel row makes it the row the popup's items act on.
+  void kanRightClickCell(QObject* Sender, int ARow, int ACol);
+  void radRightClickCell(QObject* Sender, int ARow, int ACol);
+  void kanttRightClickCell(QObject* Sender, int ARow, int ACol);
+  void radttRightClickCell(QObject* Sender, int ARow, int ACol);
 
   // --- menus ---
   std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
@@ -372,6 +377,10 @@ class TForm1 : public QMainWindow {
   ChannelView* ViewOf(const listcore::TChannelSlot& channel);
   // Gives each view its components once the window has built them.
   void AttachChannelViews();
+  // A right press on row ARow of the view's grid: a data row becomes the
+  // current row, as a left click makes it, unless range deletion is on and
+  // the row is one of the selected rows, which then all stay selected.
+  void PointChannelRow(ChannelView& view, int ARow);
   // Row moves and deletes on one channel view.
   void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
