@@ -140,6 +140,8 @@ void TForm1::ApplyLanguage() {
   // The panels tell what the grids show: a filter's rows while one is shown.
   SetChannelCaptions();
   if (model_.ViewFiltered) FilteredChannelCaptions(filteredTvRows_, filteredRadioRows_);
+  // The memo's labels too, over the channel it shows.
+  WriteChannelInfo();
 }
 
 void TForm1::SetWindowCaption() {

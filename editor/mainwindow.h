@@ -50,9 +50,11 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "editor/channelview.h"
 #include "editor/mainwindowtexts.h"
@@ -405,6 +407,9 @@ class TForm1 : public QMainWindow {
   void UpdateGridOptions();
   // The information memo for row ARow of kan or rad.
   void ShowChannelInfo(const ChannelView& view, int ARow);
+  // Writes the memo of shownChannelInfo_ with the current language's labels;
+  // empty when it shows no channel.
+  void WriteChannelInfo();
 
   listcore::ListModel& model_;
   // The page that was on top until HideListViews took its tab away.
@@ -413,6 +418,14 @@ class TForm1 : public QMainWindow {
   int filteredTvRows_ = 0;
   int filteredRadioRows_ = 0;
   int filteredGroup_ = 0;
+  // What the information memo shows of a channel, apart from the labels,
+  // which follow the interface language.
+  struct ChannelInfo {
+    QString name;
+    QStringList data;  // the PID and service lines
+    QString satellite;
+  };
+  std::optional<ChannelInfo> shownChannelInfo_;
 };
 
 }  // namespace editor
