@@ -200,6 +200,9 @@ class TForm1 : public QMainWindow {
   void tpClickCell(QObject* Sender, int ARow, int ACol);
   // Ends a filtered view without refilling: a load or a delete refills the grids itself.
   void EndFilteredViewForLoad();
+  // A favourite group was renamed: the channel grids' headers that name the
+  // group shown follow.
+  void FavouriteNamesChanged();
 
   // --- channel search and information memo ---
   void Szukaj1Click();
@@ -402,6 +405,8 @@ class TForm1 : public QMainWindow {
   void FilteredChannelCaptions(int tvRows, int radioRows);
   // The channel grids' name header while `group`'s channels are shown.
   QString FavouriteGroupHeader(int group) const;
+  // The name header of kan and rad: the group's while a group is shown.
+  void SetChannelNameHeaders();
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();

@@ -116,6 +116,15 @@ QString TForm1::FavouriteGroupHeader(int group) const {
          ulu->Cells(1, group);
 }
 
+void TForm1::SetChannelNameHeaders() {
+  const QString header =
+      FavouriteViewShown() ? FavouriteGroupHeader(filteredGroup_) : Text(MainText::ChannelNameHeader);
+  kan->SetCells(kNameCol, 0, header);
+  rad->SetCells(kNameCol, 0, header);
+}
+
+void TForm1::FavouriteNamesChanged() { SetChannelNameHeaders(); }
+
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
@@ -139,8 +148,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     }
     // The channel grids' name header names the group.
     filteredGroup_ = group;
-    kan->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
-    rad->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
+    SetChannelNameHeaders();
     // The group's satellite-list channels, TV into kan and radio into rad,
     // and the caption panels over them.
     FilteredGrid tv(kanView, model_), radio(radView, model_);
