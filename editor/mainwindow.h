@@ -415,6 +415,10 @@ class TForm1 : public QMainWindow {
   // Writes the memo of shownChannelInfo_ with the current language's labels;
   // empty when it shows no channel.
   void WriteChannelInfo();
+  // A newly shown list, from a file or the receiver, starts where a new
+  // window starts: the satellite page in front, every grid at its first
+  // row, scrolled to the top, and the memo empty.
+  void ShowListFromStart();
 
   listcore::ListModel& model_;
   // The page that was on top until HideListViews took its tab away.
