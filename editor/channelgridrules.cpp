@@ -22,8 +22,8 @@ void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const l
                grid::TCellVAlign::vaCenter);
 }
 
-void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
-                         std::uint32_t symbolRate) {
+void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot,
+                         const listcore::TTransponderRec& record) {
   const std::string_view fec = record.FecName();
   WriteCellText(tp, kTransponderSlotCol, row, NumberText(slot));
   WriteCellText(tp, kNumberCol, row, NumberText(row));
@@ -32,7 +32,7 @@ void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, 
       record.Polarisation() == listcore::TTransponderRec::Vertical ? QStringLiteral(" V") : QStringLiteral(" H"));
   WriteCellText(tp, kFecCol, row, CellText().AppendLatin1(fec));
   WriteCellText(tp, kFrequencyCol, row, NumberText(record.Frequency()));
-  WriteCellText(tp, kSymbolRateCol, row, NumberText(symbolRate));
+  WriteCellText(tp, kSymbolRateCol, row, NumberText(record.SymbolRate()));
 }
 
 void SetRowCountFreeing(grid::TProStringGrid* g, int rowCount, int lastCol) {

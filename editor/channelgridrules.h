@@ -46,10 +46,10 @@ void WriteChannelRow(grid::TProStringGrid* g, int row, long long number, const l
                      bool freeToAir, const ChannelIcons& icons);
 
 // Writes the texts of transponder row `row` of tp for `slot`: number,
-// frequency, polarisation, `symbolRate` (the view's reading of the field),
-// FEC and the slot in the hidden column. Colours are the caller's.
-void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot, const listcore::TTransponderRec& record,
-                         std::uint32_t symbolRate);
+// frequency, polarisation, symbol rate, FEC and the slot in the hidden
+// column. Colours are the caller's.
+void WriteTransponderRow(grid::TProStringGrid* tp, int row, std::uint16_t slot,
+                         const listcore::TTransponderRec& record);
 
 // Sets the row count of `g`, first freeing the cell properties (colours,
 // icons) of the rows that go away, columns 0..lastCol: a grid keeps the

@@ -20,7 +20,8 @@ constexpr int kGroupNameCol = 1;
 }  // namespace
 
 TFulubione::TFulubione(listcore::ListModel& model, TForm1& form)
-    : TFulubione(model, {*form.ulu, *form.ulu1, form.UluClickRow}, form.SaveForDialogs()) {}
+    : TFulubione(model, {*form.ulu, *form.ulu1, form.UluClickRow, [&form] { form.FavouriteNamesChanged(); }},
+                 form.SaveForDialogs()) {}
 
 TFulubione::TFulubione(listcore::ListModel& model, FavouriteGroupViews views, SaveCommand save)
     : model_(model), views_(views), save_(std::move(save)) {
@@ -86,6 +87,7 @@ void TFulubione::uokClick() {
     static_cast<void>(listcore::SetFavouriteName(model_, static_cast<std::uint32_t>(group), encoded.bytes));
   // 4. The list holds an edit now.
   save_.Enable();
+  if (views_.renamed) views_.renamed();
 }
 
 void TFulubione::uclClick() { done(QDialog::Rejected); }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdint>
+#include <functional>
 
 #include "controls/buttons/swarectl.h"
 #include "controls/panels/mmjpanel.h"
@@ -23,11 +24,13 @@ class TForm1;
 
 // The grids the dialog renames a group in: the favourites grid of the
 // satellite page, its twin on the terrestrial page, and the row last
-// double-clicked in either.
+// double-clicked in either; and who is told after a rename, for the other
+// views that show a group's name.
 struct FavouriteGroupViews {
   grid::TProStringGrid& ulu;
   grid::TProStringGrid& ulu1;
   const std::uint8_t& clickRow;
+  std::function<void()> renamed;
 };
 
 class TFulubione : public QDialog {

@@ -123,10 +123,7 @@ void TForm1::ApplyLanguage() {
   // now in the new language, so a language switch cannot strand the user in it.
   sate->SetCells(1, 0, AllDataHeaderShown() ? Text(ListViewText::AllDataHeader) : Text(MainText::SatelliteNameHeader));
   tp->SetCells(1, 0, Text(MainText::FrequencyHeader));
-  const QString channelHeader =
-      FavouriteViewShown() ? FavouriteGroupHeader(filteredGroup_) : Text(MainText::ChannelNameHeader);
-  kan->SetCells(1, 0, channelHeader);
-  rad->SetCells(1, 0, channelHeader);
+  SetChannelNameHeaders();
   for (grid::TProStringGrid* g : {kantt, radtt}) g->SetCells(1, 0, Text(MainText::ChannelNameHeader));
   ulu->SetCells(1, 0, FavouriteViewShown() ? Text(ListViewText::FavouritesFiltered) : Text(MainText::GroupNameHeader));
   ulu1->SetCells(1, 0, Text(MainText::GroupNameHeader));
@@ -140,6 +137,8 @@ void TForm1::ApplyLanguage() {
   // The panels tell what the grids show: a filter's rows while one is shown.
   SetChannelCaptions();
   if (model_.ViewFiltered) FilteredChannelCaptions(filteredTvRows_, filteredRadioRows_);
+  // The memo's labels too, over the channel it shows.
+  WriteChannelInfo();
 }
 
 void TForm1::SetWindowCaption() {

@@ -50,9 +50,11 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "editor/channelview.h"
 #include "editor/mainwindowtexts.h"
@@ -198,6 +200,9 @@ class TForm1 : public QMainWindow {
   void tpClickCell(QObject* Sender, int ARow, int ACol);
   // Ends a filtered view without refilling: a load or a delete refills the grids itself.
   void EndFilteredViewForLoad();
+  // A favourite group was renamed: the channel grids' headers that name the
+  // group shown follow.
+  void FavouriteNamesChanged();
 
   // --- channel search and information memo ---
   void Szukaj1Click();
@@ -221,6 +226,11 @@ class TForm1 : public QMainWindow {
   void uluMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void ulu1MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void Edit2MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  // A right press on a channel row makes it the row the popup's items act on.
+  void kanRightClickCell(QObject* Sender, int ARow, int ACol);
+  void radRightClickCell(QObject* Sender, int ARow, int ACol);
+  void kanttRightClickCell(QObject* Sender, int ARow, int ACol);
+  void radttRightClickCell(QObject* Sender, int ARow, int ACol);
 
   // --- menus ---
   std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
@@ -372,6 +382,10 @@ class TForm1 : public QMainWindow {
   ChannelView* ViewOf(const listcore::TChannelSlot& channel);
   // Gives each view its components once the window has built them.
   void AttachChannelViews();
+  // A right press on row ARow of the view's grid: a data row becomes the
+  // current row, as a left click makes it, unless range deletion is on and
+  // the row is one of the selected rows, which then all stay selected.
+  void PointChannelRow(ChannelView& view, int ARow);
   // Row moves and deletes on one channel view.
   void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
@@ -391,11 +405,20 @@ class TForm1 : public QMainWindow {
   void FilteredChannelCaptions(int tvRows, int radioRows);
   // The channel grids' name header while `group`'s channels are shown.
   QString FavouriteGroupHeader(int group) const;
+  // The name header of kan and rad: the group's while a group is shown.
+  void SetChannelNameHeaders();
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
   // The information memo for row ARow of kan or rad.
   void ShowChannelInfo(const ChannelView& view, int ARow);
+  // Writes the memo of shownChannelInfo_ with the current language's labels;
+  // empty when it shows no channel.
+  void WriteChannelInfo();
+  // A newly shown list, from a file or the receiver, starts where a new
+  // window starts: the satellite page in front, every grid at its first
+  // row, scrolled to the top, and the memo empty.
+  void ShowListFromStart();
 
   listcore::ListModel& model_;
   // The page that was on top until HideListViews took its tab away.
@@ -404,6 +427,14 @@ class TForm1 : public QMainWindow {
   int filteredTvRows_ = 0;
   int filteredRadioRows_ = 0;
   int filteredGroup_ = 0;
+  // What the information memo shows of a channel, apart from the labels,
+  // which follow the interface language.
+  struct ChannelInfo {
+    QString name;
+    QStringList data;  // the PID and service lines
+    QString satellite;
+  };
+  std::optional<ChannelInfo> shownChannelInfo_;
 };
 
 }  // namespace editor

@@ -11,6 +11,7 @@
 #include "controls/pagecontrol/tabsheet.h"
 #include "controls/panels/mmjpanel.h"
 #include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
 #include "listcore/foreignlist.h"
 #include "listcore/listsave.h"
 #include "platform/codepage/codepage.h"
@@ -50,7 +51,23 @@ void TForm1::Otworz1Click() {
     OpenDialog1.FileName = shown;
     return;
   }
+  ShowListFromStart();
+}
+
+void TForm1::ShowListFromStart() {
   pagecontrol1->SetActivePageIndex(0);
+  // Where a grid of a new window stands: its first scrollable cell current
+  // and alone selected (a row-select grid's selection spans the row), in
+  // the top left corner. Set without asking the cell, as no click chose it.
+  for (grid::TProStringGrid* g : {sate, tp, ulu, kan, rad, kantt, radtt, tpt, ulu1}) {
+    const int col = g->FixedCols(), row = g->FixedRows();
+    const bool rowSelect = g->Options().Contains(platform::ui::TGridOption::goRowSelect);
+    g->SetSelection({rowSelect ? g->ColCount() - 1 : col, row, col, row});
+    g->SetTopRow(row);
+    g->SetLeftCol(col);
+  }
+  shownChannelInfo_.reset();
+  WriteChannelInfo();
 }
 
 void TForm1::ShowLoadRefusal(const listcore::LoadResult& result) {

@@ -56,8 +56,7 @@ void TForm1::FillTransponderGrid() {
       ++row;
       continue;
     }
-    // The full view shows the symbol rate's own 15 bits.
-    WriteTransponderRow(tp, row, slot, record, record.SymbolRate());
+    WriteTransponderRow(tp, row, slot, record);
     for (int col = kFrequencyCol; col <= kFecCol; ++col) tp->SetCellColors(col, row, kDataCellColor);
     ++row;
   }

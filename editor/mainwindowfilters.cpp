@@ -116,6 +116,15 @@ QString TForm1::FavouriteGroupHeader(int group) const {
          ulu->Cells(1, group);
 }
 
+void TForm1::SetChannelNameHeaders() {
+  const QString header =
+      FavouriteViewShown() ? FavouriteGroupHeader(filteredGroup_) : Text(MainText::ChannelNameHeader);
+  kan->SetCells(kNameCol, 0, header);
+  rad->SetCells(kNameCol, 0, header);
+}
+
+void TForm1::FavouriteNamesChanged() { SetChannelNameHeaders(); }
+
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
@@ -139,8 +148,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     }
     // The channel grids' name header names the group.
     filteredGroup_ = group;
-    kan->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
-    rad->SetCells(kNameCol, 0, FavouriteGroupHeader(group));
+    SetChannelNameHeaders();
     // The group's satellite-list channels, TV into kan and radio into rad,
     // and the caption panels over them.
     FilteredGrid tv(kanView, model_), radio(radView, model_);
@@ -173,7 +181,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     sate->SetCells(1, 0, Text(ListViewText::AllDataHeader));
     EnterFilteredView();
 
-    // The satellite's transponders; the symbol rate keeps all 16 bits here.
+    // The satellite's transponders.
     std::vector<std::uint16_t> transponderSlots;
     for (const TransponderMapEntry& entry : TransponderMap)
       if (entry.satelliteCode == code && entry.slot >= 1 && entry.slot <= kTransponderMapSize)
@@ -184,7 +192,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     for (int r = 1; r <= static_cast<int>(transponderSlots.size()); ++r) {
       const std::uint16_t slot = transponderSlots[static_cast<std::size_t>(r - 1)];
       const listcore::TTransponderRec& record = model_.Transponders[slot - 1];
-      WriteTransponderRow(tp, r, slot, record, record.SymbolRateWithSpareBit());
+      WriteTransponderRow(tp, r, slot, record);
       tp->SetCellColors(kPolarisationCol, r, kDataCellColor);
       tp->SetCellColors(kFecCol, r, kDataCellColor);
     }

@@ -1,5 +1,6 @@
 // The channel grids' two options of the Edit menu (range deletion `pozw`,
-// renumbering after a move `sor`), focus following the mouse, and the
+// renumbering after a move `sor`), focus following the mouse, the right
+// press that chooses the row a channel grid's popup acts on, and the
 // binding of the channel views' handlers to their components.
 #include <QEvent>
 #include <QLineEdit>
@@ -81,6 +82,25 @@ void TForm1::uluMouseMove(QObject*, Qt::KeyboardModifiers, int, int) { ulu->setF
 void TForm1::ulu1MouseMove(QObject*, Qt::KeyboardModifiers, int, int) { ulu1->setFocus(); }
 void TForm1::Edit2MouseMove(QObject*, Qt::KeyboardModifiers, int, int) { Edit2->setFocus(); }
 
+void TForm1::kanRightClickCell(QObject*, int ARow, int) { PointChannelRow(kanView, ARow); }
+void TForm1::radRightClickCell(QObject*, int ARow, int) { PointChannelRow(radView, ARow); }
+void TForm1::kanttRightClickCell(QObject*, int ARow, int) { PointChannelRow(kanttView, ARow); }
+void TForm1::radttRightClickCell(QObject*, int ARow, int) { PointChannelRow(radttView, ARow); }
+
+void TForm1::PointChannelRow(ChannelView& view, int ARow) {
+  grid::TProStringGrid* g = view.grid;
+  // The header row names no channel: the popup acts on the current row.
+  if (ARow < g->FixedRows() || ARow >= g->RowCount()) return;
+  // With range deletion a press on one of the selected rows keeps them all
+  // for the delete.
+  const platform::ui::TGridRect selection = g->Selection();
+  if (pozw->Checked() && ARow >= selection.Top && ARow <= selection.Bottom) return;
+  // The same move of the current cell as a left click: the grid asks for
+  // the cell (the memo follows in kan and rad) and the selection collapses
+  // onto its row. The press itself never starts a row drag.
+  g->SetRow(ARow);
+}
+
 void TForm1::BindChannelViewHandlers() {
   kan->OnRowMoved = [this](QObject* s, int from, int to) { kanRowMoved(s, from, to); };
   rad->OnRowMoved = [this](QObject* s, int from, int to) { radRowMoved(s, from, to); };
@@ -103,6 +123,11 @@ void TForm1::BindChannelViewHandlers() {
   QObject::connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
   kan->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { kanSelectCell(s, col, row, can); };
   rad->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { radSelectCell(s, col, row, can); };
+
+  kan->OnRightClickCell = [this](QObject* s, int row, int col) { kanRightClickCell(s, row, col); };
+  rad->OnRightClickCell = [this](QObject* s, int row, int col) { radRightClickCell(s, row, col); };
+  kantt->OnRightClickCell = [this](QObject* s, int row, int col) { kanttRightClickCell(s, row, col); };
+  radtt->OnRightClickCell = [this](QObject* s, int row, int col) { radttRightClickCell(s, row, col); };
 
   pozw->OnClick = [this](TMenuItem&) { pozwClick(); };
   sor->OnClick = [this](TMenuItem&) { sorClick(); };

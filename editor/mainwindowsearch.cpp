@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <utility>
 
 #include "controls/buttons/ewcheckbox.h"
 #include "controls/buttons/swarectl.h"
@@ -91,43 +92,56 @@ void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(rad
 
 void TForm1::ShowChannelInfo(const ChannelView& view, int ARow) {
   grid::TProStringGrid* g = view.grid;
+  shownChannelInfo_.reset();
   // The header row, or a grid without channels: no channel to show.
   if (ARow == 0 || view.ChannelRows() == 0 || g->Cells(kNumberCol, 1).isEmpty()) {
-    inf->clear();
+    WriteChannelInfo();
     return;
   }
   // The row's channel; a filtered row names its row in the full grid.
   const std::uint32_t slot = view.SlotOfRow(model_, ARow);
   if (slot == 0) {  // a row without a channel behind it
-    inf->clear();
+    WriteChannelInfo();
     return;
   }
   const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
 
-  // Its data; the memo takes all its lines at once: one edit of its document.
-  QStringList lines;
+  // Its data.
+  ChannelInfo info;
+  info.name = g->Cells(kNameCol, ARow);
   auto number = [](std::uint32_t value) { return QString::number(value); };
-  lines << Text(ListViewText::MemoNameLabel) + g->Cells(kNameCol, ARow);
-  lines << QStringLiteral("Video PID: ") + number(channel.VideoPid());
+  info.data << QStringLiteral("Video PID: ") + number(channel.VideoPid());
   // The selected track's PID: the channel's own, or its extra track's when
   // it has that track.
   const std::uint32_t selection = channel.AudioTrackSelection();
   if (selection == 0) {
-    lines << QStringLiteral("Audio PID: ") + number(channel.AudioPid());
+    info.data << QStringLiteral("Audio PID: ") + number(channel.AudioPid());
   } else if (const std::optional<std::size_t> entry = listcore::ExtraTrackOf(model_, slot, selection)) {
-    lines << QStringLiteral("Audio PID: ") + number(model_.AudioTracks[*entry].AudioPid());
+    info.data << QStringLiteral("Audio PID: ") + number(model_.AudioTracks[*entry].AudioPid());
   }
-  lines << QStringLiteral("PCR PID: ") + number(channel.PcrPid());
-  lines << QStringLiteral("TXT PID: ") + number(channel.TeletextPid());
-  lines << QStringLiteral("PMT PID: ") + number(channel.PmtPid());
-  lines << QStringLiteral("SID: ") + number(channel.ServiceId());
+  info.data << QStringLiteral("PCR PID: ") + number(channel.PcrPid());
+  info.data << QStringLiteral("TXT PID: ") + number(channel.TeletextPid());
+  info.data << QStringLiteral("PMT PID: ") + number(channel.PmtPid());
+  info.data << QStringLiteral("SID: ") + number(channel.ServiceId());
   // A channel whose transponder slot is empty is on no satellite: row 0 of
   // the satellite grid is its header, not a satellite to name.
   const int code = ChannelSatelliteMap[slot - 1].satelliteCode;
-  const QString satellite = code == listcore::TTransponderRec::EmptySatelliteCode
-                                ? QString()
-                                : sate->Cells(1, listcore::TTransponderRec::SatelliteNumberOf(code));
-  lines << Text(ListViewText::MemoSatelliteLabel) + satellite;
+  if (code != listcore::TTransponderRec::EmptySatelliteCode)
+    info.satellite = sate->Cells(1, listcore::TTransponderRec::SatelliteNumberOf(code));
+  shownChannelInfo_ = std::move(info);
+  WriteChannelInfo();
+}
+
+void TForm1::WriteChannelInfo() {
+  if (!shownChannelInfo_) {
+    inf->clear();
+    return;
+  }
+  // The memo takes all its lines at once: one edit of its document.
+  QStringList lines;
+  lines << Text(ListViewText::MemoNameLabel) + shownChannelInfo_->name;
+  lines << shownChannelInfo_->data;
+  lines << Text(ListViewText::MemoSatelliteLabel) + shownChannelInfo_->satellite;
   inf->setPlainText(lines.join(QLatin1Char('\n')));
 }
 

@@ -15,7 +15,10 @@ void TForm1::OdbiornikPC1Click() {
   if (!model_.TransferSucceeded) return;
   // The dialog left the received file in ListFileStream with StreamHoldsImage set.
   HideListViews();
-  if (LoadListImage(QString())) return;
+  if (LoadListImage(QString())) {
+    ShowListFromStart();
+    return;
+  }
   // The receiver's file was whole on the line but is no list we can show
   // (the refusal has said why). The shown list stays, with its own file
   // behind it: a later save must not mix the two.

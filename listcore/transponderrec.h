@@ -36,9 +36,6 @@ struct TTransponderRec {
   std::string_view FecName() const { return FecNames[Fec()]; }
   std::uint32_t SymbolRate() const { return GetField(bytes, kSymbolRate); }  // ksym/s
   void SetSymbolRate(std::uint32_t v) { SetField(bytes, kSymbolRate, v); }
-  // The symbol rate with the spare bit above it (byte 10 bit 1): the 16
-  // bits the satellite view of the transponder grid shows.
-  std::uint32_t SymbolRateWithSpareBit() const { return GetField(bytes, kSymbolRateWithSpareBit); }
   std::uint32_t Frequency() const { return GetField(bytes, kFrequency); }  // MHz
   void SetFrequency(std::uint32_t v) { SetField(bytes, kFrequency, v); }
 
@@ -46,7 +43,6 @@ struct TTransponderRec {
   static constexpr ByteField kPolarisation{6, 1, 1, 0x1};
   static constexpr ByteField kFec{6, 1, 3, 0x7};
   static constexpr ByteField kSymbolRate{8, 3, 2, 0x7FFF};
-  static constexpr ByteField kSymbolRateWithSpareBit{8, 3, 2, 0xFFFF};
   static constexpr ByteField kFrequency{10, 2, 2, 0x3FFF};
 };
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <ostream>
 #include <vector>
 
 #include "editor/favouritedialog.h"
@@ -15,8 +14,6 @@
 #include "editor/tvchanneldialog.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/mainwindowfixture.h"
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace editor::testing {
 

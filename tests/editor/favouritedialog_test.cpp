@@ -83,6 +83,38 @@ TEST_F(FavouriteDialogTest, OkRenamesTheGroupInBothGridsAndTheList) {
   EXPECT_TRUE(messages.empty());
 }
 
+// The channel grids' headers name the group they show: they follow its new
+// name, from either page and in every language, and not another group's.
+TEST_F(FavouriteDialogTest, RenamingTheShownGroupRenamesItInTheChannelGridsHeaders) {
+  form->uluClickCell(form->ulu, 2, 1);
+  ASSERT_EQ(form->kan->Cells(1, 0), "Group: Sport");
+  struct Case {
+    int row;
+    bool fromTerrestrialPage;
+    void (TForm1::*language)();
+    QString typed;
+    QString header;
+  };
+  const Case cases[] = {
+      {2, false, &TForm1::Angielski1Click, QStringLiteral("Kino"), QStringLiteral("Group: Kino")},
+      {2, true, &TForm1::Angielski1Click, QStringLiteral("Seriale"), QStringLiteral("Group: Seriale")},
+      {5, false, &TForm1::Angielski1Click, QStringLiteral("Inne"), QStringLiteral("Group: Seriale")},
+      {2, true, &TForm1::Niemiecki1Click, QStringLiteral("Filme"), QStringLiteral("Favoriten - Filme")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.typed.toStdString());
+    (form.get()->*k.language)();
+    if (k.fromTerrestrialPage) form->ulu1DblClickCell(form->ulu1, k.row, 1);
+    else form->uluDblClickCell(form->ulu, k.row, 1);
+    Activate(fulubione);
+    Type(fulubione.uEdit, k.typed);
+    Click(fulubione.uok);
+    EXPECT_EQ(form->kan->Cells(1, 0), k.header);
+    EXPECT_EQ(form->rad->Cells(1, 0), k.header);
+  }
+  EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   const auto names = model.FavouriteNames;
   form->uluDblClickCell(form->ulu, 2, 1);

@@ -2,6 +2,7 @@
 // shown list survives it, and that a save comes back as it went out.
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/panels/mmjpanel.h"
@@ -55,6 +56,37 @@ TEST_F(FileCommandTest, OpenShowsTheListWithItsNameAndVersionOnTheFirstPage) {
 
   form->Grecki1Click();
   EXPECT_EQ(form->windowTitle(), path + " - " + Text(MainText::TitleText, 3, listcore::kUnscrambleKey));
+}
+
+// A list opened over another starts where a new window starts with it: no
+// highlighted row, scroll position or memo of the other list stays behind.
+TEST_F(FileCommandTest, ASecondOpenShowsTheListAsAFirstOpenDoes) {
+  const QString second = Write("second.bin", listbuilder::SampleFile(120).file);
+  listcore::ListModel newModel;
+  TForm1 newWindow(newModel);
+  answers.push_back(second);
+  newWindow.Otworz1Click();
+  const WindowView firstOpen = MainWindowTest::Seen(newWindow);
+
+  Open(Write("first.bin", listbuilder::SampleFile(300).file));
+  // The user has worked in it: a satellite's view shown, a group
+  // highlighted as its name dialog does, rows highlighted and scrolled to
+  // in the other grids, the terrestrial page in front.
+  form->sateClickCell(form->sate, 5, 1);
+  form->sate->SetRow(5);
+  for (grid::TProStringGrid* g : {form->ulu, form->ulu1}) g->SelectRows(7, 1);
+  for (grid::TProStringGrid* g : {form->kan, form->rad, form->tp, form->kantt, form->radtt, form->tpt}) {
+    g->SetRow(g->RowCount() - 1);
+    g->SetTopRow(g->RowCount() - 1);
+  }
+  form->pagecontrol1->SetActivePageIndex(1);
+  ASSERT_FALSE(form->inf->toPlainText().isEmpty());
+
+  Open(second);
+  const WindowView secondOpen = MainWindowTest::Seen(*form);
+  EXPECT_EQ(secondOpen.places, firstOpen.places);
+  EXPECT_EQ(secondOpen.memo, firstOpen.memo);
+  EXPECT_EQ(secondOpen, firstOpen);
 }
 
 TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {

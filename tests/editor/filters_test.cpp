@@ -98,8 +98,8 @@ TEST_F(FilterTest, AGroupWithoutChannelsLeavesOneEmptyRow) {
   EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C3"}));
 }
 
-// Satellite 2 has transponder slots 2 and 3; slot 2 has FEC 7 and a symbol
-// rate field of 0x8000 or more.
+// Satellite 2 has transponder slots 2 and 3; slot 2 has FEC 7 and the bit
+// above its symbol rate set.
 class SatelliteFilterTest : public FilterTest {
  protected:
   void SetUp() override {
@@ -123,13 +123,13 @@ class SatelliteFilterTest : public FilterTest {
 };
 
 TEST_F(SatelliteFilterTest, ASatelliteShowsItsTranspondersAndChannels) {
-  ASSERT_EQ(form->tp->Cells(3, 2), "22000");  // the full view keeps 15 bits
+  ASSERT_EQ(form->tp->Cells(3, 2), "22000");
   form->sateClickCell(form->sate, 2, 0);
   ExpectFilteredView();
   EXPECT_EQ(form->sate->Cells(1, 0), "All data");
   const std::vector<QStringList> transponders = {
       {"No.", "Freq.", "Pol.", "SR", "FEC", ""},
-      {"1", "11000", " V", "54768", "8/9", "2"},
+      {"1", "11000", " V", "22000", "8/9", "2"},  // the rate without the bit above it, as the full view
       {"2", "12000", " H", "27500", "2/3", "3"},
   };
   EXPECT_EQ(Cells(form->tp, 6), transponders);

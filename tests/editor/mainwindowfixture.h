@@ -10,10 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@
 #include "platform/ui/messagebox.h"
 #include "tests/support/listbuilder.h"
 
+// Texts in test failures as the user reads them.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace editor::testing {
 
 inline QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
@@ -41,9 +46,25 @@ inline QByteArray ReadAll(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What the user sees of a list: the grids, the caption and the commands.
+// Where a grid stands: its current cell, its selection and the first
+// scrollable row and column on screen.
+struct GridPlace {
+  int row = 0, col = 0, topRow = 0, leftCol = 0;
+  platform::ui::TGridRect selection;
+  bool operator==(const GridPlace&) const = default;
+};
+
+inline void PrintTo(const GridPlace& p, std::ostream* out) {
+  *out << "row " << p.row << " col " << p.col << " top " << p.topRow << " left " << p.leftCol << " selection "
+       << p.selection.Left << "," << p.selection.Top << "-" << p.selection.Right << "," << p.selection.Bottom;
+}
+
+// What the user sees of a list: the grids, where each stands, the memo,
+// the caption and the commands.
 struct WindowView {
   std::vector<std::vector<QStringList>> grids;
+  std::vector<GridPlace> places;
+  QString memo;
   QString title;
   int activePage = -1;  // the tab on top
   bool shown = false;
@@ -131,6 +152,10 @@ class MainWindowTest : public ::testing::Test {
       view.grids.push_back(Cells(g, 3));
     view.grids.push_back(Cells(window.tp, 6));
     view.grids.push_back(Cells(window.tpt, 3));
+    for (grid::TProStringGrid* g : {window.kan, window.rad, window.kantt, window.radtt, window.sate, window.ulu,
+                                    window.tp, window.tpt, window.ulu1})
+      view.places.push_back({g->Row(), g->Col(), g->TopRow(), g->LeftCol(), g->Selection()});
+    view.memo = window.inf->toPlainText();
     view.title = window.windowTitle();
     view.activePage = window.pagecontrol1->ActivePageIndex();
     view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&

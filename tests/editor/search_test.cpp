@@ -7,7 +7,9 @@
 #include "controls/buttons/swarectl.h"
 #include "controls/menus/menuitem.h"
 #include "controls/panels/mmjpanel.h"
+#include "editor/mainwindowviewtexts.h"
 #include "grid/prostringgrid.h"
+#include "listcore/unscramble.h"
 #include "tests/editor/channelviewfixture.h"
 
 namespace editor::testing {
@@ -202,6 +204,37 @@ TEST_F(MemoTest, TheSelectedChannelsDataAndSatellite) {
   form->Niemiecki1Click();
   form->kanSelectCell(form->kan, 1, 1, canSelect);
   EXPECT_EQ(Memo().last(), "Satellit: " + satellite);
+}
+
+// A language switch re-labels the memo at once, over the channel it shows,
+// and leaves an empty memo empty.
+TEST_F(MemoTest, TheMemoFollowsALanguageSwitchAtOnce) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 2}};
+  list.channels = {WithPids("First", Grid::Tv, 0), WithPids("Second", Grid::Tv, 0)};
+  OpenList(list);
+  const QString satellite = form->sate->Cells(1, 2);
+  bool canSelect = true;
+  form->kanSelectCell(form->kan, 1, 2, canSelect);
+  const QStringList data = Memo().mid(1, Memo().size() - 2);
+  ASSERT_EQ(data.size(), 6);
+
+  struct Case {
+    void (TForm1::*choose)();
+    int language;
+  };
+  for (const Case& c : {Case{&TForm1::Polski1Click, 1}, Case{&TForm1::Grecki1Click, 3},
+                        Case{&TForm1::Niemiecki1Click, 4}, Case{&TForm1::Angielski1Click, 2}}) {
+    SCOPED_TRACE(c.language);
+    (form.get()->*c.choose)();
+    auto label = [&](ListViewText key) { return Text(key, c.language, listcore::kUnscrambleKey); };
+    EXPECT_EQ(Memo(), QStringList{label(ListViewText::MemoNameLabel) + "Second"}
+                          << data << label(ListViewText::MemoSatelliteLabel) + satellite);
+  }
+
+  form->kanSelectCell(form->kan, 1, 0, canSelect);
+  form->Polski1Click();
+  EXPECT_TRUE(Memo().isEmpty());
 }
 
 TEST_F(MemoTest, AFilteredRowShowsTheChannelItsNumberNames) {

@@ -9,6 +9,7 @@
 #include "controls/pagecontrol/pagecontrol.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/program.h"
+#include "grid/prostringgrid.h"
 #include "link/transfertokens.h"
 #include "listcore/listfile.h"
 #include "listcore/unscramble.h"
@@ -86,6 +87,31 @@ TEST_F(TransferCommandTest, AGoodReceiveShowsTheReceivedListAsOpenWould) {
   expected.title = " - 0.7" + English(MainText::TitleText);  // a received list has no file name
   EXPECT_EQ(Seen(Window()), expected);
   EXPECT_TRUE(Window().Zapisz1->Enabled());
+}
+
+// A list received over a shown one starts as a first open of it does: no
+// highlighted row, scroll position or page of the shown list stays behind.
+TEST_F(TransferCommandTest, AGoodReceiveOverAShownListShowsItAsAFirstOpenWould) {
+  OpenInWindow("shown.bin", LoadedList());
+  for (grid::TProStringGrid* g : {Window().sate, Window().ulu, Window().ulu1, Window().kan, Window().rad,
+                                  Window().kantt, Window().radtt, Window().tp, Window().tpt}) {
+    g->SetRow(g->RowCount() - 1);
+    g->SetTopRow(g->RowCount() - 1);
+  }
+  Window().pagecontrol1->SetActivePageIndex(1);
+  ReceiverSimulator receiver(ReceiverScript{.file = ReceiverList()});
+  ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
+  ports = PortTree::Of({&receiver});
+
+  Window().OdbiornikPC1->Click();
+
+  EXPECT_TRUE(messages.empty());
+  Open(Write("received.bin", ReceiverList()));
+  WindowView expected = Seen(*form);
+  expected.title = " - 0.7" + English(MainText::TitleText);  // a received list has no file name
+  const WindowView received = Seen(Window());
+  EXPECT_EQ(received.places, expected.places);
+  EXPECT_EQ(received, expected);
 }
 
 struct FailedReceiveCase {

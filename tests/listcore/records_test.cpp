@@ -252,18 +252,19 @@ TEST(ChannelRec, TheTeletextAndPmtPidsCanBeWrittenWithTheirLastByteWhole) {
   EXPECT_EQ(TChannelRec::WithFlag(0xC5, TChannelRec::SkippedFlag, false), 0x45);
 }
 
-TEST(TransponderRec, FecNamesAndTheSymbolRateWithItsSpareBit) {
+TEST(TransponderRec, FecNamesAndTheSymbolRateWithoutTheBitAboveIt) {
   const char* const names[] = {"Auto", "1/2", "2/3", "3/4", "5/6", "6/7", "7/8", "8/9"};
   TTransponderRec r;
   for (std::uint32_t code = 0; code < 8; ++code) {
     r.SetFec(code);
     EXPECT_EQ(r.FecName(), names[code]);
   }
-  r.SetSymbolRate(0x7FFF);
-  EXPECT_EQ(r.SymbolRateWithSpareBit(), 0x7FFFu);
+  r.SetSymbolRate(22000);
   r.bytes[10] |= 0x02;  // the bit above the rate's 15
+  EXPECT_EQ(r.SymbolRate(), 22000u);
+  r.SetSymbolRate(0x7FFF);
   EXPECT_EQ(r.SymbolRate(), 0x7FFFu);
-  EXPECT_EQ(r.SymbolRateWithSpareBit(), 0xFFFFu);
+  EXPECT_EQ(r.bytes[10] & 0x02, 0x02);  // writing the rate keeps the bit above it
 }
 
 TEST(SatelliteRec, TheNameSkipsZeroBytesAndTheTwelveVoltBitsReadAsTheyStand) {
