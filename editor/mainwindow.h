@@ -145,9 +145,10 @@ class TForm1 : public QMainWindow {
   bool LoadListImage(const QString& fileName);
   void Zapisz1Click();
   // The save behind Zapisz1Click: asks for a file (unless SaveForTransfer),
-  // writes it and reloads it. False, with a message and the window as it
-  // was, when nothing was saved.
-  bool SaveCurrentList();
+  // the dialog offering `proposedFile` (none: no name), writes it and
+  // reloads it. False, with a message and the window as it was, when
+  // nothing was saved.
+  bool SaveCurrentList(const QString& proposedFile = QString());
   void Import1Click();
 
   // --- unsaved edits (mainwindowunsaved.cpp) ---

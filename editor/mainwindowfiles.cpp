@@ -103,11 +103,11 @@ void TForm1::ShowListViews() {
 
 void TForm1::Zapisz1Click() { SaveCurrentList(); }
 
-bool TForm1::SaveCurrentList() {
+bool TForm1::SaveCurrentList(const QString& proposedFile) {
   SaveDialog1.DefaultExt = QStringLiteral("bin");
   SaveDialog1.Filter = Text(MainText::SaveFileType) + QLatin1String(kListFilePattern);
   SaveDialog1.OverwritePrompt = true;
-  SaveDialog1.FileName.clear();
+  SaveDialog1.FileName = proposedFile;
   if (!model_.SaveForTransfer && !SaveDialog1.Execute(this)) {
     platform::ui::ShowMessage(Text(MainText::SaveNoFileChosen));
     return false;
