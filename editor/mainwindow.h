@@ -59,6 +59,7 @@
 #include "editor/mainwindowunsavedtexts.h"
 #include "editor/mainwindowviewtexts.h"
 #include "editor/savecommand.h"
+#include "editor/systemtexts.h"
 #include "editor/viewmaps.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
@@ -357,8 +358,8 @@ class TForm1 : public QMainWindow {
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
   void ChooseLanguage(controls::promenus::TMenuItem* item, int language);
-  // The message of a refused load.
-  void ShowLoadRefusal(const listcore::LoadResult& result);
+  // The message of a refused load of `fileName`.
+  void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
   // The text of `key` in the current interface language.
@@ -399,6 +400,8 @@ class TForm1 : public QMainWindow {
   void ShowChannelInfo(const ChannelView& view, int ARow);
 
   listcore::ListModel& model_;
+  // Qt's own texts in the interface language.
+  QtTranslation qtTranslation_;
   // The page that was on top until HideListViews took its tab away.
   controls::TProTabSheet* pageUnderHiddenViews_ = nullptr;
   // What the shown filter put into kan and rad, and its favourite group.
