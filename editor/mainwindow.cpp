@@ -84,6 +84,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ApplyLanguage() {
+  qtTranslation_.Apply(model_.UILanguage);
   plik1->SetCaption(Text(MainText::MenuFile));
   Otwrz2->SetCaption(Text(MainText::MenuOpen));
   Zapisz1->SetCaption(Text(MainText::MenuSave));

@@ -61,6 +61,7 @@
 #include "editor/mainwindowunsavedtexts.h"
 #include "editor/mainwindowviewtexts.h"
 #include "editor/savecommand.h"
+#include "editor/systemtexts.h"
 #include "editor/viewmaps.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
@@ -147,9 +148,10 @@ class TForm1 : public QMainWindow {
   bool LoadListImage(const QString& fileName);
   void Zapisz1Click();
   // The save behind Zapisz1Click: asks for a file (unless SaveForTransfer),
-  // writes it and reloads it. False, with a message and the window as it
-  // was, when nothing was saved.
-  bool SaveCurrentList();
+  // the dialog offering `proposedFile` (none: no name), writes it and
+  // reloads it. False, with a message and the window as it was, when
+  // nothing was saved.
+  bool SaveCurrentList(const QString& proposedFile = QString());
   void Import1Click();
 
   // --- unsaved edits (mainwindowunsaved.cpp) ---
@@ -366,8 +368,8 @@ class TForm1 : public QMainWindow {
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
   void ChooseLanguage(controls::promenus::TMenuItem* item, int language);
-  // The message of a refused load.
-  void ShowLoadRefusal(const listcore::LoadResult& result);
+  // The message of a refused load of `fileName`.
+  void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
   // The text of `key` in the current interface language.
@@ -421,6 +423,8 @@ class TForm1 : public QMainWindow {
   void ShowListFromStart();
 
   listcore::ListModel& model_;
+  // Qt's own texts in the interface language.
+  QtTranslation qtTranslation_;
   // The page that was on top until HideListViews took its tab away.
   controls::TProTabSheet* pageUnderHiddenViews_ = nullptr;
   // What the shown filter put into kan and rad, and its favourite group.

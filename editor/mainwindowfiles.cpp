@@ -11,6 +11,7 @@
 #include "controls/pagecontrol/tabsheet.h"
 #include "controls/panels/mmjpanel.h"
 #include "editor/mainwindow.h"
+#include "editor/systemtexts.h"
 #include "grid/prostringgrid.h"
 #include "listcore/foreignlist.h"
 #include "listcore/listsave.h"
@@ -29,9 +30,10 @@ constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
-// The message text followed by the system's reason on a line of its own.
-QString WithReason(const QString& text, const std::string& reason) {
-  return text + QLatin1Char('\n') + QString::fromLocal8Bit(reason);
+// The message text followed, on a line of its own, by the file and the
+// system's reason in the interface language.
+QString WithReason(const QString& text, const QString& fileName, int errorNumber, int language) {
+  return text + QStringLiteral("\n\"") + fileName + QStringLiteral("\": ") + SystemErrorText(errorNumber, language);
 }
 
 }  // namespace
@@ -70,11 +72,12 @@ void TForm1::ShowListFromStart() {
   WriteChannelInfo();
 }
 
-void TForm1::ShowLoadRefusal(const listcore::LoadResult& result) {
+void TForm1::ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName) {
   switch (result.status) {
     case listcore::LoadStatus::Loaded: return;
     case listcore::LoadStatus::CannotRead:
-      platform::ui::ShowMessage(WithReason(Text(MainText::CannotRead), result.error));
+      platform::ui::ShowMessage(
+          WithReason(Text(MainText::CannotRead), fileName, result.errorNumber, model_.UILanguage));
       return;
     case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
     default:
@@ -88,7 +91,7 @@ void TForm1::ShowLoadRefusal(const listcore::LoadResult& result) {
 bool TForm1::LoadListImage(const QString& fileName) {
   const listcore::LoadResult result = listcore::LoadListImage(model_, LocalPath(fileName));
   if (!result.Loaded()) {
-    ShowLoadRefusal(result);
+    ShowLoadRefusal(result, fileName);
     return false;
   }
   Edit1->setText(QString::fromStdString(platform::DecodeCentralEuropean(result.versionText)));
@@ -120,11 +123,11 @@ void TForm1::ShowListViews() {
 
 void TForm1::Zapisz1Click() { SaveCurrentList(); }
 
-bool TForm1::SaveCurrentList() {
+bool TForm1::SaveCurrentList(const QString& proposedFile) {
   SaveDialog1.DefaultExt = QStringLiteral("bin");
   SaveDialog1.Filter = Text(MainText::SaveFileType) + QLatin1String(kListFilePattern);
   SaveDialog1.OverwritePrompt = true;
-  SaveDialog1.FileName.clear();
+  SaveDialog1.FileName = proposedFile;
   if (!model_.SaveForTransfer && !SaveDialog1.Execute(this)) {
     platform::ui::ShowMessage(Text(MainText::SaveNoFileChosen));
     return false;
@@ -137,7 +140,8 @@ bool TForm1::SaveCurrentList() {
     case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
     case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
     case listcore::SaveStatus::CannotWrite:
-      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), result.error));
+      platform::ui::ShowMessage(
+          WithReason(Text(MainText::CannotWrite), fileName, result.errorNumber, model_.UILanguage));
       return false;
   }
   // What the user sees is what was written: the file (or, for a send, the
@@ -171,7 +175,8 @@ void TForm1::Import1Click() {
   switch (result.status) {
     case listcore::ImportStatus::Imported: break;
     case listcore::ImportStatus::CannotRead:
-      platform::ui::ShowMessage(WithReason(Text(MainText::CannotRead), result.error));
+      platform::ui::ShowMessage(
+          WithReason(Text(MainText::CannotRead), fileName, result.errorNumber, model_.UILanguage));
       return;
     case listcore::ImportStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
     case listcore::ImportStatus::SecondLayout:

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <initializer_list>
 
 #include "controls/buttons/ewcheckbox.h"
@@ -17,7 +18,9 @@
 #include "controls/panels/mmjpanel.h"
 #include "controls/viewsplit.h"
 #include "editor/channelgridrules.h"
+#include "editor/columnpane.h"
 #include "editor/mainwindow.h"
+#include "editor/pagecolumns.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/alignlayout.h"
 
@@ -42,6 +45,11 @@ constexpr int kVersionPanelHeight = 28;
 constexpr int kSplitterWidth = 7;
 constexpr int kFavouriteRows = 17;  // header and 16 groups
 constexpr int kMemoHeight = 150;
+// The window as designed, and the least it may be made.
+constexpr int kDesignWidth = 1000, kDesignHeight = 680;
+constexpr int kLeastWidth = 800, kLeastHeight = 480;
+// Data rows a grid shows at least when its column is short.
+constexpr int kLeastRows = 3;
 
 TMenuItem* AddItem(TMenuItem& parent, const QString& caption) {
   return parent.Add(std::make_unique<TMenuItem>(caption));
@@ -83,11 +91,20 @@ grid::TProStringGrid* NewGrid(QWidget* parent, std::initializer_list<int> widths
   return g;
 }
 
-// The width that shows every visible column of `g` beside its vertical scroll bar.
-int FittingWidth(grid::TProStringGrid* g) {
+// The width that shows the first `columns` columns of `g` beside its vertical scroll bar.
+int ColumnsWidth(grid::TProStringGrid* g, int columns) {
   int width = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-  for (int col = 0; col < g->ColCount(); ++col) width += g->ColWidths(col);
+  for (int col = 0; col < columns; ++col) width += g->ColWidths(col);
   return width;
+}
+
+// The width that shows every visible column of `g`.
+int FittingWidth(grid::TProStringGrid* g) { return ColumnsWidth(g, g->ColCount()); }
+// The least width of a grid's column of the window: its number and name columns.
+int NamesWidth(grid::TProStringGrid* g) { return ColumnsWidth(g, 2); }
+// The height of a header and `rows` data rows.
+int RowsHeight(grid::TProStringGrid* g, int rows) {
+  return g->RowHeights(0) + rows * g->DefaultRowHeight() + 2 * g->frameWidth();
 }
 
 controls::TMMJPanel* NewCaptionPanel(QWidget* parent) {
@@ -96,14 +113,13 @@ controls::TMMJPanel* NewCaptionPanel(QWidget* parent) {
   return panel;
 }
 
-// A column of a page: a caption panel above a grid, `width` wide.
-QWidget* NewColumn(QWidget* page, controls::TMMJPanel*& caption, QWidget* body, int width) {
+// A column of a page: a caption panel above a grid.
+QWidget* NewColumn(QWidget* page, controls::TMMJPanel*& caption, QWidget* body) {
   auto* column = new QWidget(page);
   auto* layout = new TAlignLayout(column);
   caption = NewCaptionPanel(column);
   layout->AddControl(caption, TAlign::alTop);
   layout->AddControl(body, TAlign::alClient);
-  column->resize(width, column->height());
   return column;
 }
 
@@ -121,9 +137,7 @@ void TForm1::CreateComponents() {
   CreateMenus();
   CreatePanels();
   CreatePages();
-  // Room for the channel and transponder columns; the rest grows with the window.
-  setMinimumSize(800, 480);
-  resize(1000, 680);
+  resize(kDesignWidth, kDesignHeight);
 }
 
 void TForm1::CreateMenus() {
@@ -258,55 +272,66 @@ void TForm1::CreatePages() {
   inf = new QPlainTextEdit(TabSheet1);
   inf->setReadOnly(true);
 
+  // The pages' width at the window's design width, and the window's least
+  // size: every column of either page at least at its least width.
+  const int pageInset = pagecontrol1->width() - pagecontrol1->DisplayRect().Width();
+  const int designPageWidth = kDesignWidth - pageInset;
+
   // Satellite page: TV | radio | transponders over the memo | satellites over the groups.
   int split = 0;
+  auto* satellitePage = new PageColumnsLayout(TabSheet1, designPageWidth);
+  satellitePage->AddColumn(NewColumn(TabSheet1, pkants, kan), FittingWidth(kan), NamesWidth(kan));
+  satellitePage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet1, false));
+  satellitePage->AddColumn(NewColumn(TabSheet1, pkanrs, rad), FittingWidth(rad), NamesWidth(rad));
+  satellitePage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet1, false));
   {
-    auto* layout = new TAlignLayout(TabSheet1);
-    layout->AddControl(NewColumn(TabSheet1, pkants, kan, FittingWidth(kan)), TAlign::alLeft);
-    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet1, false), TAlign::alLeft);
-    layout->AddControl(NewColumn(TabSheet1, pkanrs, rad, FittingWidth(rad)), TAlign::alLeft);
-    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet1, false), TAlign::alLeft);
-
     auto* transponders = new QWidget(TabSheet1);
-    auto* tpLayout = new TAlignLayout(transponders);
+    auto* layout = new TAlignLayout(transponders);
     MMJPanel7 = NewCaptionPanel(transponders);
-    tpLayout->AddControl(MMJPanel7, TAlign::alTop);
+    layout->AddControl(MMJPanel7, TAlign::alTop);
     inf->setParent(transponders);
     inf->resize(inf->width(), kMemoHeight);
-    tpLayout->AddControl(inf, TAlign::alBottom);
-    tpLayout->AddControl(ViewSplits[split++] = NewSplitter(transponders, true), TAlign::alBottom);
-    tpLayout->AddControl(tp, TAlign::alClient);
+    layout->AddControl(inf, TAlign::alBottom);
+    layout->AddControl(ViewSplits[split++] = NewSplitter(transponders, true), TAlign::alBottom);
     tp->setParent(transponders);
-    transponders->resize(FittingWidth(tp), transponders->height());
-    layout->AddControl(transponders, TAlign::alLeft);
-    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet1, false), TAlign::alLeft);
-
-    auto* satellites = new QWidget(TabSheet1);
-    auto* satLayout = new TAlignLayout(satellites);
-    MMJPanel1 = NewCaptionPanel(satellites);
-    satLayout->AddControl(MMJPanel1, TAlign::alTop);
-    ulu->setParent(satellites);
-    ulu->resize(ulu->width(), kChannelHeaderHeight + (kFavouriteRows - 1) * kDataRowHeight + 2 * ulu->frameWidth());
-    satLayout->AddControl(ulu, TAlign::alBottom);
-    MMJPanel3 = NewCaptionPanel(satellites);
-    satLayout->AddControl(MMJPanel3, TAlign::alBottom);
-    satLayout->AddControl(ViewSplits[split++] = NewSplitter(satellites, true), TAlign::alBottom);
-    sate->setParent(satellites);
-    satLayout->AddControl(sate, TAlign::alClient);
-    layout->AddControl(satellites, TAlign::alClient);
+    layout->AddControl(tp, TAlign::alClient);
+    satellitePage->AddColumn(transponders, FittingWidth(tp), NamesWidth(tp));
   }
-  // Terrestrial page: TV | radio | transponders | groups.
+  satellitePage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet1, false));
   {
-    auto* layout = new TAlignLayout(TabSheet2);
-    layout->AddControl(NewColumn(TabSheet2, pkantstt, kantt, FittingWidth(kantt)), TAlign::alLeft);
-    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet2, false), TAlign::alLeft);
-    layout->AddControl(NewColumn(TabSheet2, pkanrstt, radtt, FittingWidth(radtt)), TAlign::alLeft);
-    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet2, false), TAlign::alLeft);
-    tpt->resize(FittingWidth(tpt), tpt->height());
-    layout->AddControl(tpt, TAlign::alLeft);
-    layout->AddControl(ViewSplits[split++] = NewSplitter(TabSheet2, false), TAlign::alLeft);
-    layout->AddControl(ulu1, TAlign::alClient);
+    // The groups with their caption are the pane under the satellites,
+    // which the splitter between them resizes.
+    auto* satellites = new QWidget(TabSheet1);
+    auto* layout = new ColumnPaneLayout(satellites);
+    MMJPanel1 = NewCaptionPanel(satellites);
+    layout->AddControl(MMJPanel1, TAlign::alTop);
+    auto* groups = new QWidget(satellites);
+    auto* groupsLayout = new TAlignLayout(groups);
+    MMJPanel3 = NewCaptionPanel(groups);
+    groupsLayout->AddControl(MMJPanel3, TAlign::alTop);
+    ulu->setParent(groups);
+    groupsLayout->AddControl(ulu, TAlign::alClient);
+    layout->AddPane(groups, kCaptionPanelHeight + RowsHeight(ulu, kFavouriteRows - 1),
+                    kCaptionPanelHeight + RowsHeight(ulu, kLeastRows));
+    layout->AddControl(ViewSplits[split++] = NewSplitter(satellites, true), TAlign::alBottom);
+    sate->setParent(satellites);
+    layout->AddGrid(sate, RowsHeight(sate, kLeastRows));
+    satellitePage->AddLastColumn(satellites, std::max(NamesWidth(sate), NamesWidth(ulu)));
   }
+
+  // Terrestrial page: TV | radio | transponders | groups.
+  auto* terrestrialPage = new PageColumnsLayout(TabSheet2, designPageWidth);
+  terrestrialPage->AddColumn(NewColumn(TabSheet2, pkantstt, kantt), FittingWidth(kantt), NamesWidth(kantt));
+  terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
+  terrestrialPage->AddColumn(NewColumn(TabSheet2, pkanrstt, radtt), FittingWidth(radtt), NamesWidth(radtt));
+  terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
+  terrestrialPage->AddColumn(tpt, FittingWidth(tpt), NamesWidth(tpt));
+  terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
+  terrestrialPage->AddLastColumn(ulu1, NamesWidth(ulu1));
+
+  setMinimumSize(
+      std::max({kLeastWidth, satellitePage->LeastWidth() + pageInset, terrestrialPage->LeastWidth() + pageInset}),
+      kLeastHeight);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

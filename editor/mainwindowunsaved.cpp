@@ -23,7 +23,9 @@ bool TForm1::MayLeaveShownList() {
                                                 {Text(UnsavedEditsText::CancelAnswer), AnswerRole::Reject}},
                                                Save);
   switch (answer) {
-    case Save: return SaveCurrentList();
+    // The edits belong to the shown list: its own file is what the user
+    // most likely saves them to (replacing it is asked first).
+    case Save: return SaveCurrentList(OpenDialog1.FileName);
     case Discard: return true;
     default: return false;
   }

@@ -1,5 +1,6 @@
 #include "editor/printdialog.h"
 
+#include <QFontMetricsF>
 #include <QShowEvent>
 #include <algorithm>
 #include <array>
@@ -41,6 +42,22 @@ std::vector<int> GroupedWidths(const std::array<int, N>& group) {
   for (int g = 0; g < kGroups; ++g) widths.insert(widths.end(), group.begin(), group.end());
   widths.pop_back();
   return widths;
+}
+
+// The title `lead` + `path` as it fits into `room` in `metrics`: a path too
+// long loses the middle of its folders to an ellipsis, and its file name,
+// which tells the lists apart, stays whole. Only a file name too long for
+// the line on its own shortens the title in its middle.
+QString FittedTitle(const QString& lead, const QString& path, const QFontMetricsF& metrics, qreal room) {
+  const QString title = lead + path;
+  if (metrics.horizontalAdvance(title) <= room) return title;
+  const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+  const QString name = path.mid(nameStart);
+  const QString shortFolders =
+      metrics.elidedText(path.left(nameStart), Qt::ElideMiddle, room - metrics.horizontalAdvance(lead + name));
+  const QString shortTitle = lead + shortFolders + name;
+  if (!shortFolders.isEmpty() && metrics.horizontalAdvance(shortTitle) <= room) return shortTitle;
+  return metrics.elidedText(title, Qt::ElideMiddle, room);
 }
 
 // Sizes of the form, as laid out.
@@ -172,13 +189,16 @@ bool TDrukowanie::PreparePrintGrid(const QString& key) {
   sdd->SetFixedRows(1);
   sdd->ClearAll();
 
-  // 3. The title.
+  // 3. The title, within the page's margins.
   const QString fileName = sources_.OpenFileName ? sources_.OpenFileName() : QString();
   const QString label = PrintDialogString(PrintDialogText::TitleLabel, model_.UILanguage);
-  sdd->PrintSettings().TitleText =
-      model_.UILanguage == listcore::LanguageGreek
-          ? label + QStringLiteral(" - ") + fileName
-          : label + QString::fromStdString(model_.VersionText) + QStringLiteral(" - ") + fileName;
+  const QString lead = model_.UILanguage == listcore::LanguageGreek
+                           ? label + QStringLiteral(" - ")
+                           : label + QString::fromStdString(model_.VersionText) + QStringLiteral(" - ");
+  grid::TPrintSettings& print = sdd->PrintSettings();
+  const int room = platform::print::PixelsToTenthsMm(printer_.PageWidth(), printer_.PixelsPerInchX()) - print.LeftSize -
+                   print.RightSize;
+  print.TitleText = FittedTitle(lead, fileName, QFontMetricsF(grid::PrintFont(print.HeaderFont)), room);
   return true;
 }
 

@@ -136,6 +136,9 @@ void TransferDialog::FillPortList() {
 void TransferDialog::ShowIdle() {
   uok->SetCaption(IdleCaption());
   uok->setEnabled(CanStart());
+  // The attempt bar counts a running handshake's attempts; left full after
+  // one that found no receiver, it would read as a transfer done.
+  lBar->hide();
 }
 
 void TransferDialog::ShowBusy(const QString& caption) {

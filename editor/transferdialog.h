@@ -63,7 +63,8 @@ class TransferDialog : public QDialog {
   // sets the port to it at 115,200 baud. Without a port the status says so
   // instead.
   void FillPortList();
-  // The start button's idle state (enabled when CanStart), or its busy state.
+  // The start button's idle state (enabled when CanStart) with the attempt
+  // bar put away, or its busy state.
   void ShowIdle();
   void ShowBusy(const QString& caption);
   // Runs transfer with the window kept responsive. An error of the port is

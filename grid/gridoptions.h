@@ -8,6 +8,7 @@
 // settings that change the grid's look repaint it when written.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -152,6 +153,12 @@ struct TPrintSettings {
   bool PrintGraphics = false;
   QString JobName;
 };
+
+// The font a print job draws `font` in: sized in tenths of a millimetre, the
+// unit of the job's painter, and scaled by `fit` when the columns were
+// fitted to the page. The page header's title is drawn in HeaderFont's print
+// font, so an owner can measure a title before the job.
+QFont PrintFont(const platform::ui::TFont& font, double fit = 1);
 
 // ---------------------------------------------------------------- option objects
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace listcore {
 namespace {
@@ -16,6 +17,14 @@ namespace fs = std::filesystem;
 
 std::string Failure(const char* what, const fs::path& path, int error) {
   return std::string(what) + " \"" + path.string() + "\": " + std::system_category().message(error);
+}
+
+// Records why the file failed: errno, or `error` where the reason is ours.
+template <typename Result>
+Result Failed(Result result, const char* what, const fs::path& path, int error) {
+  result.error = Failure(what, path, error);
+  result.errorNumber = error;
+  return result;
 }
 
 // An open file descriptor, closed when it goes out of scope.
@@ -118,14 +127,9 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
   // The flag changes nothing for the regular files that are read.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat info {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
-    result.error = Failure("Cannot open file", path, errno);
-    return result;
-  }
-  if (!S_ISREG(info.st_mode)) {  // a folder, a pipe or a device has no size to check
-    result.error = Failure("Cannot open file", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
-    return result;
-  }
+  if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return Failed(std::move(result), "Cannot open file", path, errno);
+  if (!S_ISREG(info.st_mode))  // a folder, a pipe or a device has no size to check
+    return Failed(std::move(result), "Cannot open file", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
   const auto size = static_cast<std::size_t>(info.st_size);
   if (std::find(acceptedSizes.begin(), acceptedSizes.end(), size) == acceptedSizes.end()) {
     result.status = FileReadStatus::WrongSize;
@@ -134,14 +138,13 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
   result.bytes.resize(size);
   if (!ReadAll(fd.get(), result.bytes)) {
     result.bytes.clear();
-    result.error = Failure("Cannot read file", path, errno);
-    return result;
+    return Failed(std::move(result), "Cannot read file", path, errno);
   }
   result.status = FileReadStatus::Read;
   return result;
 }
 
-std::string ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   fs::path target = path;
   std::error_code ignored;
   if (fs::is_symlink(target, ignored)) {
@@ -152,11 +155,13 @@ std::string ReplaceFile(const std::string& path, std::span<const std::uint8_t> b
   const bool exists = ::stat(target.c_str(), &existing) == 0;
 
   PendingFile pending(target);
-  if (pending.fd() < 0) return Failure("Cannot create file", target, errno);
+  if (pending.fd() < 0) return Failed(FileWriteResult{}, "Cannot create file", target, errno);
   if (exists) ::fchmod(pending.fd(), existing.st_mode & 07777);
-  if (!WriteAll(pending.fd(), bytes)) return Failure("Cannot write file", target, errno);
-  if (::fsync(pending.fd()) != 0 || !pending.Close()) return Failure("Cannot write file", target, errno);
-  if (::rename(pending.path().c_str(), target.c_str()) != 0) return Failure("Cannot replace file", target, errno);
+  if (!WriteAll(pending.fd(), bytes)) return Failed(FileWriteResult{}, "Cannot write file", target, errno);
+  if (::fsync(pending.fd()) != 0 || !pending.Close())
+    return Failed(FileWriteResult{}, "Cannot write file", target, errno);
+  if (::rename(pending.path().c_str(), target.c_str()) != 0)
+    return Failed(FileWriteResult{}, "Cannot replace file", target, errno);
   pending.Renamed();
   FlushFolder(target);
   return {};

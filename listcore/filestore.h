@@ -17,8 +17,16 @@ enum class FileReadStatus { Read, CannotRead, WrongSize };
 
 struct FileReadResult {
   FileReadStatus status = FileReadStatus::CannotRead;
-  ByteStream bytes;   // the whole file when Read
-  std::string error;  // why, when CannotRead
+  ByteStream bytes;     // the whole file when Read
+  std::string error;    // why, when CannotRead: the step, the file and the system's reason
+  int errorNumber = 0;  // the system's error number (an errno value) behind error
+};
+
+struct FileWriteResult {
+  std::string error;    // empty when written, else the step, the file and the system's reason
+  int errorNumber = 0;  // the system's error number (an errno value) behind error
+
+  bool Written() const { return error.empty(); }
 };
 
 // Reads the whole of `path` when its size is one of `acceptedSizes`; the size
@@ -28,8 +36,7 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 // Replaces `path` with `bytes`: writes a new file in the same folder, flushes
 // it to disk and renames it over the target, so a failure at any step leaves
 // the old file as it was. An existing target keeps its permissions; a
-// symbolic link is followed and the file it names is replaced. Returns an
-// empty text on success, else why it failed.
-std::string ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+// symbolic link is followed and the file it names is replaced.
+FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace listcore

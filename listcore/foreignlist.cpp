@@ -24,9 +24,10 @@ constexpr std::uint8_t kVerticalBit = 0x02;  // byte 6 bit 1
 
 ImportResult ImportForeignList(ListModel& model, const std::string& fileName) {
   FileReadResult read = ReadFileOfSize(fileName, {kForeignListSize, kForeignListSizeUnread1, kForeignListSizeUnread2});
-  if (read.status == FileReadStatus::CannotRead) return {ImportStatus::CannotRead, std::move(read.error)};
-  if (read.status == FileReadStatus::WrongSize) return {ImportStatus::WrongSize, {}};
-  return {TakeForeignList(model, std::move(read.bytes)), {}};
+  if (read.status == FileReadStatus::CannotRead)
+    return {ImportStatus::CannotRead, std::move(read.error), read.errorNumber};
+  if (read.status == FileReadStatus::WrongSize) return {ImportStatus::WrongSize, {}, 0};
+  return {TakeForeignList(model, std::move(read.bytes)), {}, 0};
 }
 
 ImportStatus TakeForeignList(ListModel& model, ByteStream file) {

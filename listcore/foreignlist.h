@@ -57,7 +57,8 @@ enum class ImportStatus {
 
 struct ImportResult {
   ImportStatus status = ImportStatus::CannotRead;
-  std::string error;
+  std::string error;    // why the file could not be read (CannotRead)
+  int errorNumber = 0;  // the system's error number (an errno value) behind error
 };
 
 // Reads `fileName` and imports it as TakeForeignList does.

@@ -54,6 +54,7 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
     FileReadResult read = ReadFileOfSize(fileName, {kListFileSize});
     if (read.status == FileReadStatus::CannotRead) {
       result.error = std::move(read.error);
+      result.errorNumber = read.errorNumber;
       return Refused(std::move(result), LoadStatus::CannotRead);
     }
     if (read.status == FileReadStatus::WrongSize) return Refused(std::move(result), LoadStatus::WrongSize);

@@ -37,7 +37,8 @@ struct LoadResult {
   // The file's list version text (its non-zero version bytes); known, and
   // shown by the window, whenever the file was read, damaged or not.
   std::string versionText;
-  std::string error;  // why the file could not be read (CannotRead)
+  std::string error;    // why the file could not be read (CannotRead)
+  int errorNumber = 0;  // the system's error number (an errno value) behind error
 
   bool Loaded() const { return status == LoadStatus::Loaded; }
 };

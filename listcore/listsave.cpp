@@ -1,6 +1,7 @@
 #include "listcore/listsave.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "listcore/bytes.h"
 #include "listcore/filestore.h"
@@ -83,8 +84,10 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   checkTable.resize(ListModel::CheckTableBufferEntries);
 
   if (!model.SaveForTransfer) {
-    result.error = ReplaceFile(fileName, fileCopy);
-    if (!result.error.empty()) {
+    FileWriteResult written = ReplaceFile(fileName, fileCopy);
+    if (!written.Written()) {
+      result.error = std::move(written.error);
+      result.errorNumber = written.errorNumber;
       result.status = SaveStatus::CannotWrite;
       return result;
     }

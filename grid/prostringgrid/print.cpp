@@ -39,19 +39,6 @@ constexpr auto kTimeFormat = "hh:nn";
 
 enum class Mode { Print = 1, CountPages = 2 };
 
-QFont PrintFont(const platform::ui::TFont& font, double fit) {
-  QFont result(font.Name.isEmpty() ? QFont().family() : font.Name);
-  // Pixels of the print painter are tenths of a millimetre.
-  result.setPixelSize(
-      std::max(1, static_cast<int>(std::lround(font.Size * kTenthsMmPerInch / double(kPointsPerInch) * fit))));
-  result.setBold(font.Style.Contains(platform::ui::TFontStyle::fsBold));
-  result.setItalic(font.Style.Contains(platform::ui::TFontStyle::fsItalic));
-  result.setUnderline(font.Style.Contains(platform::ui::TFontStyle::fsUnderline));
-  result.setStrikeOut(font.Style.Contains(platform::ui::TFontStyle::fsStrikeOut));
-  result.setHintingPreference(QFont::PreferNoHinting);
-  return result;
-}
-
 Qt::PenStyle ToQtPenStyle(TPenStyle style) {
   switch (style) {
     case TPenStyle::psDash: return Qt::DashLine;
@@ -72,6 +59,19 @@ bool AtBottom(TPrintPosition p) {
 }
 
 }  // namespace
+
+QFont PrintFont(const platform::ui::TFont& font, double fit) {
+  QFont result(font.Name.isEmpty() ? QFont().family() : font.Name);
+  // Pixels of the print painter are tenths of a millimetre.
+  result.setPixelSize(
+      std::max(1, static_cast<int>(std::lround(font.Size * kTenthsMmPerInch / double(kPointsPerInch) * fit))));
+  result.setBold(font.Style.Contains(platform::ui::TFontStyle::fsBold));
+  result.setItalic(font.Style.Contains(platform::ui::TFontStyle::fsItalic));
+  result.setUnderline(font.Style.Contains(platform::ui::TFontStyle::fsUnderline));
+  result.setStrikeOut(font.Style.Contains(platform::ui::TFontStyle::fsStrikeOut));
+  result.setHintingPreference(QFont::PreferNoHinting);
+  return result;
+}
 
 class TProStringGrid::PrintEngine {
  public:

@@ -193,6 +193,39 @@ TEST_F(FileCommandTest, ARefusedOpenKeepsTheBankTheShownListIsSavedInto) {
   EXPECT_EQ(listcore::TListFile(file).SelectedBank(), listcore::Bank::B);
 }
 
+// A file that cannot be read or written is named with the system's reason,
+// which speaks the interface language too.
+TEST_F(FileCommandTest, TheSystemsReasonSpeaksTheInterfaceLanguage) {
+  OpenSample();
+  const QString missing = PathOf("missing.bin"), unwritable = PathOf("no/such/folder/list.bin");
+  const struct {
+    void (TForm1::*choose)();
+    int language;
+    const char* noSuchFile;
+  } cases[] = {
+      {&TForm1::Polski1Click, listcore::LanguagePolish, "Nie ma takiego pliku ani katalogu"},
+      {&TForm1::Angielski1Click, listcore::LanguageEnglish, "No such file or directory"},
+      {&TForm1::Grecki1Click, listcore::LanguageGreek, "Δεν υπάρχει τέτοιο αρχείο ή κατάλογος"},
+      {&TForm1::Niemiecki1Click, listcore::LanguageGerman, "Datei oder Verzeichnis nicht gefunden"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    (form.get()->*c.choose)();
+    const QString reason = QString::fromUtf8(c.noSuchFile);
+    messages.clear();
+    answers.push_back(missing);
+    form->Otworz1Click();
+    answers.push_back(unwritable);
+    form->Zapisz1Click();
+    EXPECT_EQ(
+        messages,
+        (std::vector<QString>{
+            Text(MainText::CannotRead, c.language, listcore::kUnscrambleKey) + "\n\"" + missing + "\": " + reason,
+            Text(MainText::CannotWrite, c.language, listcore::kUnscrambleKey) + "\n\"" + unwritable + "\": " + reason,
+        }));
+  }
+}
+
 TEST_F(FileCommandTest, ARefusedSaveSaysWhyWritesNothingAndLeavesTheShownList) {
   OpenSample();
   const View before = Seen();

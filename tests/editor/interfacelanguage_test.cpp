@@ -3,9 +3,12 @@
 // lead to one item only.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <array>
@@ -175,6 +178,15 @@ QString InReceiveDialog(Program& p, const std::function<QString(Tpolacz&)>& read
   return text;
 }
 
+// The text of the search box's edit menu item that copies, without its shortcut.
+QString SearchBoxCopyItem(Program& p) {
+  const std::unique_ptr<QMenu> menu(p.Form1().Edit2->createStandardContextMenu());
+  for (const QAction* action : menu->actions())
+    if (action->text().endsWith(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)))
+      return action->text().section(QLatin1Char('\t'), 0, 0);
+  return QString();
+}
+
 const Place kPlaces[] = {
     // the main window's menus and popups
     {"ImportItem", [](Program& p) { return p.Form1().Import1->Caption(); },
@@ -257,6 +269,11 @@ const Place kPlaces[] = {
     {"ReceiveDialogStatusLabel",
      [](Program& p) { return InReceiveDialog(p, [](Tpolacz& d) { return d.Label2->text(); }); },
      {"Status: ", "Status: ", "Κατάσταση: ", "Status: "}},
+    // Qt's own texts, as its dialogs and edit menus show them; Qt has no
+    // Greek translation, so Greek keeps its English texts
+    {"QtCancelButton", [](Program&) { return QCoreApplication::translate("QPlatformTheme", "Cancel"); },
+     {"Anuluj", "Cancel", "Cancel", "Abbrechen"}},
+    {"SearchBoxCopyItem", SearchBoxCopyItem, {"S&kopiuj", "&Copy", "&Copy", "&Kopieren"}},
 };
 
 TEST_P(InterfaceLanguage, EveryTextFollowsTheChosenLanguage) {

@@ -122,7 +122,7 @@ class PrintDialog : public ::testing::Test {
             &grids_.tp,
             [] { return QStringLiteral("Satelity: 60"); },
             [] { return QStringLiteral("Transpondery"); },
-            [] { return QStringLiteral("/home/user/lista.bin"); }};
+            [this] { return openFileName_; }};
   }
 
   // Only the named boxes checked.
@@ -143,6 +143,7 @@ class PrintDialog : public ::testing::Test {
   QTemporaryDir dir_;
   listcore::ListModel model_;
   MainWindowGrids grids_;
+  QString openFileName_ = QStringLiteral("/home/user/lista.bin");
   int setupShown_ = 0;
   bool setupAnswer_ = true;
   QStringList messages_;
@@ -210,6 +211,43 @@ TEST_F(PrintDialog, PageShowsTitleDateTimeAndScrambledMarks) {
   EXPECT_EQ(dialog.sdd->Cells(2, 3), "$");
   EXPECT_EQ(dialog.sdd->CellColors(2, 3), kScrambledColor);
   EXPECT_EQ(dialog.sdd->CellAlignments(2, 3), platform::ui::TAlignment::taCenter);
+}
+
+// The title names the list's file: a long path loses the middle of its
+// folders so that the title stays between the margins and the file name
+// prints whole, in every language.
+TEST_F(PrintDialog, ALongPathShortensItsFoldersAndKeepsTheFileNameWithinTheMargins) {
+  constexpr double kMarginPoints = 50 * 72 / 254.0;
+  const QString name = QStringLiteral("moja-lista-kanalow-2024.bin");
+  QString folders = QStringLiteral("/home/user");
+  for (int i = 0; i < 12; ++i) folders += QStringLiteral("/archiwum-odbiornika-%1").arg(i);
+  openFileName_ = folders + QLatin1Char('/') + name;
+  MainWindowGrids::FillChannels(grids_.kan, "TV", 3);
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+    SCOPED_TRACE(language);
+    model_.UILanguage = language;
+    TDrukowanie dialog(model_, Sources());
+    Check(dialog, true, false, false, false);
+    dialog.uokClick();
+    const QString title = dialog.sdd->PrintSettings().TitleText;
+    EXPECT_TRUE(title.contains(QStringLiteral("…")) && title.endsWith(QLatin1Char('/') + name)) << title.toStdString();
+    EXPECT_TRUE(title.contains(QStringLiteral("/home/user/archiwum-odbiornika-"))) << title.toStdString();
+
+    const PdfProbe pdf = Job(1);
+    ASSERT_EQ(pdf.pageWords.size(), 1);
+    const auto path = std::find_if(pdf.pageWords[0].begin(), pdf.pageWords[0].end(),
+                                   [](const testsupport::PdfWord& word) { return word.text.startsWith("/home/"); });
+    ASSERT_NE(path, pdf.pageWords[0].end());
+    EXPECT_TRUE(path->text.endsWith(QLatin1Char('/') + name)) << path->text.toStdString();
+    EXPECT_LE(path->right, pdf.pageWidth - kMarginPoints + 0.5);
+    const testsupport::PdfInk ink(dir_.filePath("list.pdf"), 1);
+    ASSERT_TRUE(ink.Valid());
+    EXPECT_TRUE(ink.WordsNotWhole(pdf.pageWords[0]).isEmpty());
+    const QRectF printed = ink.Box();
+    EXPECT_GE(printed.left(), kMarginPoints - 0.5);
+    EXPECT_LE(printed.right(), pdf.pageWidth - kMarginPoints + 0.5);
+    QFile::remove(dir_.filePath("list.pdf"));
+  }
 }
 
 // A list's names are data: they print with every character, whatever

@@ -93,6 +93,8 @@ TEST_P(ReceiveFailure, ShowsItsTextAndKeepsTheLoadedList) {
   Start(dialog);
 
   EXPECT_EQ(dialog.status->text(), Text(c.shown));
+  // No bar is left full: a full attempt bar reads as a transfer done.
+  EXPECT_FALSE(dialog.lBar->isVisible());
   ExpectReadyWithTheListKept(before);
   EXPECT_EQ(model.TransferFailed, c.shown == PolaczText::Failed);
   if (c.shown == PolaczText::Failed) {

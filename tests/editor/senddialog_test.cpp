@@ -140,6 +140,8 @@ TEST_P(SendFailure, ShowsItsTextAndIsReadyAgain) {
   EXPECT_TRUE(dialog.uok->isEnabled());
   EXPECT_EQ(dialog.uok->Caption(), Text(PolaczdtText::IdleCaption));
   EXPECT_EQ(dialog.ProgressBar1->position(), 0);
+  // No bar is left full: a full attempt bar reads as a transfer done.
+  EXPECT_FALSE(dialog.lBar->isVisible());
   EXPECT_FALSE(dialog.SerialPort12.Connected());
   EXPECT_FALSE(model.TransferSucceeded);
   EXPECT_EQ(model.TransferFailed, c.shown == PolaczdtText::Failed);

@@ -2,7 +2,9 @@
 // it only while the shown list holds edits that no file has; Save saves them
 // first, Don't Save lets them go, and Cancel leaves everything as it was.
 #include <QDialog>
+#include <QFileInfo>
 #include <functional>
+#include <vector>
 
 #include "editor/mainwindowunsavedtexts.h"
 #include "editor/receivedialog.h"
@@ -153,8 +155,50 @@ TEST_P(UnsavedEditsTrigger, ASaveThatDoesNotHappenKeepsTheEditsAndTheList) {
   EXPECT_TRUE(listcore::HoldsUnsavedEdits(model));
 }
 
+// Save in the question offers the shown list's own file, which the user
+// replaces after the dialog's overwrite question; the command then goes on.
+TEST_P(UnsavedEditsTrigger, SaveOffersTheShownListsOwnFile) {
+  struct DialogRun {
+    platform::ui::TFileDialog::Kind kind;
+    QString proposed;
+    bool overwritePrompt;
+  };
+  std::vector<DialogRun> runs;
+  platform::ui::TFileDialog::SetExecuteHook([&](platform::ui::TFileDialog& dialog) {
+    runs.push_back({dialog.DialogKind(), dialog.FileName, dialog.OverwritePrompt});
+    dialog.FileName = dialog.DialogKind() == platform::ui::TFileDialog::Kind::Save ? shownPath : otherPath;
+    return true;
+  });
+  Edit();
+  questionAnswers = {kSave};
+  Run(GetParam().command);
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs[0].kind, platform::ui::TFileDialog::Kind::Save);
+  EXPECT_EQ(runs[0].proposed, shownPath);
+  EXPECT_TRUE(runs[0].overwritePrompt);
+  EXPECT_TRUE(WentOn(GetParam().command));
+  EXPECT_TRUE(messages.empty());
+  listcore::ListModel saved;
+  ASSERT_TRUE(listcore::LoadListImage(saved, shownPath.toStdString()).Loaded());
+  EXPECT_EQ(saved.ChannelCount, 11);
+}
+
 INSTANTIATE_TEST_SUITE_P(Commands, UnsavedEditsTrigger, ::testing::ValuesIn(kTriggers),
                          [](const ::testing::TestParamInfo<Trigger>& info) { return std::string(info.param.name); });
+
+// File > Save asks for a name of the user's own: it offers none.
+TEST_F(UnsavedEditsTest, FileSaveOffersNoName) {
+  QStringList proposed;
+  platform::ui::TFileDialog::SetExecuteHook([&](platform::ui::TFileDialog& dialog) {
+    proposed << dialog.FileName;
+    dialog.FileName = PathOf("saved.bin");
+    return true;
+  });
+  Edit();
+  form->Zapisz1Click();
+  EXPECT_EQ(proposed, QStringList{QString()});
+  EXPECT_TRUE(QFileInfo::exists(PathOf("saved.bin")));
+}
 
 // Saved edits are no longer unsaved: the next Open asks nothing.
 TEST_F(UnsavedEditsTest, AfterASaveNothingIsAsked) {

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <future>
+#include <utility>
 
 #include "listcore/filestore.h"
 #include "tests/listcore/listtesting.h"
@@ -34,10 +36,12 @@ TEST(FileStore, ReadsOnlyAFileOfAnAcceptedSize) {
   EXPECT_EQ(wrong.status, FileReadStatus::WrongSize);
   EXPECT_TRUE(wrong.bytes.empty());
 
-  for (const std::string& path : {folder / "missing", folder.path().string()}) {
+  const std::pair<std::string, int> unreadables[] = {{folder / "missing", ENOENT}, {folder.path().string(), EISDIR}};
+  for (const auto& [path, errorNumber] : unreadables) {
     const FileReadResult unreadable = ReadFileOfSize(path, {10});
     EXPECT_EQ(unreadable.status, FileReadStatus::CannotRead);
     EXPECT_NE(unreadable.error.find(path), std::string::npos) << unreadable.error;
+    EXPECT_EQ(unreadable.errorNumber, errorNumber) << path;
   }
 }
 
@@ -62,7 +66,7 @@ TEST(FileStore, ReplacingKeepsTheOldFilesPermissions) {
   listbuilder::WriteFile(folder / "list.bin", ByteStream(100, 1));
   ::chmod((folder / "list.bin").c_str(), 0640);
 
-  EXPECT_EQ(ReplaceFile(folder / "list.bin", ByteStream(50, 2)), "");
+  EXPECT_EQ(ReplaceFile(folder / "list.bin", ByteStream(50, 2)).error, "");
   EXPECT_EQ(ReadBytes(folder / "list.bin"), ByteStream(50, 2));
   EXPECT_EQ(ModeOf(folder / "list.bin"), 0640u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"list.bin"});
@@ -74,7 +78,7 @@ TEST(FileStore, ReplacingThroughALinkReplacesTheFileItNames) {
   listbuilder::WriteFile(folder / "lists/real.bin", ByteStream(10, 1));
   std::filesystem::create_symlink("lists/real.bin", folder / "link.bin");
 
-  EXPECT_EQ(ReplaceFile(folder / "link.bin", ByteStream(20, 3)), "");
+  EXPECT_EQ(ReplaceFile(folder / "link.bin", ByteStream(20, 3)).error, "");
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.bin"));
   EXPECT_EQ(ReadBytes(folder / "lists/real.bin"), ByteStream(20, 3));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bin", "lists"}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "listcore/foreignlist.h"
 #include "listcore/listload.h"
 #include "tests/listcore/listtesting.h"
@@ -55,6 +57,7 @@ TEST(ForeignList, OnlyTheFirstLayoutOfTheFullSizeIsImported) {
   const ImportResult missing = ImportForeignList(model, folder / "missing.rcu");
   EXPECT_EQ(missing.status, ImportStatus::CannotRead);
   EXPECT_FALSE(missing.error.empty());
+  EXPECT_EQ(missing.errorNumber, ENOENT);
 }
 
 TEST(ForeignList, RecordsBecomeTransponders) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <climits>
 #include <optional>
+#include <utility>
 
 #include "listcore/bytes.h"
 #include "listcore/listload.h"
@@ -120,12 +122,15 @@ TEST_F(ListLoad, RefusesAFileOfAnyOtherSizeBeforeReadingIt) {
 }
 
 TEST_F(ListLoad, ReportsWhyAFileCannotBeRead) {
-  for (const std::string& path : {folder / "missing.bin", folder.path().string()}) {
+  const std::pair<std::string, int> unreadables[] = {{folder / "missing.bin", ENOENT},
+                                                     {folder.path().string(), EISDIR}};
+  for (const auto& [path, errorNumber] : unreadables) {
     ListModel model = LoadedModel();
     const ListModel before = model;
     const LoadResult result = LoadListImage(model, path);
     EXPECT_EQ(result.status, LoadStatus::CannotRead);
     EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
+    EXPECT_EQ(result.errorNumber, errorNumber);
     ExpectSameModel(model, before);
   }
 }

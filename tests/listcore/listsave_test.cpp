@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <random>
+#include <utility>
 
 #include "listcore/bytes.h"
 #include "listcore/listload.h"
@@ -302,11 +304,14 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
   std::filesystem::create_directory(folder / "a folder");
   const ListModel before = model;
 
-  for (const std::string& target : {folder / "no such folder/list.bin", folder / "a folder"}) {
+  const std::pair<std::string, int> targets[] = {{folder / "no such folder/list.bin", ENOENT},
+                                                 {folder / "a folder", EISDIR}};
+  for (const auto& [target, errorNumber] : targets) {
     SCOPED_TRACE(target);
     const SaveResult result = SaveListImage(model, target);
     EXPECT_EQ(result.status, SaveStatus::CannotWrite);
     EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    EXPECT_EQ(result.errorNumber, errorNumber);
     ExpectSameModel(model, before);
   }
   {
@@ -316,6 +321,7 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
     const SaveResult result = SaveListImage(model, folder / "loaded.bin");
     EXPECT_EQ(result.status, SaveStatus::CannotWrite);
     EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(result.errorNumber, EFBIG);
     ExpectSameModel(model, before);
     EXPECT_EQ(ReadBytes(folder / "loaded.bin"), old);
   }

@@ -1,0 +1,192 @@
+// The main window's columns at its least, design and a large size: every
+// grid keeps its number and name columns in view and nothing is cut; the
+// design size shows every column whole; extra width is shared in
+// proportion; the splitters still move the columns and the group pane.
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QTest>
+#include <vector>
+
+#include "controls/pagecontrol/pagecontrol.h"
+#include "controls/pagecontrol/tabsheet.h"
+#include "controls/panels/mmjpanel.h"
+#include "controls/viewsplit.h"
+#include "editor/pagecolumns.h"
+#include "tests/editor/mainwindowfixture.h"
+
+namespace editor::testing {
+namespace {
+
+constexpr QSize kDesignSize(1000, 680);
+
+// The width that shows the first `columns` columns of `g` beside its vertical scroll bar.
+int WidthOfColumns(grid::TProStringGrid* g, int columns) {
+  int width = 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  for (int c = 0; c < columns; ++c) width += g->ColWidths(c);
+  return width;
+}
+
+// The height of the header and `rows` data rows.
+int HeightOfRows(grid::TProStringGrid* g, int rows) {
+  return g->RowHeights(0) + rows * g->DefaultRowHeight() + 2 * g->frameWidth();
+}
+
+class WindowLayoutTest : public MainWindowTest {
+ protected:
+  WindowLayoutTest() {
+    Open(WriteList("list.bin", listbuilder::SampleList(300)));
+    form->show();
+  }
+
+  void ResizeTo(QSize size) {
+    form->resize(size);
+    QCoreApplication::processEvents();
+  }
+
+  // The columns of the page on top, left to right: what a splitter moves.
+  std::vector<QWidget*> Columns(int page) {
+    form->pagecontrol1->SetActivePageIndex(page);
+    shownPage = page == 0 ? form->TabSheet1 : form->TabSheet2;
+    QCoreApplication::processEvents();
+    if (page == 0)
+      return {form->kan->parentWidget(), form->rad->parentWidget(), form->tp->parentWidget(),
+              form->sate->parentWidget()};
+    return {form->kantt->parentWidget(), form->radtt->parentWidget(), form->tpt, form->ulu1};
+  }
+  std::vector<int> Widths(int page) {
+    std::vector<int> widths;
+    for (QWidget* column : Columns(page)) widths.push_back(column->width());
+    return widths;
+  }
+  // The grids of each page with the columns each must show at least.
+  std::vector<std::pair<grid::TProStringGrid*, int>> Grids(int page) {
+    if (page == 0) return {{form->kan, 2}, {form->rad, 2}, {form->tp, 2}, {form->sate, 2}, {form->ulu, 2}};
+    return {{form->kantt, 2}, {form->radtt, 2}, {form->tpt, 2}, {form->ulu1, 2}};
+  }
+
+  // Everything of `w` lies inside the page Columns() last put on top.
+  void ExpectInsidePage(QWidget* w, const char* what) {
+    ASSERT_TRUE(shownPage->isAncestorOf(w)) << what;
+    const QRect inPage(w->mapTo(shownPage, QPoint(0, 0)), w->size());
+    EXPECT_TRUE(shownPage->rect().contains(inPage))
+        << what << " at " << inPage.x() << "," << inPage.y() << " " << inPage.width() << "x" << inPage.height()
+        << " in " << shownPage->width() << "x" << shownPage->height();
+  }
+
+  QWidget* shownPage = nullptr;
+};
+
+TEST_F(WindowLayoutTest, AtTheLeastSizeEveryGridShowsItsNumberAndNameColumnsAndNothingIsCut) {
+  EXPECT_GE(form->minimumWidth(), 800);
+  EXPECT_EQ(form->minimumHeight(), 480);
+  for (bool searching : {false, true}) {
+    SCOPED_TRACE(searching ? "search panel shown" : "search panel put away");
+    if (searching) form->Szukaj1Click();
+    ResizeTo(form->minimumSize());
+    ASSERT_EQ(form->size(), form->minimumSize());
+    for (int page : {0, 1}) {
+      SCOPED_TRACE(page);
+      for (QWidget* column : Columns(page)) ExpectInsidePage(column, "column");
+      for (const auto& [grid, columns] : Grids(page)) {
+        EXPECT_GE(grid->width(), WidthOfColumns(grid, columns)) << grid->Cells(1, 0).toStdString();
+        ExpectInsidePage(grid, "grid");
+      }
+    }
+    // The satellites and the groups share their column's height; each shows
+    // its header and rows, and the memo shows its whole height.
+    Columns(0);
+    EXPECT_GE(form->sate->height(), HeightOfRows(form->sate, 3));
+    EXPECT_GE(form->ulu->height(), HeightOfRows(form->ulu, 3));
+    EXPECT_GE(form->ulu->mapTo(form.get(), QPoint()).y(),
+              form->MMJPanel3->mapTo(form.get(), QPoint()).y() + form->MMJPanel3->height());
+    EXPECT_EQ(form->inf->height(), 150);
+    ExpectInsidePage(form->inf, "memo");
+    ExpectInsidePage(form->MMJPanel3, "group caption");
+  }
+}
+
+TEST_F(WindowLayoutTest, TheDesignSizeShowsEveryColumnOfTheListsWhole) {
+  ResizeTo(kDesignSize);
+  Columns(0);
+  EXPECT_EQ(form->kan->width(), WidthOfColumns(form->kan, 3) + 2);
+  EXPECT_EQ(form->rad->width(), WidthOfColumns(form->rad, 3) + 2);
+  EXPECT_EQ(form->tp->width(), WidthOfColumns(form->tp, 5) + 2);
+  // The satellites' column takes the rest; the groups show all 16 rows.
+  EXPECT_GE(form->sate->width(), WidthOfColumns(form->sate, 3));
+  EXPECT_EQ(form->ulu->height(), HeightOfRows(form->ulu, 16));
+  EXPECT_EQ(form->inf->height(), 150);
+  Columns(1);
+  EXPECT_EQ(form->kantt->width(), WidthOfColumns(form->kantt, 3) + 2);
+  EXPECT_EQ(form->radtt->width(), WidthOfColumns(form->radtt, 3) + 2);
+  EXPECT_EQ(form->tpt->width(), WidthOfColumns(form->tpt, 2) + 2);
+}
+
+TEST_F(WindowLayoutTest, ExtraWidthIsSharedInProportionToTheDesignWidths) {
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    ResizeTo(kDesignSize);
+    const std::vector<int> design = Widths(page);
+    ResizeTo(QSize(1920, 1080));
+    const std::vector<int> large = Widths(page);
+    int designSum = 0, largeSum = 0;
+    for (std::size_t i = 0; i < design.size(); ++i) {
+      designSum += design[i];
+      largeSum += large[i];
+    }
+    EXPECT_EQ(largeSum - designSum, 920);
+    for (std::size_t i = 0; i < design.size(); ++i)
+      EXPECT_NEAR(large[i], design[i] * double(largeSum) / designSum, 1.0) << "column " << i;
+  }
+}
+
+TEST_F(WindowLayoutTest, TheSplittersMoveTheColumnsAndTheGroupPane) {
+  ResizeTo(kDesignSize);
+  const std::vector<int> before = Widths(0);
+  // The splitter right of the TV column, dragged 20 pixels left: the
+  // satellites' column at the right end takes the width.
+  controls::TViewSplit* split = form->ViewSplits[0];
+  QTest::mousePress(split, Qt::LeftButton, {}, QPoint(3, 100));
+  QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(-17, 100));
+  const std::vector<int> dragged = Widths(0);
+  EXPECT_EQ(dragged[0], before[0] - 20);
+  EXPECT_EQ(dragged[1], before[1]);
+  EXPECT_EQ(dragged[2], before[2]);
+  EXPECT_EQ(dragged[3], before[3] + 20);
+  // A larger window keeps the dragged proportions.
+  ResizeTo(QSize(1920, 1080));
+  const std::vector<int> large = Widths(0);
+  EXPECT_NEAR(double(large[0]) / large[1], double(dragged[0]) / dragged[1], 0.01);
+
+  // The splitter between the satellites and the groups, dragged 60 pixels
+  // up, gives the groups' grid the room; their caption keeps its height.
+  ResizeTo(kDesignSize);
+  controls::TViewSplit* groupSplit = form->ViewSplits[4];
+  const int groups = form->ulu->height(), caption = form->MMJPanel3->height(), satellites = form->sate->height();
+  QTest::mousePress(groupSplit, Qt::LeftButton, {}, QPoint(100, 3));
+  QTest::mouseRelease(groupSplit, Qt::LeftButton, {}, QPoint(100, -57));
+  EXPECT_EQ(form->ulu->height(), groups + 60);
+  EXPECT_EQ(form->MMJPanel3->height(), caption);
+  EXPECT_EQ(form->sate->height(), satellites - 60);
+  // The pane keeps that height in a taller window.
+  ResizeTo(QSize(1000, 900));
+  EXPECT_EQ(form->ulu->height(), groups + 60);
+}
+
+TEST(ShareWidths, ColumnsTooNarrowForTheirShareKeepTheirLeastAndTheOthersShareTheRest) {
+  const struct {
+    int room;
+    std::vector<double> shares;
+    std::vector<int> least;
+    std::vector<int> widths;
+  } cases[] = {
+      {400, {100, 100, 200}, {10, 10, 10}, {100, 100, 200}},  // as designed
+      {800, {100, 100, 200}, {10, 10, 10}, {200, 200, 400}},  // in proportion
+      {200, {100, 100, 200}, {80, 10, 10}, {80, 40, 80}},     // the first at its least
+      {100, {100, 100, 200}, {80, 10, 40}, {80, 10, 40}},     // too narrow for all: each at its least
+      {300, {0, 100, 200}, {50, 10, 10}, {50, 83, 167}},      // no share of its own
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShareWidths(c.room, c.shares, c.least), c.widths) << c.room;
+}
+
+}  // namespace
+}  // namespace editor::testing
