@@ -7,6 +7,7 @@
 
 #include "editor/channelgridrules.h"
 #include "grid/prostringgrid.h"
+#include "listcore/casystems.h"
 #include "listcore/extratracks.h"
 #include "listcore/fieldedits.h"
 #include "platform/codepage/codepage.h"
@@ -27,53 +28,6 @@ constexpr std::uint8_t kSkipBit = listcore::TChannelSlot::SkippedFlag;
 // The polarisation combo's items: "V", "H".
 constexpr int kVerticalItem = 0;
 constexpr int kHorizontalItem = 1;
-
-// Conditional-access code 74 is named by the dialog; codes 1..73 here.
-constexpr int kCaUnknownCode = 74;
-const char* CaSystemName(int code) {
-  static constexpr std::array<const char*, 39> kFirst = {
-      "",
-      "Seca",
-      "CCETT",
-      "MSG MediaServices GmBH",
-      "Eurodec",
-      "Viaccess",
-      "Irdeto",
-      "Jerrold/GI",
-      "Matra Communication",
-      "NDS",
-      "Nokia",
-      "Conax",
-      "NTL",
-      "CryptoWorks",
-      "PowerVu",
-      "Sony",
-      "Tandberg Television",
-      "Thomson",
-      "TV/Com",
-      "HPT-Croatian Post and Telecommunication",
-      "HPT-Croatian Radio and Television",
-      "IBM",
-      "Nera",
-      "BetaCrypt",
-      "Nagra",
-      "Titan Information Systems",
-      "Sky", "Sky", "Sky", "Sky", "Sky", "Sky",  // 26..31
-      "Telefonica Servicios Audiovisuales",
-      "STENTOR (France Telecom, CNES \u2026)",
-      "Tadiran Scopus",
-      "Barco AS",
-      "StarGuide Digital Networks",
-      "Mentor Data System, Inc",
-      "European",
-  };
-  if (code < static_cast<int>(kFirst.size())) return kFirst[static_cast<std::size_t>(code)];
-  switch (code) {
-    case 71: return "General Instruments";
-    case 72: return "Teleman";
-    default: return "Sky";  // 39..70 and 73
-  }
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& text, int x, int y, int width = 110) {
   auto* label = new QLabel(text, parent);
@@ -281,19 +235,20 @@ void ChannelDialog::FormShow() {
   std::size_t shown = 0;
   for (std::size_t position = 0; position < listcore::TChannelSlot::CaCount; ++position) {
     const int code = channel.CaSystem(position);
-    if (code < 1 || code > kCaUnknownCode) continue;
+    if (!listcore::ShowsCaSystem(code)) continue;
     QString name;
-    if (code == kCaUnknownCode)
+    if (code == listcore::CaUnknownCode) {
       name = kind_.caUnknownByLanguage ? Text(ChannelText::CaUnknown) : Message(ChannelText::CaUnknown);
-    else
-      name = QString::fromUtf8(CaSystemName(code));
+    } else {
+      const std::string_view known = listcore::CaSystemName(code);
+      name = QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
+    }
     rk[shown++]->setText(name);
   }
 
   // Favourite groups.
-  const std::uint32_t mask = channel.FavouriteMask();
   for (int group = 1; group <= kFavouriteGroups; ++group)
-    fav[static_cast<std::size_t>(group - 1)]->SetChecked((mask >> (group - 1)) & 1);
+    fav[static_cast<std::size_t>(group - 1)]->SetChecked(channel.InFavouriteGroup(group));
 
   // PIDs and service ID.
   vpid->SetText(QString::number(channel.VideoPid()));
@@ -392,7 +347,7 @@ void ChannelDialog::uokClick() {
   // Favourite groups.
   std::uint32_t mask = 0;
   for (int group = 1; group <= kFavouriteGroups; ++group)
-    if (fav[static_cast<std::size_t>(group - 1)]->Checked()) mask |= 1u << (group - 1);
+    if (fav[static_cast<std::size_t>(group - 1)]->Checked()) mask |= listcore::TChannelSlot::FavouriteGroupBit(group);
   static_cast<void>(listcore::SetChannelFavourites(model_, slot, mask));
 
   // Audio PID: the channel's own, or the selected extra track's; both

@@ -6,17 +6,12 @@
 #include <QImage>
 #include <cstdint>
 
+#include "editor/palette.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listmodel.h"
-#include "platform/ui/color.h"
 
 namespace editor {
 
-// Background of the data cells of the channel, transponder and satellite grids.
-constexpr platform::ui::TColor kDataCellColor = 0xF4FFFF;
-// Background of a channel's icon cell.
-constexpr platform::ui::TColor kFreeToAirColor = 0xEAFFEF;
-constexpr platform::ui::TColor kScrambledColor = 0xFFEAF8;
 // Column 0 of every grid numbers its rows (in a filtered channel view: the
 // row each channel has in the full view). The channel grids' other columns
 // hold the name and the free-to-air or scrambled icon.

@@ -8,6 +8,7 @@
 #include "controls/menus/promenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
+#include "editor/palette.h"
 
 namespace editor {
 namespace {
@@ -21,11 +22,9 @@ using platform::ui::TFontStyles;
 constexpr TColor kButtonTopColor = 0xCFF6FF;
 constexpr TColor kButtonBottomColor = 0x9DD8FF;
 constexpr int kButtonFrameSize = 1;
-constexpr TColor kPaleBlue = 0xFFF4EA;
 constexpr TColor kLightBlue = 0xFFDFBF;
 constexpr TColor kMenuSelectionBottom = 0xFFBF80;
 constexpr TColor kActiveTabTop = 0xD5EAFF;
-constexpr TColor kActiveTabBottom = 0xAAD5FF;
 constexpr TColor kHoverTabTop = 0xCCF4FF;
 constexpr TColor kHoverTabBottom = 0x9AD6FF;
 
@@ -104,7 +103,7 @@ void ApplyPageControlLook(controls::TProPageControl& pages) {
   pages.SetDefaultTabColor(kPaleBlue);
   pages.SetDefaultTabColorTo(platform::ui::clWhite);
   pages.SetActiveColor(kActiveTabTop);
-  pages.SetActiveColorTo(kActiveTabBottom);
+  pages.SetActiveColorTo(kGridSelectionColor);
   pages.SetTabBorderColor(kLightBlue);
   pages.SetTabSheetBorderColor(kLightBlue);
   pages.SetTabHoverBorder(kLightBlue);

@@ -152,10 +152,9 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     // The group's satellite-list channels, TV into kan and radio into rad,
     // and the caption panels over them.
     FilteredGrid tv(kanView, model_), radio(radView, model_);
-    const std::uint32_t groupBit = 1u << (group - 1);
     for (std::uint32_t slot = 1; slot <= model_.ChannelCount; ++slot) {
       const listcore::TChannelSlot& channel = model_.ChannelSlots[slot - 1];
-      if (!channel.InSatelliteLists() || (channel.FavouriteMask() & groupBit) == 0) continue;
+      if (!channel.InSatelliteLists() || !channel.InFavouriteGroup(group)) continue;
       (channel.IsRadio() ? radio : tv).Add(slot);
     }
     tv.Fill(icons);

@@ -21,6 +21,7 @@
 #include "editor/columnpane.h"
 #include "editor/mainwindow.h"
 #include "editor/pagecolumns.h"
+#include "editor/palette.h"
 #include "grid/prostringgrid.h"
 #include "platform/ui/alignlayout.h"
 
@@ -30,12 +31,8 @@ namespace {
 using controls::promenus::TMenuItem;
 using platform::ui::TAlign;
 using platform::ui::TAlignLayout;
-using platform::ui::TColor;
 
 // Colours as 0x00BBGGRR.
-constexpr TColor kChannelGridColor = 0xFFF4EA;
-constexpr TColor kGridSelectionColor = 0xAAD5FF;
-constexpr TColor kGridSelectionTextColor = 0xFD5955;
 
 constexpr int kDataRowHeight = 21;
 constexpr int kChannelHeaderHeight = 21;
@@ -263,7 +260,7 @@ void TForm1::CreatePages() {
   radtt = NewGrid(TabSheet2, {45, 150, 42}, {"Nr", "Nazwa kanalu", "FTA"}, kChannelHeaderHeight, true);
   tpt = NewGrid(TabSheet2, {70, 130, 70}, {"Nr trans.", "Częstotliwość"}, kTableHeaderHeight, false);
   ulu1 = NewGrid(TabSheet2, {40, 170}, {"Nr", "Nazwa"}, kChannelHeaderHeight, false);
-  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetColor(kChannelGridColor);
+  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetColor(kPaleBlue);
   // The slot numbers behind the rows live in hidden columns.
   tp->HideColumn(kTransponderSlotCol);
   tpt->HideColumn(kTerrTransponderSlotCol);

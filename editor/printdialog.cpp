@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "editor/palette.h"
 #include "editor/printdialogtexts.h"
 #include "platform/ui/messagebox.h"
 
@@ -20,8 +21,6 @@ constexpr int kRowsPerPage = 63;
 constexpr int kGroups = 4;
 constexpr int kEntriesPerPage = kRowsPerPage * kGroups;
 
-constexpr TColor kHeaderColor = 0xFFF4EA;     // number cells and the header row
-constexpr TColor kScrambledColor = 0xFFEAF8;  // the icon cell of a scrambled channel
 constexpr TColor kWhite = 0xFFFFFF;
 constexpr auto kScrambledMark = "$";
 
@@ -209,7 +208,7 @@ void TDrukowanie::CopyGrouped(grid::TProStringGrid& source, int groupWidth) {
   for (int g = 0; g < kGroups; ++g) {
     for (int c = 0; c < copied; ++c) {
       sdd->SetCells(groupWidth * g + c, 0, source.Cells(c, 0));
-      sdd->SetCellColors(groupWidth * g + c, 0, kHeaderColor);
+      sdd->SetCellColors(groupWidth * g + c, 0, kPaleBlue);
     }
   }
   // Pages of 63 rows, four groups side by side.
@@ -222,7 +221,7 @@ void TDrukowanie::CopyGrouped(grid::TProStringGrid& source, int groupWidth) {
         const int first = groupWidth * g;
         for (int c = 0; c < copied; ++c) {
           sdd->SetCells(first + c, t, source.Cells(c, s));
-          sdd->SetCellColors(first + c, t, c == 0 ? kHeaderColor : source.CellColors(c, s));
+          sdd->SetCellColors(first + c, t, c == 0 ? kPaleBlue : source.CellColors(c, s));
         }
         if (channels) {
           // The icon itself is not copied: the cell shows its colour, and "$" for a scrambled channel.
@@ -243,7 +242,7 @@ void TDrukowanie::CopySatellites() {
   grid::TProStringGrid& sate = *sources_.sate;
   for (int c = 0; c < static_cast<int>(kSatelliteColumns.size()); ++c) {
     sdd->SetCells(c, 0, sate.Cells(c, 0));
-    sdd->SetCellColors(c, 0, kHeaderColor);
+    sdd->SetCellColors(c, 0, kPaleBlue);
   }
   for (int row = 1; row < kSatelliteRows; ++row) {
     for (int c = 0; c < static_cast<int>(kSatelliteColumns.size()); ++c) {

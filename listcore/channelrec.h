@@ -73,9 +73,12 @@ class ChannelFields {
   // 0 = the channel's own audio PID; n >= 1 = its n-th extra audio track.
   std::uint32_t AudioTrackSelection() const { return Get(kAudioTrackSelection); }
   void SetAudioTrackSelection(std::uint32_t v) { Set(kAudioTrackSelection, v); }
-  // Bit g-1 set = member of favourite group g.
+  // The mask of the favourite groups (1..16) the channel is in: group g is
+  // bit g-1.
   std::uint32_t FavouriteMask() const { return Get(kFavouriteMask); }
   void SetFavouriteMask(std::uint32_t v) { Set(kFavouriteMask, v); }
+  static constexpr std::uint32_t FavouriteGroupBit(int group) { return 1u << (group - 1); }
+  bool InFavouriteGroup(int group) const { return (FavouriteMask() & FavouriteGroupBit(group)) != 0; }
   std::uint32_t PmtPid() const { return Get(kPmtPid); }
   void SetPmtPid(std::uint32_t v) { Set(kPmtPid, v); }
   // The channel dialog writes the last byte of the teletext PID (byte 11)

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <string_view>
 
 #include "listcore/audiotrackrec.h"
+#include "listcore/casystems.h"
 #include "listcore/channelrec.h"
 #include "listcore/satelliterec.h"
 #include "listcore/transponderrec.h"
@@ -129,6 +131,39 @@ TEST(ChannelRec, NameReadsUpToTheFirstNulAndWritesFifteenBytes) {
 
   r.bytes[20] = 0;
   EXPECT_EQ(r.Name(), "");
+}
+
+TEST(ChannelRec, FavouriteGroupGIsBitGMinusOneOfTheMask) {
+  TChannelRec r;
+  r.bytes[16] = 0x01;  // group 1
+  r.bytes[17] = 0x80;  // group 16
+  for (int group = 1; group <= 16; ++group) EXPECT_EQ(r.InFavouriteGroup(group), group == 1 || group == 16) << group;
+  EXPECT_EQ(TChannelRec::FavouriteGroupBit(1) | TChannelRec::FavouriteGroupBit(16), r.FavouriteMask());
+}
+
+TEST(CaSystems, NamesByCode) {
+  const std::map<int, std::string_view> cases = {
+      {0, ""},
+      {1, "Seca"},
+      {25, "Titan Information Systems"},
+      {26, "Sky"},
+      {31, "Sky"},
+      {33, "STENTOR (France Telecom, CNES \xE2\x80\xA6)"},
+      {38, "European"},
+      {39, "Sky"},
+      {70, "Sky"},
+      {71, "General Instruments"},
+      {72, "Teleman"},
+      {73, "Sky"},
+      {74, ""},
+      {75, ""},
+      {255, ""},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(CaSystemName(code), name) << code;
+  // Code 74 is shown, in the program's own words; 0 and codes above it are not.
+  EXPECT_TRUE(ShowsCaSystem(CaUnknownCode));
+  EXPECT_FALSE(ShowsCaSystem(0));
+  EXPECT_FALSE(ShowsCaSystem(CaUnknownCode + 1));
 }
 
 TEST(ChannelSlot, KeepsEachByteWidenedAndTheSlotNumberApart) {
