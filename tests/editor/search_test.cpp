@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -1,4 +1,4 @@
-#include "controls/qprogressbar.h"
+#include "controls/shadedprogressbar.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
 
 #include <QApplication>
 #include <QKeyEvent>

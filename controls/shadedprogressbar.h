@@ -1,9 +1,9 @@
-// A custom-drawn progress bar whose filled part is flat or shaded like a
-// cylinder (luminance varied across the thickness), optionally split into
-// blocks, inside an optional rounded frame, with an optional shade for the
-// unfilled part and an optional caption. The colours of every column are
-// computed once per change of colour, size or layout; painting only copies
-// them.
+// TQProgressBar: the custom-drawn progress bar whose filled part is flat or
+// shaded like a cylinder (luminance varied across the thickness), optionally
+// split into blocks, inside an optional rounded frame, with an optional shade
+// for the unfilled part and an optional caption. The colours of every column
+// are computed once per change of colour, size or layout; painting only
+// copies them.
 #pragma once
 
 #include <QImage>

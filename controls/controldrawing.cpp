@@ -1,4 +1,4 @@
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 
 #include <cassert>
 #include <cmath>

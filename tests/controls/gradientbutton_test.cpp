@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
 #include "tests/controls/widgettest.h"
 
 namespace controls {

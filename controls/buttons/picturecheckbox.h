@@ -1,6 +1,6 @@
-// A check box drawn from small pictures: a box chosen by the Flat and Round
-// options and the enabled state and, when checked, a mark chosen by Glyph,
-// greyed while the box is disabled.
+// TEwCheckBox: the check box drawn from small pictures: a box chosen by the
+// Flat and Round options and the enabled state and, when checked, a mark
+// chosen by Glyph, greyed while the box is disabled.
 // It has an optional bevel, a transparent background, a hot text colour
 // while the pointer is over it, and mouse enter and exit events. Writing
 // Checked from code never fires OnClick; Space turns the box over and

@@ -1,5 +1,5 @@
-// The panel that frames the program's forms: a panel whose face is a
-// two-colour gradient or a tiled picture, and whose window can take a
+// TMMJPanel: the shaped gradient panel that frames the program's forms. Its
+// face is a two-colour gradient or a tiled picture, and its window can take a
 // geometric shape, the outline of a text or the opaque pixels of a picture,
 // with a frame drawn along that shape.
 #pragma once

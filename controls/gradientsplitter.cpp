@@ -1,8 +1,8 @@
-#include "controls/viewsplit.h"
+#include "controls/gradientsplitter.h"
 
 #include <QPainter>
 
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 #include "controls/themessupport.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/resources.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <string>
 
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "controls/panels/shaperegion.h"
 #include "tests/controls/widgettest.h"
 #include "tests/support/paintsurface.h"

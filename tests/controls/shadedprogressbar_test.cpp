@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "controls/hlscolor.h"
-#include "controls/qprogressbar.h"
+#include "controls/shadedprogressbar.h"
 #include "tests/controls/widgettest.h"
 
 namespace controls {

@@ -1,6 +1,7 @@
-// Drawing routines the window controls share: colour blending, two-colour
-// gradients, the focus frame, single- and multi-line text, and drawing a
-// picture that carries its own opacity per pixel.
+// TGraphicsProvider, TMaskProvider and TDrawProvider, the drawing routines
+// the window controls share: colour blending, two-colour gradients, the focus
+// frame, single- and multi-line text, and drawing a picture that carries its
+// own opacity per pixel.
 #pragma once
 
 #include <QImage>

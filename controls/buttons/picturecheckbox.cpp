@@ -1,4 +1,4 @@
-#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/picturecheckbox.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>

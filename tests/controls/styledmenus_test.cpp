@@ -12,7 +12,7 @@
 
 #include "controls/menus/menuanimation.h"
 #include "controls/menus/menupainter.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menusystem.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 #include "controls/themessupport.h"
 #include "platform/theme/theme.h"
 #include "tests/support/paintsurface.h"

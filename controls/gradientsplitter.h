@@ -1,4 +1,4 @@
-// The splitter between the main window's lists: a two-colour gradient
+// TViewSplit, the splitter between the main window's lists: a two-colour gradient
 // across the bar with a grip picture in its middle. Dragging is the plain
 // splitter's.
 #pragma once

@@ -1,4 +1,4 @@
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 
 #include <QActionEvent>
 #include <QCoreApplication>

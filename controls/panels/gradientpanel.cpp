@@ -1,4 +1,4 @@
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include "controls/sharedcommon.h"
-#include "controls/viewsplit.h"
+#include "controls/controldrawing.h"
+#include "controls/gradientsplitter.h"
 #include "platform/theme/theme.h"
 #include "tests/controls/widgettest.h"
 

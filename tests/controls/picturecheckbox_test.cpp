@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/buttons/ewcheckbox.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
 #include "platform/ui/resources.h"

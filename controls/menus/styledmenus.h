@@ -1,7 +1,8 @@
-// The styled main and popup menus: a menu bar and a popup menu whose items
-// are measured and drawn by the styled menu painter with the settings of a
-// styler. A menu uses a styler of its own until it is given one; when that
-// styler goes away, the menu takes a fresh one of its own again.
+// TProMainMenu and TProPopupMenu, on TCustomProMenu: the styled main and
+// popup menus, a menu bar and a popup menu whose items are measured and drawn
+// by the styled menu painter with the settings of a styler. A menu uses a
+// styler of its own until it is given one; when that styler goes away, the
+// menu takes a fresh one of its own again.
 #pragma once
 
 #include <QMenuBar>
