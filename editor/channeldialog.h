@@ -19,7 +19,7 @@
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
 #include "controls/celleditors/comboboxeditor.h"
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "controls/panels/gradientpanel.h"
 #include "editor/channeldialogtexts.h"
 #include "editor/channelview.h"

@@ -1,6 +1,6 @@
-// The enhanced single-line edit of the dialogs: a value between a fixed
-// prefix and suffix, a key filter per kind of value (numbers, money, hex,
-// case rules, ranges, chosen characters), sign toggling, a limit on the
+// TProEdit, the enhanced single-line edit of the dialogs: a value between a
+// fixed prefix and suffix, a key filter per kind of value (numbers, money,
+// hex, case rules, ranges, chosen characters), sign toggling, a limit on the
 // digits before the decimal separator, Esc to undo the changes made since
 // the edit took the focus, an auto-complete list with a history, storage of
 // the text in an INI file or the per-user key store, focus, error and
@@ -15,7 +15,7 @@
 #include <functional>
 #include <memory>
 
-#include "controls/enhancededit/proedittext.h"
+#include "controls/enhancededit/edittext.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 #include "platform/ui/customcontrol.h"

@@ -1,4 +1,4 @@
-#include "controls/enhancededit/proeditdragdrop.h"
+#include "controls/enhancededit/editdragdrop.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QUrl>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ui/eventexception.h"
 
 namespace controls {

@@ -1,7 +1,8 @@
-// Dragging plain text into and out of the enhanced edit: a drop target that
-// sorts what is dragged in (text, rich text, files) and hands it to
-// overridable drops, the target bound to a TProEdit that inserts the text
-// at the pointer, and the routine that drags text out.
+// TAEDropTarget and TEditDropTarget, dragging plain text into and out of the
+// enhanced edit: a drop target that sorts what is dragged in (text, rich
+// text, files) and hands it to overridable drops, the target bound to a
+// TProEdit that inserts the text at the pointer, and the routine that drags
+// text out.
 #pragma once
 
 #include <QPoint>

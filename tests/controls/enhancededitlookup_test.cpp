@@ -10,9 +10,9 @@
 #include <optional>
 #include <utility>
 
-#include "controls/enhancededit/proedit.h"
-#include "controls/enhancededit/proeditdragdrop.h"
-#include "controls/enhancededit/proeditlookup.h"
+#include "controls/enhancededit/autocompletelist.h"
+#include "controls/enhancededit/editdragdrop.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ini/inifile.h"
 #include "tests/controls/widgettest.h"
 

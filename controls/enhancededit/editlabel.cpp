@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ui/eventexception.h"
 
 namespace controls {

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QToolTip>
 
-#include "controls/enhancededit/proedit.h"
-#include "controls/enhancededit/proeditlookup.h"
+#include "controls/enhancededit/autocompletelist.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ui/eventexception.h"
 
 namespace controls {

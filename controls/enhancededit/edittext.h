@@ -1,7 +1,7 @@
-// Text rules of the enhanced edit that need no widget: how a value is
-// classified, how numbers are written with the user's separators, the length
-// of a number's integer part, the thousand grouping of typed separators and
-// the mixed-case rule for names.
+// Text rules of TProEdit that need no widget: how a value is classified, how
+// numbers are written with the user's separators, the length of a number's
+// integer part, the thousand grouping of typed separators and the mixed-case
+// rule for names.
 #pragma once
 
 #include <QString>

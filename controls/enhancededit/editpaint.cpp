@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 
 namespace controls {
 namespace {

@@ -1,4 +1,4 @@
-#include "controls/enhancededit/proeditlookup.h"
+#include "controls/enhancededit/autocompletelist.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ui/eventexception.h"
 
 namespace controls {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <variant>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ini/inifile.h"
 #include "platform/ini/registrykey.h"
 

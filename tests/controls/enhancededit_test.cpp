@@ -1,4 +1,4 @@
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 
 #include <gtest/gtest.h>
 

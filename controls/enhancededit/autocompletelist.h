@@ -1,7 +1,7 @@
-// The auto-complete list of TProEdit: a borderless window under the caret
-// that lists the entries beginning with what was typed. It never takes the
-// keyboard from the edit; the edit steers it with the caret keys and a click
-// in it takes an entry.
+// TListHintWindow, the auto-complete list of TProEdit: a borderless window
+// under the caret that lists the entries beginning with what was typed. It
+// never takes the keyboard from the edit; the edit steers it with the caret
+// keys and a click in it takes an entry.
 #pragma once
 
 #include <QFrame>

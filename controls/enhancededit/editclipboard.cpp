@@ -7,7 +7,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/ui/eventexception.h"
 
 namespace controls {

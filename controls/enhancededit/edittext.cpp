@@ -1,4 +1,4 @@
-#include "controls/enhancededit/proedittext.h"
+#include "controls/enhancededit/edittext.h"
 
 #include <cmath>
 

@@ -1,15 +1,15 @@
 // The value of TProEdit and the looks that follow it: the text between
 // prefix and suffix, the number writers, the modified, error, focus and link
 // colours, and the focus steps.
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <cmath>
 
-#include "controls/enhancededit/proeditdragdrop.h"
-#include "controls/enhancededit/proeditlookup.h"
+#include "controls/enhancededit/autocompletelist.h"
+#include "controls/enhancededit/editdragdrop.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/openurl.h"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/enhancededit/proedit.h"
+#include "controls/enhancededit/enhancededit.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/application.h"
 #include "tests/controls/widgettest.h"
