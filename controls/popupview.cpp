@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 
 namespace controls {
 

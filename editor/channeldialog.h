@@ -16,11 +16,11 @@
 #include <optional>
 #include <vector>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/celleditors/comboboxeditor.h"
-#include "controls/enhancededit/proedit.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/enhancededit/enhancededit.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/channeldialogtexts.h"
 #include "editor/channelview.h"
 #include "editor/savecommand.h"

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "controls/buttons/swarectl.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/savecommand.h"
 #include "listcore/listmodel.h"
 

@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menustyler.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
 #include "editor/palette.h"

@@ -3,14 +3,14 @@
 
 #include <QApplication>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
 #include "controls/menus/menustyler.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "grid/prostringgrid.h"
 #include "listcore/unscramble.h"
 #include "platform/locale/primarylanguage.h"

@@ -46,6 +46,9 @@
 //   Fulubione, fkanalyts, fkanalyrs, esat, polacz, polaczdt, Drukowanie
 //                    dialogs: group name, TV and radio channel, satellite,
 //                    receive, send, print
+// Two handlers keep the names of the components they were first written for,
+// which have been renamed since: Otwrz2 (Open) runs Otworz1Click, and the
+// search button SwareCtl1 runs GlowButton1Click.
 #pragma once
 
 #include <QMainWindow>

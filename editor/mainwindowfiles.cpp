@@ -9,7 +9,7 @@
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/mainwindow.h"
 #include "editor/systemtexts.h"
 #include "grid/prostringgrid.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/celltexts.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"

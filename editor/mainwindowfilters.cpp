@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "controls/menus/menuitem.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 

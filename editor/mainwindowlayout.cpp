@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
+#include "controls/gradientsplitter.h"
 #include "controls/menus/menuitem.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
-#include "controls/panels/mmjpanel.h"
-#include "controls/viewsplit.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/columnpane.h"
 #include "editor/mainwindow.h"

@@ -7,10 +7,10 @@
 #include <QStringList>
 #include <utility>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
 #include "listcore/extratracks.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <functional>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listmodel.h"
 #include "platform/print/printer.h"

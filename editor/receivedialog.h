@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/receivedialogtexts.h"
 #include "editor/transferdialog.h"
 #include "link/receiverlink.h"

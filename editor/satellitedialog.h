@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/celleditors/comboboxeditor.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "listcore/listmodel.h"
 
 namespace grid {

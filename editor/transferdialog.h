@@ -11,8 +11,8 @@
 #include <functional>
 #include <optional>
 
-#include "controls/buttons/swarectl.h"
-#include "controls/qprogressbar.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/shadedprogressbar.h"
 #include "link/receiverlink.h"
 #include "link/serialcombobox.h"
 #include "link/serialport.h"

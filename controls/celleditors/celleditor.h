@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/cursors.h"

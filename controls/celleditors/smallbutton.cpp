@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "controls/celleditors/celleditor.h"
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 #include "controls/themessupport.h"
 #include "platform/theme/theme.h"
 #include "platform/ui/frames.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 #include "platform/exception/exception.h"
 #include "platform/ui/alignment.h"
 #include "platform/ui/canvas.h"

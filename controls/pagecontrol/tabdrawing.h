@@ -5,7 +5,7 @@
 
 #include <QImage>
 
-#include "controls/sharedcommon.h"
+#include "controls/controldrawing.h"
 #include "platform/ui/canvas.h"
 
 namespace controls {

@@ -5,7 +5,7 @@
 #include <QPalette>
 
 #include "controls/menus/menupainter.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "platform/ui/menusystem.h"
 #include "tests/support/paintsurface.h"
 

@@ -7,7 +7,7 @@
 
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "controls/pagecontrol/pagecontrol.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listfile.h"

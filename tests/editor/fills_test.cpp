@@ -2,7 +2,7 @@
 #include <QImage>
 
 #include "controls/pagecontrol/pagecontrol.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "grid/celltext.h"
 #include "grid/prostringgrid.h"
 #include "listcore/listimage.h"

@@ -1,7 +1,7 @@
 // The favourite, satellite and transponder filters of the satellite channel
 // grids, and the clicks that bring the full view back.
 #include "controls/menus/menuitem.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
 

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <vector>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menustyler.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
 #include "editor/formlook.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <vector>
 
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "editor/tvchanneldialog.h"
 #include "platform/ui/modalrun.h"
 #include "tests/editor/channelviewfixture.h"

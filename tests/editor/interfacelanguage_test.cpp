@@ -18,7 +18,7 @@
 #include <string>
 
 #include "controls/menus/menuitem.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "editor/program.h"
 #include "platform/ui/filedialogs.h"

@@ -3,12 +3,12 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 
-#include "controls/buttons/ewcheckbox.h"
-#include "controls/buttons/swarectl.h"
+#include "controls/buttons/gradientbutton.h"
+#include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
-#include "controls/panels/mmjpanel.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"
 #include "listcore/unscramble.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/menus/menuitem.h"
-#include "controls/menus/promenus.h"
+#include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "editor/radiochanneldialog.h"
 #include "editor/tvchanneldialog.h"

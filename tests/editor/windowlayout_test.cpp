@@ -7,10 +7,10 @@
 #include <QTest>
 #include <vector>
 
+#include "controls/gradientsplitter.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
-#include "controls/panels/mmjpanel.h"
-#include "controls/viewsplit.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/pagecolumns.h"
 #include "tests/editor/mainwindowfixture.h"
 
