@@ -1,6 +1,7 @@
 #include "platform/ui/customgrid.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -699,6 +700,12 @@ void TCustomGrid::keyPressEvent(QKeyEvent* e) {
     int key = 0;
     TShiftState shift;
     KeyOf(e, key, shift);
+    // The platforms turn the menu key into a context-menu event; Shift+F10
+    // is left to the control.
+    if (key == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier && popupMenu_) {
+      PopupAtCurrentCell();
+      return;
+    }
     KeyDown(key, shift);
     // As on the platform, the character of a key arrives even when the key
     // itself was consumed.
@@ -722,6 +729,22 @@ void TCustomGrid::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void TCustomGrid::KeyUp(int&, TShiftState) {}
+
+void TCustomGrid::contextMenuEvent(QContextMenuEvent* e) {
+  // A mouse's right button opens the menu on its release (MouseUp).
+  if (e->reason() != QContextMenuEvent::Keyboard || !popupMenu_) {
+    e->ignore();
+    return;
+  }
+  GuardEventHandler([&] { PopupAtCurrentCell(); });
+}
+
+void TCustomGrid::PopupAtCurrentCell() {
+  const TRect cell = CellRect(current_.X, current_.Y);
+  const QPoint corner = cell.Right > cell.Left ? QPoint(cell.Left, cell.Bottom) : QPoint(0, 0);
+  const QPoint at = viewport()->mapToGlobal(corner);
+  popupMenu_->Popup(at.x(), at.y());
+}
 
 bool TCustomGrid::event(QEvent* e) {
   if (e->type() == QEvent::Polish && !windowCreated_) {

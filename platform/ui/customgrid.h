@@ -194,7 +194,8 @@ class TCustomGrid : public QAbstractScrollArea {
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   // Fires OnMouseMove last.
   virtual void MouseMove(TShiftState shift, int x, int y);
-  // A right-button release opens PopupMenu at the mouse.
+  // A right-button release opens PopupMenu at the mouse; the keyboard's
+  // menu key and Shift+F10 open it at the current cell.
   virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
   // One wheel notch towards (Down) or away from the user: the current row
   // moves by one. True when handled.
@@ -257,6 +258,7 @@ class TCustomGrid : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
+  void contextMenuEvent(QContextMenuEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
@@ -345,6 +347,9 @@ class TCustomGrid : public QAbstractScrollArea {
   QCursor cursorBeforeSizing_;
 
   TPopupMenu* popupMenu_ = nullptr;
+  // Opens PopupMenu below the current cell, or at the view's corner while
+  // that cell is scrolled away.
+  void PopupAtCurrentCell();
   TInplaceEdit* inplaceEdit_ = nullptr;  // owned by the client area
   int inplaceCol_ = -1;
   int inplaceRow_ = -1;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 
 #include "platform/exception/exception.h"
 #include "platform/ui/inplaceedit.h"
+#include "platform/ui/popupmenu.h"
 #include "platform/ui/stringgrid.h"
 
 namespace platform::ui {
@@ -353,6 +355,42 @@ TEST(StringGridMouse, ClickSelectsAndShiftClickOrDragExtendTheSelection) {
   Drag(grid, centre(4, 1), centre(1, 3));
   EXPECT_EQ(grid.Selection(), (TGridRect{1, 1, 4, 3}));
   EXPECT_EQ(grid.Col(), 4) << "the current cell stays where the drag began";
+}
+
+// The popup menu a grid opens, and where.
+struct RecordingPopup : TPopupMenu {
+  void Popup(int X, int Y) override { opened.push_back({X, Y}); }
+  std::vector<QPoint> opened;
+};
+
+// A keyboard user opens the grid's menu with the menu key (the platform
+// sends it as a context-menu event) or Shift+F10: below the current cell,
+// which the menu's commands act on. A mouse's context-menu event is left to
+// the right button's release.
+TEST(StringGridKeys, TheMenuKeyAndShiftF10OpenThePopupBelowTheCurrentCell) {
+  ProbeGrid grid;
+  Fill(grid, 5, 6);
+  RecordingPopup popup;
+  grid.SetPopupMenu(&popup);
+  grid.setFocus();
+  grid.SetRow(3);
+  grid.SetCol(2);
+  const TRect cell = grid.CellRect(2, 3);
+  const QPoint below = grid.viewport()->mapToGlobal(QPoint(cell.Left, cell.Bottom));
+
+  QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(0, 0), grid.mapToGlobal(QPoint(0, 0)));
+  QCoreApplication::sendEvent(&grid, &byKey);
+  QTest::keyClick(&grid, Qt::Key_F10, Qt::ShiftModifier);
+  QTest::keyClick(&grid, Qt::Key_F10);
+  QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), grid.mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(&grid, &byMouse);
+  EXPECT_EQ(popup.opened, (std::vector<QPoint>{below, below}));
+  EXPECT_EQ(grid.Row(), 3);
+
+  // Without a menu the keys do nothing.
+  grid.SetPopupMenu(nullptr);
+  QTest::keyClick(&grid, Qt::Key_F10, Qt::ShiftModifier);
+  EXPECT_EQ(popup.opened.size(), 2u);
 }
 
 TEST(StringGridKeys, NavigateAsTheClassLibraryGridDoes) {
