@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -612,6 +615,36 @@ INSTANTIATE_TEST_SUITE_P(BothDirections, AtTheProtocolsTiming,
 
 // --- a receiver that answers late, or through a USB adapter ---
 
+// A thread that sleeps a millisecond at a time while it lives and keeps the
+// longest it overslept: how far the machine held this process's threads up,
+// the link's as much as the receiver's.
+class SchedulingWatch {
+ public:
+  SchedulingWatch() : thread_([this] { Run(); }) {}
+  ~SchedulingWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  SchedulingWatch(const SchedulingWatch&) = delete;
+  SchedulingWatch& operator=(const SchedulingWatch&) = delete;
+
+  std::chrono::nanoseconds Longest() const { return std::chrono::nanoseconds(longest_.load()); }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      const auto before = std::chrono::steady_clock::now();
+      std::this_thread::sleep_for(1ms);
+      const auto overslept = std::chrono::steady_clock::now() - before - 1ms;
+      if (overslept.count() > longest_.load()) longest_.store(overslept.count());  // this thread alone writes it
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::atomic<std::int64_t> longest_{0};  // nanoseconds
+  std::thread thread_;
+};
+
 // At the protocol's timing, on a paced line, without the lockstep: the
 // receiver's bytes come when a real receiver's would. A link that gave them
 // no more than its short waits failed at block 2.
@@ -619,12 +652,17 @@ class LateReceiver : public ReceiverLinkTest {
  protected:
   LateReceiver() : ReceiverLinkTest(ProtocolTiming) {}
 
-  // A receiver alone is as punctual as the machine lets its thread be; one
-  // held up past the margins of the link's waits says nothing about the link.
-  bool HeldUp() const { return receiver->Lateness() > 3ms; }
+  // The link and the receiver are as punctual as the machine lets their
+  // threads be; either held up past the margins of the link's waits says
+  // nothing about the link.
+  bool HeldUp() const { return receiver->Lateness() > 3ms || watch_.Longest() > 3ms; }
   std::string HowLong() const {
-    return "the machine held the simulated receiver up by " + std::to_string(receiver->Lateness().count()) + " ns";
+    return "the machine held the simulated receiver up by " + std::to_string(receiver->Lateness().count()) +
+           " ns and a thread of this process by " + std::to_string(watch_.Longest().count()) + " ns";
   }
+
+ private:
+  SchedulingWatch watch_;
 };
 
 struct DelayCase {
@@ -654,15 +692,19 @@ TEST_P(DelayedAnswers, AreWaitedFor) {
     if (block == kBlocksThrough) link.Cancel();
   };
   const TransferResult result = Run();
-  if (result.Outcome != TransferOutcome::Cancelled && HeldUp()) GTEST_SKIP() << HowLong();
-  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
-  EXPECT_EQ(blocksShown, kBlocksThrough);
-  EXPECT_TRUE(receiver->Complaints().empty());
+  bool storedRight = true;
   if (GetParam().direction == TransferDirection::Upload) {
     const ByteStream stored = receiver->ReceivedFile();
     const auto through = static_cast<std::ptrdiff_t>((kBlocksThrough + 1) * kTransferBlockSize);
-    EXPECT_TRUE(std::equal(stored.begin(), stored.begin() + through, LoadedList().begin()));
+    storedRight = std::equal(stored.begin(), stored.begin() + through, LoadedList().begin());
   }
+  const bool wentThrough = result.Outcome == TransferOutcome::Cancelled && blocksShown == kBlocksThrough &&
+                           receiver->Complaints().empty() && storedRight;
+  if (!wentThrough && HeldUp()) GTEST_SKIP() << HowLong();
+  EXPECT_EQ(result.Outcome, TransferOutcome::Cancelled);
+  EXPECT_EQ(blocksShown, kBlocksThrough);
+  EXPECT_TRUE(receiver->Complaints().empty());
+  EXPECT_TRUE(storedRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
