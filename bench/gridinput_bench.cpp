@@ -85,7 +85,9 @@ Clock::duration LoadTime(const QString& name) {
 
 // A file of one 100 KB line and one of one 800 KB line, loaded in pairs;
 // counters: both median times and "ratio", the median of long over short
-// (goal: near 8, the ratio of the lengths).
+// (goal: near 8, the ratio of the lengths). A pair takes half a second, so
+// the count of pairs is set, enough for a median a single slow load cannot
+// move.
 void BM_LoadOneLongCSVLine(benchmark::State& state) {
   QTemporaryDir dir;
   const QString shortLine = WriteOneLineFile(dir, 100'000);
@@ -94,7 +96,7 @@ void BM_LoadOneLongCSVLine(benchmark::State& state) {
   for (auto _ : state) load.TimePair([&] { return LoadTime(longLine); }, [&] { return LoadTime(shortLine); });
   load.Report(state, benchsupport::kMilliseconds, "800KB", "100KB");
 }
-BENCHMARK(BM_LoadOneLongCSVLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOneLongCSVLine)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 
