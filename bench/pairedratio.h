@@ -2,7 +2,8 @@
 // timed in pairs within one run: the two sides of a pair run one right after
 // the other, so a load that comes and goes on the machine slows both alike,
 // and the median of the pairs' ratios leaves out the pairs a burst hit on one
-// side only. A figure then moves when the code does, not with the machine.
+// side only. A lasting load that slows one side more than the other (a
+// subject that walks far more memory than its reference) still shows.
 #pragma once
 
 #include <benchmark/benchmark.h>
