@@ -1,25 +1,23 @@
 // The repaint of a full channel grid (the satellite TV grid of the main
 // window on a 4,000-channel list) against a plain loop that fills the same
 // visible cells' rectangles in their colours and draws their texts with
-// QPainter in the grid's font, timed in turn into images of the same size.
+// QPainter in the grid's font, timed in pairs into images of the same size.
 // Goal: the grid's repaint at most 2 x the loop.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "bench/channelactions.h"
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "bench/sharedsetup.h"
 #include "platform/ui/color.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Setup : benchsupport::ChannelActionWindow {
   Setup() {
@@ -67,8 +65,8 @@ void PaintPlain(const std::vector<PlainCell>& cells, const QFont& font, QImage& 
 
 void PaintGrid(grid::TProStringGrid& g, QImage& image) { g.viewport()->render(&image); }
 
-// The grid and the loop in turn; counters: the grid's microseconds a paint
-// and "ratio", the grid's time over the loop's.
+// The grid and the loop in pairs; counters: the median microseconds a paint
+// of each and "ratio", the median of the grid's time over the loop's.
 void BM_ChannelGridRepaint(benchmark::State& state) {
   Setup& s = benchsupport::Shared<Setup>();
   grid::TProStringGrid& g = *s.form.kan;
@@ -76,22 +74,14 @@ void BM_ChannelGridRepaint(benchmark::State& state) {
   const QFont font = g.Font().ToQFont();
   QImage gridImage(g.viewport()->size(), QImage::Format_RGB32);
   QImage plainImage(g.viewport()->size(), QImage::Format_RGB32);
-  Clock::duration gridTime{}, plainTime{};
+  benchsupport::PairedRatio paint;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    PaintGrid(g, gridImage);
-    const auto t1 = Clock::now();
-    PaintPlain(cells, font, plainImage);
-    const auto t2 = Clock::now();
-    gridTime += t1 - t0;
-    plainTime += t2 - t1;
+    paint.TimePair([&] { PaintGrid(g, gridImage); }, [&] { PaintPlain(cells, font, plainImage); });
     benchmark::DoNotOptimize(gridImage.constBits());
     benchmark::DoNotOptimize(plainImage.constBits());
   }
-  state.counters["grid_us"] =
-      std::chrono::duration<double, std::micro>(gridTime).count() / static_cast<double>(state.iterations());
+  paint.Report(state, benchsupport::kMicroseconds, "grid", "plain");
   state.counters["cells"] = static_cast<double>(cells.size());
-  state.counters["ratio"] = std::chrono::duration<double>(gridTime) / std::chrono::duration<double>(plainTime);
 }
 BENCHMARK(BM_ChannelGridRepaint)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
@@ -103,7 +93,8 @@ int main(int argc, char** argv) {
   benchsupport::ReleaseShared<Setup>();
   const auto paint = results.find("BM_ChannelGridRepaint");
   if (paint != results.end() && paint->second.Value("ratio") > 0)
-    std::printf("channel grid repaint / plain fill-and-text loop: %.2f (goal <= 2), %.0f us, %.0f cells\n",
-                paint->second.Value("ratio"), paint->second.Value("grid_us"), paint->second.Value("cells"));
+    std::printf("channel grid repaint / plain fill-and-text loop: %.2f (goal <= 2), %.0f us / %.0f us, %.0f cells\n",
+                paint->second.Value("ratio"), paint->second.Value("grid_us"), paint->second.Value("plain_us"),
+                paint->second.Value("cells"));
   return 0;
 }

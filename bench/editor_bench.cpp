@@ -6,12 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "bench/fulllist.h"
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "bench/sharedsetup.h"
 #include "editor/mainwindow.h"
@@ -54,42 +54,25 @@ void BM_OpenToGridsFilled(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenToGridsFilled)->Unit(benchmark::kMillisecond);
 
-// Both in turn, so that a busy machine slows both alike; "ratio" is the
-// window's time over the bare decode's.
+// Both in pairs, so that a busy machine slows both alike; counters: the
+// median milliseconds of each and "ratio", the median of the window's time
+// over the bare decode's.
 void BM_OpenRatio(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   Setup& s = benchsupport::Shared<Setup>();
-  Clock::duration decodeTime{}, openTime{};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    Decode(s);
-    const auto t1 = Clock::now();
-    OpenInWindow(s);
-    openTime += Clock::now() - t1;
-    decodeTime += t1 - t0;
-  }
-  state.counters["ratio"] = std::chrono::duration<double>(openTime) / std::chrono::duration<double>(decodeTime);
+  benchsupport::PairedRatio open;
+  for (auto _ : state) open.TimePair([&] { OpenInWindow(s); }, [&] { Decode(s); });
+  open.Report(state, benchsupport::kMilliseconds, "open", "decode");
 }
 BENCHMARK(BM_OpenRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The channel grids refilled from the open list, and the bare decode, in
-// turn; "ratio" is the refill's time over the decode's.
+// pairs; "ratio" is the median of the refill's time over the decode's.
 void BM_RefillRatio(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   Setup& s = benchsupport::Shared<Setup>();
   OpenInWindow(s);
-  Clock::duration decodeTime{}, fillTime{};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    Decode(s);
-    const auto t1 = Clock::now();
-    s.form.FillChannelGrids();
-    fillTime += Clock::now() - t1;
-    decodeTime += t1 - t0;
-  }
-  state.counters["fill_ms"] =
-      std::chrono::duration<double, std::milli>(fillTime).count() / static_cast<double>(state.iterations());
-  state.counters["ratio"] = std::chrono::duration<double>(fillTime) / std::chrono::duration<double>(decodeTime);
+  benchsupport::PairedRatio refill;
+  for (auto _ : state) refill.TimePair([&] { s.form.FillChannelGrids(); }, [&] { Decode(s); });
+  refill.Report(state, benchsupport::kMilliseconds, "fill", "decode");
 }
 BENCHMARK(BM_RefillRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -101,10 +84,11 @@ int main(int argc, char** argv) {
   benchsupport::ReleaseShared<Setup>();
   const auto ratio = results.find("BM_OpenRatio");
   if (ratio != results.end() && ratio->second.Value("ratio") > 0)
-    std::printf("open to grids filled / bare decode: %.2f (goal <= 4)\n", ratio->second.Value("ratio"));
+    std::printf("open to grids filled / bare decode: %.2f (%.2f ms / %.2f ms; goal <= 4)\n",
+                ratio->second.Value("ratio"), ratio->second.Value("open_ms"), ratio->second.Value("decode_ms"));
   const auto refill = results.find("BM_RefillRatio");
   if (refill != results.end() && refill->second.Value("ratio") > 0)
-    std::printf("channel grids refilled / bare decode: %.2f (%.2f ms; goal <= 2.35, 30 %% below 3.35)\n",
-                refill->second.Value("ratio"), refill->second.Value("fill_ms"));
+    std::printf("channel grids refilled / bare decode: %.2f (%.2f ms / %.2f ms; goal <= 2.35, 30 %% below 3.35)\n",
+                refill->second.Value("ratio"), refill->second.Value("fill_ms"), refill->second.Value("decode_ms"));
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/channelactions.h"
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "bench/sharedsetup.h"
 
@@ -20,11 +21,12 @@ using Setup = benchsupport::ChannelActionWindow;
 double GoalOf(const std::string& action) { return action == "DeleteRange1000" ? 50 : 2; }
 
 // Each iteration opens the list afresh, fills the channel grids once as the
-// reference, prepares and then runs the action; "ratio" is the action's time
-// over the fill's.
+// reference, prepares and then runs the action, which must come after the
+// fill; counters: the median milliseconds of the action and of the fill, and
+// "ratio", the median of the action's time over the fill's.
 void RunAction(benchmark::State& state, const std::string& name, const benchsupport::ChannelAction& action) {
   Setup& s = benchsupport::Shared<Setup>();
-  Clock::duration actionTime{}, fillTime{};
+  benchsupport::PairedRatio times;
   for (auto _ : state) {
     s.Reload();
     const auto t0 = Clock::now();
@@ -34,11 +36,10 @@ void RunAction(benchmark::State& state, const std::string& name, const benchsupp
     const auto t2 = Clock::now();
     action.run(s.form);
     const auto t3 = Clock::now();
-    fillTime += t1 - t0;
-    actionTime += t3 - t2;
+    times.Add(t3 - t2, t1 - t0);
     state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
   }
-  state.counters["ratio"] = std::chrono::duration<double>(actionTime) / std::chrono::duration<double>(fillTime);
+  times.Report(state, benchsupport::kMilliseconds, "action", "fill");
   state.counters["goal"] = GoalOf(name);
 }
 

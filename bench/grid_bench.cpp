@@ -5,10 +5,10 @@
 
 #include <QApplication>
 #include <QImage>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "grid/basegrid.h"
 
@@ -48,23 +48,16 @@ void BM_PaintGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintGrid)->Arg(40)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
-// The two grids painted in turn, so that a busy machine slows both alike;
-// the counter "ratio" is the 4,000-row time over the 40-row time.
+// The two grids painted in pairs, so that a busy machine slows both alike;
+// counters: the median microseconds a paint of each and "ratio", the median
+// of the 4,000-row time over the 40-row time.
 void BM_PaintRatio(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   const auto small = MakeGrid(40);
   const auto large = MakeGrid(4000);
   QImage image(small->viewport()->size(), QImage::Format_RGB32);
-  Clock::duration smallTime{}, largeTime{};
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    Paint(*small, image);
-    const auto t1 = Clock::now();
-    Paint(*large, image);
-    largeTime += Clock::now() - t1;
-    smallTime += t1 - t0;
-  }
-  state.counters["ratio"] = std::chrono::duration<double>(largeTime) / std::chrono::duration<double>(smallTime);
+  benchsupport::PairedRatio paint;
+  for (auto _ : state) paint.TimePair([&] { Paint(*large, image); }, [&] { Paint(*small, image); });
+  paint.Report(state, benchsupport::kMicroseconds, "rows4000", "rows40");
 }
 BENCHMARK(BM_PaintRatio)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
@@ -75,6 +68,7 @@ int main(int argc, char** argv) {
   const auto& results = run.Run();
   const auto ratio = results.find("BM_PaintRatio");
   if (ratio != results.end() && ratio->second.Value("ratio") > 0)
-    std::printf("paint 4,000 rows / 40 rows: %.2f (goal <= 1.2)\n", ratio->second.Value("ratio"));
+    std::printf("paint 4,000 rows / 40 rows: %.2f (%.0f us / %.0f us; goal <= 1.2)\n", ratio->second.Value("ratio"),
+                ratio->second.Value("rows4000_us"), ratio->second.Value("rows40_us"));
   return 0;
 }

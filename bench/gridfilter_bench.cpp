@@ -1,16 +1,16 @@
 // Switching a filter on and off on a 4,000-row grid (goal: at most 5 x a
 // plain loop matching the same condition over the same texts), each switch
-// measured in turn with that loop, so that the printed ratio holds on a busy
+// measured in pairs with that loop, so that the printed ratio holds on a busy
 // machine too.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "bench/channelrows.h"
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "grid/conditionmatch.h"
 #include "grid/prostringgrid.h"
@@ -19,10 +19,10 @@ namespace {
 
 constexpr int kNameColumn = 1;
 
-// Filter on, filter off, and the plain loop, timed in turn; counters: the
-// grid's milliseconds for each switch and their ratios to the loop.
+// Filter on against the plain loop, then filter off against it, each in
+// pairs; counters: the grid's median milliseconds for each switch, the
+// loop's beside each, and their median ratios to the loop.
 void FilterAgainstLoop(benchmark::State& state, const QString& condition) {
-  using Clock = std::chrono::steady_clock;
   const std::vector<QStringList> rows = benchsupport::MakeChannelRows([](std::mt19937&) { return QStringLiteral("FTA"); });
   grid::TProStringGrid grid;
   benchsupport::FillChannelGrid(grid, rows);
@@ -30,29 +30,20 @@ void FilterAgainstLoop(benchmark::State& state, const QString& condition) {
   QStringList texts;
   for (const QStringList& row : rows) texts << row[kNameColumn];
 
-  Clock::duration onTime{}, offTime{}, loopTime{};
   int matched = 0;
-  for (auto _ : state) {
-    const auto t0 = Clock::now();
-    grid.SetFilterActive(true);
-    const auto t1 = Clock::now();
-    grid.SetFilterActive(false);
-    const auto t2 = Clock::now();
+  const auto loop = [&] {
     matched = 0;
     for (const QString& text : texts)
       if (grid::MatchCondition(condition, text, false)) ++matched;
-    const auto t3 = Clock::now();
-    onTime += t1 - t0;
-    offTime += t2 - t1;
-    loopTime += t3 - t2;
     benchmark::DoNotOptimize(matched);
+  };
+  benchsupport::PairedRatio on, off;
+  for (auto _ : state) {
+    on.TimePair([&] { grid.SetFilterActive(true); }, loop);
+    off.TimePair([&] { grid.SetFilterActive(false); }, loop);
   }
-  const double iterations = static_cast<double>(state.iterations());
-  const auto ms = [&](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count() / iterations; };
-  state.counters["on_ms"] = ms(onTime);
-  state.counters["off_ms"] = ms(offTime);
-  state.counters["on_ratio"] = std::chrono::duration<double>(onTime) / std::chrono::duration<double>(loopTime);
-  state.counters["off_ratio"] = std::chrono::duration<double>(offTime) / std::chrono::duration<double>(loopTime);
+  on.Report(state, benchsupport::kMilliseconds, "on", "on_loop", "on_ratio");
+  off.Report(state, benchsupport::kMilliseconds, "off", "off_loop", "off_ratio");
   state.counters["rows_shown"] = matched;
 }
 

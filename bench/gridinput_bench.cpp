@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "grid/prostringgrid.h"
 
@@ -45,19 +46,15 @@ Clock::duration DestroyTime(std::unique_ptr<grid::TProStringGrid> g) {
   return Clock::now() - start;
 }
 
-// A grid declared `cols` wide destroyed in turn with one of the same rows
-// declared kNarrowCols wide; counters: both times and "ratio", wide over
-// narrow (goal: near 1, as the two hold the same cells).
+// A grid declared `cols` wide destroyed in pairs with one of the same rows
+// declared kNarrowCols wide; counters: both median times and "ratio", the
+// median of wide over narrow (goal: near 1, as the two hold the same cells).
 void BM_DestroyDeclaredGrid(benchmark::State& state, int cols, int rows) {
-  Clock::duration narrowTime{}, wideTime{};
-  for (auto _ : state) {
-    narrowTime += DestroyTime(MakeDeclaredGrid(kNarrowCols, rows));
-    wideTime += DestroyTime(MakeDeclaredGrid(cols, rows));
-  }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["narrow_ms"] = std::chrono::duration<double, std::milli>(narrowTime).count() / iterations;
-  state.counters["wide_ms"] = std::chrono::duration<double, std::milli>(wideTime).count() / iterations;
-  state.counters["ratio"] = std::chrono::duration<double>(wideTime) / std::chrono::duration<double>(narrowTime);
+  benchsupport::PairedRatio destroy;
+  for (auto _ : state)
+    destroy.TimePair([&] { return DestroyTime(MakeDeclaredGrid(cols, rows)); },
+                     [&] { return DestroyTime(MakeDeclaredGrid(kNarrowCols, rows)); });
+  destroy.Report(state, benchsupport::kMilliseconds, "wide", "narrow");
 }
 // The size a fuzzer's 171-byte stream declared, and the largest a stream may.
 BENCHMARK_CAPTURE(BM_DestroyDeclaredGrid, 12804x16388, 12'804, 16'388)->Unit(benchmark::kMillisecond);
@@ -86,24 +83,20 @@ Clock::duration LoadTime(const QString& name) {
   return time;
 }
 
-// A file of one 100 KB line and one of one 800 KB line, loaded in turn;
-// counters: both times and "ratio", long over short (goal: near 8, the
-// ratio of the lengths).
+// A file of one 100 KB line and one of one 800 KB line, loaded in pairs;
+// counters: both median times and "ratio", the median of long over short
+// (goal: near 8, the ratio of the lengths). A pair takes half a second, so
+// the count of pairs is set, enough for a median a single slow load cannot
+// move.
 void BM_LoadOneLongCSVLine(benchmark::State& state) {
   QTemporaryDir dir;
   const QString shortLine = WriteOneLineFile(dir, 100'000);
   const QString longLine = WriteOneLineFile(dir, 800'000);
-  Clock::duration shortTime{}, longTime{};
-  for (auto _ : state) {
-    shortTime += LoadTime(shortLine);
-    longTime += LoadTime(longLine);
-  }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["100KB_ms"] = std::chrono::duration<double, std::milli>(shortTime).count() / iterations;
-  state.counters["800KB_ms"] = std::chrono::duration<double, std::milli>(longTime).count() / iterations;
-  state.counters["ratio"] = std::chrono::duration<double>(longTime) / std::chrono::duration<double>(shortTime);
+  benchsupport::PairedRatio load;
+  for (auto _ : state) load.TimePair([&] { return LoadTime(longLine); }, [&] { return LoadTime(shortLine); });
+  load.Report(state, benchsupport::kMilliseconds, "800KB", "100KB");
 }
-BENCHMARK(BM_LoadOneLongCSVLine)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOneLongCSVLine)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace
 

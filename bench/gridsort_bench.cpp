@@ -1,17 +1,17 @@
 // Sorting a 4,000-row grid by a text column, by a number column and by a
 // column of FEC texts ("3/4", "Auto"), which the automatic style takes for
-// dates; each measured in turn with a plain std::sort of the same keys, so
+// dates; each measured in pairs with a plain std::sort of the same keys, so
 // that the printed ratio holds on a busy machine too.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "bench/channelrows.h"
+#include "bench/pairedratio.h"
 #include "bench/qtbenchmarkrun.h"
 #include "grid/prostringgrid.h"
 
@@ -37,16 +37,16 @@ void Shuffle(grid::TProStringGrid& grid) {
   grid.EndUpdate();
 }
 
-// Grid sort and std::sort of the same keys, timed in turn; counters: the
-// grid's milliseconds per sort and its ratio to std::sort.
+// Grid sort and std::sort of the same keys, timed in pairs; counters: the
+// median milliseconds of each sort and "ratio", the median of the grid's
+// time over std::sort's.
 void SortAgainstStdSort(benchmark::State& state, int column) {
-  using Clock = std::chrono::steady_clock;
   const std::vector<QStringList> rows = MakeRows();
   grid::TProStringGrid grid;
   benchsupport::FillChannelGrid(grid, rows);
   grid.SortSettings().Column = column;
   const bool numbers = column == kNumberColumn;
-  Clock::duration gridTime{}, stdTime{};
+  benchsupport::PairedRatio sort;
   for (auto _ : state) {
     state.PauseTiming();
     Shuffle(grid);
@@ -58,19 +58,15 @@ void SortAgainstStdSort(benchmark::State& state, int column) {
     }
     state.ResumeTiming();
 
-    const auto t0 = Clock::now();
-    grid.QSort();
-    const auto t1 = Clock::now();
-    if (numbers) std::sort(values.begin(), values.end());
-    else std::sort(texts.begin(), texts.end());
-    stdTime += Clock::now() - t1;
-    gridTime += t1 - t0;
+    sort.TimePair([&] { grid.QSort(); },
+                  [&] {
+                    if (numbers) std::sort(values.begin(), values.end());
+                    else std::sort(texts.begin(), texts.end());
+                  });
     benchmark::DoNotOptimize(texts.data());
     benchmark::DoNotOptimize(values.data());
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["grid_ms"] = std::chrono::duration<double, std::milli>(gridTime).count() / iterations;
-  state.counters["ratio"] = std::chrono::duration<double>(gridTime) / std::chrono::duration<double>(stdTime);
+  sort.Report(state, benchsupport::kMilliseconds, "grid", "std_sort");
 }
 
 void BM_SortByText(benchmark::State& state) { SortAgainstStdSort(state, kTextColumn); }

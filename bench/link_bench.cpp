@@ -26,6 +26,7 @@
 #include <functional>
 #include <optional>
 
+#include "bench/pairedratio.h"
 #include "link/blockchecksums.h"
 #include "link/receiverlink.h"
 #include "tests/support/listbuilder.h"
@@ -169,17 +170,11 @@ void BM_BareWrongRepliesAgainstSilentAttempts(benchmark::State& state) {
       state.SkipWithError("the handshake did not run out of attempts");
     return took;
   };
-  Seconds silent{0}, bare{0};
-  for (auto _ : state) {
-    silent += giveUp({.answerOnAttempt = 0});
-    const Seconds took = giveUp({.wrongReplies = ReceiverLink::MaxAttempts, .bareWrongReplies = true});
-    bare += took;
-    state.SetIterationTime(took.count());
-  }
-  const double n = static_cast<double>(state.iterations());
-  state.counters["silent_s"] = silent.count() / n;
-  state.counters["bare_wrong_s"] = bare.count() / n;
-  state.counters["ratio"] = bare.count() / silent.count();
+  const auto bareWrong = [&] { return giveUp({.wrongReplies = ReceiverLink::MaxAttempts, .bareWrongReplies = true}); };
+  const auto silent = [&] { return giveUp({.answerOnAttempt = 0}); };
+  benchsupport::PairedRatio ratio;
+  for (auto _ : state) state.SetIterationTime(ratio.TimePair(bareWrong, silent).count());
+  ratio.Report(state, benchsupport::kSeconds, "bare_wrong", "silent");
 }
 BENCHMARK(BM_BareWrongRepliesAgainstSilentAttempts)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "bench/pairedratio.h"
 #include "listcore/blockcheck.h"
 #include "listcore/channeldeletes.h"
 #include "listcore/channelmoves.h"
@@ -69,23 +70,16 @@ void BM_ReadAllSections(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadAllSections);
 
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-void Report(benchmark::State& state, double subject, double reference) {
-  state.counters["bare_us"] = benchmark::Counter(reference * 1e6 / static_cast<double>(state.iterations()));
-  state.counters["ratio"] = benchmark::Counter(subject / reference);
-}
-
-// Verify + decompress + read every section, against decode + block check alone.
+// Verify + decompress + read every section, against decode + block check
+// alone, in pairs; counters: both median times and "ratio", the median of
+// the open's time over the bare decode's.
 void BM_OpenAgainstBareDecode(benchmark::State& state) {
   const auto& built = FullList();
   const listcore::TListFile file(built.file);
   const auto area = file.DataArea(listcore::Bank::A);
   listcore::ByteStream image(listcore::kListImageSize);
   listcore::ListModel model;
-  double subject = 0, reference = 0;
-  for (auto _ : state) {
-    const auto bareStart = Clock::now();
+  const auto bareDecode = [&] {
     lzo_uint produced = image.size();
     lzo1x_decompress_safe(area.data(), static_cast<lzo_uint>(built.compressedLength), image.data(), &produced, nullptr);
     std::uint32_t checks = 0;
@@ -93,25 +87,24 @@ void BM_OpenAgainstBareDecode(benchmark::State& state) {
       checks ^= listcore::BlockCheck(area.subspan(offset, std::min(listcore::kCheckBlockSize, area.size() - offset)));
     benchmark::DoNotOptimize(checks);
     benchmark::DoNotOptimize(image.data());
-    const auto bareEnd = Clock::now();
-
+  };
+  const auto open = [&] {
     model.ListFileStream = built.file;
     model.StreamHoldsImage = true;
-    const auto openStart = Clock::now();
+    const auto start = Clock::now();
     const bool loaded = listcore::LoadListImage(model, "").Loaded();
-    const auto openEnd = Clock::now();
+    const auto end = Clock::now();
     if (!loaded) state.SkipWithError("the list did not load");
-
-    reference += Seconds(bareEnd - bareStart);
-    subject += Seconds(openEnd - openStart);
-    state.SetIterationTime(Seconds(openEnd - openStart));
-  }
-  Report(state, subject, reference);
+    return end - start;
+  };
+  benchsupport::PairedRatio ratio;
+  for (auto _ : state) state.SetIterationTime(ratio.TimePair(open, bareDecode).count());
+  ratio.Report(state, benchsupport::kMicroseconds, "open", "bare");
 }
 BENCHMARK(BM_OpenAgainstBareDecode)->UseManualTime();
 
 // Write the sections + compress + rebuild the file and its table, against
-// compressing the image alone.
+// compressing the image alone, in pairs; counters as for the open.
 void BM_SaveAgainstBareCompress(benchmark::State& state) {
   listcore::ListModel model;
   model.ListFileStream = FullList().file;
@@ -120,24 +113,17 @@ void BM_SaveAgainstBareCompress(benchmark::State& state) {
   model.SaveForTransfer = true;
   listcore::ByteStream packed(model.ImageStream.size() * 2);
   listcore::ByteStream work(listcore::CompressWorkMemoryNeeded());
-  double subject = 0, reference = 0;
-  for (auto _ : state) {
-    const auto bareStart = Clock::now();
+  const auto bareCompress = [&] {
     lzo_uint length = 0;
     lzo1x_1_compress(model.ImageStream.data(), model.ImageStream.size(), packed.data(), &length, work.data());
     benchmark::DoNotOptimize(packed.data());
-    const auto bareEnd = Clock::now();
-
-    const auto saveStart = Clock::now();
-    const bool saved = listcore::SaveListImage(model, "").Saved();
-    const auto saveEnd = Clock::now();
-    if (!saved) state.SkipWithError("the list did not save");
-
-    reference += Seconds(bareEnd - bareStart);
-    subject += Seconds(saveEnd - saveStart);
-    state.SetIterationTime(Seconds(saveEnd - saveStart));
-  }
-  Report(state, subject, reference);
+  };
+  const auto save = [&] {
+    if (!listcore::SaveListImage(model, "").Saved()) state.SkipWithError("the list did not save");
+  };
+  benchsupport::PairedRatio ratio;
+  for (auto _ : state) state.SetIterationTime(ratio.TimePair(save, bareCompress).count());
+  ratio.Report(state, benchsupport::kMicroseconds, "save", "bare");
 }
 BENCHMARK(BM_SaveAgainstBareCompress)->UseManualTime();
 
@@ -185,7 +171,7 @@ void BM_RandomEditSequence1000(benchmark::State& state) {
     loaded.AudioTracks[j].SetChannelIndex(static_cast<std::uint32_t>(j * 4));
   }
   std::mt19937 random(1);
-  double subject = 0, reference = 0;
+  benchsupport::PairedRatio ratio;
   for (auto _ : state) {
     listcore::ListModel model = loaded;
     const auto readStart = Clock::now();
@@ -194,12 +180,11 @@ void BM_RandomEditSequence1000(benchmark::State& state) {
     for (int step = 0; step < kSteps; ++step) ApplyRandomEdit(model, random);
     const auto editEnd = Clock::now();
     benchmark::DoNotOptimize(model.ChannelSlots.data());
-    reference += Seconds(editStart - readStart);
-    subject += Seconds(editEnd - editStart);
-    state.SetIterationTime(Seconds(editEnd - editStart));
+    const benchsupport::PairedRatio::Seconds edits = editEnd - editStart;
+    ratio.Add(edits / kSteps, editStart - readStart);
+    state.SetIterationTime(edits.count());
   }
-  state.counters["step_us"] = benchmark::Counter(subject * 1e6 / kSteps / static_cast<double>(state.iterations()));
-  state.counters["step_per_read"] = benchmark::Counter(subject / kSteps / reference);
+  ratio.Report(state, benchsupport::kMicroseconds, "step", "read", "step_per_read");
 }
 BENCHMARK(BM_RandomEditSequence1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,9 @@
 // Start-up: from a process start to its first window painted, for the
 // editor and for an empty Qt main window of the same build, each run as a
-// child process in turn many times; the goal line compares the medians
-// (goal: editor <= 1.5 x the empty window). The editor child then opens a
-// full list (4,000 channels) at once and reports how long the open took
-// with the repaint after it, against one screen frame (goal: <= 1).
+// child process in pairs many times; the goal line gives the median of the
+// pairs' ratios (goal: editor <= 1.5 x the empty window). The editor child
+// then opens a full list (4,000 channels) at once and reports how long the
+// open took with the repaint after it, against one screen frame (goal: <= 1).
 //
 // The children run on the platform the environment names, or offscreen
 // when it names none and there is no display.
@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 
 #include "bench/countersreporter.h"
 #include "bench/fulllist.h"
+#include "bench/pairedratio.h"
 
 extern char** environ;
 
@@ -82,31 +82,28 @@ ChildRun RunChild(const std::vector<std::string>& args) {
   return run;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// The empty window and the editor in turn; counters: both medians, their
-// ratio, and the median of the first open with its paint in frames.
+// The empty window and the editor in pairs; counters: the median of each,
+// "ratio", the median of the pairs' ratios, and the median of the first open
+// with its paint in frames.
 void BM_StartUp(benchmark::State& state) {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
   QTemporaryDir dir;
   const std::string list = benchsupport::WriteListFile(dir, benchsupport::FullList());
   const std::string empty = (BenchDir() / "startup_child_empty").string();
   const std::string editor = (BenchDir() / "startup_child_editor").string();
-  std::vector<double> emptyMs, editorMs, openMs;
-  for (auto _ : state) {
-    emptyMs.push_back(RunChild({empty}).shownMs);
-    const ChildRun run = RunChild({editor, list});
-    editorMs.push_back(run.shownMs);
-    openMs.push_back(run.openMs);
-  }
-  state.counters["empty_ms"] = Median(emptyMs);
-  state.counters["editor_ms"] = Median(editorMs);
-  state.counters["ratio"] = Median(editorMs) / Median(emptyMs);
-  state.counters["first_open_ms"] = Median(openMs);
-  state.counters["first_open_frames"] = Median(openMs) / kFrameMs;
+  std::vector<double> openMs;
+  benchsupport::PairedRatio startUp;
+  for (auto _ : state)
+    startUp.TimePair(
+        [&] {
+          const ChildRun run = RunChild({editor, list});
+          openMs.push_back(run.openMs);
+          return Milliseconds(run.shownMs);
+        },
+        [&] { return Milliseconds(RunChild({empty}).shownMs); });
+  startUp.Report(state, benchsupport::kMilliseconds, "editor", "empty");
+  state.counters["first_open_ms"] = benchsupport::Median(openMs);
+  state.counters["first_open_frames"] = benchsupport::Median(openMs) / kFrameMs;
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(40);
 

@@ -32,15 +32,13 @@ CellText& CellText::AppendNumber(long long value) {
   return *this;
 }
 
-
 void WriteChannelName(grid::TProStringGrid* g, int col, int row, const listcore::TChannelSlot& channel) {
-  using Fields = listcore::TChannelSlot;
   // Plain ASCII bytes (nearly every name) stand for themselves in the code
   // page; a name with any other byte goes through the code page.
-  std::array<char, Fields::NameSize> bytes{};
+  std::array<char, listcore::TChannelSlot::NameSize> bytes{};
   std::size_t length = 0;
-  for (; length < Fields::NameSize; ++length) {
-    const unsigned byte = channel.words[Fields::NameOffset + length] & 0xFFu;
+  for (; length < bytes.size(); ++length) {
+    const std::uint8_t byte = channel.NameByte(length);
     if (byte == 0) break;
     if (byte >= 0x80) {
       g->SetCells(col, row, QString::fromStdString(platform::DecodeCentralEuropean(channel.Name())));

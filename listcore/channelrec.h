@@ -95,6 +95,9 @@ class ChannelFields {
 
   // The name bytes before the first NUL (single-byte text of the list).
   std::string Name() const { return TextBeforeNul(Storage(), NameOffset, NameSize); }
+  // Byte `i` (0..NameSize-1) of the name field, for a reader that stops at
+  // the first NUL itself and needs no string for the name.
+  std::uint8_t NameByte(std::size_t i) const { return Byte(NameOffset + i); }
   // Writes at most 15 bytes, zero-fills the rest of bytes 20-34 and keeps byte 35.
   void SetName(std::string_view name) {
     for (std::size_t i = 0; i < NameWritableSize; ++i)

@@ -14,27 +14,36 @@ TChannelSlot* ChannelIn(ListModel& model, std::uint32_t slot) {
   return IsChannelSlot(model, slot) ? &model.ChannelSlots[slot - 1] : nullptr;
 }
 
+// Applies `write` to the channel of `slot`; false, and nothing written, when
+// the slot names none.
+template <class Write>
+bool EditChannel(ListModel& model, std::uint32_t slot, Write write) {
+  TChannelSlot* channel = ChannelIn(model, slot);
+  if (!channel) return false;
+  write(*channel);
+  return true;
+}
+
+// Writes `value` into the channel's field with `setter`; refused when the
+// value is above `max` as well.
+bool WriteChannelField(ListModel& model, std::uint32_t slot, void (TChannelSlot::*setter)(std::uint32_t),
+                       std::uint32_t value, std::uint32_t max) {
+  if (value > max) return false;
+  return EditChannel(model, slot, [&](TChannelSlot& channel) { (channel.*setter)(value); });
+}
+
 }  // namespace
 
 bool SetChannelName(ListModel& model, std::uint32_t slot, std::string_view name) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel) return false;
-  channel->SetName(name);
-  return true;
+  return EditChannel(model, slot, [&](TChannelSlot& channel) { channel.SetName(name); });
 }
 
 bool SetChannelFavourites(ListModel& model, std::uint32_t slot, std::uint32_t mask) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || mask > kMaxFavouriteMask) return false;
-  channel->SetFavouriteMask(mask);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetFavouriteMask, mask, kMaxFavouriteMask);
 }
 
 bool SetChannelAudioPid(ListModel& model, std::uint32_t slot, std::uint32_t pid) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || pid > kMaxPid) return false;
-  channel->SetAudioPid(pid);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetAudioPid, pid, kMaxPid);
 }
 
 bool SetExtraTrackPid(ListModel& model, std::uint32_t slot, std::uint32_t track, std::uint32_t pid) {
@@ -46,53 +55,34 @@ bool SetExtraTrackPid(ListModel& model, std::uint32_t slot, std::uint32_t track,
 }
 
 bool SetChannelVideoPid(ListModel& model, std::uint32_t slot, std::uint32_t pid) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || pid > kMaxPid) return false;
-  channel->SetVideoPid(pid);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetVideoPid, pid, kMaxPid);
 }
 
 bool SetChannelPcrPid(ListModel& model, std::uint32_t slot, std::uint32_t pid) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || pid > kMaxPid) return false;
-  channel->SetPcrPid(pid);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetPcrPid, pid, kMaxPid);
 }
 
 bool SetChannelTeletextPid(ListModel& model, std::uint32_t slot, std::uint32_t pid) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || pid > kMaxPid) return false;
-  channel->SetTeletextPidClearingAbove(pid);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetTeletextPidClearingAbove, pid, kMaxPid);
 }
 
 bool SetChannelPmtPid(ListModel& model, std::uint32_t slot, std::uint32_t pid) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || pid > kMaxPid) return false;
-  channel->SetPmtPidClearingAbove(pid);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetPmtPidClearingAbove, pid, kMaxPid);
 }
 
 bool SetChannelServiceId(ListModel& model, std::uint32_t slot, std::uint32_t serviceId) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel || serviceId > TChannelSlot::MaxServiceId) return false;
-  channel->SetServiceId(serviceId);
-  return true;
+  return WriteChannelField(model, slot, &TChannelSlot::SetServiceId, serviceId, TChannelSlot::MaxServiceId);
 }
 
 bool SetChannelTrackSelection(ListModel& model, std::uint32_t slot, std::uint32_t track) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel) return false;
-  channel->SetAudioTrackSelection(track);
-  return true;
+  return EditChannel(model, slot, [&](TChannelSlot& channel) { channel.SetAudioTrackSelection(track); });
 }
 
 bool SetChannelLockAndSkip(ListModel& model, std::uint32_t slot, bool locked, bool skipped) {
-  TChannelSlot* channel = ChannelIn(model, slot);
-  if (!channel) return false;
-  const std::uint8_t flags = TChannelSlot::WithFlag(channel->Flags(), TChannelSlot::LockedFlag, locked);
-  channel->SetFlags(TChannelSlot::WithFlag(flags, TChannelSlot::SkippedFlag, skipped));
-  return true;
+  return EditChannel(model, slot, [&](TChannelSlot& channel) {
+    const std::uint8_t flags = TChannelSlot::WithFlag(channel.Flags(), TChannelSlot::LockedFlag, locked);
+    channel.SetFlags(TChannelSlot::WithFlag(flags, TChannelSlot::SkippedFlag, skipped));
+  });
 }
 
 bool SetFavouriteName(ListModel& model, std::uint32_t group, std::string_view name) {

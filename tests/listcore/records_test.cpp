@@ -119,6 +119,7 @@ TEST(ChannelRec, NameReadsUpToTheFirstNulAndWritesFifteenBytes) {
   TChannelRec r;
   for (std::size_t i = 0; i < 16; ++i) r.bytes[20 + i] = static_cast<std::uint8_t>('A' + i);
   EXPECT_EQ(r.Name(), "ABCDEFGHIJKLMNOP");  // 16 characters, no NUL at all
+  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(r.NameByte(i), 'A' + i) << i;
 
   r.SetName("TVP 1");
   EXPECT_EQ(r.Name(), "TVP 1");
