@@ -1,16 +1,21 @@
 // The editor's main window: the menus, the two pages of grids that show the
 // list, the caption, version and search panels and the information memo.
-// Its source is split by concern: creation and language (mainwindow.cpp,
-// mainwindowlayout.cpp), the grid views and their maps (mainwindowfills.cpp),
-// the small commands (mainwindowcommands.cpp), open, save and import
+// Its source is split by concern: creation and the start state
+// (mainwindow.cpp), the components, their layout and the binding of every
+// handler (mainwindowlayout.cpp), the interface language
+// (mainwindowlanguage.cpp), the grid views and their maps
+// (mainwindowfills.cpp), the small commands (mainwindowcommands.cpp), open,
+// save and import with the question before unsaved edits would be lost
 // (mainwindowfiles.cpp), channel row moves (mainwindowrowmoves.cpp), deletes
 // (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
 // information memo (mainwindowsearch.cpp), the grid options and focus
-// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp),
-// the transfers with the receiver (mainwindowtransfer.cpp) and the question
-// before unsaved edits would be lost (mainwindowunsaved.cpp). The list's
-// edits themselves (moves, deletes, field writes) are listcore's; the
-// handlers call them and refresh the views.
+// handlers (mainwindowoptions.cpp), the dialogs' seams and the handlers that
+// open the edit dialogs (mainwindowdialogs.cpp) and the transfers with the
+// receiver (mainwindowtransfer.cpp). Calls between these files run one way:
+// creation and layout call the concerns, and no concern calls back into
+// creation, layout or a concern that calls it. The list's edits themselves
+// (moves, deletes, field writes) are listcore's; the handlers call them and
+// refresh the views.
 //
 // Glossary of the components, which have short Polish names:
 //   kan, rad         satellite TV and radio channels (kanały, radio)
@@ -157,7 +162,7 @@ class TForm1 : public QMainWindow {
   bool SaveCurrentList(const QString& proposedFile = QString());
   void Import1Click();
 
-  // --- unsaved edits (mainwindowunsaved.cpp) ---
+  // --- unsaved edits (mainwindowfiles.cpp) ---
   // Before the shown list goes (another list replaces it, or the window
   // closes): when it holds edits that no file has, asks whether to save
   // them. True when the list may go (nothing unsaved, saved, or the user
@@ -365,8 +370,8 @@ class TForm1 : public QMainWindow {
   void CreateMenus();
   void CreatePages();
   void CreatePanels();
-  // Binds the grids' double clicks and the popup edit items to their handlers.
-  void BindDialogCommands();
+  // Binds the components' events to the handlers of every concern.
+  void BindHandlers();
   // The window caption: the shown list's file name, the version and the title text.
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
@@ -375,12 +380,10 @@ class TForm1 : public QMainWindow {
   void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
-  // The text of `key` in the current interface language.
+  // The texts of the views' and the unsaved-edits question's tables in the
+  // current interface language.
   QString Text(ListViewText key) const;
   QString Text(UnsavedEditsText key) const;
-  // Binds the handlers of the row moves, deletes, filters, search, memo,
-  // options and focus to their components (mainwindowoptions.cpp).
-  void BindChannelViewHandlers();
   // The four channel views, in the order the grids are filled.
   std::array<ChannelView*, 4> ChannelViews() { return {&kanView, &radView, &kanttView, &radttView}; }
   // The view that shows `channel`; null for a channel in neither list.
@@ -443,5 +446,15 @@ class TForm1 : public QMainWindow {
   };
   std::optional<ChannelInfo> shownChannelInfo_;
 };
+
+// The window's texts, one lookup per table, here beside each other so that
+// every file of the window reads them without calling into another.
+inline QString TForm1::Text(MainText key) const { return editor::Text(key, model_.UILanguage, model_.UnscrambleKey); }
+inline QString TForm1::Text(ListViewText key) const {
+  return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
+}
+inline QString TForm1::Text(UnsavedEditsText key) const {
+  return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
+}
 
 }  // namespace editor

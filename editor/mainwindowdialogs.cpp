@@ -10,16 +10,6 @@
 
 namespace editor {
 
-void TForm1::BindDialogCommands() {
-  kan->OnDblClickCell = [this](QObject* sender, int row, int col) { kanDblClickCell(sender, row, col); };
-  rad->OnDblClickCell = [this](QObject* sender, int row, int col) { radDblClickCell(sender, row, col); };
-  ulu->OnDblClickCell = [this](QObject* sender, int row, int col) { uluDblClickCell(sender, row, col); };
-  ulu1->OnDblClickCell = [this](QObject* sender, int row, int col) { ulu1DblClickCell(sender, row, col); };
-  sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
-  Edytujkana1->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana1Click(); };
-  Edytujkana2->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana2Click(); };
-}
-
 SaveCommand TForm1::SaveForDialogs() {
   return SaveCommand([this] { return Zapisz1->Enabled(); }, [this](bool enabled) { Zapisz1->SetEnabled(enabled); });
 }
