@@ -157,8 +157,8 @@ struct MainWindowComponents {
   // --- dialogs ---
   // The edit, transfer and print dialogs, made by the program object after
   // the window and handed over by TForm1::AttachDialogs. The edit and print
-  // commands do nothing while their dialog is missing; esat is held for the
-  // satellite command to come, which no component runs yet.
+  // commands do nothing while their dialog is missing. No command of the
+  // window opens esat yet.
   TFulubione* Fulubione = nullptr;
   Tfkanalyts* fkanalyts = nullptr;
   Tfkanalyrs* fkanalyrs = nullptr;
