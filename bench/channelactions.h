@@ -26,6 +26,9 @@ inline std::string WriteChannelActionList(const QTemporaryDir& dir) {
   return WriteListFile(dir, list);
 }
 
+// The window's components, which the steps drive.
+inline editor::MainWindowComponents& Ui(editor::TForm1& form) { return form.ComponentsForTests(); }
+
 // The grid's own row move, as a drag ends it.
 struct GridRowMove : grid::TProStringGrid {
   using platform::ui::TCustomGrid::MoveRow;
@@ -43,7 +46,7 @@ struct ChannelActionWindow {
   editor::TForm1 form{model};
 
   void Reload() {
-    if (form.pozw->Checked()) form.pozwClick();
+    if (Ui(form).pozw->Checked()) form.pozwClick();
     if (!form.LoadListImage(QString::fromStdString(path))) std::abort();
   }
 };
@@ -56,40 +59,41 @@ struct ChannelAction {
 
 inline void MoveKanRow(editor::TForm1& f, int from, int to) {
   auto move = &GridRowMove::MoveRow;
-  (f.kan->*move)(from, to);
+  (Ui(f).kan->*move)(from, to);
 }
 
 // The actions by name.
 inline const std::map<std::string, ChannelAction>& ChannelActions() {
   using Form = editor::TForm1&;
   static const std::map<std::string, ChannelAction> actions = {
-      {"RowMoveLastToFirst", {{}, [](Form f) { MoveKanRow(f, f.KanNextRow - 1, 1); }}},
-      {"DeleteFirstChannel", {[](Form f) { f.kan->SetRow(1); }, [](Form f) { f.Usukana1Click(); }}},
-      {"FavouriteFilter", {{}, [](Form f) { f.uluClickCell(f.ulu, 1, 1); }}},
-      {"FavouriteReset", {[](Form f) { f.uluClickCell(f.ulu, 1, 1); }, [](Form f) { f.uluClickCell(f.ulu, 0, 1); }}},
-      {"SatelliteFilter", {{}, [](Form f) { f.sateClickCell(f.sate, 1, 1); }}},
+      {"RowMoveLastToFirst", {{}, [](Form f) { MoveKanRow(f, Ui(f).kanView.nextRow - 1, 1); }}},
+      {"DeleteFirstChannel", {[](Form f) { Ui(f).kan->SetRow(1); }, [](Form f) { f.Usukana1Click(); }}},
+      {"FavouriteFilter", {{}, [](Form f) { f.uluClickCell(Ui(f).ulu, 1, 1); }}},
+      {"FavouriteReset",
+       {[](Form f) { f.uluClickCell(Ui(f).ulu, 1, 1); }, [](Form f) { f.uluClickCell(Ui(f).ulu, 0, 1); }}},
+      {"SatelliteFilter", {{}, [](Form f) { f.sateClickCell(Ui(f).sate, 1, 1); }}},
       {"SatelliteReset",
-       {[](Form f) { f.sateClickCell(f.sate, 1, 1); }, [](Form f) { f.sateClickCell(f.sate, 0, 1); }}},
-      {"TransponderFilter", {{}, [](Form f) { f.tpClickCell(f.tp, 1, 1); }}},
+       {[](Form f) { f.sateClickCell(Ui(f).sate, 1, 1); }, [](Form f) { f.sateClickCell(Ui(f).sate, 0, 1); }}},
+      {"TransponderFilter", {{}, [](Form f) { f.tpClickCell(Ui(f).tp, 1, 1); }}},
       // A name near the end of kan: the first step walks the whole grid, the
       // next one the rest of it to the end of the search.
       {"SearchFirst",
        {[](Form f) {
-          f.Edit2->setText(QStringLiteral("Kanal 3998"));
-          f.SearchStarted = false;
+          Ui(f).Edit2->setText(QStringLiteral("Kanal 3998"));
+          Ui(f).SearchStarted = false;
         },
         [](Form f) { f.GlowButton1Click(); }}},
       {"SearchNext",
        {[](Form f) {
-          f.Edit2->setText(QStringLiteral("Kanal 3998"));
-          f.SearchStarted = false;
+          Ui(f).Edit2->setText(QStringLiteral("Kanal 3998"));
+          Ui(f).SearchStarted = false;
           f.GlowButton1Click();
         },
         [](Form f) { f.GlowButton1Click(); }}},
       {"DeleteRange1000",
        {[](Form f) {
           f.pozwClick();
-          f.kan->SelectRows(1, 1000);
+          Ui(f).kan->SelectRows(1, 1000);
         },
         [](Form f) { f.Usukana1Click(); }}},
   };

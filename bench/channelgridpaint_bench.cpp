@@ -25,7 +25,7 @@ struct Setup : benchsupport::ChannelActionWindow {
     Reload();
     QApplication::processEvents();
     // Down into the list, as after some scrolling.
-    form.kan->SetTopRow(2000);
+    benchsupport::Ui(form).kan->SetTopRow(2000);
     QApplication::processEvents();
   }
 };
@@ -69,7 +69,7 @@ void PaintGrid(grid::TProStringGrid& g, QImage& image) { g.viewport()->render(&i
 // of each and "ratio", the median of the grid's time over the loop's.
 void BM_ChannelGridRepaint(benchmark::State& state) {
   Setup& s = benchsupport::Shared<Setup>();
-  grid::TProStringGrid& g = *s.form.kan;
+  grid::TProStringGrid& g = *benchsupport::Ui(s.form).kan;
   const std::vector<PlainCell> cells = VisibleCells(g);
   const QFont font = g.Font().ToQFont();
   QImage gridImage(g.viewport()->size(), QImage::Format_RGB32);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "editor/favouritedialogtexts.h"
-#include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 #include "listcore/fieldedits.h"
 #include "platform/codepage/codepage.h"
@@ -18,10 +17,6 @@ constexpr int kNameMaxLength = 15;
 constexpr int kGroupNameCol = 1;
 
 }  // namespace
-
-TFulubione::TFulubione(listcore::ListModel& model, TForm1& form)
-    : TFulubione(model, {*form.ulu, *form.ulu1, form.UluClickRow, [&form] { form.FavouriteNamesChanged(); }},
-                 form.SaveForDialogs()) {}
 
 TFulubione::TFulubione(listcore::ListModel& model, FavouriteGroupViews views, SaveCommand save)
     : model_(model), views_(views), save_(std::move(save)) {

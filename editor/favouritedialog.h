@@ -20,8 +20,6 @@ class TProStringGrid;
 
 namespace editor {
 
-class TForm1;
-
 // The grids the dialog renames a group in: the favourites grid of the
 // satellite page, its twin on the terrestrial page, and the row last
 // double-clicked in either; and who is told after a rename, for the other
@@ -39,8 +37,6 @@ class TFulubione : public QDialog {
   // `views` and enables `save` after an OK. The model and the grids must
   // outlive the dialog.
   TFulubione(listcore::ListModel& model, FavouriteGroupViews views, SaveCommand save);
-  // Acts on `form`'s favourites grids and Save command.
-  TFulubione(listcore::ListModel& model, TForm1& form);
 
   void FormShow();
   // Refuses a name the list's code page cannot hold: the dialog stays open

@@ -1,114 +1,104 @@
 // The editor's main window: the menus, the two pages of grids that show the
 // list, the caption, version and search panels and the information memo.
-// Its source is split by concern: creation and language (mainwindow.cpp,
-// mainwindowlayout.cpp), the grid views and their maps (mainwindowfills.cpp),
-// the small commands (mainwindowcommands.cpp), open, save and import
+// Its source is split by concern: creation and the start state
+// (mainwindow.cpp), the components, their layout and the binding of every
+// handler (mainwindowlayout.cpp), the interface language
+// (mainwindowlanguage.cpp), the grid views and their maps
+// (mainwindowfills.cpp), the small commands (mainwindowcommands.cpp), open,
+// save and import with the question before unsaved edits would be lost
 // (mainwindowfiles.cpp), channel row moves (mainwindowrowmoves.cpp), deletes
 // (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
 // information memo (mainwindowsearch.cpp), the grid options and focus
-// handlers (mainwindowoptions.cpp), the edit dialogs (mainwindowdialogs.cpp),
-// the transfers with the receiver (mainwindowtransfer.cpp) and the question
-// before unsaved edits would be lost (mainwindowunsaved.cpp). The list's
-// edits themselves (moves, deletes, field writes) are listcore's; the
-// handlers call them and refresh the views.
+// handlers (mainwindowoptions.cpp), the dialogs' seams and the handlers that
+// open the edit dialogs (mainwindowdialogs.cpp) and the transfers with the
+// receiver (mainwindowtransfer.cpp). Calls between these files run one way:
+// creation and layout call the concerns, and no concern calls back into
+// creation, layout or a concern that calls it. The list's edits themselves
+// (moves, deletes, field writes) are listcore's; the handlers call them and
+// refresh the views.
 //
-// Glossary of the components, which have short Polish names:
-//   kan, rad         satellite TV and radio channels (kanały, radio)
-//   kantt, radtt     terrestrial TV and radio channels
-//   tp, tpt          satellite and terrestrial transponders
-//   sate             satellites
-//   ulu, ulu1        favourite groups (ulubione), on each page
-//   pkants, pkanrs, pkantstt, pkanrstt
-//                    caption panels over kan, rad, kantt, radtt
-//   MMJPanel1, MMJPanel7, MMJPanel3
-//                    caption panels over sate, tp, ulu
-//   popkan, poprad, popkantt, popradtt
-//                    the channel grids' popup menus
-//   Usukana1, Usukana2, usunkantt, MenuItem1
-//                    their delete items (usuń kanał: delete channel)
-//   Edytujkana1, Edytujkana2
-//                    edit-channel items of kan's and rad's popups
-//   TabSheet1, TabSheet2
-//                    the satellite and the terrestrial page of pagecontrol1
-//   plik1, Otwrz2, Zapisz1, Import1, Drukuj1, Koniec1
-//                    File menu: Open, Save, Import, Print, Exit
-//   ransmisja1, OdbiornikPC1, PCOdbiornik1
-//                    Transfer: receiver to PC, PC to receiver
-//   Edycja1, Szukaj1 Edit menu; Search shows the search panel
-//   pozw             option: select and delete a range of channels
-//   sor              option: renumber column 0 after a move
-//   Opcje1, Jzyk1, Polski1, Angielski1, Grecki1, Niemiecki1, Oprogramie1
-//                    Options: Language (Polish, English, Greek, German), About
-//   wersja, Edit1    version panel and the list's version text
-//   psz, Edit2, sctv, scrad, SwareCtl1
-//                    search panel: text, TV and radio boxes, search button
-//   inf              information memo of the channel selected in kan or rad
-//   Fulubione, fkanalyts, fkanalyrs, esat, polacz, polaczdt, Drukowanie
-//                    dialogs: group name, TV and radio channel, satellite,
-//                    receive, send, print
-// Two handlers keep the names of the components they were first written for,
-// which have been renamed since: Otwrz2 (Open) runs Otworz1Click, and the
-// search button SwareCtl1 runs GlowButton1Click.
+// The components, with a glossary of their short Polish names, and the
+// views' state are MainWindowComponents (mainwindowcomponents.h), which the
+// window inherits privately: dialogs get what they act on through the
+// window's functions for the program object, never its fields.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "editor/channelview.h"
+#include "editor/mainwindowcomponents.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/mainwindowunsavedtexts.h"
 #include "editor/mainwindowviewtexts.h"
 #include "editor/savecommand.h"
 #include "editor/systemtexts.h"
-#include "editor/viewmaps.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
-#include "platform/ui/filedialogs.h"
 
-class QLineEdit;
-class QPlainTextEdit;
-
-namespace controls {
-class TEwCheckBox;
-class TMMJPanel;
-class TProPageControl;
-class TProTabSheet;
-class TSwareCtl;
-class TViewSplit;
-}  // namespace controls
-namespace controls::promenus {
-class TMenuItem;
-class TProMainMenu;
-class TProMenuStyler;
-class TProPopupMenu;
-}  // namespace controls::promenus
 namespace grid {
 class TProStringGrid;
 }
 
 namespace editor {
 
-class TFulubione;
-class Tfkanalyts;
-class Tfkanalyrs;
-class Tesat;
-class Tpolacz;
-class Tpolaczdt;
-class TDrukowanie;
+struct FavouriteGroupViews;
+struct TPrintSources;
 
-class TForm1 : public QMainWindow {
+// The dialogs the program object hands the window (TForm1::AttachDialogs).
+struct MainWindowDialogs {
+  TFulubione* Fulubione = nullptr;
+  Tfkanalyts* fkanalyts = nullptr;
+  Tfkanalyrs* fkanalyrs = nullptr;
+  Tesat* esat = nullptr;
+  Tpolacz* polacz = nullptr;
+  Tpolaczdt* polaczdt = nullptr;
+  TDrukowanie* Drukowanie = nullptr;
+};
+
+class TForm1 : public QMainWindow, private MainWindowComponents {
  public:
   // Builds the window and runs FormCreate; the window works on `model`,
   // which must outlive it.
   explicit TForm1(listcore::ListModel& model);
   ~TForm1() override;
 
-  // --- creation and language ---
+  // --- what the program object hands the dialogs (mainwindowdialogs.cpp);
+  // a dialog acts on these, never on the window. Each stays valid as long
+  // as the window does. ---
+  // The views of kan and rad, whose clicked row the TV and the radio
+  // channel dialog edit.
+  ChannelView& TvChannelView();
+  ChannelView& RadioChannelView();
+  // The favourites grid ulu: column 1 of rows 1..16 names the groups, which
+  // caption the channel dialogs' group boxes.
+  grid::TProStringGrid& GroupNamesGrid();
+  // The favourites grids of both pages, the row last double-clicked in them
+  // and the notice of a rename, for the group name dialog.
+  FavouriteGroupViews FavouriteGroups();
+  // The satellite grid sate, for the satellite dialog.
+  grid::TProStringGrid& SatelliteGrid();
+  // Save as the edit dialogs use it.
+  SaveCommand SaveForDialogs();
+  // The lists and texts the print dialog prints from.
+  TPrintSources PrintSources();
+  // The captions of Receiver -> PC and PC -> Receiver in the current
+  // language, which title the receive and the send dialog.
+  QString ReceiveCommandCaption() const;
+  QString SendCommandCaption() const;
+  // Hands the window the dialogs its commands open, replacing any it had;
+  // the program object does this once, before the window is shown.
+  void AttachDialogs(const MainWindowDialogs& dialogs);
+
+  // The components and the views' state, for tests and benchmarks only:
+  // they drive and read the window as a user would see it. The program's
+  // own code uses the functions above.
+  MainWindowComponents& ComponentsForTests() { return *this; }
+
+  // --- creation and language (mainwindow.cpp, mainwindowlanguage.cpp) ---
   void FormCreate();
   // Re-captions the window for model.UILanguage.
   void ApplyLanguage();
@@ -116,11 +106,6 @@ class TForm1 : public QMainWindow {
   void Angielski1Click();
   void Grecki1Click();
   void Niemiecki1Click();
-  // The no-list-open view: page control, version and search panels hidden, Print disabled.
-  void HideListViews();
-  // The views of a loaded list: the undoing of HideListViews, with the page
-  // that was on top when they were hidden on top again.
-  void ShowListViews();
   // The text of `key` in the current interface language.
   QString Text(MainText key) const;
 
@@ -143,7 +128,12 @@ class TForm1 : public QMainWindow {
   // The satellite dialog is not opened from the window.
   void sateDblClickCell(QObject* Sender, int ARow, int ACol);
 
-  // --- open, save, import ---
+  // --- open, save, import, and the views of a list (mainwindowfiles.cpp) ---
+  // The no-list-open view: page control, version and search panels hidden, Print disabled.
+  void HideListViews();
+  // The views of a loaded list: the undoing of HideListViews, with the page
+  // that was on top when they were hidden on top again.
+  void ShowListViews();
   void Otworz1Click();
   // Loads the list of `fileName` (or of ListFileStream while StreamHoldsImage
   // is set) into the model and the grids. A refused load says why in a
@@ -157,7 +147,7 @@ class TForm1 : public QMainWindow {
   bool SaveCurrentList(const QString& proposedFile = QString());
   void Import1Click();
 
-  // --- unsaved edits (mainwindowunsaved.cpp) ---
+  // --- unsaved edits (mainwindowfiles.cpp) ---
   // Before the shown list goes (another list replaces it, or the window
   // closes): when it holds edits that no file has, asks whether to save
   // them. True when the list may go (nothing unsaved, saved, or the user
@@ -237,123 +227,6 @@ class TForm1 : public QMainWindow {
   void kanttRightClickCell(QObject* Sender, int ARow, int ACol);
   void radttRightClickCell(QObject* Sender, int ARow, int ACol);
 
-  // --- menus ---
-  std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
-  controls::promenus::TProMainMenu* menug = nullptr;
-  controls::promenus::TMenuItem* plik1 = nullptr;
-  controls::promenus::TMenuItem* Otwrz2 = nullptr;
-  controls::promenus::TMenuItem* Zapisz1 = nullptr;
-  controls::promenus::TMenuItem* Import1 = nullptr;
-  controls::promenus::TMenuItem* Drukuj1 = nullptr;
-  controls::promenus::TMenuItem* ransmisja1 = nullptr;
-  controls::promenus::TMenuItem* OdbiornikPC1 = nullptr;
-  controls::promenus::TMenuItem* PCOdbiornik1 = nullptr;
-  controls::promenus::TMenuItem* Koniec1 = nullptr;
-  controls::promenus::TMenuItem* Edycja1 = nullptr;
-  controls::promenus::TMenuItem* Szukaj1 = nullptr;
-  controls::promenus::TMenuItem* pozw = nullptr;
-  controls::promenus::TMenuItem* sor = nullptr;
-  controls::promenus::TMenuItem* Opcje1 = nullptr;
-  controls::promenus::TMenuItem* Jzyk1 = nullptr;
-  controls::promenus::TMenuItem* Polski1 = nullptr;
-  controls::promenus::TMenuItem* Angielski1 = nullptr;
-  controls::promenus::TMenuItem* Grecki1 = nullptr;
-  controls::promenus::TMenuItem* Niemiecki1 = nullptr;
-  controls::promenus::TMenuItem* Oprogramie1 = nullptr;
-  controls::promenus::TProPopupMenu* popkan = nullptr;
-  controls::promenus::TMenuItem* Usukana1 = nullptr;
-  controls::promenus::TMenuItem* Edytujkana1 = nullptr;
-  controls::promenus::TProPopupMenu* poprad = nullptr;
-  controls::promenus::TMenuItem* Usukana2 = nullptr;
-  controls::promenus::TMenuItem* Edytujkana2 = nullptr;
-  controls::promenus::TProPopupMenu* popkantt = nullptr;
-  controls::promenus::TMenuItem* usunkantt = nullptr;
-  controls::promenus::TProPopupMenu* popradtt = nullptr;
-  controls::promenus::TMenuItem* MenuItem1 = nullptr;
-
-  // --- pages and grids ---
-  controls::TProPageControl* pagecontrol1 = nullptr;
-  controls::TProTabSheet* TabSheet1 = nullptr;
-  controls::TProTabSheet* TabSheet2 = nullptr;
-  grid::TProStringGrid* kan = nullptr;
-  grid::TProStringGrid* rad = nullptr;
-  grid::TProStringGrid* tp = nullptr;
-  grid::TProStringGrid* sate = nullptr;
-  grid::TProStringGrid* ulu = nullptr;
-  grid::TProStringGrid* kantt = nullptr;
-  grid::TProStringGrid* radtt = nullptr;
-  grid::TProStringGrid* tpt = nullptr;
-  grid::TProStringGrid* ulu1 = nullptr;
-
-  // --- panels ---
-  controls::TMMJPanel* pkants = nullptr;
-  controls::TMMJPanel* pkanrs = nullptr;
-  controls::TMMJPanel* pkantstt = nullptr;
-  controls::TMMJPanel* pkanrstt = nullptr;
-  controls::TMMJPanel* MMJPanel1 = nullptr;  // satellites
-  controls::TMMJPanel* MMJPanel7 = nullptr;  // transponders
-  controls::TMMJPanel* MMJPanel3 = nullptr;  // favourite groups
-  controls::TMMJPanel* wersja = nullptr;     // list version
-  QLineEdit* Edit1 = nullptr;                // the list version text
-  controls::TMMJPanel* psz = nullptr;        // search panel: at top 0 when shown, -35 when put away
-  QLineEdit* Edit2 = nullptr;
-  controls::TEwCheckBox* sctv = nullptr;
-  controls::TEwCheckBox* scrad = nullptr;
-  controls::TSwareCtl* SwareCtl1 = nullptr;
-  QPlainTextEdit* inf = nullptr;  // information memo
-  std::array<controls::TViewSplit*, 8> ViewSplits{};
-
-  // --- dialogs ---
-  // Save as the edit dialogs use it.
-  SaveCommand SaveForDialogs();
-  // The edit dialogs, made by the program object after the window.
-  TFulubione* Fulubione = nullptr;
-  Tfkanalyts* fkanalyts = nullptr;
-  Tfkanalyrs* fkanalyrs = nullptr;
-  Tesat* esat = nullptr;
-  // The row last double-clicked in the favourites grids.
-  std::uint8_t UluClickRow = 0;
-  // The open dialog's file name is the name of the list shown.
-  platform::ui::TFileDialog OpenDialog1{platform::ui::TFileDialog::Kind::Open};
-  platform::ui::TFileDialog SaveDialog1{platform::ui::TFileDialog::Kind::Save};
-  // The receive and send dialogs; the program object creates them at start
-  // and hands them over before the window is shown.
-  Tpolacz* polacz = nullptr;
-  Tpolaczdt* polaczdt = nullptr;
-  // The print dialog the program object made for this window.
-  TDrukowanie* Drukowanie = nullptr;
-
-  // --- the four channel grids with what goes beside each ---
-  ChannelView kanView{MainText::TvChannelsLabel, true};
-  ChannelView radView{MainText::RadioChannelsLabel, true};
-  ChannelView kanttView{MainText::TerrTvChannelsLabel, false};
-  ChannelView radttView{MainText::TerrRadioChannelsLabel, false};
-  // The views' row maps, next rows and clicked cells by the names the
-  // handlers know them by.
-  TRowMap& KanRowMap = kanView.rowMap;
-  TRowMap& RadRowMap = radView.rowMap;
-  TRowMap& KanttRowMap = kanttView.rowMap;
-  TRowMap& RadttRowMap = radttView.rowMap;
-  std::uint16_t& KanNextRow = kanView.nextRow;
-  std::uint16_t& RadNextRow = radView.nextRow;
-  std::uint16_t& KanttNextRow = kanttView.nextRow;
-  std::uint16_t& RadttNextRow = radttView.nextRow;
-  int& KanClickRow = kanView.clickRow;
-  int& KanClickCol = kanView.clickCol;
-  int& RadClickRow = radView.clickRow;
-  int& RadClickCol = radView.clickCol;
-
-  // --- lookup tables of the transponder and satellite views ---
-  TTransponderMap TransponderMap{};
-  TChannelSatelliteMap ChannelSatelliteMap{};
-
-  // --- state of the channel views ---
-  bool RenumberAfterMove = false;  // the `sor` option: column 0 counts 1, 2 ... after a move
-  std::uint32_t FilterNextRow = 0;   // next row of the favourite filter
-  bool SearchStarted = false;        // the next search click continues the last search
-
-  static constexpr int kSearchPanelHeight = 35;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   // Exit and the close box: the window stays while the user keeps unsaved edits.
@@ -365,8 +238,8 @@ class TForm1 : public QMainWindow {
   void CreateMenus();
   void CreatePages();
   void CreatePanels();
-  // Binds the grids' double clicks and the popup edit items to their handlers.
-  void BindDialogCommands();
+  // Binds the components' events to the handlers of every concern.
+  void BindHandlers();
   // The window caption: the shown list's file name, the version and the title text.
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
@@ -375,12 +248,10 @@ class TForm1 : public QMainWindow {
   void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
-  // The text of `key` in the current interface language.
+  // The texts of the views' and the unsaved-edits question's tables in the
+  // current interface language.
   QString Text(ListViewText key) const;
   QString Text(UnsavedEditsText key) const;
-  // Binds the handlers of the row moves, deletes, filters, search, memo,
-  // options and focus to their components (mainwindowoptions.cpp).
-  void BindChannelViewHandlers();
   // The four channel views, in the order the grids are filled.
   std::array<ChannelView*, 4> ChannelViews() { return {&kanView, &radView, &kanttView, &radttView}; }
   // The view that shows `channel`; null for a channel in neither list.
@@ -443,5 +314,15 @@ class TForm1 : public QMainWindow {
   };
   std::optional<ChannelInfo> shownChannelInfo_;
 };
+
+// The window's texts, one lookup per table, here beside each other so that
+// every file of the window reads them without calling into another.
+inline QString TForm1::Text(MainText key) const { return editor::Text(key, model_.UILanguage, model_.UnscrambleKey); }
+inline QString TForm1::Text(ListViewText key) const {
+  return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
+}
+inline QString TForm1::Text(UnsavedEditsText key) const {
+  return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
+}
 
 }  // namespace editor

@@ -1,8 +1,11 @@
-// The main window's handlers that open the channel and favourite-group
-// dialogs.
+// The main window's side of its dialogs: what the program object hands
+// each dialog to act on, the dialogs it hands the window back, and the
+// handlers that open the channel and favourite-group dialogs.
 #include "controls/menus/menuitem.h"
+#include "controls/panels/gradientpanel.h"
 #include "editor/favouritedialog.h"
 #include "editor/mainwindow.h"
+#include "editor/printdialog.h"
 #include "editor/radiochanneldialog.h"
 #include "editor/tvchanneldialog.h"
 #include "grid/prostringgrid.h"
@@ -10,31 +13,57 @@
 
 namespace editor {
 
-void TForm1::BindDialogCommands() {
-  kan->OnDblClickCell = [this](QObject* sender, int row, int col) { kanDblClickCell(sender, row, col); };
-  rad->OnDblClickCell = [this](QObject* sender, int row, int col) { radDblClickCell(sender, row, col); };
-  ulu->OnDblClickCell = [this](QObject* sender, int row, int col) { uluDblClickCell(sender, row, col); };
-  ulu1->OnDblClickCell = [this](QObject* sender, int row, int col) { ulu1DblClickCell(sender, row, col); };
-  sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
-  Edytujkana1->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana1Click(); };
-  Edytujkana2->OnClick = [this](controls::promenus::TMenuItem&) { Edytujkana2Click(); };
+ChannelView& TForm1::TvChannelView() { return kanView; }
+
+ChannelView& TForm1::RadioChannelView() { return radView; }
+
+grid::TProStringGrid& TForm1::GroupNamesGrid() { return *ulu; }
+
+FavouriteGroupViews TForm1::FavouriteGroups() {
+  return {*ulu, *ulu1, UluClickRow, [this] { FavouriteNamesChanged(); }};
 }
+
+grid::TProStringGrid& TForm1::SatelliteGrid() { return *sate; }
 
 SaveCommand TForm1::SaveForDialogs() {
   return SaveCommand([this] { return Zapisz1->Enabled(); }, [this](bool enabled) { Zapisz1->SetEnabled(enabled); });
 }
 
+TPrintSources TForm1::PrintSources() {
+  return {kan,
+          rad,
+          sate,
+          tp,
+          [this] { return MMJPanel1->Caption(); },
+          [this] { return MMJPanel7->Caption(); },
+          [this] { return OpenDialog1.FileName; }};
+}
+
+QString TForm1::ReceiveCommandCaption() const { return OdbiornikPC1->Caption(); }
+
+QString TForm1::SendCommandCaption() const { return PCOdbiornik1->Caption(); }
+
+void TForm1::AttachDialogs(const MainWindowDialogs& dialogs) {
+  Fulubione = dialogs.Fulubione;
+  fkanalyts = dialogs.fkanalyts;
+  fkanalyrs = dialogs.fkanalyrs;
+  esat = dialogs.esat;
+  polacz = dialogs.polacz;
+  polaczdt = dialogs.polaczdt;
+  Drukowanie = dialogs.Drukowanie;
+}
+
 void TForm1::kanDblClickCell(QObject*, int ARow, int ACol) {
   if (ARow <= 0 || kan->Cells(0, 1).isEmpty() || !fkanalyts) return;
-  KanClickRow = ARow;
-  KanClickCol = ACol;
+  kanView.clickRow = ARow;
+  kanView.clickCol = ACol;
   platform::ui::ShowModal(*fkanalyts);
 }
 
 void TForm1::radDblClickCell(QObject*, int ARow, int ACol) {
   if (ARow <= 0 || rad->Cells(0, 1).isEmpty() || !fkanalyrs) return;
-  RadClickRow = ARow;
-  RadClickCol = ACol;
+  radView.clickRow = ARow;
+  radView.clickCol = ACol;
   platform::ui::ShowModal(*fkanalyrs);
 }
 

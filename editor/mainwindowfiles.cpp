@@ -1,7 +1,9 @@
-// Opening, saving and importing lists. The model side reads, checks and
-// writes the files; the window picks the file, tells the user what came of
-// it and shows the list. A cancelled, refused or failed command leaves the
-// window as it was, so a list that was shown stays shown.
+// Opening, saving and importing lists, showing and hiding the views of a
+// list, and the question before unsaved edits would be lost. The model side
+// reads, checks and writes the files; the window picks the file, tells the
+// user what came of it and shows the list. A cancelled, refused or failed
+// command leaves the window as it was, so a list that was shown stays shown.
+#include <QCloseEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <utility>
@@ -111,6 +113,18 @@ bool TForm1::LoadListImage(const QString& fileName) {
   return true;
 }
 
+void TForm1::HideListViews() {
+  pagecontrol1->hide();
+  wersja->hide();
+  psz->hide();
+  Drukuj1->SetEnabled(false);
+  // Without its tab the satellite page cannot stay on top; the page that was
+  // comes back with the views.
+  controls::TProTabSheet* const onTop = pagecontrol1->ActivePage();
+  TabSheet1->SetTabVisible(false);
+  if (pagecontrol1->ActivePage() != onTop) pageUnderHiddenViews_ = onTop;
+}
+
 void TForm1::ShowListViews() {
   wersja->show();
   psz->show();
@@ -193,6 +207,35 @@ void TForm1::Import1Click() {
   Drukuj1->SetEnabled(true);
   FillSatelliteGrid();
   FillTransponderGrid();
+}
+
+// The question before unsaved edits would be lost: Exit, the close box, Open
+// and a receive replace or drop the shown list, so while it holds edits that
+// no file has, the user chooses to save them, to let them go, or to stay.
+bool TForm1::MayLeaveShownList() {
+  if (!listcore::HoldsUnsavedEdits(model_)) return true;
+  enum Answer { Save, Discard, Cancel };
+  using platform::ui::AnswerRole;
+  const int answer = platform::ui::AskQuestion(Text(UnsavedEditsText::Question), Text(UnsavedEditsText::Detail),
+                                               {{Text(UnsavedEditsText::SaveAnswer), AnswerRole::Accept},
+                                                {Text(UnsavedEditsText::DiscardAnswer), AnswerRole::Destructive},
+                                                {Text(UnsavedEditsText::CancelAnswer), AnswerRole::Reject}},
+                                               Save);
+  switch (answer) {
+    // The edits belong to the shown list: its own file is what the user
+    // most likely saves them to (replacing it is asked first).
+    case Save: return SaveCurrentList(OpenDialog1.FileName);
+    case Discard: return true;
+    default: return false;
+  }
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (!MayLeaveShownList()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 }  // namespace editor

@@ -1,8 +1,10 @@
 // Building the main window's components and laying them out: the menus,
 // the two pages of grids with their caption panels and splitters, the
-// version panel, the search panel and the information memo.
+// version panel, the search panel and the information memo; and binding the
+// components' events to the handlers of every concern.
 #include <QEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
@@ -31,6 +33,7 @@ namespace {
 using controls::promenus::TMenuItem;
 using platform::ui::TAlign;
 using platform::ui::TAlignLayout;
+using MouseMoveHandler = void (TForm1::*)(QObject*, Qt::KeyboardModifiers, int, int);
 
 // Colours as 0x00BBGGRR.
 
@@ -128,6 +131,32 @@ controls::TViewSplit* NewSplitter(QWidget* parent, bool acrossRows) {
   return split;
 }
 
+// Hands every mouse move over `watched` to a handler of the window, with the
+// position in `watched`'s own coordinates.
+class MouseMoveForwarder : public QObject {
+ public:
+  MouseMoveForwarder(QWidget* watched, QObject* sender, TForm1* form, MouseMoveHandler handler)
+      : QObject(watched), sender_(sender), form_(form), handler_(handler) {
+    watched->setMouseTracking(true);
+    watched->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      const auto* move = static_cast<QMouseEvent*>(event);
+      const QPoint at = move->position().toPoint();
+      (form_->*handler_)(sender_, move->modifiers(), at.x(), at.y());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QObject* sender_;
+  TForm1* form_;
+  MouseMoveHandler handler_;
+};
+
 }  // namespace
 
 void TForm1::CreateComponents() {
@@ -192,19 +221,6 @@ void TForm1::CreateMenus() {
   usunkantt = AddItem(popkantt->Items(), QStringLiteral("Usuń kanał"));
   newPopup(popradtt);
   MenuItem1 = AddItem(popradtt->Items(), QStringLiteral("Usuń kanał"));
-
-  Otwrz2->OnClick = [this](TMenuItem&) { Otworz1Click(); };
-  Zapisz1->OnClick = [this](TMenuItem&) { Zapisz1Click(); };
-  OdbiornikPC1->OnClick = [this](TMenuItem&) { OdbiornikPC1Click(); };
-  PCOdbiornik1->OnClick = [this](TMenuItem&) { PCOdbiornik1Click(); };
-  Import1->OnClick = [this](TMenuItem&) { Import1Click(); };
-  Koniec1->OnClick = [this](TMenuItem&) { Koniec1Click(); };
-  Polski1->OnClick = [this](TMenuItem&) { Polski1Click(); };
-  Angielski1->OnClick = [this](TMenuItem&) { Angielski1Click(); };
-  Grecki1->OnClick = [this](TMenuItem&) { Grecki1Click(); };
-  Niemiecki1->OnClick = [this](TMenuItem&) { Niemiecki1Click(); };
-  Oprogramie1->OnClick = [this](TMenuItem&) { Oprogramie1Click(); };
-  Drukuj1->OnClick = [this](TMenuItem&) { Drukuj1Click(); };
 }
 
 void TForm1::CreatePanels() {
@@ -329,6 +345,69 @@ void TForm1::CreatePages() {
   setMinimumSize(
       std::max({kLeastWidth, satellitePage->LeastWidth() + pageInset, terrestrialPage->LeastWidth() + pageInset}),
       kLeastHeight);
+}
+
+void TForm1::BindHandlers() {
+  // The menus: files, transfers, commands and the language.
+  Otwrz2->OnClick = [this](TMenuItem&) { Otworz1Click(); };
+  Zapisz1->OnClick = [this](TMenuItem&) { Zapisz1Click(); };
+  OdbiornikPC1->OnClick = [this](TMenuItem&) { OdbiornikPC1Click(); };
+  PCOdbiornik1->OnClick = [this](TMenuItem&) { PCOdbiornik1Click(); };
+  Import1->OnClick = [this](TMenuItem&) { Import1Click(); };
+  Koniec1->OnClick = [this](TMenuItem&) { Koniec1Click(); };
+  Polski1->OnClick = [this](TMenuItem&) { Polski1Click(); };
+  Angielski1->OnClick = [this](TMenuItem&) { Angielski1Click(); };
+  Grecki1->OnClick = [this](TMenuItem&) { Grecki1Click(); };
+  Niemiecki1->OnClick = [this](TMenuItem&) { Niemiecki1Click(); };
+  Oprogramie1->OnClick = [this](TMenuItem&) { Oprogramie1Click(); };
+  Drukuj1->OnClick = [this](TMenuItem&) { Drukuj1Click(); };
+
+  // The edit dialogs (mainwindowdialogs.cpp).
+  kan->OnDblClickCell = [this](QObject* sender, int row, int col) { kanDblClickCell(sender, row, col); };
+  rad->OnDblClickCell = [this](QObject* sender, int row, int col) { radDblClickCell(sender, row, col); };
+  ulu->OnDblClickCell = [this](QObject* sender, int row, int col) { uluDblClickCell(sender, row, col); };
+  ulu1->OnDblClickCell = [this](QObject* sender, int row, int col) { ulu1DblClickCell(sender, row, col); };
+  sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
+  Edytujkana1->OnClick = [this](TMenuItem&) { Edytujkana1Click(); };
+  Edytujkana2->OnClick = [this](TMenuItem&) { Edytujkana2Click(); };
+
+  // Row moves, deletes, filters, search and memo, options and focus.
+  kan->OnRowMoved = [this](QObject* s, int from, int to) { kanRowMoved(s, from, to); };
+  rad->OnRowMoved = [this](QObject* s, int from, int to) { radRowMoved(s, from, to); };
+  kantt->OnRowMoved = [this](QObject* s, int from, int to) { kanttRowMoved(s, from, to); };
+  radtt->OnRowMoved = [this](QObject* s, int from, int to) { radttRowMoved(s, from, to); };
+
+  Usukana1->OnClick = [this](TMenuItem&) { Usukana1Click(); };
+  Usukana2->OnClick = [this](TMenuItem&) { Usukana2Click(); };
+  usunkantt->OnClick = [this](TMenuItem&) { usunkanttClick(); };
+  MenuItem1->OnClick = [this](TMenuItem&) { MenuItem1Click(); };
+
+  ulu->OnClickCell = [this](QObject* s, int row, int col) { uluClickCell(s, row, col); };
+  sate->OnClickCell = [this](QObject* s, int row, int col) { sateClickCell(s, row, col); };
+  tp->OnClickCell = [this](QObject* s, int row, int col) { tpClickCell(s, row, col); };
+
+  Szukaj1->OnClick = [this](TMenuItem&) { Szukaj1Click(); };
+  sctv->OnClick = [this](QObject*) { sctvClick(); };
+  scrad->OnClick = [this](QObject*) { scradClick(); };
+  SwareCtl1->OnClick = [this](QObject*) { GlowButton1Click(); };
+  QObject::connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+  kan->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { kanSelectCell(s, col, row, can); };
+  rad->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { radSelectCell(s, col, row, can); };
+
+  kan->OnRightClickCell = [this](QObject* s, int row, int col) { kanRightClickCell(s, row, col); };
+  rad->OnRightClickCell = [this](QObject* s, int row, int col) { radRightClickCell(s, row, col); };
+  kantt->OnRightClickCell = [this](QObject* s, int row, int col) { kanttRightClickCell(s, row, col); };
+  radtt->OnRightClickCell = [this](QObject* s, int row, int col) { radttRightClickCell(s, row, col); };
+
+  pozw->OnClick = [this](TMenuItem&) { pozwClick(); };
+  sor->OnClick = [this](TMenuItem&) { sorClick(); };
+
+  const std::pair<grid::TProStringGrid*, MouseMoveHandler> gridMoves[] = {
+      {kan, &TForm1::kanMouseMove},     {rad, &TForm1::radMouseMove},   {kantt, &TForm1::kanttMouseMove},
+      {radtt, &TForm1::radttMouseMove}, {sate, &TForm1::sateMouseMove}, {tp, &TForm1::tpMouseMove},
+      {tpt, &TForm1::tptMouseMove},     {ulu, &TForm1::uluMouseMove},   {ulu1, &TForm1::ulu1MouseMove}};
+  for (const auto& [g, handler] : gridMoves) new MouseMoveForwarder(g->viewport(), g, this, handler);
+  new MouseMoveForwarder(Edit2, Edit2, this, &TForm1::Edit2MouseMove);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,6 @@
 #include "editor/radiochanneldialog.h"
 
-#include "editor/mainwindow.h"
+#include <utility>
 
 namespace editor {
 namespace {
@@ -17,7 +17,7 @@ const ChannelDialogKind kRadioChannelDialog{
 
 }  // namespace
 
-Tfkanalyrs::Tfkanalyrs(listcore::ListModel& model, TForm1& form)
-    : ChannelDialog(kRadioChannelDialog, model, form.radView, *form.ulu, form.SaveForDialogs()) {}
+Tfkanalyrs::Tfkanalyrs(listcore::ListModel& model, ChannelView& view, grid::TProStringGrid& groups, SaveCommand save)
+    : ChannelDialog(kRadioChannelDialog, model, view, groups, std::move(save)) {}
 
 }  // namespace editor

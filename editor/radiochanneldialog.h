@@ -7,13 +7,12 @@
 
 namespace editor {
 
-class TForm1;
-
 class Tfkanalyrs : public ChannelDialog {
  public:
-  // Acts on the radio view of `form`, captions its group boxes by `form`'s
-  // group names and enables its Save command.
-  Tfkanalyrs(listcore::ListModel& model, TForm1& form);
+  // Created once with the other windows; edits the channel of the clicked
+  // row of the radio view `view`, captions its group boxes by the group
+  // names in `groups` and enables `save` after an OK (see ChannelDialog).
+  Tfkanalyrs(listcore::ListModel& model, ChannelView& view, grid::TProStringGrid& groups, SaveCommand save);
 };
 
 }  // namespace editor

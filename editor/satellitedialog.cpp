@@ -2,7 +2,6 @@
 
 #include <QShowEvent>
 
-#include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 #include "listcore/fieldedits.h"
 
@@ -17,8 +16,6 @@ constexpr int kNameCol = 1;
 constexpr int kPositionCol = 2;
 
 }  // namespace
-
-Tesat::Tesat(listcore::ListModel& model, TForm1& form) : Tesat(model, *form.sate) {}
 
 Tesat::Tesat(listcore::ListModel& model, grid::TProStringGrid& sate) : model_(model), sate_(sate) {
   setObjectName(QStringLiteral("esat"));

@@ -19,16 +19,12 @@ class TProStringGrid;
 
 namespace editor {
 
-class TForm1;
-
 class Tesat : public QDialog {
  public:
   // Created once with the other windows; edits the satellites of `model`
   // and shows the one edited in the satellite grid `sate`. Both must
   // outlive the dialog. The dialog enables no Save command.
   Tesat(listcore::ListModel& model, grid::TProStringGrid& sate);
-  // Acts on `form`'s satellite grid.
-  Tesat(listcore::ListModel& model, TForm1& form);
 
   void FormShow();
   void uokClick();

@@ -1,6 +1,7 @@
 // The main window's Save command as an edit dialog sees it: a dialog that
 // changes the list enables it, and one that takes its changes back puts it
-// back as it was. The window hands each dialog this instead of itself.
+// back as it was. The program object hands each dialog this, from the
+// window (TForm1::SaveForDialogs), instead of the window itself.
 #pragma once
 
 #include <functional>

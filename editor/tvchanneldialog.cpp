@@ -1,6 +1,6 @@
 #include "editor/tvchanneldialog.h"
 
-#include "editor/mainwindow.h"
+#include <utility>
 
 namespace editor {
 namespace {
@@ -17,7 +17,7 @@ const ChannelDialogKind kTvChannelDialog{
 
 }  // namespace
 
-Tfkanalyts::Tfkanalyts(listcore::ListModel& model, TForm1& form)
-    : ChannelDialog(kTvChannelDialog, model, form.kanView, *form.ulu, form.SaveForDialogs()) {}
+Tfkanalyts::Tfkanalyts(listcore::ListModel& model, ChannelView& view, grid::TProStringGrid& groups, SaveCommand save)
+    : ChannelDialog(kTvChannelDialog, model, view, groups, std::move(save)) {}
 
 }  // namespace editor

@@ -30,7 +30,7 @@ class ChannelDialogTest : public DialogTest {
  protected:
   // Opens the TV dialog on row `row` of kan, as a double click does.
   void EditTv(int row) {
-    form->kanDblClickCell(form->kan, row, 1);
+    form->kanDblClickCell(ui->kan, row, 1);
     ASSERT_EQ(shown.size(), 1u);
     ASSERT_EQ(shown.back(), &fkanalyts);
     Activate(fkanalyts);
@@ -110,12 +110,12 @@ TEST_F(ChannelDialogTest, NamesTheConditionalAccessSystemsWithoutGaps) {
     OpenList(list);
     model.UILanguage = k.language;
 
-    form->kanDblClickCell(form->kan, 1, 1);
+    form->kanDblClickCell(ui->kan, 1, 1);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(fkanalyts.rk[i]->text(), QString::fromUtf8(k.tv[i])) << i;
     fkanalyts.uclClick();
     EXPECT_EQ(fkanalyts.rk[0]->text(), "") << "closing empties the names";
 
-    form->radDblClickCell(form->rad, 1, 1);
+    form->radDblClickCell(ui->rad, 1, 1);
     if (k.codes[0] == 74) {
       EXPECT_EQ(fkanalyrs.rk[0]->text(), QString::fromUtf8(k.radio74));
     }
@@ -145,8 +145,8 @@ TEST_F(ChannelDialogTest, CaptionsFollowTheLanguageWithTheSkipBoxsGreekTextPerDi
   for (const Case& k : cases) {
     SCOPED_TRACE(k.language);
     model.UILanguage = k.language;
-    form->kanDblClickCell(form->kan, 1, 1);
-    form->radDblClickCell(form->rad, 1, 1);
+    form->kanDblClickCell(ui->kan, 1, 1);
+    form->radDblClickCell(ui->rad, 1, 1);
     EXPECT_EQ(fkanalyts.Label1->text(), QString::fromUtf8(k.name));
     EXPECT_EQ(fkanalyts.zab->Caption(), QString::fromUtf8(k.lock));
     EXPECT_EQ(fkanalyts.pom->Caption(), QString::fromUtf8(k.tvSkip));
@@ -169,7 +169,7 @@ TEST_F(ChannelDialogTest, OkWritesEveryFieldIntoTheRecordAndEnablesSave) {
   OpenList(list);
   model.ChannelSlots[0].words[35] = 0x5A;
   const TChannelSlot before = Slot(1);
-  form->Zapisz1->SetEnabled(false);
+  ui->Zapisz1->SetEnabled(false);
 
   EditTv(1);
   Type(fkanalyts.knEdit, QStringLiteral("Nowy"));
@@ -186,12 +186,12 @@ TEST_F(ChannelDialogTest, OkWritesEveryFieldIntoTheRecordAndEnablesSave) {
 
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(fkanalyts.isVisible());
-  EXPECT_TRUE(form->Zapisz1->Enabled());
+  EXPECT_TRUE(ui->Zapisz1->Enabled());
   const TChannelSlot& after = Slot(1);
   EXPECT_EQ(after.Name(), "Nowy");
   for (int n = 24; n <= 34; ++n) EXPECT_EQ(after.words[n], 0) << n;
   EXPECT_EQ(after.words[35], 0x5A);
-  EXPECT_EQ(form->kan->Cells(1, 1), "Nowy");
+  EXPECT_EQ(ui->kan->Cells(1, 1), "Nowy");
   EXPECT_EQ(after.VideoPid(), 1234u);
   EXPECT_EQ(after.AudioPid(), 8191u);
   EXPECT_EQ(after.PcrPid(), 4095u);
@@ -221,14 +221,14 @@ TEST_F(ChannelDialogTest, AFifteenCharacterNameFillsTheNameBytesAndPolishLetters
   for (int i = 0; i < 15; ++i) EXPECT_EQ(B(1, 20 + i), 'A' + i) << i;
   EXPECT_EQ(B(1, 35), 0x77);
 
-  form->kanDblClickCell(form->kan, 1, 1);
+  form->kanDblClickCell(ui->kan, 1, 1);
   Type(fkanalyts.knEdit, QStringLiteral("Żółć TV"));
   fkanalyts.uokClick();
   EXPECT_EQ(Slot(1).Name(), platform::EncodeCentralEuropean("Żółć TV").bytes);
   EXPECT_EQ(B(1, 20), 0xAF);  // Ż in the Central European code page
   form->FillChannelGrids();
-  EXPECT_EQ(form->kan->Cells(1, 1), "Żółć TV");
-  form->kanDblClickCell(form->kan, 1, 1);
+  EXPECT_EQ(ui->kan->Cells(1, 1), "Żółć TV");
+  form->kanDblClickCell(ui->kan, 1, 1);
   EXPECT_EQ(fkanalyts.knEdit->text(), "Żółć TV");
   EXPECT_TRUE(messages.empty());
 }
@@ -250,7 +250,7 @@ TEST_F(ChannelDialogTest, ANameTheCodePageCannotHoldIsRefusedAndTheOtherFieldsAr
     EXPECT_TRUE(messages[0].startsWith("Nazwa kanału")) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(name.front()));
     EXPECT_EQ(Slot(1).Name(), "Stary");
-    EXPECT_EQ(form->kan->Cells(1, 1), "Stary");
+    EXPECT_EQ(ui->kan->Cells(1, 1), "Stary");
     EXPECT_EQ(Slot(1).VideoPid(), 77u);
     EXPECT_TRUE(fkanalyts.isVisible());
     EXPECT_TRUE(fkanalyts.knEdit->hasFocus());
@@ -258,7 +258,7 @@ TEST_F(ChannelDialogTest, ANameTheCodePageCannotHoldIsRefusedAndTheOtherFieldsAr
     fkanalyts.uokClick();
     EXPECT_FALSE(fkanalyts.isVisible());
     EXPECT_EQ(Slot(1).Name(), "Pierwszy");
-    form->kan->SetCells(1, 1, QStringLiteral("Stary"));
+    ui->kan->SetCells(1, 1, QStringLiteral("Stary"));
     model.ChannelSlots[0].SetName("Stary");
     shown.clear();
   }
@@ -271,7 +271,7 @@ TEST_F(ChannelDialogTest, ARejectedFieldHoldsTheDialogOpenUntilAnOkPassesEveryCh
   c.videoPid = 500;
   list.channels = {c};
   OpenList(list);
-  form->Zapisz1->SetEnabled(false);
+  ui->Zapisz1->SetEnabled(false);
 
   EditTv(1);
   Type(fkanalyts.vpid, QStringLiteral("8192"));
@@ -281,7 +281,7 @@ TEST_F(ChannelDialogTest, ARejectedFieldHoldsTheDialogOpenUntilAnOkPassesEveryCh
   EXPECT_TRUE(fkanalyts.vpid->hasFocus());
   EXPECT_EQ(Slot(1).VideoPid(), 500u);
   EXPECT_EQ(Slot(1).PmtPid(), 99u);
-  EXPECT_TRUE(form->Zapisz1->Enabled());
+  EXPECT_TRUE(ui->Zapisz1->Enabled());
   EXPECT_EQ(fkanalyts.DialogAccepted, 0);
   EXPECT_TRUE(fkanalyts.isVisible());
 
@@ -323,7 +323,7 @@ TEST_F(ChannelDialogTest, CancelEscAndTheCloseBoxLeaveWithoutWritingAfterARefuse
     list.channels = {c};
     list.audioTracks = {{.channelIndex = 0, .pid = 300, .language = "eng"}};
     OpenList(list);
-    form->Zapisz1->SetEnabled(false);
+    ui->Zapisz1->SetEnabled(false);
     const TChannelSlot before = Slot(1);
     const std::array<std::uint8_t, 8> trackBefore = model.AudioTracks[0].bytes;
     messages.clear();
@@ -345,8 +345,8 @@ TEST_F(ChannelDialogTest, CancelEscAndTheCloseBoxLeaveWithoutWritingAfterARefuse
     EXPECT_FALSE(fkanalyts.isVisible());
     EXPECT_EQ(Slot(1).words, before.words);
     EXPECT_EQ(model.AudioTracks[0].bytes, trackBefore);
-    EXPECT_EQ(form->kan->Cells(1, 1), "Kanal");
-    EXPECT_FALSE(form->Zapisz1->Enabled());
+    EXPECT_EQ(ui->kan->Cells(1, 1), "Kanal");
+    EXPECT_FALSE(ui->Zapisz1->Enabled());
   }
 }
 
@@ -427,7 +427,7 @@ TEST_F(ChannelDialogTest, ClickingTheLockOrSkipBoxTwiceLeavesItsBitAsItWas) {
   fkanalyts.uokClick();
   EXPECT_EQ(Slot(1).words[0], flags);
 
-  form->kanDblClickCell(form->kan, 1, 1);
+  form->kanDblClickCell(ui->kan, 1, 1);
   Click(fkanalyts.zab);
   Click(fkanalyts.pom);
   // Enter on a box counts as a click but leaves the box as it shows: the
@@ -523,7 +523,7 @@ TEST_F(AudioTrackTest, OkStoresTheExtraTracksPidAndTheSelectionKeepingTheLowBits
   EXPECT_EQ(Slot(2).AudioPid(), ownPid);
 
   // Shown again, the stored track is selected with its PID.
-  form->kanDblClickCell(form->kan, 2, 1);
+  form->kanDblClickCell(ui->kan, 2, 1);
   EXPECT_EQ(fkanalyts.stau->ItemIndex(), 2);
   EXPECT_EQ(fkanalyts.apid->Text(), "8191");
 }
@@ -603,7 +603,7 @@ TEST_F(SameLanguageTrackTest, ChoosingATrackThatReadsLikeTheShownOneWritesNoOthe
   EXPECT_EQ(Track(1).AudioPid(), 0x201u);
   EXPECT_EQ(B(2, 15) >> 2, 2);
 
-  form->kanDblClickCell(form->kan, 2, 1);
+  form->kanDblClickCell(ui->kan, 2, 1);
   QTest::keyClick(fkanalyts.stau, Qt::Key_Up);  // track 1, same text
   Type(fkanalyts.apid, QStringLiteral("700"));
   fkanalyts.uokClick();
@@ -618,9 +618,9 @@ TEST_F(ChannelDialogTest, AFilteredViewFindsTheChannelThroughColumnZero) {
   OpenList(list);
   // A filter showing only C: its full-grid row number in column 0.
   model.ViewFiltered = true;
-  form->kan->SetRowCount(2);
-  form->kan->SetCells(0, 1, QStringLiteral("3"));
-  form->kan->SetCells(1, 1, QStringLiteral("C"));
+  ui->kan->SetRowCount(2);
+  ui->kan->SetCells(0, 1, QStringLiteral("3"));
+  ui->kan->SetCells(1, 1, QStringLiteral("C"));
 
   EditTv(1);
   EXPECT_EQ(fkanalyts.EditedChannelIndex, 3);
@@ -631,8 +631,8 @@ TEST_F(ChannelDialogTest, AFilteredViewFindsTheChannelThroughColumnZero) {
   EXPECT_EQ(Slot(3).Name(), "B");
 
   // A row whose number the map does not know edits nothing.
-  form->kan->SetCells(0, 1, QStringLiteral("9"));
-  form->kanDblClickCell(form->kan, 1, 1);
+  ui->kan->SetCells(0, 1, QStringLiteral("9"));
+  form->kanDblClickCell(ui->kan, 1, 1);
   ASSERT_EQ(messages.size(), 1u);
   const std::vector<TChannelSlot> before(model.ChannelSlots.begin(), model.ChannelSlots.begin() + 4);
   Type(fkanalyts.knEdit, QStringLiteral("X"));
@@ -647,7 +647,7 @@ TEST_F(ChannelDialogTest, TheRadioDialogEditsTheClickedRowOfTheRadioGrid) {
   list.channels = {Tv("T1"), Radio("R1"), Radio("R2")};
   OpenList(list);
 
-  form->radDblClickCell(form->rad, 2, 0);
+  form->radDblClickCell(ui->rad, 2, 0);
   ASSERT_EQ(shown, std::vector<QDialog*>({&fkanalyrs}));
   EXPECT_EQ(fkanalyrs.knEdit->text(), "R2");
   Type(fkanalyrs.knEdit, QStringLiteral("Trojka"));
@@ -655,8 +655,8 @@ TEST_F(ChannelDialogTest, TheRadioDialogEditsTheClickedRowOfTheRadioGrid) {
   fkanalyrs.uokClick();
   EXPECT_EQ(Slot(3).Name(), "Trojka");
   EXPECT_TRUE(Slot(3).IsLocked());
-  EXPECT_EQ(form->rad->Cells(1, 2), "Trojka");
-  EXPECT_EQ(form->rad->Cells(0, 2), "2") << "the name goes into the name column whatever cell was clicked";
+  EXPECT_EQ(ui->rad->Cells(1, 2), "Trojka");
+  EXPECT_EQ(ui->rad->Cells(0, 2), "2") << "the name goes into the name column whatever cell was clicked";
   EXPECT_EQ(Slot(1).Name(), "T1");
 }
 

@@ -61,7 +61,7 @@ class ChannelViewTest : public MainWindowTest {
   // The channel names of the four channel grids, row by row.
   std::vector<QStringList> ChannelNames() const {
     std::vector<QStringList> grids;
-    for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt}) grids.push_back(Column(g, 1));
+    for (grid::TProStringGrid* g : {ui->kan, ui->rad, ui->kantt, ui->radtt}) grids.push_back(Column(g, 1));
     return grids;
   }
 

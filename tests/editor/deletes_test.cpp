@@ -55,26 +55,26 @@ TEST_F(DeleteTest, DeletingOneChannelDropsItsSlotLowersEveryCountAndFreesItsTrac
   for (const Case c : {Case{20, 7}, Case{20, 20}, Case{20, 1}, Case{2, 2}}) {
     SCOPED_TRACE(::testing::Message() << "row " << c.row << " of " << c.count);
     OpenTvChannelsWithTracks(c.count);
-    form->Zapisz1->SetEnabled(false);
-    form->kan->SetRow(c.row);
+    ui->Zapisz1->SetEnabled(false);
+    ui->kan->SetRow(c.row);
 
-    form->Usukana1->Click();
+    ui->Usukana1->Click();
 
     EXPECT_EQ(SlotNames(), NamesWithout(c.count, {c.row}));
     EXPECT_EQ(model.ChannelCount, c.count - 1);
     EXPECT_EQ(ImageChannelCount(), c.count - 1);
     ExpectTracksFollowTheirChannels(c.count);
-    EXPECT_EQ(form->kan->RowCount(), c.count);
-    EXPECT_EQ(form->KanNextRow, c.count);
-    EXPECT_EQ(form->pkants->Caption(), QString("TV channels: %1").arg(c.count - 1));
-    EXPECT_EQ(Column(form->kan, 0).last(), QString::number(c.count - 1));
-    EXPECT_TRUE(form->Zapisz1->Enabled());
+    EXPECT_EQ(ui->kan->RowCount(), c.count);
+    EXPECT_EQ(ui->kanView.nextRow, c.count);
+    EXPECT_EQ(ui->pkants->Caption(), QString("TV channels: %1").arg(c.count - 1));
+    EXPECT_EQ(Column(ui->kan, 0).last(), QString::number(c.count - 1));
+    EXPECT_TRUE(ui->Zapisz1->Enabled());
   }
 }
 
 TEST_F(DeleteTest, TheCountInTheImageIsTheLoweredCountLittleEndian) {
   OpenTvChannelsWithTracks(20);
-  form->kan->SetRow(7);
+  ui->kan->SetRow(7);
   form->Usukana1Click();
   EXPECT_EQ(model.ImageStream[listcore::TListImage::ChannelCountOffset], 0x13);
   EXPECT_EQ(model.ImageStream[listcore::TListImage::ChannelCountOffset + 1], 0x00);
@@ -87,18 +87,18 @@ TEST_F(DeleteTest, TheCountInTheImageIsTheLoweredCountLittleEndian) {
 
 TEST_F(DeleteTest, DeletingTheOnlyChannelLeavesAnEmptyTableAndEmptyGrids) {
   OpenTvChannelsWithTracks(1);
-  form->kan->SetRow(1);
-  form->Usukana1->Click();
+  ui->kan->SetRow(1);
+  ui->Usukana1->Click();
   EXPECT_EQ(model.ChannelCount, 0);
   EXPECT_EQ(ImageChannelCount(), 0);
   EXPECT_FALSE(model.AudioTracks[0].IsUsed());
-  for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt}) {
+  for (grid::TProStringGrid* g : {ui->kan, ui->rad, ui->kantt, ui->radtt}) {
     EXPECT_EQ(g->RowCount(), 2);
     EXPECT_EQ(g->FixedRows(), 1);
     EXPECT_EQ(g->Cells(0, 1), QString());
     EXPECT_EQ(g->Cells(1, 1), QString());
   }
-  EXPECT_EQ(form->pkants->Caption(), "TV channels: 0");
+  EXPECT_EQ(ui->pkants->Caption(), "TV channels: 0");
 }
 
 TEST_F(DeleteTest, RangeDeletionRemovesTheSelectedRowsWhicheverEndIsCurrent) {
@@ -109,18 +109,18 @@ TEST_F(DeleteTest, RangeDeletionRemovesTheSelectedRowsWhicheverEndIsCurrent) {
     SCOPED_TRACE(::testing::Message() << c.pressRow << " -> " << c.releaseRow);
     OpenTvChannelsWithTracks(10);
     ShowWindow();
-    if (!form->pozw->Checked()) form->pozwClick();
-    Drag(form->kan, {1, c.pressRow}, {1, c.releaseRow});
-    ASSERT_EQ(form->kan->Selection().Top, 3);
-    ASSERT_EQ(form->kan->Selection().Bottom, 6);
+    if (!ui->pozw->Checked()) form->pozwClick();
+    Drag(ui->kan, {1, c.pressRow}, {1, c.releaseRow});
+    ASSERT_EQ(ui->kan->Selection().Top, 3);
+    ASSERT_EQ(ui->kan->Selection().Bottom, 6);
     EXPECT_EQ(SlotNames(), NamesWithout(10, {}));  // a drag only selects while range deletion is on
 
-    form->Usukana1->Click();
+    ui->Usukana1->Click();
 
     EXPECT_EQ(SlotNames(), NamesWithout(10, {3, 4, 5, 6}));
     EXPECT_EQ(ImageChannelCount(), 6);
     ExpectTracksFollowTheirChannels(10);
-    EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C7", "C8", "C9", "C10"}));
+    EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C1", "C2", "C7", "C8", "C9", "C10"}));
   }
 }
 
@@ -130,19 +130,19 @@ TEST_F(DeleteTest, ATerrestrialDeleteRenumbersTheSatelliteChannelsBehindIt) {
   list.channels = {Named("T1", Grid::TerrTv), Named("S2"), Named("R3", Grid::TerrRadio), Named("S4")};
   list.audioTracks = {{.channelIndex = 1}, {.channelIndex = 3}};
   OpenList(list);
-  form->kantt->SetRow(1);
+  ui->kantt->SetRow(1);
   form->usunkanttClick();
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S2", "R3", "S4"}));
-  EXPECT_EQ(form->KanRowMap[0].slot, 1u);
-  EXPECT_EQ(form->KanRowMap[1].slot, 3u);
+  EXPECT_EQ(ui->kanView.rowMap[0].slot, 1u);
+  EXPECT_EQ(ui->kanView.rowMap[1].slot, 3u);
   EXPECT_EQ(TrackIndex(0), 0u);
   EXPECT_EQ(TrackIndex(1), 2u);
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"S2", "S4"}));
-  EXPECT_EQ(form->kantt->RowCount(), 2);
-  EXPECT_EQ(form->kantt->Cells(1, 1), QString());
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"S2", "S4"}));
+  EXPECT_EQ(ui->kantt->RowCount(), 2);
+  EXPECT_EQ(ui->kantt->Cells(1, 1), QString());
 
-  form->radtt->SetRow(1);
-  form->MenuItem1->Click();
+  ui->radtt->SetRow(1);
+  ui->MenuItem1->Click();
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S2", "S4"}));
   EXPECT_EQ(TrackIndex(1), 1u);
 }
@@ -161,49 +161,49 @@ TEST_F(DeleteTest, ADeleteWhileAFilterIsShownEndsTheFilteredView) {
     void (*show)(TForm1&);
   };
   const Case cases[] = {
-      {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }},
-      {"satellite", [](TForm1& f) { f.sateClickCell(f.sate, 2, 1); }},
-      {"transponder", [](TForm1& f) { f.tpClickCell(f.tp, 2, 1); }},
+      {"group", [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); }},
+      {"satellite", [](TForm1& f) { f.sateClickCell(Ui(f).sate, 2, 1); }},
+      {"transponder", [](TForm1& f) { f.tpClickCell(Ui(f).tp, 2, 1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     OpenList(list);
     c.show(*form);
     ASSERT_TRUE(model.ViewFiltered);
-    form->kantt->SetRow(1);
+    ui->kantt->SetRow(1);
     form->usunkanttClick();
     EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S1", "S2", "R4"}));
     EXPECT_FALSE(model.ViewFiltered);
-    EXPECT_EQ(Column(form->kan, 1), (QStringList{"S1", "S2"}));
-    EXPECT_EQ(Column(form->rad, 1), (QStringList{"R4"}));
-    EXPECT_EQ(form->kan->Cells(1, 0), "Channel name");
-    EXPECT_EQ(form->ulu->Cells(1, 0), "Name");
-    EXPECT_EQ(form->sate->Cells(1, 0), "Satellite name");
-    EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000"}));
-    EXPECT_TRUE(form->kan->Options().Contains(platform::ui::TGridOption::goRowMoving));
-    EXPECT_TRUE(form->Usukana1->Visible());
+    EXPECT_EQ(Column(ui->kan, 1), (QStringList{"S1", "S2"}));
+    EXPECT_EQ(Column(ui->rad, 1), (QStringList{"R4"}));
+    EXPECT_EQ(ui->kan->Cells(1, 0), "Channel name");
+    EXPECT_EQ(ui->ulu->Cells(1, 0), "Name");
+    EXPECT_EQ(ui->sate->Cells(1, 0), "Satellite name");
+    EXPECT_EQ(Column(ui->tp, 1), (QStringList{"10700", "11000"}));
+    EXPECT_TRUE(ui->kan->Options().Contains(platform::ui::TGridOption::goRowMoving));
+    EXPECT_TRUE(ui->Usukana1->Visible());
   }
 }
 
 TEST_F(DeleteTest, TheMemoShowsTheChannelThatTakesTheDeletedRow) {
   OpenTvChannelsWithTracks(4);
-  form->kan->SetRow(2);
-  ASSERT_TRUE(form->inf->toPlainText().startsWith("Name: C2\n"));
-  form->Usukana1->Click();
-  EXPECT_EQ(form->kan->Row(), 2);
-  EXPECT_TRUE(form->inf->toPlainText().startsWith("Name: C3\n")) << form->inf->toPlainText().toStdString();
+  ui->kan->SetRow(2);
+  ASSERT_TRUE(ui->inf->toPlainText().startsWith("Name: C2\n"));
+  ui->Usukana1->Click();
+  EXPECT_EQ(ui->kan->Row(), 2);
+  EXPECT_TRUE(ui->inf->toPlainText().startsWith("Name: C3\n")) << ui->inf->toPlainText().toStdString();
 }
 
 TEST_F(DeleteTest, ADeleteOnAGridWithoutChannelsOnlySaysSo) {
   OpenTvChannelsWithTracks(3);
-  form->Zapisz1->SetEnabled(false);
+  ui->Zapisz1->SetEnabled(false);
   form->MenuItem1Click();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "The list is empty: there is nothing to delete.");
   EXPECT_EQ(SlotNames(), NamesWithout(3, {}));
   EXPECT_EQ(ImageChannelCount(), 3);
-  EXPECT_FALSE(form->Zapisz1->Enabled());
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C3"}));
+  EXPECT_FALSE(ui->Zapisz1->Enabled());
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C1", "C2", "C3"}));
 }
 
 // Moves and deletes in several grids, then a save: the file read back shows
@@ -217,16 +217,16 @@ TEST_F(DeleteTest, ASaveAfterMovesAndDeletesWritesWhatTheGridsShow) {
   OpenList(list);
   ShowWindow();
 
-  DragRow(form->kan, 4, 1);
-  DragRow(form->rad, 1, 3);
-  form->kan->SetRow(2);
+  DragRow(ui->kan, 4, 1);
+  DragRow(ui->rad, 1, 3);
+  ui->kan->SetRow(2);
   form->Usukana1Click();
-  form->rad->SetRow(4);
-  form->Usukana2->Click();
-  form->pagecontrol1->SetActivePageIndex(1);
-  DragRow(form->kantt, 2, 4);
-  form->radtt->SetRow(1);
-  form->MenuItem1->Click();
+  ui->rad->SetRow(4);
+  ui->Usukana2->Click();
+  ui->pagecontrol1->SetActivePageIndex(1);
+  DragRow(ui->kantt, 2, 4);
+  ui->radtt->SetRow(1);
+  ui->MenuItem1->Click();
 
   const std::vector<QStringList> shown = ChannelNames();
   EXPECT_EQ(shown[0], (QStringList{"C16", "C8", "C12"}));

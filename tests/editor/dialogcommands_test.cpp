@@ -20,66 +20,66 @@ class DialogCommandTest : public DialogTest {
 
 TEST_F(DialogCommandTest, TheHeaderRowOrAnEmptyGridOpensNoChannelDialog) {
   OpenChannels({{.name = "TV"}});  // no radio channel: rad keeps one empty row
-  form->kanDblClickCell(form->kan, 0, 1);
-  form->radDblClickCell(form->rad, 1, 1);
-  form->radDblClickCell(form->rad, 0, 1);
+  form->kanDblClickCell(ui->kan, 0, 1);
+  form->radDblClickCell(ui->rad, 1, 1);
+  form->radDblClickCell(ui->rad, 0, 1);
   form->Edytujkana2Click();
   EXPECT_TRUE(shown.empty());
 
-  form->kanDblClickCell(form->kan, 1, 2);
+  form->kanDblClickCell(ui->kan, 1, 2);
   EXPECT_EQ(shown, std::vector<QDialog*>({&fkanalyts}));
-  EXPECT_EQ(form->KanClickRow, 1);
-  EXPECT_EQ(form->KanClickCol, 2);
+  EXPECT_EQ(ui->kanView.clickRow, 1);
+  EXPECT_EQ(ui->kanView.clickCol, 2);
 }
 
 TEST_F(DialogCommandTest, TheEditItemsOpenTheDialogForTheCurrentRow) {
   OpenChannels({{.name = "T1"}, {.name = "R1", .radio = true}, {.name = "T2"}, {.name = "R2", .radio = true}});
-  form->kan->SetRow(2);
-  form->rad->SetRow(2);
-  form->Edytujkana1->Click();
+  ui->kan->SetRow(2);
+  ui->rad->SetRow(2);
+  ui->Edytujkana1->Click();
   ASSERT_EQ(shown, std::vector<QDialog*>({&fkanalyts}));
-  EXPECT_EQ(form->KanClickRow, 2);
-  EXPECT_EQ(form->KanClickCol, 1);
+  EXPECT_EQ(ui->kanView.clickRow, 2);
+  EXPECT_EQ(ui->kanView.clickCol, 1);
   EXPECT_EQ(fkanalyts.knEdit->text(), "T2");
 
-  form->Edytujkana2->Click();
+  ui->Edytujkana2->Click();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1], &fkanalyrs);
-  EXPECT_EQ(form->RadClickRow, 2);
+  EXPECT_EQ(ui->radView.clickRow, 2);
   EXPECT_EQ(fkanalyrs.knEdit->text(), "R2");
 }
 
 TEST_F(DialogCommandTest, GroupRowsOpenTheNameDialogAndTheSatelliteGridOpensNothing) {
   OpenChannels({{.name = "TV"}});
-  form->uluDblClickCell(form->ulu, 0, 1);
-  form->ulu1DblClickCell(form->ulu1, 0, 0);
-  form->sateDblClickCell(form->sate, 3, 1);
+  form->uluDblClickCell(ui->ulu, 0, 1);
+  form->ulu1DblClickCell(ui->ulu1, 0, 0);
+  form->sateDblClickCell(ui->sate, 3, 1);
   EXPECT_TRUE(shown.empty());
 
-  form->uluDblClickCell(form->ulu, 4, 0);
-  form->ulu1DblClickCell(form->ulu1, 16, 1);
+  form->uluDblClickCell(ui->ulu, 4, 0);
+  form->ulu1DblClickCell(ui->ulu1, 16, 1);
   EXPECT_EQ(shown, std::vector<QDialog*>({&fulubione, &fulubione}));
-  EXPECT_EQ(form->UluClickRow, 16);
+  EXPECT_EQ(ui->UluClickRow, 16);
 }
 
 TEST_F(DialogCommandTest, TheGridsDoubleClicksAreBoundToTheHandlers) {
   OpenChannels({{.name = "TV"}, {.name = "Radio", .radio = true}});
-  for (grid::TProStringGrid* g : {form->kan, form->rad, form->ulu, form->ulu1}) {
+  for (grid::TProStringGrid* g : {ui->kan, ui->rad, ui->ulu, ui->ulu1}) {
     ASSERT_TRUE(g->OnDblClickCell);
     g->OnDblClickCell(g, 1, 1);
   }
-  ASSERT_TRUE(form->sate->OnDblClickCell);
-  form->sate->OnDblClickCell(form->sate, 1, 1);
+  ASSERT_TRUE(ui->sate->OnDblClickCell);
+  ui->sate->OnDblClickCell(ui->sate, 1, 1);
   EXPECT_EQ(shown, std::vector<QDialog*>({&fkanalyts, &fkanalyrs, &fulubione, &fulubione}));
 }
 
 TEST(ProgramTest, CreatesTheDialogsHiddenAndHandsThemToTheWindow) {
   Program program;
-  TForm1& form = program.Form1();
-  EXPECT_EQ(form.Fulubione, &program.Fulubione());
-  EXPECT_EQ(form.fkanalyts, &program.fkanalyts());
-  EXPECT_EQ(form.fkanalyrs, &program.fkanalyrs());
-  EXPECT_EQ(form.esat, &program.esat());
+  const MainWindowComponents& window = program.Form1().ComponentsForTests();
+  EXPECT_EQ(window.Fulubione, &program.Fulubione());
+  EXPECT_EQ(window.fkanalyts, &program.fkanalyts());
+  EXPECT_EQ(window.fkanalyrs, &program.fkanalyrs());
+  EXPECT_EQ(window.esat, &program.esat());
   for (QDialog* dialog : std::initializer_list<QDialog*>{&program.Fulubione(), &program.fkanalyts(),
                                                          &program.fkanalyrs(), &program.esat()}) {
     EXPECT_FALSE(dialog->isVisible()) << dialog->objectName().toStdString();
@@ -108,9 +108,9 @@ TEST_F(DialogCommandTest, EveryEditDialogIsWorkedFromTheKeyboard) {
     controls::TSwareCtl* cancel;
   };
   const Case cases[] = {
-      {"TV channel", [&] { form->kanDblClickCell(form->kan, 1, 1); }, &fkanalyts, fkanalyts.uok, fkanalyts.ucl},
-      {"radio channel", [&] { form->radDblClickCell(form->rad, 1, 1); }, &fkanalyrs, fkanalyrs.uok, fkanalyrs.ucl},
-      {"favourite group", [&] { form->uluDblClickCell(form->ulu, 1, 1); }, &fulubione, fulubione.uok, fulubione.ucl},
+      {"TV channel", [&] { form->kanDblClickCell(ui->kan, 1, 1); }, &fkanalyts, fkanalyts.uok, fkanalyts.ucl},
+      {"radio channel", [&] { form->radDblClickCell(ui->rad, 1, 1); }, &fkanalyrs, fkanalyrs.uok, fkanalyrs.ucl},
+      {"favourite group", [&] { form->uluDblClickCell(ui->ulu, 1, 1); }, &fulubione, fulubione.uok, fulubione.ucl},
       {"satellite", [&] {
          esat.SateClickRow = 1;
          platform::ui::ShowModal(esat);

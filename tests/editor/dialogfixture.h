@@ -19,12 +19,13 @@ namespace editor::testing {
 
 class DialogTest : public MainWindowTest {
  protected:
+  // The dialogs get from the window what the program object hands them.
   DialogTest()
-      : fulubione(model, *form), fkanalyts(model, *form), fkanalyrs(model, *form), esat(model, *form) {
-    form->Fulubione = &fulubione;
-    form->fkanalyts = &fkanalyts;
-    form->fkanalyrs = &fkanalyrs;
-    form->esat = &esat;
+      : fulubione(model, form->FavouriteGroups(), form->SaveForDialogs()),
+        fkanalyts(model, form->TvChannelView(), form->GroupNamesGrid(), form->SaveForDialogs()),
+        fkanalyrs(model, form->RadioChannelView(), form->GroupNamesGrid(), form->SaveForDialogs()),
+        esat(model, form->SatelliteGrid()) {
+    form->AttachDialogs({.Fulubione = &fulubione, .fkanalyts = &fkanalyts, .fkanalyrs = &fkanalyrs, .esat = &esat});
     platform::ui::SetShowModalHook([this](QDialog& dialog) {
       shown.push_back(&dialog);
       dialog.show();

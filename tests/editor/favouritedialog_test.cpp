@@ -17,7 +17,7 @@ class FavouriteDialogTest : public DialogTest {
     list.groupNames[1] = "Sport";
     list.groupNames[4] = "Filmy";
     OpenList(list);
-    form->Zapisz1->SetEnabled(false);
+    ui->Zapisz1->SetEnabled(false);
   }
   const listcore::FavouriteName& Group(int g) const { return model.FavouriteNames[static_cast<std::size_t>(g - 1)]; }
   static listcore::FavouriteName NameBytes(const std::string& text) {
@@ -35,14 +35,14 @@ TEST_F(FavouriteDialogTest, ShowsTheClickedGroupSelectedInBothGrids) {
   for (const Case& k : {Case{1, "Ulubione - nazwa:"}, Case{2, "Favourite - name:"},
                         Case{3, "Αγαπημένα - όνομα:"}, Case{4, "Favoriten - Name:"}}) {
     model.UILanguage = k.language;
-    form->ulu1DblClickCell(form->ulu1, 2, 1);
+    form->ulu1DblClickCell(ui->ulu1, 2, 1);
     EXPECT_EQ(fulubione.Label1->text(), QString::fromUtf8(k.label));
     fulubione.uclClick();
   }
   EXPECT_EQ(shown.size(), 4u);
-  EXPECT_EQ(form->UluClickRow, 2);
+  EXPECT_EQ(ui->UluClickRow, 2);
   EXPECT_EQ(fulubione.uEdit->text(), "Sport");
-  for (grid::TProStringGrid* g : {form->ulu, form->ulu1}) {
+  for (grid::TProStringGrid* g : {ui->ulu, ui->ulu1}) {
     EXPECT_EQ(g->Row(), 2);
     EXPECT_EQ(g->Selection().Top, 2);
     EXPECT_EQ(g->Selection().Bottom, 2);
@@ -63,31 +63,31 @@ TEST_F(FavouriteDialogTest, OkRenamesTheGroupInBothGridsAndTheList) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.row);
-    form->Zapisz1->SetEnabled(false);
+    ui->Zapisz1->SetEnabled(false);
     if (k.fromTerrestrialPage)
-      form->ulu1DblClickCell(form->ulu1, k.row, 1);
+      form->ulu1DblClickCell(ui->ulu1, k.row, 1);
     else
-      form->uluDblClickCell(form->ulu, k.row, 1);
+      form->uluDblClickCell(ui->ulu, k.row, 1);
     Activate(fulubione);
     Type(fulubione.uEdit, k.typed);
     Click(fulubione.uok);
     EXPECT_FALSE(fulubione.isVisible());
-    EXPECT_EQ(form->ulu->Cells(1, k.row), k.typed);
-    EXPECT_EQ(form->ulu1->Cells(1, k.row), k.typed);
+    EXPECT_EQ(ui->ulu->Cells(1, k.row), k.typed);
+    EXPECT_EQ(ui->ulu1->Cells(1, k.row), k.typed);
     EXPECT_EQ(Group(k.row), NameBytes(k.stored));
     EXPECT_EQ(Group(k.row)[15], 0);
-    EXPECT_TRUE(form->Zapisz1->Enabled());
+    EXPECT_TRUE(ui->Zapisz1->Enabled());
   }
   form->FillFavouriteGrids();
-  EXPECT_EQ(form->ulu->Cells(1, 16), "Złote przeboje!");
+  EXPECT_EQ(ui->ulu->Cells(1, 16), "Złote przeboje!");
   EXPECT_TRUE(messages.empty());
 }
 
 // The channel grids' headers name the group they show: they follow its new
 // name, from either page and in every language, and not another group's.
 TEST_F(FavouriteDialogTest, RenamingTheShownGroupRenamesItInTheChannelGridsHeaders) {
-  form->uluClickCell(form->ulu, 2, 1);
-  ASSERT_EQ(form->kan->Cells(1, 0), "Group: Sport");
+  form->uluClickCell(ui->ulu, 2, 1);
+  ASSERT_EQ(ui->kan->Cells(1, 0), "Group: Sport");
   struct Case {
     int row;
     bool fromTerrestrialPage;
@@ -104,26 +104,26 @@ TEST_F(FavouriteDialogTest, RenamingTheShownGroupRenamesItInTheChannelGridsHeade
   for (const Case& k : cases) {
     SCOPED_TRACE(k.typed.toStdString());
     (form.get()->*k.language)();
-    if (k.fromTerrestrialPage) form->ulu1DblClickCell(form->ulu1, k.row, 1);
-    else form->uluDblClickCell(form->ulu, k.row, 1);
+    if (k.fromTerrestrialPage) form->ulu1DblClickCell(ui->ulu1, k.row, 1);
+    else form->uluDblClickCell(ui->ulu, k.row, 1);
     Activate(fulubione);
     Type(fulubione.uEdit, k.typed);
     Click(fulubione.uok);
-    EXPECT_EQ(form->kan->Cells(1, 0), k.header);
-    EXPECT_EQ(form->rad->Cells(1, 0), k.header);
+    EXPECT_EQ(ui->kan->Cells(1, 0), k.header);
+    EXPECT_EQ(ui->rad->Cells(1, 0), k.header);
   }
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   const auto names = model.FavouriteNames;
-  form->uluDblClickCell(form->ulu, 2, 1);
+  form->uluDblClickCell(ui->ulu, 2, 1);
   Activate(fulubione);
   Type(fulubione.uEdit, QStringLiteral("Inne"));
   Click(fulubione.ucl);
   EXPECT_FALSE(fulubione.isVisible());
 
-  form->uluDblClickCell(form->ulu, 2, 1);
+  form->uluDblClickCell(ui->ulu, 2, 1);
   Activate(fulubione);
   Type(fulubione.uEdit, QStringLiteral("Спорт"));
   fulubione.uokClick();
@@ -133,9 +133,9 @@ TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   EXPECT_TRUE(fulubione.uEdit->hasFocus());
 
   EXPECT_EQ(model.FavouriteNames, names);
-  EXPECT_EQ(form->ulu->Cells(1, 2), "Sport");
-  EXPECT_EQ(form->ulu1->Cells(1, 2), "Sport");
-  EXPECT_FALSE(form->Zapisz1->Enabled());
+  EXPECT_EQ(ui->ulu->Cells(1, 2), "Sport");
+  EXPECT_EQ(ui->ulu1->Cells(1, 2), "Sport");
+  EXPECT_FALSE(ui->Zapisz1->Enabled());
 }
 
 }  // namespace

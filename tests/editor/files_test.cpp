@@ -24,7 +24,7 @@ struct View : WindowView {
 
 class FileCommandTest : public MainWindowTest {
  protected:
-  View Seen() { return {MainWindowTest::Seen(*form), form->Edit1->text()}; }
+  View Seen() { return {MainWindowTest::Seen(*form), ui->Edit1->text()}; }
 
   // Opens a list of a few channels and checks it is shown.
   QString OpenSample() {
@@ -46,13 +46,13 @@ TEST_F(FileCommandTest, OpenShowsTheListWithItsNameAndVersionOnTheFirstPage) {
   const QString path = OpenSample();
   EXPECT_EQ(dialogFilters.back(), "Torvex 1.07 list|*.bin");
   EXPECT_EQ(form->windowTitle(), path + " - 0.7" + English(MainText::TitleText));
-  EXPECT_EQ(form->Edit1->text(), "V2.5");
-  EXPECT_EQ(form->OpenDialog1.FileName, path);
-  EXPECT_EQ(form->pagecontrol1->ActivePageIndex(), 0);
+  EXPECT_EQ(ui->Edit1->text(), "V2.5");
+  EXPECT_EQ(ui->OpenDialog1.FileName, path);
+  EXPECT_EQ(ui->pagecontrol1->ActivePageIndex(), 0);
   const View view = Seen();
   EXPECT_TRUE(view.saveEnabled && view.sendEnabled && view.printEnabled);
-  EXPECT_TRUE(form->psz->isVisibleTo(form.get()));
-  EXPECT_EQ(form->kan->Cells(1, 1), "Kanal 2");
+  EXPECT_TRUE(ui->psz->isVisibleTo(form.get()));
+  EXPECT_EQ(ui->kan->Cells(1, 1), "Kanal 2");
 
   form->Grecki1Click();
   EXPECT_EQ(form->windowTitle(), path + " - " + Text(MainText::TitleText, 3, listcore::kUnscrambleKey));
@@ -72,15 +72,15 @@ TEST_F(FileCommandTest, ASecondOpenShowsTheListAsAFirstOpenDoes) {
   // The user has worked in it: a satellite's view shown, a group
   // highlighted as its name dialog does, rows highlighted and scrolled to
   // in the other grids, the terrestrial page in front.
-  form->sateClickCell(form->sate, 5, 1);
-  form->sate->SetRow(5);
-  for (grid::TProStringGrid* g : {form->ulu, form->ulu1}) g->SelectRows(7, 1);
-  for (grid::TProStringGrid* g : {form->kan, form->rad, form->tp, form->kantt, form->radtt, form->tpt}) {
+  form->sateClickCell(ui->sate, 5, 1);
+  ui->sate->SetRow(5);
+  for (grid::TProStringGrid* g : {ui->ulu, ui->ulu1}) g->SelectRows(7, 1);
+  for (grid::TProStringGrid* g : {ui->kan, ui->rad, ui->tp, ui->kantt, ui->radtt, ui->tpt}) {
     g->SetRow(g->RowCount() - 1);
     g->SetTopRow(g->RowCount() - 1);
   }
-  form->pagecontrol1->SetActivePageIndex(1);
-  ASSERT_FALSE(form->inf->toPlainText().isEmpty());
+  ui->pagecontrol1->SetActivePageIndex(1);
+  ASSERT_FALSE(ui->inf->toPlainText().isEmpty());
 
   Open(second);
   const WindowView secondOpen = MainWindowTest::Seen(*form);
@@ -91,7 +91,7 @@ TEST_F(FileCommandTest, ASecondOpenShowsTheListAsAFirstOpenDoes) {
 
 TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
   const QString shownPath = OpenSample();
-  form->pagecontrol1->SetActivePageIndex(1);  // the terrestrial page stays on top
+  ui->pagecontrol1->SetActivePageIndex(1);  // the terrestrial page stays on top
   const View before = Seen();
   const std::uint16_t channels = model.ChannelCount;
 
@@ -129,7 +129,7 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].startsWith(c.message)) << messages[0].toStdString();
     EXPECT_EQ(Seen(), before);
-    EXPECT_EQ(form->OpenDialog1.FileName, shownPath);
+    EXPECT_EQ(ui->OpenDialog1.FileName, shownPath);
     EXPECT_EQ(model.ChannelCount, channels);
   }
 }
@@ -153,8 +153,8 @@ TEST_F(FileCommandTest, ASavedListComesBackTheSame) {
   form->Zapisz1Click();
   ASSERT_TRUE(messages.empty()) << messages.front().toStdString();
   EXPECT_EQ(dialogFilters.back(), "List|*.bin");
-  EXPECT_EQ(form->SaveDialog1.DefaultExt, "bin");
-  EXPECT_TRUE(form->SaveDialog1.OverwritePrompt);
+  EXPECT_EQ(ui->SaveDialog1.DefaultExt, "bin");
+  EXPECT_TRUE(ui->SaveDialog1.OverwritePrompt);
 
   // The window shows the file just written, reloaded: same grids, same image.
   View saved = Seen();
@@ -327,10 +327,10 @@ TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
   form->Import1Click();
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(model.ImportMode);
-  EXPECT_EQ(form->tp->Cells(1, 1), "12550");
-  EXPECT_EQ(form->TransponderMap[0].satelliteCode, 95);
-  EXPECT_EQ(form->sate->Cells(1, 48), QString::fromStdString(listcore::DefaultSatellites[47].Name()));
-  EXPECT_EQ(form->OpenDialog1.FileName, shownPath);
+  EXPECT_EQ(ui->tp->Cells(1, 1), "12550");
+  EXPECT_EQ(ui->TransponderMap[0].satelliteCode, 95);
+  EXPECT_EQ(ui->sate->Cells(1, 48), QString::fromStdString(listcore::DefaultSatellites[47].Name()));
+  EXPECT_EQ(ui->OpenDialog1.FileName, shownPath);
 }
 
 }  // namespace

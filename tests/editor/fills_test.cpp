@@ -58,9 +58,12 @@ TEST_F(FillTest, ChannelsGoToTheirGridsWithRowMapsColoursAndIcons) {
     bool freeToAir;
   };
   const Row rows[] = {
-      {form->kan, &form->KanRowMap, 1, "Jedynka", 1, true},      {form->kan, &form->KanRowMap, 2, "Both lists", 3, true},
-      {form->kan, &form->KanRowMap, 3, "<i>x", 7, false},        {form->rad, &form->RadRowMap, 1, "Radio Zet", 2, false},
-      {form->kantt, &form->KanttRowMap, 1, "Naziemna", 5, true}, {form->radtt, &form->RadttRowMap, 1, "a</b>", 6, false},
+      {ui->kan, &ui->kanView.rowMap, 1, "Jedynka", 1, true},
+      {ui->kan, &ui->kanView.rowMap, 2, "Both lists", 3, true},
+      {ui->kan, &ui->kanView.rowMap, 3, "<i>x", 7, false},
+      {ui->rad, &ui->radView.rowMap, 1, "Radio Zet", 2, false},
+      {ui->kantt, &ui->kanttView.rowMap, 1, "Naziemna", 5, true},
+      {ui->radtt, &ui->radttView.rowMap, 1, "a</b>", 6, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -74,22 +77,22 @@ TEST_F(FillTest, ChannelsGoToTheirGridsWithRowMapsColoursAndIcons) {
     EXPECT_EQ((*r.map)[static_cast<std::size_t>(r.row - 1)].key, static_cast<std::uint32_t>(r.row));
     EXPECT_EQ((*r.map)[static_cast<std::size_t>(r.row - 1)].slot, r.slot);
   }
-  EXPECT_EQ(form->kan->RowCount(), 4);
-  EXPECT_EQ(form->rad->RowCount(), 2);
-  EXPECT_EQ(form->KanNextRow, 4);
-  EXPECT_EQ(form->RadNextRow, 2);
-  EXPECT_EQ(form->KanttNextRow, 2);
-  EXPECT_EQ(form->RadttNextRow, 2);
-  EXPECT_EQ(form->pkants->Caption(), "TV channels: 3");
-  EXPECT_EQ(form->pkanrstt->Caption(), "Terrestrial radio stations: 1");
+  EXPECT_EQ(ui->kan->RowCount(), 4);
+  EXPECT_EQ(ui->rad->RowCount(), 2);
+  EXPECT_EQ(ui->kanView.nextRow, 4);
+  EXPECT_EQ(ui->radView.nextRow, 2);
+  EXPECT_EQ(ui->kanttView.nextRow, 2);
+  EXPECT_EQ(ui->radttView.nextRow, 2);
+  EXPECT_EQ(ui->pkants->Caption(), "TV channels: 3");
+  EXPECT_EQ(ui->pkanrstt->Caption(), "Terrestrial radio stations: 1");
   // The satellite code of each satellite-list channel's transponder; other
   // slots keep what they held.
-  EXPECT_EQ(form->ChannelSatelliteMap[0].slot, 1);
-  EXPECT_EQ(form->ChannelSatelliteMap[0].satelliteCode, 3);
-  EXPECT_EQ(form->ChannelSatelliteMap[1].satelliteCode, 5);
-  EXPECT_EQ(form->ChannelSatelliteMap[6].satelliteCode, 3);
-  EXPECT_EQ(form->ChannelSatelliteMap[3].slot, 0);
-  EXPECT_EQ(form->ChannelSatelliteMap[4].slot, 0);
+  EXPECT_EQ(ui->ChannelSatelliteMap[0].slot, 1);
+  EXPECT_EQ(ui->ChannelSatelliteMap[0].satelliteCode, 3);
+  EXPECT_EQ(ui->ChannelSatelliteMap[1].satelliteCode, 5);
+  EXPECT_EQ(ui->ChannelSatelliteMap[6].satelliteCode, 3);
+  EXPECT_EQ(ui->ChannelSatelliteMap[3].slot, 0);
+  EXPECT_EQ(ui->ChannelSatelliteMap[4].slot, 0);
 }
 
 TEST_F(FillTest, ATransponderIndexPastTheTableGivesNoSatellite) {
@@ -98,24 +101,24 @@ TEST_F(FillTest, ATransponderIndexPastTheTableGivesNoSatellite) {
   list.channels = {Channel("Far", false, true, false, true, 4095)};
   Open(WriteList("far.bin", list));
   ASSERT_TRUE(messages.empty());
-  EXPECT_EQ(form->kan->Cells(1, 1), "Far");
-  EXPECT_EQ(form->ChannelSatelliteMap[0].slot, 1);
-  EXPECT_EQ(form->ChannelSatelliteMap[0].satelliteCode, 0);
+  EXPECT_EQ(ui->kan->Cells(1, 1), "Far");
+  EXPECT_EQ(ui->ChannelSatelliteMap[0].slot, 1);
+  EXPECT_EQ(ui->ChannelSatelliteMap[0].satelliteCode, 0);
 }
 
 TEST_F(FillTest, AnEmptyTableLeavesOneEmptyRowInEachChannelGrid) {
   Open(WriteList("full.bin", listbuilder::SampleList(20)));
   Open(WriteList("empty.bin", listbuilder::ListSpec{}));
   ASSERT_TRUE(messages.empty());
-  for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt}) {
+  for (grid::TProStringGrid* g : {ui->kan, ui->rad, ui->kantt, ui->radtt}) {
     EXPECT_EQ(g->RowCount(), 2);
     EXPECT_EQ(g->FixedRows(), 1);
     for (int col = 0; col < 3; ++col) EXPECT_EQ(g->Cells(col, 1), QString());
     EXPECT_EQ(g->GetCellType(2, 1), grid::TCellType::ctEmpty);
   }
-  for (auto* panel : {form->pkants, form->pkanrs, form->pkantstt, form->pkanrstt})
+  for (auto* panel : {ui->pkants, ui->pkanrs, ui->pkantstt, ui->pkanrstt})
     EXPECT_TRUE(panel->Caption().endsWith(" 0")) << panel->Caption().toStdString();
-  EXPECT_EQ(form->KanNextRow, 1);
+  EXPECT_EQ(ui->kanView.nextRow, 1);
 }
 
 TEST_F(FillTest, SatellitesShowEveryNameByteAndTheRawPosition) {
@@ -141,15 +144,15 @@ TEST_F(FillTest, SatellitesShowEveryNameByteAndTheRawPosition) {
     const char* position;
   };
   const Row rows[] = {{1, "Astra 1", "330.0"}, {2, "Hotbird", "13.0"}, {60, QString::fromUtf8("Łódź"), "0.0"}};
-  EXPECT_EQ(form->sate->RowCount(), 61);
+  EXPECT_EQ(ui->sate->RowCount(), 61);
   for (const Row& r : rows) {
-    EXPECT_EQ(form->sate->Cells(0, r.row), QString::number(r.row));
-    EXPECT_EQ(form->sate->Cells(1, r.row), r.name);
-    EXPECT_EQ(form->sate->Cells(2, r.row), r.position);
-    EXPECT_EQ(form->sate->CellColors(1, r.row), kDataCell);
-    EXPECT_EQ(form->sate->CellColors(2, r.row), kDataCell);
-    EXPECT_EQ(form->sate->CellAlignments(0, r.row), platform::ui::TAlignment::taCenter);
-    EXPECT_EQ(form->sate->CellAlignments(2, r.row), platform::ui::TAlignment::taCenter);
+    EXPECT_EQ(ui->sate->Cells(0, r.row), QString::number(r.row));
+    EXPECT_EQ(ui->sate->Cells(1, r.row), r.name);
+    EXPECT_EQ(ui->sate->Cells(2, r.row), r.position);
+    EXPECT_EQ(ui->sate->CellColors(1, r.row), kDataCell);
+    EXPECT_EQ(ui->sate->CellColors(2, r.row), kDataCell);
+    EXPECT_EQ(ui->sate->CellAlignments(0, r.row), platform::ui::TAlignment::taCenter);
+    EXPECT_EQ(ui->sate->CellAlignments(2, r.row), platform::ui::TAlignment::taCenter);
   }
 }
 
@@ -176,15 +179,15 @@ TEST_F(FillTest, TranspondersFillUsedSlotsInOrderAndMapEverySlot) {
       {"2", "12604", " V", "22000", "8/9", "3"},
       {"", "", "", "", "", ""},  // the count says 3, two slots are used
   };
-  EXPECT_EQ(Cells(form->tp, 6), expected);
-  EXPECT_TRUE(form->tp->IsColumnHidden(5));
-  for (int col = 1; col <= 4; ++col) EXPECT_EQ(form->tp->CellColors(col, 2), kDataCell);
+  EXPECT_EQ(Cells(ui->tp, 6), expected);
+  EXPECT_TRUE(ui->tp->IsColumnHidden(5));
+  for (int col = 1; col <= 4; ++col) EXPECT_EQ(ui->tp->CellColors(col, 2), kDataCell);
 
   struct Slot {
     std::uint16_t slot, row, code;
   };
   for (const Slot s : {Slot{1, 1, 1}, Slot{2, 2, 0}, Slot{3, 2, 9}, Slot{4, 3, 0}}) {
-    const TransponderMapEntry& entry = form->TransponderMap[s.slot - 1u];
+    const TransponderMapEntry& entry = ui->TransponderMap[s.slot - 1u];
     EXPECT_EQ(entry.slot, s.slot);
     EXPECT_EQ(entry.row, s.row) << s.slot;
     EXPECT_EQ(entry.satelliteCode, s.code) << s.slot;
@@ -197,11 +200,11 @@ TEST_F(FillTest, UsedTranspondersBeyondTheCountAreMappedButNotShown) {
   list.transponderCount = 1;
   Open(WriteList("counted.bin", list));
   ASSERT_TRUE(messages.empty());
-  EXPECT_TRUE(form->pagecontrol1->isVisibleTo(form.get()));
-  EXPECT_EQ(form->tp->RowCount(), 2);
-  EXPECT_EQ(form->tp->Cells(5, 1), "1");
-  EXPECT_EQ(form->TransponderMap[2].row, 3);
-  EXPECT_EQ(form->TransponderMap[2].satelliteCode, 5);
+  EXPECT_TRUE(ui->pagecontrol1->isVisibleTo(form.get()));
+  EXPECT_EQ(ui->tp->RowCount(), 2);
+  EXPECT_EQ(ui->tp->Cells(5, 1), "1");
+  EXPECT_EQ(ui->TransponderMap[2].row, 3);
+  EXPECT_EQ(ui->TransponderMap[2].satelliteCode, 5);
 }
 
 TEST_F(FillTest, TerrestrialTranspondersKeepTheirSlotAsRow) {
@@ -223,8 +226,8 @@ TEST_F(FillTest, TerrestrialTranspondersKeepTheirSlotAsRow) {
       {"", "", ""},
       {"Ch: 25", "506000 Hz", "5"},
   };
-  EXPECT_EQ(Cells(form->tpt, 3), expected);
-  EXPECT_TRUE(form->tpt->IsColumnHidden(2));
+  EXPECT_EQ(Cells(ui->tpt, 3), expected);
+  EXPECT_TRUE(ui->tpt->IsColumnHidden(2));
 }
 
 // A list without transponders leaves the transponder grids their header
@@ -232,13 +235,13 @@ TEST_F(FillTest, TerrestrialTranspondersKeepTheirSlotAsRow) {
 TEST_F(FillTest, TransponderGridsGetTheirHeaderRowBackAfterAnEmptyList) {
   Open(WriteList("empty.bin", listbuilder::ListSpec{}));
   ASSERT_TRUE(messages.empty());
-  for (grid::TProStringGrid* g : {form->tp, form->tpt}) EXPECT_EQ(g->RowCount(), 1);
+  for (grid::TProStringGrid* g : {ui->tp, ui->tpt}) EXPECT_EQ(g->RowCount(), 1);
   listbuilder::ListSpec list;
   list.transponders = {{.satellite = 1}, {.satellite = 2}};
   list.terrTransponders = {{474000u, 21}};
   Open(WriteList("full.bin", list));
   ASSERT_TRUE(messages.empty());
-  for (grid::TProStringGrid* g : {form->tp, form->tpt}) {
+  for (grid::TProStringGrid* g : {ui->tp, ui->tpt}) {
     EXPECT_EQ(g->FixedRows(), 1);
     EXPECT_GE(g->Row(), 1) << "the current row is a data row";
   }
@@ -251,7 +254,7 @@ TEST_F(FillTest, FavouriteGroupsShowTheirNamesInBothGrids) {
   list.groupNames[2] = "";
   Open(WriteList("groups.bin", list));
   ASSERT_TRUE(messages.empty());
-  for (grid::TProStringGrid* g : {form->ulu, form->ulu1}) {
+  for (grid::TProStringGrid* g : {ui->ulu, ui->ulu1}) {
     EXPECT_EQ(g->RowCount(), 17);
     EXPECT_EQ(g->Cells(0, 1), "1");
     EXPECT_EQ(g->Cells(1, 1), "Sport");
@@ -299,8 +302,8 @@ TEST_F(FillTest, ListTextsAreShownAsTheyAreWhateverTheyStartWith) {
     int row;
     std::string text;
   };
-  const Cell cells[] = {{form->kan, 2, rich}, {form->kan, 3, unicode}, {form->kan, 4, formula},
-                        {form->sate, 2, unicode}, {form->ulu, 2, rich}};
+  const Cell cells[] = {{ui->kan, 2, rich}, {ui->kan, 3, unicode}, {ui->kan, 4, formula},
+                        {ui->sate, 2, unicode}, {ui->ulu, 2, rich}};
   for (const Cell& c : cells) {
     SCOPED_TRACE(c.text);
     const QString text = QString::fromStdString(c.text);

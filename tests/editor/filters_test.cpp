@@ -20,25 +20,25 @@ class FilterTest : public ChannelViewTest {
   // The full view as a load leaves it.
   void ExpectFullView() {
     EXPECT_FALSE(model.ViewFiltered);
-    for (grid::TProStringGrid* g : {form->kan, form->rad}) {
+    for (grid::TProStringGrid* g : {ui->kan, ui->rad}) {
       EXPECT_TRUE(RowMoving(g));
       EXPECT_EQ(g->Cells(0, 0), "No.");
       EXPECT_EQ(g->Cells(1, 0), "Channel name");
       EXPECT_EQ(g->Cells(2, 0), "FTA");
     }
-    EXPECT_TRUE(form->Usukana1->Visible());
-    EXPECT_TRUE(form->Usukana2->Visible());
-    EXPECT_EQ(form->ulu->Cells(1, 0), "Name");
+    EXPECT_TRUE(ui->Usukana1->Visible());
+    EXPECT_TRUE(ui->Usukana2->Visible());
+    EXPECT_EQ(ui->ulu->Cells(1, 0), "Name");
   }
 
   void ExpectFilteredView() {
     EXPECT_TRUE(model.ViewFiltered);
-    EXPECT_FALSE(RowMoving(form->kan));
-    EXPECT_FALSE(RowMoving(form->rad));
-    EXPECT_TRUE(RowMoving(form->kantt));
-    EXPECT_FALSE(form->Usukana1->Visible());
-    EXPECT_FALSE(form->Usukana2->Visible());
-    EXPECT_TRUE(form->usunkantt->Visible());
+    EXPECT_FALSE(RowMoving(ui->kan));
+    EXPECT_FALSE(RowMoving(ui->rad));
+    EXPECT_TRUE(RowMoving(ui->kantt));
+    EXPECT_FALSE(ui->Usukana1->Visible());
+    EXPECT_FALSE(ui->Usukana2->Visible());
+    EXPECT_TRUE(ui->usunkantt->Visible());
   }
 };
 
@@ -58,44 +58,44 @@ TEST_F(FilterTest, AGroupShowsItsSatelliteChannelsNumberedAsInTheFullGrid) {
   list.groupNames[15] = "Ostatnia";
   OpenList(list);
 
-  form->uluClickCell(form->ulu, 16, 1);
+  form->uluClickCell(ui->ulu, 16, 1);
   ExpectFilteredView();
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"A", "D"}));
-  EXPECT_EQ(Column(form->kan, 0), (QStringList{"1", "3"}));
-  EXPECT_EQ(Column(form->rad, 1), (QStringList{"B"}));
-  for (grid::TProStringGrid* g : {form->kan, form->rad}) {
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"A", "D"}));
+  EXPECT_EQ(Column(ui->kan, 0), (QStringList{"1", "3"}));
+  EXPECT_EQ(Column(ui->rad, 1), (QStringList{"B"}));
+  for (grid::TProStringGrid* g : {ui->kan, ui->rad}) {
     EXPECT_EQ(g->Cells(0, 0), "No.");
     EXPECT_EQ(g->Cells(1, 0), "Group: Ostatnia");
     EXPECT_EQ(g->Cells(2, 0), "FTA");
   }
-  EXPECT_EQ(form->ulu->Cells(1, 0), "Click here: all channels");
-  EXPECT_EQ(form->pkants->Caption(), "TV channels: 2");
-  EXPECT_EQ(form->pkanrs->Caption(), "Radio stations: 1");
-  EXPECT_EQ(Column(form->kantt, 1), (QStringList{"E"}));  // the terrestrial grids are never filtered
+  EXPECT_EQ(ui->ulu->Cells(1, 0), "Click here: all channels");
+  EXPECT_EQ(ui->pkants->Caption(), "TV channels: 2");
+  EXPECT_EQ(ui->pkanrs->Caption(), "Radio stations: 1");
+  EXPECT_EQ(Column(ui->kantt, 1), (QStringList{"E"}));  // the terrestrial grids are never filtered
 
   // Another group replaces the shown one directly.
-  form->uluClickCell(form->ulu, 1, 1);
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"A"}));
-  EXPECT_EQ(Column(form->rad, 1), (QStringList{"F"}));
-  EXPECT_EQ(Column(form->rad, 0), (QStringList{"2"}));
+  form->uluClickCell(ui->ulu, 1, 1);
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"A"}));
+  EXPECT_EQ(Column(ui->rad, 1), (QStringList{"F"}));
+  EXPECT_EQ(Column(ui->rad, 0), (QStringList{"2"}));
 
-  form->uluClickCell(form->ulu, 0, 1);
+  form->uluClickCell(ui->ulu, 0, 1);
   ExpectFullView();
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"A", "C", "D"}));
-  EXPECT_EQ(Column(form->rad, 1), (QStringList{"B", "F"}));
-  EXPECT_EQ(form->pkants->Caption(), "TV channels: 3");
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"A", "C", "D"}));
+  EXPECT_EQ(Column(ui->rad, 1), (QStringList{"B", "F"}));
+  EXPECT_EQ(ui->pkants->Caption(), "TV channels: 3");
 }
 
 TEST_F(FilterTest, AGroupWithoutChannelsLeavesOneEmptyRow) {
   OpenList(TvChannels(3));
-  form->uluClickCell(form->ulu, 5, 1);
-  EXPECT_EQ(form->kan->RowCount(), 2);
-  EXPECT_EQ(form->kan->Cells(1, 1), QString());
-  EXPECT_EQ(form->pkants->Caption(), "TV channels: 0");
+  form->uluClickCell(ui->ulu, 5, 1);
+  EXPECT_EQ(ui->kan->RowCount(), 2);
+  EXPECT_EQ(ui->kan->Cells(1, 1), QString());
+  EXPECT_EQ(ui->pkants->Caption(), "TV channels: 0");
   // A click on a group's number, like one on the header, ends the view.
-  form->uluClickCell(form->ulu, 3, 0);
+  form->uluClickCell(ui->ulu, 3, 0);
   ExpectFullView();
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C3"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C1", "C2", "C3"}));
 }
 
 // Satellite 2 has transponder slots 2 and 3; slot 2 has FEC 7 and the bit
@@ -123,39 +123,39 @@ class SatelliteFilterTest : public FilterTest {
 };
 
 TEST_F(SatelliteFilterTest, ASatelliteShowsItsTranspondersAndChannels) {
-  ASSERT_EQ(form->tp->Cells(3, 2), "22000");
-  form->sateClickCell(form->sate, 2, 0);
+  ASSERT_EQ(ui->tp->Cells(3, 2), "22000");
+  form->sateClickCell(ui->sate, 2, 0);
   ExpectFilteredView();
-  EXPECT_EQ(form->sate->Cells(1, 0), "All data");
+  EXPECT_EQ(ui->sate->Cells(1, 0), "All data");
   const std::vector<QStringList> transponders = {
       {"No.", "Freq.", "Pol.", "SR", "FEC", ""},
       {"1", "11000", " V", "22000", "8/9", "2"},  // the rate without the bit above it, as the full view
       {"2", "12000", " H", "27500", "2/3", "3"},
   };
-  EXPECT_EQ(Cells(form->tp, 6), transponders);
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"Two", "Four"}));
-  EXPECT_EQ(Column(form->kan, 0), (QStringList{"2", "3"}));
-  EXPECT_EQ(Column(form->rad, 1), (QStringList{"Three"}));
-  EXPECT_EQ(form->pkants->Caption(), "TV channels: 2");
+  EXPECT_EQ(Cells(ui->tp, 6), transponders);
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"Two", "Four"}));
+  EXPECT_EQ(Column(ui->kan, 0), (QStringList{"2", "3"}));
+  EXPECT_EQ(Column(ui->rad, 1), (QStringList{"Three"}));
+  EXPECT_EQ(ui->pkants->Caption(), "TV channels: 2");
 
   // Only the header of the name column leads back.
-  form->sateClickCell(form->sate, 0, 0);
-  form->sateClickCell(form->sate, 0, 2);
+  form->sateClickCell(ui->sate, 0, 0);
+  form->sateClickCell(ui->sate, 0, 2);
   EXPECT_TRUE(model.ViewFiltered);
-  EXPECT_EQ(form->tp->RowCount(), 3);
+  EXPECT_EQ(ui->tp->RowCount(), 3);
 
-  form->sateClickCell(form->sate, 0, 1);
+  form->sateClickCell(ui->sate, 0, 1);
   ExpectFullView();
-  EXPECT_EQ(form->sate->Cells(1, 0), "Satellite name");
-  EXPECT_EQ(form->tp->RowCount(), 4);
-  EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"One", "Two", "Four"}));
+  EXPECT_EQ(ui->sate->Cells(1, 0), "Satellite name");
+  EXPECT_EQ(ui->tp->RowCount(), 4);
+  EXPECT_EQ(Column(ui->tp, 1), (QStringList{"10700", "11000", "12000"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"One", "Two", "Four"}));
 }
 
 TEST_F(SatelliteFilterTest, ASatelliteWithoutTranspondersShowsEmptyGrids) {
-  form->sateClickCell(form->sate, 5, 1);
-  EXPECT_EQ(form->tp->RowCount(), 1);
-  for (grid::TProStringGrid* g : {form->kan, form->rad}) {
+  form->sateClickCell(ui->sate, 5, 1);
+  EXPECT_EQ(ui->tp->RowCount(), 1);
+  for (grid::TProStringGrid* g : {ui->kan, ui->rad}) {
     EXPECT_EQ(g->RowCount(), 2);
     EXPECT_EQ(g->Cells(1, 1), QString());
     EXPECT_EQ(g->GetCellType(2, 1), grid::TCellType::ctEmpty);
@@ -170,47 +170,47 @@ TEST_F(SatelliteFilterTest, TheTransponderHeaderRowOutlivesASatelliteWithoutTran
     void (*back)(TForm1&);
   };
   const Case cases[] = {
-      {"satellite header", [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); }},
-      {"favourite group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }},
+      {"satellite header", [](TForm1& f) { f.sateClickCell(Ui(f).sate, 0, 1); }},
+      {"favourite group", [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form->sateClickCell(form->sate, 5, 1);
-    ASSERT_EQ(form->tp->RowCount(), 1);
+    form->sateClickCell(ui->sate, 5, 1);
+    ASSERT_EQ(ui->tp->RowCount(), 1);
     c.back(*form);
-    EXPECT_EQ(form->tp->FixedRows(), 1);
-    EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));
-    EXPECT_GE(form->tp->Row(), 1);
+    EXPECT_EQ(ui->tp->FixedRows(), 1);
+    EXPECT_EQ(Column(ui->tp, 1), (QStringList{"10700", "11000", "12000"}));
+    EXPECT_GE(ui->tp->Row(), 1);
   }
 }
 
 TEST_F(SatelliteFilterTest, ATransponderShowsItsChannelsUntilTheSatelliteHeaderIsClicked) {
-  form->tpClickCell(form->tp, 3, 1);  // slot 3
+  form->tpClickCell(ui->tp, 3, 1);  // slot 3
   ExpectFilteredView();
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"Four"}));
-  EXPECT_EQ(Column(form->kan, 0), (QStringList{"3"}));
-  EXPECT_EQ(Column(form->rad, 1), (QStringList{"Three"}));
-  EXPECT_EQ(form->tp->RowCount(), 4);  // tp itself stays as it is
-  EXPECT_EQ(form->sate->Cells(1, 0), "All data");
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"Four"}));
+  EXPECT_EQ(Column(ui->kan, 0), (QStringList{"3"}));
+  EXPECT_EQ(Column(ui->rad, 1), (QStringList{"Three"}));
+  EXPECT_EQ(ui->tp->RowCount(), 4);  // tp itself stays as it is
+  EXPECT_EQ(ui->sate->Cells(1, 0), "All data");
 
   // From the satellite view to one of its transponders: tp keeps the
   // satellite's rows, and its hidden column still names the slot.
-  form->sateClickCell(form->sate, 2, 1);
-  form->tpClickCell(form->tp, 1, 1);  // slot 2
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"Two"}));
-  EXPECT_EQ(Column(form->rad, 1), QStringList{QString()});
+  form->sateClickCell(ui->sate, 2, 1);
+  form->tpClickCell(ui->tp, 1, 1);  // slot 2
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"Two"}));
+  EXPECT_EQ(Column(ui->rad, 1), QStringList{QString()});
 
-  form->sateClickCell(form->sate, 0, 1);
+  form->sateClickCell(ui->sate, 0, 1);
   ExpectFullView();
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"One", "Two", "Four"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"One", "Two", "Four"}));
 }
 
 TEST_F(SatelliteFilterTest, AGroupAfterASatelliteShowsEveryTransponderAgain) {
-  form->sateClickCell(form->sate, 2, 1);
-  form->uluClickCell(form->ulu, 1, 1);
-  EXPECT_EQ(form->sate->Cells(1, 0), "Satellite name");
-  EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));
-  form->uluClickCell(form->ulu, 0, 1);
+  form->sateClickCell(ui->sate, 2, 1);
+  form->uluClickCell(ui->ulu, 1, 1);
+  EXPECT_EQ(ui->sate->Cells(1, 0), "Satellite name");
+  EXPECT_EQ(Column(ui->tp, 1), (QStringList{"10700", "11000", "12000"}));
+  form->uluClickCell(ui->ulu, 0, 1);
   ExpectFullView();
 }
 
@@ -231,33 +231,33 @@ TEST_F(SatelliteFilterTest, AfterALanguageSwitchTheFilteredHeaderStillLeadsBack)
     int radioRows;
   };
   const Case cases[] = {
-      {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }, [](TForm1& f) { f.uluClickCell(f.ulu, 0, 1); },
+      {"group", [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); }, [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 0, 1); },
        "Kliknij tu: wszystkie kanały", "Nazwa satelity", "Grupa: Sport", 1, 0},
-      {"satellite", [](TForm1& f) { f.sateClickCell(f.sate, 2, 1); }, [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); },
-       "Nazwa", "Wszystkie dane", Text(MainText::ChannelNameHeader, listcore::LanguagePolish, listcore::kUnscrambleKey),
-       2, 1},
-      {"transponder", [](TForm1& f) { f.tpClickCell(f.tp, 3, 1); }, [](TForm1& f) { f.sateClickCell(f.sate, 0, 1); },
-       "Nazwa", "Wszystkie dane", Text(MainText::ChannelNameHeader, listcore::LanguagePolish, listcore::kUnscrambleKey),
-       1, 1},
+      {"satellite", [](TForm1& f) { f.sateClickCell(Ui(f).sate, 2, 1); },
+       [](TForm1& f) { f.sateClickCell(Ui(f).sate, 0, 1); }, "Nazwa", "Wszystkie dane",
+       Text(MainText::ChannelNameHeader, listcore::LanguagePolish, listcore::kUnscrambleKey), 2, 1},
+      {"transponder", [](TForm1& f) { f.tpClickCell(Ui(f).tp, 3, 1); },
+       [](TForm1& f) { f.sateClickCell(Ui(f).sate, 0, 1); }, "Nazwa", "Wszystkie dane",
+       Text(MainText::ChannelNameHeader, listcore::LanguagePolish, listcore::kUnscrambleKey), 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.filter(*form);
     form->Polski1Click();
-    EXPECT_EQ(form->ulu->Cells(1, 0), c.groupHeader);
-    EXPECT_EQ(form->sate->Cells(1, 0), c.satelliteHeader);
-    EXPECT_EQ(form->kan->Cells(1, 0), c.channelHeader);
-    EXPECT_EQ(form->rad->Cells(1, 0), c.channelHeader);
-    EXPECT_EQ(form->pkants->Caption(), form->ChannelCaption(MainText::TvChannelsLabel, c.tvRows));
-    EXPECT_EQ(form->pkanrs->Caption(), form->ChannelCaption(MainText::RadioChannelsLabel, c.radioRows));
-    EXPECT_EQ(form->pkantstt->Caption(), form->ChannelCaption(MainText::TerrTvChannelsLabel, 1));
+    EXPECT_EQ(ui->ulu->Cells(1, 0), c.groupHeader);
+    EXPECT_EQ(ui->sate->Cells(1, 0), c.satelliteHeader);
+    EXPECT_EQ(ui->kan->Cells(1, 0), c.channelHeader);
+    EXPECT_EQ(ui->rad->Cells(1, 0), c.channelHeader);
+    EXPECT_EQ(ui->pkants->Caption(), form->ChannelCaption(MainText::TvChannelsLabel, c.tvRows));
+    EXPECT_EQ(ui->pkanrs->Caption(), form->ChannelCaption(MainText::RadioChannelsLabel, c.radioRows));
+    EXPECT_EQ(ui->pkantstt->Caption(), form->ChannelCaption(MainText::TerrTvChannelsLabel, 1));
 
     c.back(*form);
     EXPECT_FALSE(model.ViewFiltered);
-    EXPECT_EQ(form->ulu->Cells(1, 0), "Nazwa");
-    EXPECT_EQ(form->sate->Cells(1, 0), "Nazwa satelity");
-    EXPECT_EQ(Column(form->kan, 1), (QStringList{"One", "Two", "Four"}));
-    EXPECT_EQ(Column(form->tp, 1), (QStringList{"10700", "11000", "12000"}));
+    EXPECT_EQ(ui->ulu->Cells(1, 0), "Nazwa");
+    EXPECT_EQ(ui->sate->Cells(1, 0), "Nazwa satelity");
+    EXPECT_EQ(Column(ui->kan, 1), (QStringList{"One", "Two", "Four"}));
+    EXPECT_EQ(Column(ui->tp, 1), (QStringList{"10700", "11000", "12000"}));
     form->Angielski1Click();
     ExpectFullView();
   }
@@ -272,45 +272,45 @@ TEST_F(FilterTest, AFilteredViewTakesFreeToAirFromTheFirstCaSystem) {
   open.freeToAir = false;  // scrambled flag without one
   list.channels = {flagged, open};
   OpenList(list);
-  EXPECT_EQ(form->kan->CellColors(2, 1), kFreeToAir);
-  EXPECT_EQ(form->kan->CellColors(2, 2), kScrambled);
-  form->uluClickCell(form->ulu, 1, 1);
-  EXPECT_EQ(form->kan->CellColors(2, 1), kScrambled);
-  EXPECT_EQ(form->kan->CellColors(2, 2), kFreeToAir);
-  EXPECT_EQ(form->kan->GetCellType(2, 1), grid::TCellType::ctBitmap);
+  EXPECT_EQ(ui->kan->CellColors(2, 1), kFreeToAir);
+  EXPECT_EQ(ui->kan->CellColors(2, 2), kScrambled);
+  form->uluClickCell(ui->ulu, 1, 1);
+  EXPECT_EQ(ui->kan->CellColors(2, 1), kScrambled);
+  EXPECT_EQ(ui->kan->CellColors(2, 2), kFreeToAir);
+  EXPECT_EQ(ui->kan->GetCellType(2, 1), grid::TCellType::ctBitmap);
 }
 
 TEST_F(FilterTest, LoadingAListEndsAFilteredView) {
   OpenList(TvChannels(4));
-  form->uluClickCell(form->ulu, 1, 1);
+  form->uluClickCell(ui->ulu, 1, 1);
   ASSERT_TRUE(model.ViewFiltered);
   OpenList(TvChannels(3));
   ExpectFullView();
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C3"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C1", "C2", "C3"}));
 
-  form->sateClickCell(form->sate, 1, 1);
+  form->sateClickCell(ui->sate, 1, 1);
   OpenList(TvChannels(2));
   ExpectFullView();
-  EXPECT_EQ(form->sate->Cells(1, 0), "Satellite name");
+  EXPECT_EQ(ui->sate->Cells(1, 0), "Satellite name");
 }
 
 TEST_F(FilterTest, RangeDeletionOffInAFilteredViewKeepsRowMovingOff) {
   OpenList(TvChannels(4));
   form->pozwClick();
-  form->uluClickCell(form->ulu, 1, 1);
+  form->uluClickCell(ui->ulu, 1, 1);
   form->pozwClick();
-  EXPECT_FALSE(RowMoving(form->kan));
-  EXPECT_FALSE(RowMoving(form->rad));
-  EXPECT_TRUE(RowMoving(form->kantt));
-  form->uluClickCell(form->ulu, 0, 1);
-  EXPECT_TRUE(RowMoving(form->kan));
+  EXPECT_FALSE(RowMoving(ui->kan));
+  EXPECT_FALSE(RowMoving(ui->rad));
+  EXPECT_TRUE(RowMoving(ui->kantt));
+  form->uluClickCell(ui->ulu, 0, 1);
+  EXPECT_TRUE(RowMoving(ui->kan));
 
   // Leaving a filter while range deletion is on keeps the rows selecting.
   form->pozwClick();
-  form->uluClickCell(form->ulu, 1, 1);
-  form->uluClickCell(form->ulu, 0, 1);
-  EXPECT_FALSE(RowMoving(form->kan));
-  EXPECT_TRUE(form->kan->Options().Contains(TGridOption::goRangeSelect));
+  form->uluClickCell(ui->ulu, 1, 1);
+  form->uluClickCell(ui->ulu, 0, 1);
+  EXPECT_FALSE(RowMoving(ui->kan));
+  EXPECT_TRUE(ui->kan->Options().Contains(TGridOption::goRangeSelect));
 }
 
 }  // namespace

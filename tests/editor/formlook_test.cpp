@@ -64,7 +64,7 @@ TEST(FormLook, EveryButtonAndCheckBoxOfEveryWindowLooksAlike) {
 
   // What a person sees: the face runs from light yellow at the top to
   // orange at the bottom, inside a one-pixel black frame.
-  controls::TSwareCtl& button = *program.Form1().SwareCtl1;
+  controls::TSwareCtl& button = *program.Form1().ComponentsForTests().SwareCtl1;
   const QImage face = button.grab().toImage();
   const int middle = face.width() / 2;
   EXPECT_EQ(platform::ui::FromQColor(face.pixelColor(middle, 0)), platform::ui::clBlack);
@@ -78,10 +78,10 @@ TEST(FormLook, EveryButtonAndCheckBoxOfEveryWindowLooksAlike) {
 
 TEST(FormLook, TheMainWindowsMenusAndPagesTakeTheirColours) {
   Program program;
-  TForm1& form = program.Form1();
-  const controls::promenus::TCustomProMenuStyler& styler = *form.menug->MenuStyler();
-  EXPECT_EQ(form.popkan->MenuStyler(), &styler);
-  const controls::TProPageControl& pages = *form.pagecontrol1;
+  MainWindowComponents& window = program.Form1().ComponentsForTests();
+  const controls::promenus::TCustomProMenuStyler& styler = *window.menug->MenuStyler();
+  EXPECT_EQ(window.popkan->MenuStyler(), &styler);
+  const controls::TProPageControl& pages = *window.pagecontrol1;
   const struct {
     const char* name;
     TColor actual;

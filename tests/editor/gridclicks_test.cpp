@@ -15,8 +15,8 @@ namespace {
 
 class GridClickTest : public ChannelViewTest {
  protected:
-  GridClickTest() : fkanalyts(model, *form) {
-    form->fkanalyts = &fkanalyts;
+  GridClickTest() : fkanalyts(model, form->TvChannelView(), form->GroupNamesGrid(), form->SaveForDialogs()) {
+    form->AttachDialogs({.fkanalyts = &fkanalyts});
     platform::ui::SetShowModalHook([this](QDialog& dialog) {
       shown.push_back(&dialog);
       return 0;
@@ -46,31 +46,31 @@ class GridClickTest : public ChannelViewTest {
 };
 
 TEST_F(GridClickTest, AClickOnAGroupFiltersTheChannelsAndOneOnTheHeaderShowsAllAgain) {
-  Click(form->ulu, 1, 1);
+  Click(ui->ulu, 1, 1);
   EXPECT_TRUE(model.ViewFiltered);
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"B"}));
-  EXPECT_EQ(form->kan->Cells(1, 0), "Group: Sport");
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"B"}));
+  EXPECT_EQ(ui->kan->Cells(1, 0), "Group: Sport");
 
   QTest::qWait(QApplication::doubleClickInterval() + 50);  // two clicks, not a double click
-  Click(form->ulu, 1, 0);
+  Click(ui->ulu, 1, 0);
   EXPECT_FALSE(model.ViewFiltered);
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"A", "B", "C"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"A", "B", "C"}));
 }
 
 TEST_F(GridClickTest, ADoubleClickOnAChannelEditsItAndOneOnTheHeaderNothing) {
-  DoubleClick(form->kan, 1, 0);
+  DoubleClick(ui->kan, 1, 0);
   EXPECT_TRUE(shown.empty());
 
-  DoubleClick(form->kan, 1, 2);
+  DoubleClick(ui->kan, 1, 2);
   EXPECT_EQ(shown, std::vector<QDialog*>{&fkanalyts});
-  EXPECT_EQ(form->KanClickRow, 2);
+  EXPECT_EQ(ui->kanView.clickRow, 2);
 }
 
 TEST_F(GridClickTest, ARightClickOnAChannelOpensItsPopupMenu) {
-  ASSERT_FALSE(form->popkan->isVisible());
-  Click(form->kan, 1, 2, Qt::RightButton);
-  EXPECT_TRUE(form->popkan->isVisible());
-  form->popkan->hide();
+  ASSERT_FALSE(ui->popkan->isVisible());
+  Click(ui->kan, 1, 2, Qt::RightButton);
+  EXPECT_TRUE(ui->popkan->isVisible());
+  ui->popkan->hide();
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ using controls::promenus::TMenuItem;
 
 constexpr std::array<const char*, 4> kLanguageNames = {"Polish", "English", "Greek", "German"};
 
+// The main window's components, where the texts are shown.
+MainWindowComponents& Components(Program& p) { return p.Form1().ComponentsForTests(); }
+
 // The program's windows as the user meets them: a list open, shown in the
 // test's language after a switch from another one, so that every text has
 // been set by the switch with the list on screen.
@@ -73,7 +76,7 @@ class InterfaceLanguage : public ::testing::TestWithParam<int> {
     const int language = GetParam();
     Choose(language);
     Form().Otworz1Click();
-    ASSERT_TRUE(Form().pagecontrol1->isVisibleTo(&Form()));
+    ASSERT_TRUE(Components(*program_).pagecontrol1->isVisibleTo(&Form()));
     listPath_.clear();
     Choose(language == listcore::LanguagePolish ? listcore::LanguageGerman : listcore::LanguagePolish);
     Choose(language);
@@ -89,8 +92,8 @@ class InterfaceLanguage : public ::testing::TestWithParam<int> {
 
   // Clicks the language's item of the Language menu.
   void Choose(int language) {
-    TForm1& form = Form();
-    const std::array<TMenuItem*, 4> items = {form.Polski1, form.Angielski1, form.Grecki1, form.Niemiecki1};
+    MainWindowComponents& c = Components(*program_);
+    const std::array<TMenuItem*, 4> items = {c.Polski1, c.Angielski1, c.Grecki1, c.Niemiecki1};
     items[static_cast<std::size_t>(language - 1)]->Click();
   }
 
@@ -122,18 +125,20 @@ struct Place {
 
 QString MemoSatelliteLabel(Program& p) {
   TForm1& form = p.Form1();
+  MainWindowComponents& c = Components(p);
   bool canSelect = true;
-  form.kanSelectCell(form.kan, 1, 1, canSelect);
-  const QString line = form.inf->toPlainText().split('\n').last();
-  const QString satellite = form.sate->Cells(1, 1);
+  form.kanSelectCell(c.kan, 1, 1, canSelect);
+  const QString line = c.inf->toPlainText().split('\n').last();
+  const QString satellite = c.sate->Cells(1, 1);
   return line.endsWith(satellite) ? line.chopped(satellite.size()) : line;
 }
 
 QString SatelliteViewHeader(Program& p) {
   TForm1& form = p.Form1();
-  form.sateClickCell(form.sate, 1, 1);
-  const QString header = form.sate->Cells(1, 0);
-  form.sateClickCell(form.sate, 0, 1);
+  MainWindowComponents& c = Components(p);
+  form.sateClickCell(c.sate, 1, 1);
+  const QString header = c.sate->Cells(1, 0);
+  form.sateClickCell(c.sate, 0, 1);
   return header;
 }
 
@@ -149,17 +154,17 @@ QString WhileShown(Dialog& dialog, const std::function<void()>& open, const std:
 
 QString InTvDialog(Program& p, const std::function<QString(ChannelDialog&)>& read) {
   Tfkanalyts& dialog = p.fkanalyts();
-  return WhileShown(dialog, [&] { p.Form1().kanDblClickCell(p.Form1().kan, 1, 1); }, [&] { return read(dialog); });
+  return WhileShown(dialog, [&] { p.Form1().kanDblClickCell(Components(p).kan, 1, 1); }, [&] { return read(dialog); });
 }
 
 QString InRadioDialog(Program& p, const std::function<QString(ChannelDialog&)>& read) {
   Tfkanalyrs& dialog = p.fkanalyrs();
-  return WhileShown(dialog, [&] { p.Form1().radDblClickCell(p.Form1().rad, 1, 1); }, [&] { return read(dialog); });
+  return WhileShown(dialog, [&] { p.Form1().radDblClickCell(Components(p).rad, 1, 1); }, [&] { return read(dialog); });
 }
 
 QString InFavouriteDialog(Program& p, const std::function<QString(TFulubione&)>& read) {
   TFulubione& dialog = p.Fulubione();
-  return WhileShown(dialog, [&] { p.Form1().uluDblClickCell(p.Form1().ulu, 1, 1); }, [&] { return read(dialog); });
+  return WhileShown(dialog, [&] { p.Form1().uluDblClickCell(Components(p).ulu, 1, 1); }, [&] { return read(dialog); });
 }
 
 QString InPrintDialog(Program& p, const std::function<QString(TDrukowanie&)>& read) {
@@ -180,7 +185,7 @@ QString InReceiveDialog(Program& p, const std::function<QString(Tpolacz&)>& read
 
 // The text of the search box's edit menu item that copies, without its shortcut.
 QString SearchBoxCopyItem(Program& p) {
-  const std::unique_ptr<QMenu> menu(p.Form1().Edit2->createStandardContextMenu());
+  const std::unique_ptr<QMenu> menu(Components(p).Edit2->createStandardContextMenu());
   for (const QAction* action : menu->actions())
     if (action->text().endsWith(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)))
       return action->text().section(QLatin1Char('\t'), 0, 0);
@@ -189,47 +194,47 @@ QString SearchBoxCopyItem(Program& p) {
 
 const Place kPlaces[] = {
     // the main window's menus and popups
-    {"ImportItem", [](Program& p) { return p.Form1().Import1->Caption(); },
+    {"ImportItem", [](Program& p) { return Components(p).Import1->Caption(); },
      {"&Import...", "&Import...", "Ε&ισαγωγή...", "&Importieren..."}},
-    {"PolishItem", [](Program& p) { return p.Form1().Polski1->Caption(); },
+    {"PolishItem", [](Program& p) { return Components(p).Polski1->Caption(); },
      {"Polski", "Polish", "Πολωνικά", "Polnisch"}},
-    {"EnglishItem", [](Program& p) { return p.Form1().Angielski1->Caption(); },
+    {"EnglishItem", [](Program& p) { return Components(p).Angielski1->Caption(); },
      {"Angielski", "English", "Αγγλικά", "Englisch"}},
-    {"GreekItem", [](Program& p) { return p.Form1().Grecki1->Caption(); },
+    {"GreekItem", [](Program& p) { return Components(p).Grecki1->Caption(); },
      {"Grecki", "Greek", "Ελληνικά", "Griechisch"}},
-    {"GermanItem", [](Program& p) { return p.Form1().Niemiecki1->Caption(); },
+    {"GermanItem", [](Program& p) { return Components(p).Niemiecki1->Caption(); },
      {"Niemiecki", "German", "Γερμανικά", "Deutsch"}},
-    {"TerrestrialTvDeleteItem", [](Program& p) { return p.Form1().usunkantt->Caption(); },
+    {"TerrestrialTvDeleteItem", [](Program& p) { return Components(p).usunkantt->Caption(); },
      {"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
-    {"TerrestrialRadioDeleteItem", [](Program& p) { return p.Form1().MenuItem1->Caption(); },
+    {"TerrestrialRadioDeleteItem", [](Program& p) { return Components(p).MenuItem1->Caption(); },
      {"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
     // grid headers and cells
-    {"TerrestrialTvNameHeader", [](Program& p) { return p.Form1().kantt->Cells(1, 0); },
+    {"TerrestrialTvNameHeader", [](Program& p) { return Components(p).kantt->Cells(1, 0); },
      {"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
-    {"TerrestrialRadioNameHeader", [](Program& p) { return p.Form1().radtt->Cells(1, 0); },
+    {"TerrestrialRadioNameHeader", [](Program& p) { return Components(p).radtt->Cells(1, 0); },
      {"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
-    {"TerrestrialTransponderNumberHeader", [](Program& p) { return p.Form1().tpt->Cells(0, 0); },
+    {"TerrestrialTransponderNumberHeader", [](Program& p) { return Components(p).tpt->Cells(0, 0); },
      {"Nr trans.", "Transp. no.", "Αρ. αναμ.", "Transp.-Nr."}},
-    {"TerrestrialFrequencyHeader", [](Program& p) { return p.Form1().tpt->Cells(1, 0); },
+    {"TerrestrialFrequencyHeader", [](Program& p) { return Components(p).tpt->Cells(1, 0); },
      {"Częstotliwość", "Frequency", "Συχνότητα", "Frequenz"}},
-    {"TerrestrialTransponderChannel", [](Program& p) { return p.Form1().tpt->Cells(0, 1); },
+    {"TerrestrialTransponderChannel", [](Program& p) { return Components(p).tpt->Cells(0, 1); },
      {"Kan: 25", "Ch: 25", "Καν: 25", "Kanal: 25"}},
-    {"TerrestrialGroupNameHeader", [](Program& p) { return p.Form1().ulu1->Cells(1, 0); },
+    {"TerrestrialGroupNameHeader", [](Program& p) { return Components(p).ulu1->Cells(1, 0); },
      {"Nazwa", "Name", "Όνομα", "Name"}},
-    {"ChannelNumberHeader", [](Program& p) { return p.Form1().kantt->Cells(0, 0); }, {"Nr", "No.", "Α/Α", "Nr."}},
-    {"SatelliteNumberHeader", [](Program& p) { return p.Form1().sate->Cells(0, 0); }, {"Nr", "No.", "Α/Α", "Nr."}},
-    {"PolarisationHeader", [](Program& p) { return p.Form1().tp->Cells(2, 0); }, {"Pol.", "Pol.", "Πόλ.", "Pol."}},
-    {"PositionHeader", [](Program& p) { return p.Form1().sate->Cells(2, 0); }, {"St.°", "Pos.°", "Θέση°", "Pos.°"}},
+    {"ChannelNumberHeader", [](Program& p) { return Components(p).kantt->Cells(0, 0); }, {"Nr", "No.", "Α/Α", "Nr."}},
+    {"SatelliteNumberHeader", [](Program& p) { return Components(p).sate->Cells(0, 0); }, {"Nr", "No.", "Α/Α", "Nr."}},
+    {"PolarisationHeader", [](Program& p) { return Components(p).tp->Cells(2, 0); }, {"Pol.", "Pol.", "Πόλ.", "Pol."}},
+    {"PositionHeader", [](Program& p) { return Components(p).sate->Cells(2, 0); }, {"St.°", "Pos.°", "Θέση°", "Pos.°"}},
     {"SatelliteViewHeader", SatelliteViewHeader, {"Wszystkie dane", "All data", "Όλα τα δεδομένα", "Alle Daten"}},
     // caption panels, search panel and memo
-    {"TvCaption", [](Program& p) { return p.Form1().pkants->Caption(); },
+    {"TvCaption", [](Program& p) { return Components(p).pkants->Caption(); },
      {"Kanały TV: 1", "TV channels: 1", "Κανάλια TV: 1", "TV-Sender: 1"}},
-    {"RadioCaption", [](Program& p) { return p.Form1().pkanrs->Caption(); },
+    {"RadioCaption", [](Program& p) { return Components(p).pkanrs->Caption(); },
      {"Stacje radiowe: 1", "Radio stations: 1", "Ραδιοφωνικοί σταθμοί: 1", "Radiosender: 1"}},
-    {"TerrestrialRadioCaption", [](Program& p) { return p.Form1().pkanrstt->Caption(); },
+    {"TerrestrialRadioCaption", [](Program& p) { return Components(p).pkanrstt->Caption(); },
      {"Naziemne stacje radiowe: 1", "Terrestrial radio stations: 1", "Επίγειοι ραδιοφωνικοί σταθμοί: 1",
       "Terrestrische Radiosender: 1"}},
-    {"RadioSearchBox", [](Program& p) { return p.Form1().scrad->Caption(); }, {"Radio", "Radio", "Ράδιο", "Radio"}},
+    {"RadioSearchBox", [](Program& p) { return Components(p).scrad->Caption(); }, {"Radio", "Radio", "Ράδιο", "Radio"}},
     {"MemoSatelliteLabel", MemoSatelliteLabel, {"Satelita: ", "Satellite: ", "Δορυφόρος: ", "Satellit: "}},
     // the channel dialogs
     {"TvDialogTitle", [](Program& p) { return InTvDialog(p, [](ChannelDialog& d) { return d.windowTitle(); }); },
@@ -314,12 +319,12 @@ void ExpectUniqueMnemonics(const TMenuItem& menu, const std::string& path) {
 }
 
 TEST_P(InterfaceLanguage, EachMenusMnemonicsAreUnique) {
-  TForm1& form = Form();
-  ExpectUniqueMnemonics(form.menug->Items(), "menu bar");
-  ExpectUniqueMnemonics(form.popkan->Items(), "TV popup");
-  ExpectUniqueMnemonics(form.poprad->Items(), "radio popup");
-  ExpectUniqueMnemonics(form.popkantt->Items(), "terrestrial TV popup");
-  ExpectUniqueMnemonics(form.popradtt->Items(), "terrestrial radio popup");
+  MainWindowComponents& c = Components(*program_);
+  ExpectUniqueMnemonics(c.menug->Items(), "menu bar");
+  ExpectUniqueMnemonics(c.popkan->Items(), "TV popup");
+  ExpectUniqueMnemonics(c.poprad->Items(), "radio popup");
+  ExpectUniqueMnemonics(c.popkantt->Items(), "terrestrial TV popup");
+  ExpectUniqueMnemonics(c.popradtt->Items(), "terrestrial radio popup");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLanguage,

@@ -25,19 +25,19 @@ using listcore::LanguagePolish;
 QString TextIn(MainText key, int language) { return Text(key, language, listcore::kUnscrambleKey); }
 
 TEST_F(MainWindowTest, StartsWithNoListOpenAndImportDisabled) {
-  EXPECT_FALSE(form->Zapisz1->Enabled());
-  EXPECT_FALSE(form->PCOdbiornik1->Enabled());
-  EXPECT_FALSE(form->Drukuj1->Enabled());
-  EXPECT_FALSE(form->Import1->Enabled());
-  EXPECT_TRUE(form->ransmisja1->Visible());
-  EXPECT_TRUE(form->Oprogramie1->Visible());
-  EXPECT_FALSE(form->pagecontrol1->isVisibleTo(form.get()));
-  EXPECT_FALSE(form->pagecontrol1->isEnabled());
-  EXPECT_FALSE(form->wersja->isVisibleTo(form.get()));
-  EXPECT_FALSE(form->psz->isVisibleTo(form.get()));
-  EXPECT_FALSE(form->TabSheet1->TabVisible());
-  EXPECT_TRUE(form->sctv->Checked());
-  EXPECT_FALSE(form->scrad->Checked());
+  EXPECT_FALSE(ui->Zapisz1->Enabled());
+  EXPECT_FALSE(ui->PCOdbiornik1->Enabled());
+  EXPECT_FALSE(ui->Drukuj1->Enabled());
+  EXPECT_FALSE(ui->Import1->Enabled());
+  EXPECT_TRUE(ui->ransmisja1->Visible());
+  EXPECT_TRUE(ui->Oprogramie1->Visible());
+  EXPECT_FALSE(ui->pagecontrol1->isVisibleTo(form.get()));
+  EXPECT_FALSE(ui->pagecontrol1->isEnabled());
+  EXPECT_FALSE(ui->wersja->isVisibleTo(form.get()));
+  EXPECT_FALSE(ui->psz->isVisibleTo(form.get()));
+  EXPECT_FALSE(ui->TabSheet1->TabVisible());
+  EXPECT_TRUE(ui->sctv->Checked());
+  EXPECT_FALSE(ui->scrad->Checked());
   EXPECT_EQ(model.VersionText, "0.7");
   EXPECT_EQ(model.UnscrambleKey, "QWZHmt");
   // The test locale is neither of the four languages: English, no file name.
@@ -56,11 +56,11 @@ TEST_F(MainWindowTest, GridsHaveTheirLookWidthsAndOptions) {
     bool rowMoving;
   };
   const Case cases[] = {
-      {"kan", form->kan, {45, 150, 42}, 21, true},    {"rad", form->rad, {45, 150, 42}, 21, true},
-      {"kantt", form->kantt, {45, 149, 42}, 21, true}, {"radtt", form->radtt, {45, 150, 42}, 21, true},
-      {"tp", form->tp, {40, 50, 33, 49, 39}, 30, false}, {"tpt", form->tpt, {70, 130}, 30, false},
-      {"sate", form->sate, {35, 123, 44}, 30, false},  {"ulu", form->ulu, {40, 170}, 21, false},
-      {"ulu1", form->ulu1, {40, 170}, 21, false},
+      {"kan", ui->kan, {45, 150, 42}, 21, true},    {"rad", ui->rad, {45, 150, 42}, 21, true},
+      {"kantt", ui->kantt, {45, 149, 42}, 21, true}, {"radtt", ui->radtt, {45, 150, 42}, 21, true},
+      {"tp", ui->tp, {40, 50, 33, 49, 39}, 30, false}, {"tpt", ui->tpt, {70, 130}, 30, false},
+      {"sate", ui->sate, {35, 123, 44}, 30, false},  {"ulu", ui->ulu, {40, 170}, 21, false},
+      {"ulu1", ui->ulu1, {40, 170}, 21, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -86,8 +86,8 @@ TEST_F(MainWindowTest, GridsHaveTheirLookWidthsAndOptions) {
       EXPECT_EQ(g->Color(), kChannelBackground);
     }
   }
-  EXPECT_EQ(form->ulu->RowCount(), 17);
-  EXPECT_EQ(form->ulu1->RowCount(), 17);
+  EXPECT_EQ(ui->ulu->RowCount(), 17);
+  EXPECT_EQ(ui->ulu1->RowCount(), 17);
 }
 
 TEST_F(MainWindowTest, TheViewsFitTheScreenSideBySideAndMakeRoomForTheSearchPanel) {
@@ -97,13 +97,13 @@ TEST_F(MainWindowTest, TheViewsFitTheScreenSideBySideAndMakeRoomForTheSearchPane
   EXPECT_LE(form->frameGeometry().height(), 768 - 40);  // under a task bar
   auto placed = [&](QWidget* w) { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); };
   const std::vector<std::vector<QWidget*>> pages = {
-      {form->pkants, form->kan, form->pkanrs, form->rad, form->MMJPanel7, form->tp, form->inf, form->MMJPanel1,
-       form->sate, form->MMJPanel3, form->ulu},
-      {form->pkantstt, form->kantt, form->pkanrstt, form->radtt, form->tpt, form->ulu1}};
+      {ui->pkants, ui->kan, ui->pkanrs, ui->rad, ui->MMJPanel7, ui->tp, ui->inf, ui->MMJPanel1,
+       ui->sate, ui->MMJPanel3, ui->ulu},
+      {ui->pkantstt, ui->kantt, ui->pkanrstt, ui->radtt, ui->tpt, ui->ulu1}};
   for (std::size_t page = 0; page < pages.size(); ++page) {
-    form->pagecontrol1->SetActivePageIndex(static_cast<int>(page));
+    ui->pagecontrol1->SetActivePageIndex(static_cast<int>(page));
     QCoreApplication::processEvents();
-    const QRect sheet = placed(page == 0 ? form->TabSheet1 : form->TabSheet2);
+    const QRect sheet = placed(page == 0 ? ui->TabSheet1 : ui->TabSheet2);
     for (std::size_t i = 0; i < pages[page].size(); ++i) {
       const QRect a = placed(pages[page][i]);
       EXPECT_FALSE(a.isEmpty()) << page << " " << i;
@@ -112,12 +112,12 @@ TEST_F(MainWindowTest, TheViewsFitTheScreenSideBySideAndMakeRoomForTheSearchPane
         EXPECT_FALSE(a.intersects(placed(pages[page][j]))) << page << " " << i << " " << j;
     }
   }
-  EXPECT_FALSE(placed(form->psz).intersects(placed(form->pagecontrol1)));
-  form->psz->move(0, 0);  // the search panel on screen
-  EXPECT_TRUE(placed(form->psz).isValid());
-  EXPECT_GE(placed(form->pagecontrol1).top(), placed(form->psz).bottom());
-  form->psz->move(0, -TForm1::kSearchPanelHeight);
-  EXPECT_EQ(form->pagecontrol1->y(), 0);
+  EXPECT_FALSE(placed(ui->psz).intersects(placed(ui->pagecontrol1)));
+  ui->psz->move(0, 0);  // the search panel on screen
+  EXPECT_TRUE(placed(ui->psz).isValid());
+  EXPECT_GE(placed(ui->pagecontrol1).top(), placed(ui->psz).bottom());
+  ui->psz->move(0, -MainWindowComponents::kSearchPanelHeight);
+  EXPECT_EQ(ui->pagecontrol1->y(), 0);
 }
 
 TEST(MainWindowLocale, LanguageFollowsTheLocalesPrimaryLanguage) {
@@ -134,7 +134,8 @@ TEST(MainWindowLocale, LanguageFollowsTheLocalesPrimaryLanguage) {
     listcore::ListModel model;
     TForm1 form(model);
     EXPECT_EQ(model.UILanguage, c.language) << QLocale::languageToString(c.locale).toStdString();
-    const std::array items = {form.Polski1, form.Angielski1, form.Grecki1, form.Niemiecki1};
+    MainWindowComponents& window = form.ComponentsForTests();
+    const std::array items = {window.Polski1, window.Angielski1, window.Grecki1, window.Niemiecki1};
     for (std::size_t i = 0; i < items.size(); ++i)
       EXPECT_EQ(items[i]->Checked(), static_cast<int>(i) + 1 == c.language);
   }
@@ -147,38 +148,38 @@ TEST_F(MainWindowTest, ChoosingALanguageRecaptionsTheWindow) {
     void (TForm1::*click)();
     int language;
   };
-  const Case cases[] = {{form->Polski1, &TForm1::Polski1Click, LanguagePolish},
-                        {form->Niemiecki1, &TForm1::Niemiecki1Click, LanguageGerman},
-                        {form->Angielski1, &TForm1::Angielski1Click, LanguageEnglish}};
+  const Case cases[] = {{ui->Polski1, &TForm1::Polski1Click, LanguagePolish},
+                        {ui->Niemiecki1, &TForm1::Niemiecki1Click, LanguageGerman},
+                        {ui->Angielski1, &TForm1::Angielski1Click, LanguageEnglish}};
   for (const Case& c : cases) {
     (form.get()->*c.click)();
     EXPECT_EQ(model.UILanguage, c.language);
-    for (auto* item : {form->Polski1, form->Angielski1, form->Grecki1, form->Niemiecki1})
+    for (auto* item : {ui->Polski1, ui->Angielski1, ui->Grecki1, ui->Niemiecki1})
       EXPECT_EQ(item->Checked(), item == c.item);
-    EXPECT_EQ(form->plik1->Caption(), TextIn(MainText::MenuFile, c.language));
-    EXPECT_EQ(form->Niemiecki1->Caption(), TextIn(MainText::MenuGerman, c.language));
-    EXPECT_EQ(form->SwareCtl1->Caption(), TextIn(MainText::SearchButton, c.language));
-    EXPECT_EQ(form->TabSheet2->Caption(), TextIn(MainText::TerrestrialTab, c.language));
-    EXPECT_EQ(form->kan->Cells(1, 0), TextIn(MainText::ChannelNameHeader, c.language));
-    EXPECT_EQ(form->sate->Cells(1, 0), TextIn(MainText::SatelliteNameHeader, c.language));
-    EXPECT_EQ(form->pkanrstt->Caption(), TextIn(MainText::TerrRadioChannelsLabel, c.language) + " 0");
+    EXPECT_EQ(ui->plik1->Caption(), TextIn(MainText::MenuFile, c.language));
+    EXPECT_EQ(ui->Niemiecki1->Caption(), TextIn(MainText::MenuGerman, c.language));
+    EXPECT_EQ(ui->SwareCtl1->Caption(), TextIn(MainText::SearchButton, c.language));
+    EXPECT_EQ(ui->TabSheet2->Caption(), TextIn(MainText::TerrestrialTab, c.language));
+    EXPECT_EQ(ui->kan->Cells(1, 0), TextIn(MainText::ChannelNameHeader, c.language));
+    EXPECT_EQ(ui->sate->Cells(1, 0), TextIn(MainText::SatelliteNameHeader, c.language));
+    EXPECT_EQ(ui->pkanrstt->Caption(), TextIn(MainText::TerrRadioChannelsLabel, c.language) + " 0");
     EXPECT_EQ(form->windowTitle(), " - 0.7" + TextIn(MainText::TitleText, c.language));
   }
 }
 
 TEST_F(MainWindowTest, TheCheckedLanguageChangesNothing) {
-  form->plik1->SetCaption("unchanged");
+  ui->plik1->SetCaption("unchanged");
   form->Angielski1Click();
-  EXPECT_EQ(form->plik1->Caption(), "unchanged");
-  EXPECT_TRUE(form->Angielski1->Checked());
+  EXPECT_EQ(ui->plik1->Caption(), "unchanged");
+  EXPECT_TRUE(ui->Angielski1->Checked());
 }
 
 TEST_F(MainWindowTest, GreekNamesTheGermanItemAndDropsTheVersionFromTheCaption) {
   form->Grecki1Click();
-  EXPECT_EQ(form->Niemiecki1->Caption(), QString::fromUtf8("Γερμανικά"));
-  EXPECT_EQ(form->plik1->Caption(), TextIn(MainText::MenuFile, LanguageGreek));
+  EXPECT_EQ(ui->Niemiecki1->Caption(), QString::fromUtf8("Γερμανικά"));
+  EXPECT_EQ(ui->plik1->Caption(), TextIn(MainText::MenuFile, LanguageGreek));
   EXPECT_EQ(form->windowTitle(), " - " + TextIn(MainText::TitleText, LanguageGreek));
-  EXPECT_EQ(form->pkants->Caption(), TextIn(MainText::TvChannelsLabel, LanguageGreek) + "V: 0");
+  EXPECT_EQ(ui->pkants->Caption(), TextIn(MainText::TvChannelsLabel, LanguageGreek) + "V: 0");
 }
 
 TEST(MainWindowTexts, EveryTextIsWrittenInEveryLanguage) {

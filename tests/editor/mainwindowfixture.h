@@ -38,6 +38,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace editor::testing {
 
+// The components of `window`, for a step that gets the window alone.
+inline MainWindowComponents& Ui(TForm1& window) { return window.ComponentsForTests(); }
+
 inline QString English(MainText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); }
 
 // The file's bytes; empty when it cannot be read.
@@ -98,6 +101,7 @@ class MainWindowTest : public ::testing::Test {
       return true;
     });
     form = std::make_unique<TForm1>(model);
+    ui = &form->ComponentsForTests();
   }
   ~MainWindowTest() override {
     platform::ui::SetMessageBoxHook({});
@@ -147,28 +151,30 @@ class MainWindowTest : public ::testing::Test {
   }
 
   static WindowView Seen(TForm1& window) {
+    MainWindowComponents& c = window.ComponentsForTests();
     WindowView view;
-    for (grid::TProStringGrid* g : {window.kan, window.rad, window.kantt, window.radtt, window.sate, window.ulu})
-      view.grids.push_back(Cells(g, 3));
-    view.grids.push_back(Cells(window.tp, 6));
-    view.grids.push_back(Cells(window.tpt, 3));
-    for (grid::TProStringGrid* g : {window.kan, window.rad, window.kantt, window.radtt, window.sate, window.ulu,
-                                    window.tp, window.tpt, window.ulu1})
+    for (grid::TProStringGrid* g : {c.kan, c.rad, c.kantt, c.radtt, c.sate, c.ulu}) view.grids.push_back(Cells(g, 3));
+    view.grids.push_back(Cells(c.tp, 6));
+    view.grids.push_back(Cells(c.tpt, 3));
+    for (grid::TProStringGrid* g : {c.kan, c.rad, c.kantt, c.radtt, c.sate, c.ulu, c.tp, c.tpt, c.ulu1})
       view.places.push_back({g->Row(), g->Col(), g->TopRow(), g->LeftCol(), g->Selection()});
-    view.memo = window.inf->toPlainText();
+    view.memo = c.inf->toPlainText();
     view.title = window.windowTitle();
-    view.activePage = window.pagecontrol1->ActivePageIndex();
-    view.shown = window.pagecontrol1->isVisibleTo(&window) && window.pagecontrol1->isEnabled() &&
-                 window.wersja->isVisibleTo(&window) && window.TabSheet1->TabVisible();
-    view.saveEnabled = window.Zapisz1->Enabled();
-    view.sendEnabled = window.PCOdbiornik1->Enabled();
-    view.printEnabled = window.Drukuj1->Enabled();
+    view.activePage = c.pagecontrol1->ActivePageIndex();
+    view.shown = c.pagecontrol1->isVisibleTo(&window) && c.pagecontrol1->isEnabled() &&
+                 c.wersja->isVisibleTo(&window) && c.TabSheet1->TabVisible();
+    view.saveEnabled = c.Zapisz1->Enabled();
+    view.sendEnabled = c.PCOdbiornik1->Enabled();
+    view.printEnabled = c.Drukuj1->Enabled();
     return view;
   }
 
   QTemporaryDir dir;
   listcore::ListModel model;
   std::unique_ptr<TForm1> form;
+  // The window's components and the state of its views, which the tests
+  // drive and read.
+  MainWindowComponents* ui = nullptr;
   std::vector<QString> messages;
   struct Question {
     QString text, detail;

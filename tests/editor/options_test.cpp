@@ -18,9 +18,9 @@ class OptionTest : public ChannelViewTest {};
 
 TEST_F(OptionTest, RangeDeletionSwapsRowMovingForRangeSelectionInTheChannelGrids) {
   for (const bool on : {true, false}) {
-    form->pozw->Click();
-    EXPECT_EQ(form->pozw->Checked(), on);
-    for (grid::TProStringGrid* g : {form->kan, form->rad, form->kantt, form->radtt}) {
+    ui->pozw->Click();
+    EXPECT_EQ(ui->pozw->Checked(), on);
+    for (grid::TProStringGrid* g : {ui->kan, ui->rad, ui->kantt, ui->radtt}) {
       EXPECT_EQ(g->Options().Contains(TGridOption::goRowMoving), !on);
       EXPECT_EQ(g->Options().Contains(TGridOption::goRangeSelect), on);
       EXPECT_TRUE(g->Options().Contains(TGridOption::goRowSelect));
@@ -29,13 +29,13 @@ TEST_F(OptionTest, RangeDeletionSwapsRowMovingForRangeSelectionInTheChannelGrids
 }
 
 TEST_F(OptionTest, RenumberingFollowsItsCheckMark) {
-  EXPECT_FALSE(form->sor->Checked());
-  EXPECT_FALSE(form->RenumberAfterMove);
-  form->sor->Click();
-  EXPECT_TRUE(form->sor->Checked());
-  EXPECT_TRUE(form->RenumberAfterMove);
-  form->sor->Click();
-  EXPECT_FALSE(form->RenumberAfterMove);
+  EXPECT_FALSE(ui->sor->Checked());
+  EXPECT_FALSE(ui->RenumberAfterMove);
+  ui->sor->Click();
+  EXPECT_TRUE(ui->sor->Checked());
+  EXPECT_TRUE(ui->RenumberAfterMove);
+  ui->sor->Click();
+  EXPECT_FALSE(ui->RenumberAfterMove);
 }
 
 // What a screen reader hears of a menu item: whether it is a check item and
@@ -50,16 +50,16 @@ std::pair<bool, bool> CheckStateHeard(controls::promenus::TMenuItem* item) {
 }
 
 TEST_F(OptionTest, TheOptionsAndLanguagesAreHeardAsCheckItemsWithTheirState) {
-  for (auto* item : {form->Szukaj1, form->pozw, form->sor})
+  for (auto* item : {ui->Szukaj1, ui->pozw, ui->sor})
     EXPECT_EQ(CheckStateHeard(item), std::make_pair(true, false)) << item->Caption().toStdString();
-  form->pozw->Click();
-  form->sor->Click();
-  EXPECT_EQ(CheckStateHeard(form->pozw), std::make_pair(true, true));
-  EXPECT_EQ(CheckStateHeard(form->sor), std::make_pair(true, true));
+  ui->pozw->Click();
+  ui->sor->Click();
+  EXPECT_EQ(CheckStateHeard(ui->pozw), std::make_pair(true, true));
+  EXPECT_EQ(CheckStateHeard(ui->sor), std::make_pair(true, true));
 
-  form->Angielski1->Click();
-  EXPECT_EQ(CheckStateHeard(form->Angielski1), std::make_pair(true, true));
-  for (auto* item : {form->Polski1, form->Grecki1, form->Niemiecki1})
+  ui->Angielski1->Click();
+  EXPECT_EQ(CheckStateHeard(ui->Angielski1), std::make_pair(true, true));
+  for (auto* item : {ui->Polski1, ui->Grecki1, ui->Niemiecki1})
     EXPECT_EQ(CheckStateHeard(item), std::make_pair(true, false)) << item->Caption().toStdString();
 }
 
@@ -67,8 +67,8 @@ TEST_F(OptionTest, WithRangeDeletionADragInTheNumbersSelectsInsteadOfMoving) {
   OpenList(TvChannels(5));
   ShowWindow();
   form->pozwClick();
-  DragRow(form->kan, 4, 1);
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
+  DragRow(ui->kan, 4, 1);
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C1", "C2", "C3", "C4", "C5"}));
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"C1", "C2", "C3", "C4", "C5"}));
 }
 
@@ -81,16 +81,16 @@ TEST_F(OptionTest, TheKeyboardFocusFollowsTheMouse) {
     int page;
   };
   const Control controls[] = {
-      {form->kan, form->kan->viewport(), 0},     {form->rad, form->rad->viewport(), 0},
-      {form->sate, form->sate->viewport(), 0},   {form->tp, form->tp->viewport(), 0},
-      {form->ulu, form->ulu->viewport(), 0},     {form->Edit2, form->Edit2, 0},
-      {form->kantt, form->kantt->viewport(), 1}, {form->radtt, form->radtt->viewport(), 1},
-      {form->tpt, form->tpt->viewport(), 1},     {form->ulu1, form->ulu1->viewport(), 1},
+      {ui->kan, ui->kan->viewport(), 0},     {ui->rad, ui->rad->viewport(), 0},
+      {ui->sate, ui->sate->viewport(), 0},   {ui->tp, ui->tp->viewport(), 0},
+      {ui->ulu, ui->ulu->viewport(), 0},     {ui->Edit2, ui->Edit2, 0},
+      {ui->kantt, ui->kantt->viewport(), 1}, {ui->radtt, ui->radtt->viewport(), 1},
+      {ui->tpt, ui->tpt->viewport(), 1},     {ui->ulu1, ui->ulu1->viewport(), 1},
   };
   form->Szukaj1Click();
   for (const Control& c : controls) {
     SCOPED_TRACE(c.focus->metaObject()->className());
-    form->pagecontrol1->SetActivePageIndex(c.page);
+    ui->pagecontrol1->SetActivePageIndex(c.page);
     form->menuBar()->setFocus();
     QTest::mouseMove(c.surface, QPoint(5, 5));
     EXPECT_EQ(form->focusWidget(), c.focus);

@@ -109,41 +109,42 @@ class PrintCommand : public ::testing::Test {
 
 TEST_F(PrintCommand, PrintIsOfferedOnlyOnceAListIsShown) {
   TForm1& form = program_->Form1();
-  EXPECT_FALSE(form.Drukuj1->Enabled());
+  MainWindowComponents& window = form.ComponentsForTests();
+  EXPECT_FALSE(window.Drukuj1->Enabled());
 
   listPath_.clear();  // a cancelled open leaves nothing to print
   form.Otworz1Click();
-  EXPECT_FALSE(form.Drukuj1->Enabled());
+  EXPECT_FALSE(window.Drukuj1->Enabled());
   messages_.clear();
 
   OpenList(20);
-  EXPECT_TRUE(form.Drukuj1->Enabled());
+  EXPECT_TRUE(window.Drukuj1->Enabled());
 }
 
 TEST_F(PrintCommand, EachChosenChannelListPrintsExactlyTheNamesItsGridShows) {
   struct Case {
     const char* list;
-    grid::TProStringGrid* TForm1::*grid;
+    grid::TProStringGrid* MainWindowComponents::*grid;
   };
   // 300 channels: 200 TV channels on one page, 100 radio channels.
   OpenList(300);
-  TForm1& form = program_->Form1();
-  for (const Case& c : {Case{"tv", &TForm1::kan}, Case{"radio", &TForm1::rad}}) {
+  MainWindowComponents& window = program_->Form1().ComponentsForTests();
+  for (const Case& c : {Case{"tv", &MainWindowComponents::kan}, Case{"radio", &MainWindowComponents::rad}}) {
     SCOPED_TRACE(c.list);
     QFile::remove(PdfPath());
     shown_.clear();
     answers_.clear();
     lists_ = {QString::fromLatin1(c.list)};
 
-    form.Drukuj1->Click();
+    window.Drukuj1->Click();
 
     ASSERT_EQ(shown_.size(), 1);
     EXPECT_EQ(shown_.front(), &program_->Drukowanie());
     EXPECT_EQ(answers_, QList<int>{QDialog::Accepted});  // the dialog closes after printing
-    EXPECT_EQ(satelliteBoxCaption_, form.MMJPanel1->Caption());
+    EXPECT_EQ(satelliteBoxCaption_, window.MMJPanel1->Caption());
     const testsupport::PdfProbe pdf = testsupport::ReadPdf(PdfPath());
     ASSERT_GT(pdf.pages, 0);
-    const QStringList shown = NamesShown(*(form.*c.grid));
+    const QStringList shown = NamesShown(*(window.*c.grid));
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(NamesPrinted(pdf), shown);
     EXPECT_TRUE(pdf.pageTexts.front().contains(QStringLiteral("lista.bin")));  // the title names the list
@@ -155,17 +156,17 @@ TEST_F(PrintCommand, ALongTvListPrintsEveryChannelOverSeveralPages) {
   // 400 channels give 266 TV channels: one full page of 252 and a second one.
   OpenList(400);
   lists_ = {QStringLiteral("tv")};
-  program_->Form1().Drukuj1->Click();
+  program_->Form1().ComponentsForTests().Drukuj1->Click();
 
   const testsupport::PdfProbe pdf = testsupport::ReadPdf(PdfPath());
   EXPECT_EQ(pdf.pages, 2);
-  EXPECT_EQ(NamesPrinted(pdf), NamesShown(*program_->Form1().kan));
+  EXPECT_EQ(NamesPrinted(pdf), NamesShown(*program_->Form1().ComponentsForTests().kan));
 }
 
 TEST_F(PrintCommand, ClosingTheDialogPrintsNothing) {
   OpenList(20);
   lists_.clear();
-  program_->Form1().Drukuj1->Click();
+  program_->Form1().ComponentsForTests().Drukuj1->Click();
 
   ASSERT_EQ(shown_.size(), 1);
   EXPECT_EQ(answers_, QList<int>{QDialog::Rejected});

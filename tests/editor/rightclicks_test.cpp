@@ -24,30 +24,33 @@ namespace {
 
 constexpr int kChannelsPerGrid = 12;
 
+using Window = MainWindowComponents;
+
 // One channel grid with its popup, its items and the names of its channels.
 struct GridCase {
   const char* name;
-  grid::TProStringGrid* TForm1::*grid;
-  controls::promenus::TProPopupMenu* TForm1::*popup;
-  controls::promenus::TMenuItem* TForm1::*deleteItem;
-  controls::promenus::TMenuItem* TForm1::*editItem;  // null: the grid's popup edits nothing
+  grid::TProStringGrid* Window::*grid;
+  controls::promenus::TProPopupMenu* Window::*popup;
+  controls::promenus::TMenuItem* Window::*deleteItem;
+  controls::promenus::TMenuItem* Window::*editItem;  // null: the grid's popup edits nothing
   const char* prefix;                                // its channels are prefix1 .. prefix12
 };
 
 const GridCase kGrids[] = {
-    {"kan", &TForm1::kan, &TForm1::popkan, &TForm1::Usukana1, &TForm1::Edytujkana1, "T"},
-    {"rad", &TForm1::rad, &TForm1::poprad, &TForm1::Usukana2, &TForm1::Edytujkana2, "R"},
-    {"kantt", &TForm1::kantt, &TForm1::popkantt, &TForm1::usunkantt, nullptr, "E"},
-    {"radtt", &TForm1::radtt, &TForm1::popradtt, &TForm1::MenuItem1, nullptr, "Q"},
+    {"kan", &Window::kan, &Window::popkan, &Window::Usukana1, &Window::Edytujkana1, "T"},
+    {"rad", &Window::rad, &Window::poprad, &Window::Usukana2, &Window::Edytujkana2, "R"},
+    {"kantt", &Window::kantt, &Window::popkantt, &Window::usunkantt, nullptr, "E"},
+    {"radtt", &Window::radtt, &Window::popradtt, &Window::MenuItem1, nullptr, "Q"},
 };
 
 QString NameOf(const GridCase& c, int number) { return QString::fromLatin1(c.prefix) + QString::number(number); }
 
 class RightClickTest : public ChannelViewTest {
  protected:
-  RightClickTest() : fkanalyts(model, *form), fkanalyrs(model, *form) {
-    form->fkanalyts = &fkanalyts;
-    form->fkanalyrs = &fkanalyrs;
+  RightClickTest()
+      : fkanalyts(model, form->TvChannelView(), form->GroupNamesGrid(), form->SaveForDialogs()),
+        fkanalyrs(model, form->RadioChannelView(), form->GroupNamesGrid(), form->SaveForDialogs()) {
+    form->AttachDialogs({.fkanalyts = &fkanalyts, .fkanalyrs = &fkanalyrs});
     platform::ui::SetShowModalHook([this](QDialog& dialog) {
       shown.push_back(&dialog);
       dialog.show();
@@ -80,8 +83,8 @@ class RightClickTest : public ChannelViewTest {
 
   // The grid of `c` on the page in front.
   grid::TProStringGrid* Show(const GridCase& c) {
-    grid::TProStringGrid* g = (*form).*c.grid;
-    form->pagecontrol1->SetActivePage(g == form->kan || g == form->rad ? form->TabSheet1 : form->TabSheet2);
+    grid::TProStringGrid* g = (*ui).*c.grid;
+    ui->pagecontrol1->SetActivePage(g == ui->kan || g == ui->rad ? ui->TabSheet1 : ui->TabSheet2);
     EXPECT_TRUE(g->isVisible());
     return g;
   }
@@ -93,18 +96,18 @@ class RightClickTest : public ChannelViewTest {
   // A right click on the name cell of `row`; the popup it opens is closed
   // again once `choose` has run.
   void RightClick(const GridCase& c, int row, const std::function<void()>& choose = {}) {
-    grid::TProStringGrid* g = (*form).*c.grid;
+    grid::TProStringGrid* g = (*ui).*c.grid;
     QTest::mousePress(g->viewport(), Qt::RightButton, Qt::NoModifier, CellCentre(g, 1, row));
     QTest::mouseRelease(g->viewport(), Qt::RightButton, Qt::NoModifier, CellCentre(g, 1, row));
-    EXPECT_TRUE(((*form).*c.popup)->isVisible());
+    EXPECT_TRUE(((*ui).*c.popup)->isVisible());
     if (choose) choose();
-    ((*form).*c.popup)->hide();
+    ((*ui).*c.popup)->hide();
   }
 
   // Chooses the popup's Edit item; the name the channel dialog shows.
   QString Edit(const GridCase& c) {
     shown.clear();
-    ((*form).*c.editItem)->Click();
+    ((*ui).*c.editItem)->Click();
     if (shown.size() != 1) return QStringLiteral("<no dialog>");
     QDialog* dialog = shown.front();
     const QString name = dialog == &fkanalyts ? fkanalyts.knEdit->text() : fkanalyrs.knEdit->text();
@@ -112,7 +115,7 @@ class RightClickTest : public ChannelViewTest {
     return name;
   }
 
-  QString MemoName() const { return form->inf->toPlainText().section(QLatin1Char('\n'), 0, 0); }
+  QString MemoName() const { return ui->inf->toPlainText().section(QLatin1Char('\n'), 0, 0); }
 
   Tfkanalyts fkanalyts;
   Tfkanalyrs fkanalyrs;
@@ -136,7 +139,7 @@ TEST_F(RightClickTest, DeleteAndEditActOnTheRowRightClicked) {
       RightClick(c, 10, [&] { EXPECT_EQ(Edit(c), NameOf(c, 10)); });
     }
 
-    RightClick(c, 10, [&] { ((*form).*c.deleteItem)->Click(); });
+    RightClick(c, 10, [&] { ((*ui).*c.deleteItem)->Click(); });
     EXPECT_FALSE(Column(g, 1).contains(NameOf(c, 10)));
     EXPECT_TRUE(Column(g, 1).contains(NameOf(c, 5)));
     EXPECT_EQ(g->RowCount(), kChannelsPerGrid);
@@ -157,7 +160,7 @@ TEST_F(RightClickTest, ARightClickOffTheChannelRowsChangesNothingAndNoneStartsAR
     const QPoint below(last.Left + 5, last.Bottom + 10);
     ASSERT_LT(below.y(), g->viewport()->height());
     QTest::mouseClick(g->viewport(), Qt::RightButton, Qt::NoModifier, below);
-    ((*form).*c.popup)->hide();
+    ((*ui).*c.popup)->hide();
     EXPECT_EQ(g->Row(), 5);
 
     // A right press on a row's number, where a left press picks the row up,
@@ -167,7 +170,7 @@ TEST_F(RightClickTest, ARightClickOffTheChannelRowsChangesNothingAndNoneStartsAR
     QTest::mouseMove(viewport, CellCentre(g, 0, 6));
     QTest::mouseMove(viewport, CellCentre(g, 0, 8));
     QTest::mouseRelease(viewport, Qt::RightButton, Qt::NoModifier, CellCentre(g, 0, 8));
-    ((*form).*c.popup)->hide();
+    ((*ui).*c.popup)->hide();
     EXPECT_EQ(g->Row(), 3);
     EXPECT_EQ(Column(g, 1), names);
   }
@@ -177,7 +180,7 @@ TEST_F(RightClickTest, WithRangeDeletionARightClickInsideTheRangeKeepsItAndOneOu
   for (const GridCase& c : kGrids) {
     SCOPED_TRACE(c.name);
     OpenChannels();
-    if (!form->pozw->Checked()) form->pozwClick();
+    if (!ui->pozw->Checked()) form->pozwClick();
     grid::TProStringGrid* g = Show(c);
     auto selectRange = [&] {
       Drag(g, {1, 3}, {1, 6});
@@ -192,7 +195,7 @@ TEST_F(RightClickTest, WithRangeDeletionARightClickInsideTheRangeKeepsItAndOneOu
     EXPECT_EQ(g->Selection().Bottom, 9);
 
     selectRange();
-    RightClick(c, 4, [&] { ((*form).*c.deleteItem)->Click(); });
+    RightClick(c, 4, [&] { ((*ui).*c.deleteItem)->Click(); });
     QStringList expected;
     for (int i : {1, 2, 7, 8, 9, 10, 11, 12}) expected << NameOf(c, i);
     EXPECT_EQ(Column(g, 1), expected);
@@ -207,8 +210,8 @@ TEST_F(RightClickTest, InAFilteredViewEditOpensTheChannelTheRowShows) {
     QStringList tv, radio;  // the rows each grid shows
   };
   const FilterCase filters[] = {
-      {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }, {"T4", "T8", "T11"}, {"R3", "R9"}},
-      {"satellite", [](TForm1& f) { f.sateClickCell(f.sate, 2, 1); }, {"T2", "T7", "T12"}, {"R5", "R6"}},
+      {"group", [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); }, {"T4", "T8", "T11"}, {"R3", "R9"}},
+      {"satellite", [](TForm1& f) { f.sateClickCell(Ui(f).sate, 2, 1); }, {"T2", "T7", "T12"}, {"R5", "R6"}},
   };
   OpenChannels();
   for (const FilterCase& f : filters) {
@@ -217,7 +220,7 @@ TEST_F(RightClickTest, InAFilteredViewEditOpensTheChannelTheRowShows) {
     for (const GridCase& c : {kGrids[0], kGrids[1]}) {
       SCOPED_TRACE(c.name);
       grid::TProStringGrid* g = Show(c);
-      const QStringList& rows = g == form->kan ? f.tv : f.radio;
+      const QStringList& rows = g == ui->kan ? f.tv : f.radio;
       ASSERT_EQ(Column(g, 1), rows);
       LeftClick(g, 1);
       const int last = static_cast<int>(rows.size());

@@ -34,11 +34,11 @@ TEST_F(RowMoveTest, AMoveUpShiftsTheSlotsBetweenAndTheirAudioTracks) {
   // Bits that share the reference's bytes are not the move's to change.
   for (listcore::TAudioTrackRec& track : model.AudioTracks) track.bytes[1] |= 0xE0;
   const auto before = model.AudioTracks;
-  form->Zapisz1->SetEnabled(false);
-  form->PCOdbiornik1->SetEnabled(false);
+  ui->Zapisz1->SetEnabled(false);
+  ui->PCOdbiornik1->SetEnabled(false);
 
   ShowWindow();
-  DragRow(form->kan, 5, 2);
+  DragRow(ui->kan, 5, 2);
 
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"S1", "S2", "S9", "S3", "S4", "S5", "S6", "S7", "S8", "S10"}));
   const std::uint32_t expectedIndex[] = {2, 3, 8, 1, 9, 2, 4050};
@@ -51,23 +51,23 @@ TEST_F(RowMoveTest, AMoveUpShiftsTheSlotsBetweenAndTheirAudioTracks) {
                            before[i].bytes.begin() + 2));
   }
   EXPECT_EQ(model.ChannelSlots[2].Name(), "S9");  // the moved channel's new slot
-  EXPECT_TRUE(form->Zapisz1->Enabled());
-  EXPECT_TRUE(form->PCOdbiornik1->Enabled());
+  EXPECT_TRUE(ui->Zapisz1->Enabled());
+  EXPECT_TRUE(ui->PCOdbiornik1->Enabled());
 
   // The grid moved the row; the maps follow the new slot order in all grids.
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"S1", "S9", "S3", "S5", "S7"}));
-  EXPECT_EQ(Column(form->kan, 0), (QStringList{"1", "5", "2", "3", "4"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"S1", "S9", "S3", "S5", "S7"}));
+  EXPECT_EQ(Column(ui->kan, 0), (QStringList{"1", "5", "2", "3", "4"}));
   const std::uint32_t kanSlots[] = {1, 3, 4, 6, 8}, radSlots[] = {2, 5, 7, 9, 10};
   for (std::uint32_t row = 1; row <= 5; ++row) {
-    EXPECT_EQ(form->KanRowMap[row - 1].key, row);
-    EXPECT_EQ(form->KanRowMap[row - 1].slot, kanSlots[row - 1]);
-    EXPECT_EQ(form->RadRowMap[row - 1].slot, radSlots[row - 1]);
-    EXPECT_EQ(form->rad->Cells(1, static_cast<int>(row)),
+    EXPECT_EQ(ui->kanView.rowMap[row - 1].key, row);
+    EXPECT_EQ(ui->kanView.rowMap[row - 1].slot, kanSlots[row - 1]);
+    EXPECT_EQ(ui->radView.rowMap[row - 1].slot, radSlots[row - 1]);
+    EXPECT_EQ(ui->rad->Cells(1, static_cast<int>(row)),
               QString::fromStdString(model.ChannelSlots[radSlots[row - 1] - 1].Name()));
   }
-  EXPECT_EQ(form->ChannelSatelliteMap[2].slot, 3);
-  EXPECT_EQ(form->ChannelSatelliteMap[2].satelliteCode, 3);  // S9's transponder is on satellite 2
-  EXPECT_EQ(form->ChannelSatelliteMap[8].satelliteCode, 1);
+  EXPECT_EQ(ui->ChannelSatelliteMap[2].slot, 3);
+  EXPECT_EQ(ui->ChannelSatelliteMap[2].satelliteCode, 3);  // S9's transponder is on satellite 2
+  EXPECT_EQ(ui->ChannelSatelliteMap[8].satelliteCode, 1);
 
   const std::vector<QStringList> shown = ChannelNames();
   Save();
@@ -94,10 +94,10 @@ TEST_F(RowMoveTest, EveryMoveKeepsTheOtherChannelsInOrderAndTheTracksWithTheirCh
     for (std::uint32_t i = 0; i < 6; ++i) list.audioTracks.push_back({.channelIndex = i});
     OpenList(list);
     ShowWindow();
-    DragRow(form->kan, c.from, c.to);
+    DragRow(ui->kan, c.from, c.to);
     EXPECT_EQ(SlotNames(), c.names);
     for (std::uint32_t i = 0; i < 6; ++i) EXPECT_EQ(TrackIndex(i), IndexOf("C" + std::to_string(i + 1))) << i;
-    for (std::uint32_t row = 1; row <= 6; ++row) EXPECT_EQ(form->KanRowMap[row - 1].slot, row);
+    for (std::uint32_t row = 1; row <= 6; ++row) EXPECT_EQ(ui->kanView.rowMap[row - 1].slot, row);
   }
 }
 
@@ -106,12 +106,12 @@ TEST_F(RowMoveTest, DroppingARowOnItselfChangesNothingButEnablesSaving) {
   list.audioTracks = {{.channelIndex = 2}, {.channelIndex = 3}};
   OpenList(list);
   const auto tracks = model.AudioTracks;
-  form->Zapisz1->SetEnabled(false);
-  form->kanRowMoved(form->kan, 3, 3);
+  ui->Zapisz1->SetEnabled(false);
+  form->kanRowMoved(ui->kan, 3, 3);
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"C1", "C2", "C3", "C4"}));
   EXPECT_EQ(model.AudioTracks[0].bytes, tracks[0].bytes);
   EXPECT_EQ(model.AudioTracks[1].bytes, tracks[1].bytes);
-  EXPECT_TRUE(form->Zapisz1->Enabled());
+  EXPECT_TRUE(ui->Zapisz1->Enabled());
 }
 
 TEST_F(RowMoveTest, RenumberingAfterAMoveCountsColumnZeroOfThatGridOnly) {
@@ -122,20 +122,20 @@ TEST_F(RowMoveTest, RenumberingAfterAMoveCountsColumnZeroOfThatGridOnly) {
     list.channels = {Named("K1"), Named("T1", Grid::TerrTv), Named("T2", Grid::TerrTv), Named("K2"),
                      Named("T3", Grid::TerrTv), Named("T4", Grid::TerrTv)};
     OpenList(list);
-    if (renumber != form->RenumberAfterMove) form->sorClick();
-    EXPECT_EQ(form->sor->Checked(), renumber);
-    form->kan->SetCells(0, 1, "x");  // only the grid of the move is renumbered
+    if (renumber != ui->RenumberAfterMove) form->sorClick();
+    EXPECT_EQ(ui->sor->Checked(), renumber);
+    ui->kan->SetCells(0, 1, "x");  // only the grid of the move is renumbered
 
-    form->pagecontrol1->SetActivePageIndex(1);
+    ui->pagecontrol1->SetActivePageIndex(1);
     ShowWindow();
-    DragRow(form->kantt, 4, 1);
+    DragRow(ui->kantt, 4, 1);
 
-    EXPECT_EQ(Column(form->kantt, 1), (QStringList{"T4", "T1", "T2", "T3"}));
-    EXPECT_EQ(Column(form->kantt, 0), renumber ? (QStringList{"1", "2", "3", "4"}) : (QStringList{"4", "1", "2", "3"}));
-    EXPECT_EQ(form->kan->Cells(0, 1), "x");
+    EXPECT_EQ(Column(ui->kantt, 1), (QStringList{"T4", "T1", "T2", "T3"}));
+    EXPECT_EQ(Column(ui->kantt, 0), renumber ? (QStringList{"1", "2", "3", "4"}) : (QStringList{"4", "1", "2", "3"}));
+    EXPECT_EQ(ui->kan->Cells(0, 1), "x");
     // The channels of kan sit between those of kantt and shift with them.
     EXPECT_EQ(SlotNames(), (std::vector<std::string>{"K1", "T4", "T1", "T2", "K2", "T3"}));
-    EXPECT_EQ(form->KanRowMap[1].slot, 5u);
+    EXPECT_EQ(ui->kanView.rowMap[1].slot, 5u);
   }
 }
 
@@ -145,9 +145,9 @@ TEST_F(RowMoveTest, DraggingARowByItsNumberMovesTheChannel) {
   OpenList(list);
   ShowWindow();
 
-  DragRow(form->kan, 4, 1);
+  DragRow(ui->kan, 4, 1);
 
-  EXPECT_EQ(Column(form->kan, 1), (QStringList{"C4", "C1", "C2", "C3", "C5"}));
+  EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C4", "C1", "C2", "C3", "C5"}));
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"C4", "C1", "C2", "C3", "C5"}));
   for (std::uint32_t i = 0; i < 5; ++i) EXPECT_EQ(TrackIndex(i), IndexOf("C" + std::to_string(i + 1))) << i;
 }

@@ -48,15 +48,15 @@ TEST_F(SatelliteDialogTest, ShowsTheInputAndSwitchAndOkWritesThemBack) {
     EXPECT_FALSE(esat.isVisible());
     EXPECT_EQ(SwitchByte(7), k.written);
   }
-  EXPECT_EQ(esat.Label1->text(), form->sate->Cells(1, 7));
-  EXPECT_EQ(form->sate->Selection().Top, 7);
-  EXPECT_EQ(form->sate->Selection().Left, 1);
-  EXPECT_EQ(form->sate->Selection().Right, 2);
+  EXPECT_EQ(esat.Label1->text(), ui->sate->Cells(1, 7));
+  EXPECT_EQ(ui->sate->Selection().Top, 7);
+  EXPECT_EQ(ui->sate->Selection().Left, 1);
+  EXPECT_EQ(ui->sate->Selection().Right, 2);
 }
 
 TEST_F(SatelliteDialogTest, ChoicesAreWrittenAndCancelKeepsTheByte) {
   SwitchByte(1) = 0x01;
-  form->Zapisz1->SetEnabled(false);
+  ui->Zapisz1->SetEnabled(false);
   Edit(1);
   QTest::keyClick(esat.dise, Qt::Key_Down);
   QTest::keyClick(esat.dise, Qt::Key_Down);
@@ -70,7 +70,7 @@ TEST_F(SatelliteDialogTest, ChoicesAreWrittenAndCancelKeepsTheByte) {
   Click(esat.nap12);
   Click(esat.uok);
   EXPECT_EQ(SwitchByte(1), 0x23);
-  EXPECT_FALSE(form->Zapisz1->Enabled()) << "the satellite dialog does not enable Save";
+  EXPECT_FALSE(ui->Zapisz1->Enabled()) << "the satellite dialog does not enable Save";
 }
 
 // Worked from the keyboard: the input is picked, never typed; Tab reaches

@@ -27,30 +27,30 @@ class SearchTest : public ChannelViewTest {
     form->Szukaj1Click();
   }
 
-  void ClickSearch() { QTest::mouseClick(form->SwareCtl1, Qt::LeftButton); }
-  QString Caption() const { return form->SwareCtl1->Caption(); }
+  void ClickSearch() { QTest::mouseClick(ui->SwareCtl1, Qt::LeftButton); }
+  QString Caption() const { return ui->SwareCtl1->Caption(); }
 };
 
 TEST_F(SearchTest, TheSearchPanelSlidesInAndOut) {
-  EXPECT_EQ(form->psz->y(), 0);
-  EXPECT_TRUE(form->Szukaj1->Checked());
-  form->Edit2->setText("x");
+  EXPECT_EQ(ui->psz->y(), 0);
+  EXPECT_TRUE(ui->Szukaj1->Checked());
+  ui->Edit2->setText("x");
   form->Szukaj1Click();
-  EXPECT_EQ(form->psz->y(), -TForm1::kSearchPanelHeight);
-  EXPECT_FALSE(form->Szukaj1->Checked());
+  EXPECT_EQ(ui->psz->y(), -MainWindowComponents::kSearchPanelHeight);
+  EXPECT_FALSE(ui->Szukaj1->Checked());
   form->Szukaj1Click();
-  EXPECT_EQ(form->psz->y(), 0);
-  EXPECT_EQ(form->Edit2->text(), QString());
+  EXPECT_EQ(ui->psz->y(), 0);
+  EXPECT_EQ(ui->Edit2->text(), QString());
   EXPECT_EQ(Caption(), "Find");
 }
 
 TEST_F(SearchTest, FirstNextEndAndANewSearch) {
-  QTest::keyClicks(form->Edit2, "alfa");
+  QTest::keyClicks(ui->Edit2, "alfa");
   ClickSearch();
-  EXPECT_EQ(form->kan->Row(), 1);
+  EXPECT_EQ(ui->kan->Row(), 1);
   EXPECT_EQ(Caption(), "Find next");
   ClickSearch();
-  EXPECT_EQ(form->kan->Row(), 3);
+  EXPECT_EQ(ui->kan->Row(), 3);
   ClickSearch();
   // The continued search finds nothing more: it says so and the caption
   // offers a new search, which the next click starts.
@@ -59,32 +59,32 @@ TEST_F(SearchTest, FirstNextEndAndANewSearch) {
   EXPECT_EQ(Caption(), "Find");
   ClickSearch();
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_EQ(form->kan->Row(), 1);
+  EXPECT_EQ(ui->kan->Row(), 1);
   EXPECT_EQ(Caption(), "Find next");
 }
 
 TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
-  QTest::keyClicks(form->Edit2, "alfa");
+  QTest::keyClicks(ui->Edit2, "alfa");
   ClickSearch();
   ClickSearch();
-  ASSERT_EQ(form->kan->Row(), 3);
-  QTest::keyClicks(form->Edit2, " 2");
-  EXPECT_FALSE(form->SearchStarted);
+  ASSERT_EQ(ui->kan->Row(), 3);
+  QTest::keyClicks(ui->Edit2, " 2");
+  EXPECT_FALSE(ui->SearchStarted);
   ClickSearch();
-  EXPECT_EQ(form->kan->Row(), 3);
+  EXPECT_EQ(ui->kan->Row(), 3);
 
-  QTest::mouseClick(form->scrad, Qt::LeftButton);
-  EXPECT_TRUE(form->scrad->Checked());
-  EXPECT_FALSE(form->sctv->Checked());
-  EXPECT_FALSE(form->SearchStarted);
-  form->Edit2->setText("alfa");
+  QTest::mouseClick(ui->scrad, Qt::LeftButton);
+  EXPECT_TRUE(ui->scrad->Checked());
+  EXPECT_FALSE(ui->sctv->Checked());
+  EXPECT_FALSE(ui->SearchStarted);
+  ui->Edit2->setText("alfa");
   ClickSearch();
-  EXPECT_EQ(form->rad->Row(), 1);
-  EXPECT_EQ(form->kan->Row(), 3);
+  EXPECT_EQ(ui->rad->Row(), 1);
+  EXPECT_EQ(ui->kan->Row(), 3);
 
-  QTest::mouseClick(form->sctv, Qt::LeftButton);
-  EXPECT_TRUE(form->sctv->Checked());
-  EXPECT_FALSE(form->scrad->Checked());
+  QTest::mouseClick(ui->sctv, Qt::LeftButton);
+  EXPECT_TRUE(ui->sctv->Checked());
+  EXPECT_FALSE(ui->scrad->Checked());
 }
 
 // Enter in the search box, and Space or Enter on the search button, search
@@ -93,23 +93,23 @@ TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
 TEST_F(SearchTest, EnterInTheSearchBoxAndTheKeyboardOnTheButtonSearch) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Edit2->setFocus();
-  QTest::keyClicks(form->Edit2, "alfa");
-  QTest::keyClick(form->Edit2, Qt::Key_Return);
-  EXPECT_EQ(form->kan->Row(), 1);
+  ui->Edit2->setFocus();
+  QTest::keyClicks(ui->Edit2, "alfa");
+  QTest::keyClick(ui->Edit2, Qt::Key_Return);
+  EXPECT_EQ(ui->kan->Row(), 1);
   EXPECT_EQ(Caption(), "Find next");
-  form->SwareCtl1->setFocus();
-  QTest::keyClick(form->SwareCtl1, Qt::Key_Space);
-  EXPECT_EQ(form->kan->Row(), 3);
-  QTest::keyClick(form->SwareCtl1, Qt::Key_Return);
+  ui->SwareCtl1->setFocus();
+  QTest::keyClick(ui->SwareCtl1, Qt::Key_Space);
+  EXPECT_EQ(ui->kan->Row(), 3);
+  QTest::keyClick(ui->SwareCtl1, Qt::Key_Return);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "End of search: no more channels of that name.");
 
   // Enter in a grid is the grid's, not a search.
-  form->kan->setFocus();
-  form->kan->SetRow(2);
-  QTest::keyClick(form->kan, Qt::Key_Return);
-  EXPECT_EQ(form->kan->Row(), 2);
+  ui->kan->setFocus();
+  ui->kan->SetRow(2);
+  QTest::keyClick(ui->kan, Qt::Key_Return);
+  EXPECT_EQ(ui->kan->Row(), 2);
   EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -119,7 +119,7 @@ TEST_F(SearchTest, EnterInTheSearchBoxAndTheKeyboardOnTheButtonSearch) {
 TEST_F(SearchTest, SpaceChoosesTheSearchTargetAsAClickDoes) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-  form->Edit2->setFocus();
+  ui->Edit2->setFocus();
   const struct {
     int tabs;
     bool tv, radio;
@@ -127,16 +127,16 @@ TEST_F(SearchTest, SpaceChoosesTheSearchTargetAsAClickDoes) {
   for (const auto& step : steps) {
     for (int i = 0; i < step.tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* box = QApplication::focusWidget();
-    ASSERT_EQ(box, step.tv ? form->sctv : form->scrad);
+    ASSERT_EQ(box, step.tv ? ui->sctv : ui->scrad);
     QTest::keyClick(box, Qt::Key_Space);
-    EXPECT_EQ(form->sctv->Checked(), step.tv);
-    EXPECT_EQ(form->scrad->Checked(), step.radio);
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit2) << "back in the search box, as after a click";
+    EXPECT_EQ(ui->sctv->Checked(), step.tv);
+    EXPECT_EQ(ui->scrad->Checked(), step.radio);
+    EXPECT_EQ(QApplication::focusWidget(), ui->Edit2) << "back in the search box, as after a click";
   }
 }
 
 TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
-  QTest::keyClicks(form->Edit2, "Delta");
+  QTest::keyClicks(ui->Edit2, "Delta");
   ClickSearch();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "No channel of that name was found.");
@@ -144,20 +144,20 @@ TEST_F(SearchTest, ANameNotInTheGridIsNotFound) {
 }
 
 TEST_F(SearchTest, WithNeitherGridChosenTheButtonSearchesNothing) {
-  form->sctv->SetChecked(false);
-  const int tvRow = form->kan->Row(), radioRow = form->rad->Row();
-  QTest::keyClicks(form->Edit2, "Gamma");
+  ui->sctv->SetChecked(false);
+  const int tvRow = ui->kan->Row(), radioRow = ui->rad->Row();
+  QTest::keyClicks(ui->Edit2, "Gamma");
   ClickSearch();
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(form->kan->Row(), tvRow);
-  EXPECT_EQ(form->rad->Row(), radioRow);
+  EXPECT_EQ(ui->kan->Row(), tvRow);
+  EXPECT_EQ(ui->rad->Row(), radioRow);
   EXPECT_EQ(Caption(), "Find");
-  EXPECT_TRUE(form->SearchStarted);
+  EXPECT_TRUE(ui->SearchStarted);
 }
 
 class MemoTest : public ChannelViewTest {
  protected:
-  QStringList Memo() const { return form->inf->toPlainText().split('\n', Qt::SkipEmptyParts); }
+  QStringList Memo() const { return ui->inf->toPlainText().split('\n', Qt::SkipEmptyParts); }
 };
 
 listbuilder::ChannelSpec WithPids(std::string name, Grid grid, std::uint32_t audioSelection) {
@@ -180,29 +180,29 @@ TEST_F(MemoTest, TheSelectedChannelsDataAndSatellite) {
   list.audioTracks = {{.channelIndex = 1, .pid = 700}, {.channelIndex = 2, .pid = 701},
                       {.channelIndex = 1, .pid = 702, .used = false}, {.channelIndex = 1, .pid = 703}};
   OpenList(list);
-  const QString satellite = form->sate->Cells(1, 2);
+  const QString satellite = ui->sate->Cells(1, 2);
 
   bool canSelect = true;
-  form->kanSelectCell(form->kan, 1, 1, canSelect);
+  form->kanSelectCell(ui->kan, 1, 1, canSelect);
   EXPECT_EQ(Memo(), (QStringList{"Name: Own audio", "Video PID: 512", "Audio PID: 650", "PCR PID: 513",
                                  "TXT PID: 8190", "PMT PID: 32", "SID: 54321", "Satellite: " + satellite}));
 
   // The second used track of the channel, in table order.
-  form->radSelectCell(form->rad, 1, 1, canSelect);
+  form->radSelectCell(ui->rad, 1, 1, canSelect);
   EXPECT_EQ(Memo()[2], "Audio PID: 703");
 
   // Selection 2 with only one used track: no audio line.
-  form->kanSelectCell(form->kan, 1, 2, canSelect);
+  form->kanSelectCell(ui->kan, 1, 2, canSelect);
   EXPECT_EQ(Memo()[0], "Name: Missing");
   EXPECT_EQ(Memo()[2], "PCR PID: 513");
   EXPECT_EQ(Memo().size(), 7);
 
-  form->kanSelectCell(form->kan, 1, 0, canSelect);
+  form->kanSelectCell(ui->kan, 1, 0, canSelect);
   EXPECT_TRUE(Memo().isEmpty());
   EXPECT_TRUE(canSelect);
 
   form->Niemiecki1Click();
-  form->kanSelectCell(form->kan, 1, 1, canSelect);
+  form->kanSelectCell(ui->kan, 1, 1, canSelect);
   EXPECT_EQ(Memo().last(), "Satellit: " + satellite);
 }
 
@@ -213,9 +213,9 @@ TEST_F(MemoTest, TheMemoFollowsALanguageSwitchAtOnce) {
   list.transponders = {{.satellite = 1}, {.satellite = 2}};
   list.channels = {WithPids("First", Grid::Tv, 0), WithPids("Second", Grid::Tv, 0)};
   OpenList(list);
-  const QString satellite = form->sate->Cells(1, 2);
+  const QString satellite = ui->sate->Cells(1, 2);
   bool canSelect = true;
-  form->kanSelectCell(form->kan, 1, 2, canSelect);
+  form->kanSelectCell(ui->kan, 1, 2, canSelect);
   const QStringList data = Memo().mid(1, Memo().size() - 2);
   ASSERT_EQ(data.size(), 6);
 
@@ -232,7 +232,7 @@ TEST_F(MemoTest, TheMemoFollowsALanguageSwitchAtOnce) {
                           << data << label(ListViewText::MemoSatelliteLabel) + satellite);
   }
 
-  form->kanSelectCell(form->kan, 1, 0, canSelect);
+  form->kanSelectCell(ui->kan, 1, 0, canSelect);
   form->Polski1Click();
   EXPECT_TRUE(Memo().isEmpty());
 }
@@ -242,20 +242,20 @@ TEST_F(MemoTest, AFilteredRowShowsTheChannelItsNumberNames) {
   list.transponders = {{.satellite = 1}, {.satellite = 2}};
   list.channels = {Named("First", Grid::Tv, 0), Named("Second", Grid::Tv, 1), Named("Third", Grid::Tv, 1)};
   OpenList(list);
-  form->sateClickCell(form->sate, 2, 1);
-  ASSERT_EQ(Column(form->kan, 0), (QStringList{"2", "3"}));
+  form->sateClickCell(ui->sate, 2, 1);
+  ASSERT_EQ(Column(ui->kan, 0), (QStringList{"2", "3"}));
   ShowWindow();
   // A click on a row selects it; the memo follows the selection.
-  QTest::mouseClick(form->kan->viewport(), Qt::LeftButton, {}, CellCentre(form->kan, 1, 2));
+  QTest::mouseClick(ui->kan->viewport(), Qt::LeftButton, {}, CellCentre(ui->kan, 1, 2));
   EXPECT_EQ(Memo()[0], "Name: Third");
 }
 
 TEST_F(MemoTest, AGridWithoutChannelsClearsTheMemo) {
   OpenList(TvChannels(2));
   bool canSelect = true;
-  form->kanSelectCell(form->kan, 1, 1, canSelect);
+  form->kanSelectCell(ui->kan, 1, 1, canSelect);
   ASSERT_FALSE(Memo().isEmpty());
-  form->radSelectCell(form->rad, 1, 1, canSelect);
+  form->radSelectCell(ui->rad, 1, 1, canSelect);
   EXPECT_TRUE(Memo().isEmpty());
 }
 
@@ -271,23 +271,23 @@ TEST_F(MemoTest, AChannelOnNoSatelliteNamesNone) {
   for (listbuilder::ChannelSpec* c : {&emptySlot, &pastTable, &onSatellite}) c->favouriteMask = 1;
   list.channels = {emptySlot, pastTable, onSatellite};
   OpenList(list);
-  const QString satellite = form->sate->Cells(1, 1);
+  const QString satellite = ui->sate->Cells(1, 1);
   ASSERT_FALSE(satellite.isEmpty());
 
   struct Case {
     const char* view;
     void (*show)(TForm1&);
   };
-  const Case cases[] = {{"full", [](TForm1&) {}}, {"group", [](TForm1& f) { f.uluClickCell(f.ulu, 1, 1); }}};
+  const Case cases[] = {{"full", [](TForm1&) {}}, {"group", [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); }}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.view);
     c.show(*form);
     bool canSelect = true;
     for (int row : {1, 2}) {
-      form->kanSelectCell(form->kan, 1, row, canSelect);
+      form->kanSelectCell(ui->kan, 1, row, canSelect);
       EXPECT_EQ(Memo().last(), "Satellite: ") << row;
     }
-    form->kanSelectCell(form->kan, 1, 3, canSelect);
+    form->kanSelectCell(ui->kan, 1, 3, canSelect);
     EXPECT_EQ(Memo().last(), "Satellite: " + satellite);
   }
 }

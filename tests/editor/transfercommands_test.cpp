@@ -36,6 +36,7 @@ class TransferCommandTest : public MainWindowTest {
   ~TransferCommandTest() override { platform::ui::SetShowModalHook({}); }
 
   TForm1& Window() { return program.Form1(); }
+  MainWindowComponents& WindowComponents() { return Window().ComponentsForTests(); }
   listcore::ListModel& Model() { return program.Model(); }
 
   // Opens `file` in the window under test.
@@ -73,12 +74,12 @@ TEST_F(TransferCommandTest, AGoodReceiveShowsTheReceivedListAsOpenWould) {
   ReceiverSimulator receiver(ReceiverScript{.file = ReceiverList()});
   ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
   ports = PortTree::Of({&receiver});
-  ASSERT_FALSE(Window().Zapisz1->Enabled());
+  ASSERT_FALSE(WindowComponents().Zapisz1->Enabled());
 
-  Window().OdbiornikPC1->Click();
+  WindowComponents().OdbiornikPC1->Click();
 
   EXPECT_EQ(dialogsShown, 1);
-  EXPECT_EQ(dialogTitle, Window().OdbiornikPC1->Caption());
+  EXPECT_EQ(dialogTitle, WindowComponents().OdbiornikPC1->Caption());
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(Model().ListFileStream == ReceiverList());
   EXPECT_FALSE(Model().StreamHoldsImage);
@@ -86,24 +87,25 @@ TEST_F(TransferCommandTest, AGoodReceiveShowsTheReceivedListAsOpenWould) {
   WindowView expected = Seen(*form);
   expected.title = " - 0.7" + English(MainText::TitleText);  // a received list has no file name
   EXPECT_EQ(Seen(Window()), expected);
-  EXPECT_TRUE(Window().Zapisz1->Enabled());
+  EXPECT_TRUE(WindowComponents().Zapisz1->Enabled());
 }
 
 // A list received over a shown one starts as a first open of it does: no
 // highlighted row, scroll position or page of the shown list stays behind.
 TEST_F(TransferCommandTest, AGoodReceiveOverAShownListShowsItAsAFirstOpenWould) {
   OpenInWindow("shown.bin", LoadedList());
-  for (grid::TProStringGrid* g : {Window().sate, Window().ulu, Window().ulu1, Window().kan, Window().rad,
-                                  Window().kantt, Window().radtt, Window().tp, Window().tpt}) {
+  MainWindowComponents& window = WindowComponents();
+  for (grid::TProStringGrid* g : {window.sate, window.ulu, window.ulu1, window.kan, window.rad, window.kantt,
+                                  window.radtt, window.tp, window.tpt}) {
     g->SetRow(g->RowCount() - 1);
     g->SetTopRow(g->RowCount() - 1);
   }
-  Window().pagecontrol1->SetActivePageIndex(1);
+  window.pagecontrol1->SetActivePageIndex(1);
   ReceiverSimulator receiver(ReceiverScript{.file = ReceiverList()});
   ReceiverLockstep lockstep(program.polacz().SerialPort1, receiver);
   ports = PortTree::Of({&receiver});
 
-  Window().OdbiornikPC1->Click();
+  WindowComponents().OdbiornikPC1->Click();
 
   EXPECT_TRUE(messages.empty());
   Open(Write("received.bin", ReceiverList()));
@@ -133,7 +135,7 @@ TEST_P(FailedReceive, LeavesTheShownListAndItsFileAsTheyWere) {
   OpenInWindow("shown.bin", LoadedList());
   for (int page : {0, 1}) {
     SCOPED_TRACE(page == 0 ? "on the satellite page" : "on the terrestrial page");
-    Window().pagecontrol1->SetActivePageIndex(page);
+    WindowComponents().pagecontrol1->SetActivePageIndex(page);
     const WindowView before = Seen(Window());
     ASSERT_EQ(before.activePage, page);
     ReceiverSimulator receiver(c.script);
@@ -186,10 +188,10 @@ TEST_F(TransferCommandTest, ASendSavesTheShownModelAndSendsThatFile) {
   ReceiverLockstep lockstep(program.polaczdt().SerialPort12, receiver);
   ports = PortTree::Of({&receiver});
 
-  Window().PCOdbiornik1->Click();
+  WindowComponents().PCOdbiornik1->Click();
 
   EXPECT_EQ(dialogsShown, 1);
-  EXPECT_EQ(dialogTitle, Window().PCOdbiornik1->Caption());
+  EXPECT_EQ(dialogTitle, WindowComponents().PCOdbiornik1->Caption());
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(Model().SaveForTransfer);
   EXPECT_FALSE(Model().StreamHoldsImage);
@@ -199,8 +201,8 @@ TEST_F(TransferCommandTest, ASendSavesTheShownModelAndSendsThatFile) {
   EXPECT_TRUE(receiver.ChecksMatch());
   Open(Write("sent.bin", sent));
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(form->ulu->Cells(1, 1), "News");
-  EXPECT_EQ(Window().ulu->Cells(1, 1), "News");
+  EXPECT_EQ(ui->ulu->Cells(1, 1), "News");
+  EXPECT_EQ(WindowComponents().ulu->Cells(1, 1), "News");
 }
 
 // The send reloads the list from the stream it sent, but the window still
@@ -216,7 +218,7 @@ TEST_F(TransferCommandTest, ASendKeepsTheNameOfTheShownListsFile) {
   EXPECT_EQ(dialogsShown, 1);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(Window().windowTitle(), title);
-  EXPECT_EQ(Window().OpenDialog1.FileName, path);
+  EXPECT_EQ(WindowComponents().OpenDialog1.FileName, path);
   ASSERT_TRUE(program.Drukowanie().PreparePrintGrid("stv"));
   EXPECT_TRUE(program.Drukowanie().sdd->PrintSettings().TitleText.endsWith(" - " + path));
 }

@@ -27,7 +27,7 @@ QString UnsavedText(UnsavedEditsText key, int language) { return Text(key, langu
 class UnsavedEditsTest : public MainWindowTest {
  protected:
   UnsavedEditsTest() {
-    form->polacz = &polacz;
+    form->AttachDialogs({.polacz = &polacz});
     platform::ui::SetShowModalHook([this](QDialog&) {
       ++receives;
       model.ListFileStream = listbuilder::Build(listbuilder::SampleList(5)).file;
@@ -44,7 +44,7 @@ class UnsavedEditsTest : public MainWindowTest {
 
   // The user deletes the first TV channel.
   void Edit() {
-    form->kan->SetRow(1);
+    ui->kan->SetRow(1);
     form->Usukana1Click();
     ASSERT_TRUE(listcore::HoldsUnsavedEdits(model));
   }

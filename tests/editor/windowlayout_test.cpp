@@ -45,13 +45,12 @@ class WindowLayoutTest : public MainWindowTest {
 
   // The columns of the page on top, left to right: what a splitter moves.
   std::vector<QWidget*> Columns(int page) {
-    form->pagecontrol1->SetActivePageIndex(page);
-    shownPage = page == 0 ? form->TabSheet1 : form->TabSheet2;
+    ui->pagecontrol1->SetActivePageIndex(page);
+    shownPage = page == 0 ? ui->TabSheet1 : ui->TabSheet2;
     QCoreApplication::processEvents();
     if (page == 0)
-      return {form->kan->parentWidget(), form->rad->parentWidget(), form->tp->parentWidget(),
-              form->sate->parentWidget()};
-    return {form->kantt->parentWidget(), form->radtt->parentWidget(), form->tpt, form->ulu1};
+      return {ui->kan->parentWidget(), ui->rad->parentWidget(), ui->tp->parentWidget(), ui->sate->parentWidget()};
+    return {ui->kantt->parentWidget(), ui->radtt->parentWidget(), ui->tpt, ui->ulu1};
   }
   std::vector<int> Widths(int page) {
     std::vector<int> widths;
@@ -60,8 +59,8 @@ class WindowLayoutTest : public MainWindowTest {
   }
   // The grids of each page with the columns each must show at least.
   std::vector<std::pair<grid::TProStringGrid*, int>> Grids(int page) {
-    if (page == 0) return {{form->kan, 2}, {form->rad, 2}, {form->tp, 2}, {form->sate, 2}, {form->ulu, 2}};
-    return {{form->kantt, 2}, {form->radtt, 2}, {form->tpt, 2}, {form->ulu1, 2}};
+    if (page == 0) return {{ui->kan, 2}, {ui->rad, 2}, {ui->tp, 2}, {ui->sate, 2}, {ui->ulu, 2}};
+    return {{ui->kantt, 2}, {ui->radtt, 2}, {ui->tpt, 2}, {ui->ulu1, 2}};
   }
 
   // Everything of `w` lies inside the page Columns() last put on top.
@@ -95,30 +94,30 @@ TEST_F(WindowLayoutTest, AtTheLeastSizeEveryGridShowsItsNumberAndNameColumnsAndN
     // The satellites and the groups share their column's height; each shows
     // its header and rows, and the memo shows its whole height.
     Columns(0);
-    EXPECT_GE(form->sate->height(), HeightOfRows(form->sate, 3));
-    EXPECT_GE(form->ulu->height(), HeightOfRows(form->ulu, 3));
-    EXPECT_GE(form->ulu->mapTo(form.get(), QPoint()).y(),
-              form->MMJPanel3->mapTo(form.get(), QPoint()).y() + form->MMJPanel3->height());
-    EXPECT_EQ(form->inf->height(), 150);
-    ExpectInsidePage(form->inf, "memo");
-    ExpectInsidePage(form->MMJPanel3, "group caption");
+    EXPECT_GE(ui->sate->height(), HeightOfRows(ui->sate, 3));
+    EXPECT_GE(ui->ulu->height(), HeightOfRows(ui->ulu, 3));
+    EXPECT_GE(ui->ulu->mapTo(form.get(), QPoint()).y(),
+              ui->MMJPanel3->mapTo(form.get(), QPoint()).y() + ui->MMJPanel3->height());
+    EXPECT_EQ(ui->inf->height(), 150);
+    ExpectInsidePage(ui->inf, "memo");
+    ExpectInsidePage(ui->MMJPanel3, "group caption");
   }
 }
 
 TEST_F(WindowLayoutTest, TheDesignSizeShowsEveryColumnOfTheListsWhole) {
   ResizeTo(kDesignSize);
   Columns(0);
-  EXPECT_EQ(form->kan->width(), WidthOfColumns(form->kan, 3) + 2);
-  EXPECT_EQ(form->rad->width(), WidthOfColumns(form->rad, 3) + 2);
-  EXPECT_EQ(form->tp->width(), WidthOfColumns(form->tp, 5) + 2);
+  EXPECT_EQ(ui->kan->width(), WidthOfColumns(ui->kan, 3) + 2);
+  EXPECT_EQ(ui->rad->width(), WidthOfColumns(ui->rad, 3) + 2);
+  EXPECT_EQ(ui->tp->width(), WidthOfColumns(ui->tp, 5) + 2);
   // The satellites' column takes the rest; the groups show all 16 rows.
-  EXPECT_GE(form->sate->width(), WidthOfColumns(form->sate, 3));
-  EXPECT_EQ(form->ulu->height(), HeightOfRows(form->ulu, 16));
-  EXPECT_EQ(form->inf->height(), 150);
+  EXPECT_GE(ui->sate->width(), WidthOfColumns(ui->sate, 3));
+  EXPECT_EQ(ui->ulu->height(), HeightOfRows(ui->ulu, 16));
+  EXPECT_EQ(ui->inf->height(), 150);
   Columns(1);
-  EXPECT_EQ(form->kantt->width(), WidthOfColumns(form->kantt, 3) + 2);
-  EXPECT_EQ(form->radtt->width(), WidthOfColumns(form->radtt, 3) + 2);
-  EXPECT_EQ(form->tpt->width(), WidthOfColumns(form->tpt, 2) + 2);
+  EXPECT_EQ(ui->kantt->width(), WidthOfColumns(ui->kantt, 3) + 2);
+  EXPECT_EQ(ui->radtt->width(), WidthOfColumns(ui->radtt, 3) + 2);
+  EXPECT_EQ(ui->tpt->width(), WidthOfColumns(ui->tpt, 2) + 2);
 }
 
 TEST_F(WindowLayoutTest, ExtraWidthIsSharedInProportionToTheDesignWidths) {
@@ -144,7 +143,7 @@ TEST_F(WindowLayoutTest, TheSplittersMoveTheColumnsAndTheGroupPane) {
   const std::vector<int> before = Widths(0);
   // The splitter right of the TV column, dragged 20 pixels left: the
   // satellites' column at the right end takes the width.
-  controls::TViewSplit* split = form->ViewSplits[0];
+  controls::TViewSplit* split = ui->ViewSplits[0];
   QTest::mousePress(split, Qt::LeftButton, {}, QPoint(3, 100));
   QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(-17, 100));
   const std::vector<int> dragged = Widths(0);
@@ -160,16 +159,16 @@ TEST_F(WindowLayoutTest, TheSplittersMoveTheColumnsAndTheGroupPane) {
   // The splitter between the satellites and the groups, dragged 60 pixels
   // up, gives the groups' grid the room; their caption keeps its height.
   ResizeTo(kDesignSize);
-  controls::TViewSplit* groupSplit = form->ViewSplits[4];
-  const int groups = form->ulu->height(), caption = form->MMJPanel3->height(), satellites = form->sate->height();
+  controls::TViewSplit* groupSplit = ui->ViewSplits[4];
+  const int groups = ui->ulu->height(), caption = ui->MMJPanel3->height(), satellites = ui->sate->height();
   QTest::mousePress(groupSplit, Qt::LeftButton, {}, QPoint(100, 3));
   QTest::mouseRelease(groupSplit, Qt::LeftButton, {}, QPoint(100, -57));
-  EXPECT_EQ(form->ulu->height(), groups + 60);
-  EXPECT_EQ(form->MMJPanel3->height(), caption);
-  EXPECT_EQ(form->sate->height(), satellites - 60);
+  EXPECT_EQ(ui->ulu->height(), groups + 60);
+  EXPECT_EQ(ui->MMJPanel3->height(), caption);
+  EXPECT_EQ(ui->sate->height(), satellites - 60);
   // The pane keeps that height in a taller window.
   ResizeTo(QSize(1000, 900));
-  EXPECT_EQ(form->ulu->height(), groups + 60);
+  EXPECT_EQ(ui->ulu->height(), groups + 60);
 }
 
 TEST(ShareWidths, ColumnsTooNarrowForTheirShareKeepTheirLeastAndTheOthersShareTheRest) {
