@@ -939,10 +939,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  friend class TEditLink;  // hands a popup's value to the text editor
-  friend class TFloatingFooter;
-  friend class TFooterPanel;
-  friend class TProInplaceEdit;
+  // What the grid's companions reach beyond the public contract.
+  friend class ProStringGridAccess;
 
   // The grid's state (prostringgrid/private.h), and the private types its
   // functions pass around.
