@@ -2,12 +2,12 @@
 // sort style, the quicksort on one column (ties broken by the following
 // columns), on a list of columns, and inside node groups, the bubble sort of
 // one column, and exchanging two rows. Rows move whole, so cell properties,
-// colours and graphics go with their rows.
+// colours and graphics go with their rows. A quicksort that may run on the
+// keys alone reads the keys into arrays here and sorts them with keysort.h.
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cstdint>
 #include <deque>
 #include <numeric>
@@ -19,6 +19,7 @@
 #include "grid/griddates.h"
 #include "grid/griderror.h"
 #include "grid/htmlmarkup.h"
+#include "grid/keysort.h"
 #include "grid/prostringgrid.h"
 #include "grid/prostringgrid/private.h"
 #include "grid/sortkeys.h"
@@ -74,66 +75,6 @@ TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
   if (IsCheckBoxKind(first.type)) return ssCheckBox;
   if (first.numberKind != kNoNumber) return ssNumeric;
   return first.dateLike ? ssDate : ssAlphabetic;
-}
-
-// Ranges shorter than this may be sorted in one sweep.
-constexpr int kSmallRange = 16;
-
-// The quicksort of the grid's sorts on its keys alone: the pivot is a copy
-// of the middle entry, which exchanges never move. The direction is part of
-// the type, so a compare's result is tested against a constant.
-template <int Direction, class Entry, class Compare, class SortSmall>
-void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare, SortSmall& sortSmall) {
-  for (;;) {
-    // A short range that is sure to end the same however it is sorted.
-    if (hi - lo < kSmallRange && sortSmall(entries, lo, hi)) return;
-    const Entry pivot = entries[(lo + hi) / 2];
-    int i = lo, j = hi;
-    do {
-      while (compare(pivot, entries[i]) == Direction && i < hi) ++i;
-      while (compare(entries[j], pivot) == Direction && j > lo) --j;
-      if (i <= j) {
-        if (i != j && compare(entries[i], entries[j]) != 0) std::swap(entries[i], entries[j]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (lo < j) HoareSortIn<Direction>(entries, lo, j, compare, sortSmall);
-    // The upper part goes round again instead of one call deeper.
-    if (i >= hi) return;
-    lo = i;
-  }
-}
-
-// A compare of two rows the quicksort seldom needs (ties of its column),
-// called out of line so that the quicksort's loop keeps its values in
-// registers.
-class RareCompare {
- public:
-  template <class Compare>
-  explicit RareCompare(Compare& compare) : compare_(&compare), call_(&Call<Compare>) {}
-  int operator()(int origin1, int origin2) const { return call_(compare_, origin1, origin2); }
-
- private:
-  template <class Compare>
-  [[gnu::noinline]] static int Call(void* compare, int origin1, int origin2) {
-    return (*static_cast<Compare*>(compare))(origin1, origin2);
-  }
-  void* compare_;
-  int (*call_)(void*, int, int);
-};
-
-// `s` is 1 for an ascending sort and -1 for a descending one. `sortSmall`
-// may sort a short range its own way, for ranges that end the same either
-// way; it returns false to leave the range to the quicksort.
-template <class Entry, class Compare, class SortSmall>
-void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare, SortSmall sortSmall) {
-  if (s > 0) HoareSortIn<1>(entries.data(), lo, hi, compare, sortSmall);
-  else HoareSortIn<-1>(entries.data(), lo, hi, compare, sortSmall);
-}
-template <class Entry, class Compare>
-void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare) {
-  HoareSort(entries, lo, hi, s, compare, [](Entry*, int, int) { return false; });
 }
 
 // One column's keys boiled down to what its compares read, by the row each
@@ -247,37 +188,6 @@ struct TieKeys {
   std::deque<SortKey> keys;
 };
 
-// A sort column's number with the row it was read from.
-struct NumberEntry {
-  double number;
-  int origin;
-};
-
-// Sorts entries lo..hi (fewer than kSmallRange) by their numbers, in the
-// direction `Direction`, when no two of them hold the same number; false
-// (nothing moved) otherwise. Numbers that all differ compare one way only,
-// each entry equal to itself alone, and a quicksort of such entries ends
-// in their one sorted order, the same as this one.
-template <int Direction>
-bool SortDistinctNumbers(NumberEntry* entries, int lo, int hi) {
-  auto before = [](const NumberEntry& a, const NumberEntry& b) {
-    return Direction > 0 ? a.number < b.number : a.number > b.number;
-  };
-  NumberEntry sorted[kSmallRange];
-  const int count = hi - lo + 1;
-  for (int k = 0; k < count; ++k) {
-    const NumberEntry entry = entries[lo + k];
-    int at = k;
-    for (; at > 0 && before(entry, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
-    // Every entry moved up comes after this one; the one below must come
-    // before it, or the two tie (or do not compare, as not-a-number).
-    if (at > 0 && !before(sorted[at - 1], entry)) return false;
-    sorted[at] = entry;
-  }
-  std::copy(sorted, sorted + count, entries + lo);
-  return true;
-}
-
 // Reading a column cell by cell waits on memory for each cell's text: the
 // text some rows ahead is asked for while the current one is read.
 constexpr int kReadAhead = 8;
@@ -342,14 +252,6 @@ class FewTexts {
   std::vector<Slot> slots_;
   std::vector<const QString*> texts_;
   std::vector<int> firstOrigins_;
-};
-
-// A row of a sort column of few distinct texts: the text's number, the next
-// column's number when that column holds whole numbers, and the row.
-struct FewTextEntry {
-  double next;
-  int id;
-  int origin;
 };
 
 // Brings rows first..last into the order `origin(row)` names (what stood at
@@ -644,7 +546,7 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
       if (origin1 == origin2 && sameRowsEqual) return 0;
       return indexed ? CompareOriginsIndexed(origin1, origin2) : CompareOrigins(col, origin1, origin2);
     };
-    HoareSort(place, lo, hi, s, compare);
+    SortPlaces(place, lo, hi, s, compare);
     return;
   }
 
@@ -717,26 +619,13 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   // Numbers only, the common column: the quicksort moves nothing but the
   // numbers and their rows.
   std::vector<NumberEntry> numbers;
+  const RareCompare rowTie(tieBreak);
   auto sortNumbers = [&] {
-    const RareCompare rowTie(tieBreak);
-    // By the numbers first; rows whose numbers neither come before the
-    // other go to the tie-break.
-    auto compare = [rowTie, sameRowsEqual](const NumberEntry& k1, const NumberEntry& k2) {
-      if (k1.number < k2.number) return -1;
-      if (k1.number > k2.number) return 1;
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : rowTie(k1.origin, k2.origin);
-    };
-    // A row compared with itself is equal only while no event compares.
-    auto noSmallSort = [](NumberEntry*, int, int) { return false; };
-    auto sortSmall = s > 0 ? SortDistinctNumbers<1> : SortDistinctNumbers<-1>;
-    NumberEntry* entries = numbers.data();
-    if (!sameRowsEqual && s > 0) HoareSortIn<1>(entries, 0, hi - lo, compare, noSmallSort);
-    else if (!sameRowsEqual) HoareSortIn<-1>(entries, 0, hi - lo, compare, noSmallSort);
-    else if (s > 0) HoareSortIn<1>(entries, 0, hi - lo, compare, sortSmall);
-    else HoareSortIn<-1>(entries, 0, hi - lo, compare, sortSmall);
+    SortNumberEntries(numbers, s, sameRowsEqual, rowTie);
     for (int row = lo; row <= hi; ++row)
       place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
   };
+
   // A column of whole numbers in cells without properties, which the
   // automatic style or the number style compares as plain numbers, is read
   // straight from the store: no key is made for it.
@@ -773,14 +662,14 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
         const int result = compact.Compare(origin1, origin2);
         return result != 0 ? result : tieBreak(origin1, origin2);
       };
-      HoareSort(place, lo, hi, s, compare);
+      SortPlaces(place, lo, hi, s, compare);
       return;
     }
     auto compare = [&](int origin1, int origin2) {
       if (origin1 == origin2 && sameRowsEqual) return 0;
       return CompareOriginRows(col, origin1, origin2, format, keys);
     };
-    HoareSort(place, lo, hi, s, compare);
+    SortPlaces(place, lo, hi, s, compare);
     return;
   }
   // The keys go side by side in row order and move themselves, so the
@@ -805,24 +694,7 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     sortNumbers();
     return;
   }
-  auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
-    return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
-  };
-  auto sortOn = [&](auto cellCompare) {
-    auto compare = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
-      if (blanksPlaced && k1.empty != k2.empty) return k1.empty ? emptyFirstCell : -emptyFirstCell;
-      const int result = cellCompare(k1, k2);
-      return result != 0 ? result : equalCells(k1, k2);
-    };
-    HoareSort(quick, 0, hi - lo, s, compare);
-  };
-  if (kind == QuickColumnKind::texts) {
-    sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) { return Sign(k1.text->compare(*k2.text)); });
-  } else {
-    sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) {
-      return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
-    });
-  }
+  SortQuickKeys(quick, s, kind == QuickColumnKind::numbers, blanksPlaced, emptyFirstCell, sameRowsEqual, rowTie);
   for (int row = lo; row <= hi; ++row) place[static_cast<std::size_t>(row)] = quick[static_cast<std::size_t>(row - lo)].origin;
 }
 
@@ -869,45 +741,15 @@ bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsE
   std::vector<SortKey> firstKeys(static_cast<std::size_t>(count));
   for (int id = 0; id < count; ++id)
     MakeSortKey(col, firstOrigins[static_cast<std::size_t>(id)], firstKeys[static_cast<std::size_t>(id)]);
-  // Each pair's result, worked out when first needed.
-  constexpr int kUnknown = INT_MIN;
-  std::vector<int> results(static_cast<std::size_t>(count * count), kUnknown);
-  auto resultOf = [&](int id1, int id2) {
+  auto compareTexts = [&](int id1, int id2) {
     const auto at1 = static_cast<std::size_t>(id1), at2 = static_cast<std::size_t>(id2);
-    return results[static_cast<std::size_t>(id1 * count + id2)] =
-               CompareSortKeys(col, firstOrigins[at1], firstOrigins[at2], format, firstKeys[at1], firstKeys[at2]);
+    return CompareSortKeys(col, firstOrigins[at1], firstOrigins[at2], format, firstKeys[at1], firstKeys[at2]);
   };
-  const RareCompare firstResult(resultOf);
-  auto tieFrom = [&](int firstCol) {
-    return [&tieBreakFrom, firstCol](int origin1, int origin2) { return tieBreakFrom(firstCol, origin1, origin2); };
-  };
-  auto tieAfterText = tieFrom(nextCol);
-  auto tieAfterNext = tieFrom(nextCol + 1);
-  const RareCompare afterText(tieAfterText);
-  const RareCompare afterNext(tieAfterNext);
-  // The quicksort's compares take what they read by value, kept in registers.
-  const int* table = results.data();
-  auto sortOn = [&](auto nextCompare) {
-    auto compare = [table, count, firstResult, nextCompare](const FewTextEntry& k1, const FewTextEntry& k2) {
-      int result = table[k1.id * count + k2.id];
-      if (result == kUnknown) [[unlikely]]
-        result = firstResult(k1.id, k2.id);
-      if (result != 0) return result;
-      return nextCompare(k1, k2);
-    };
-    HoareSort(entries, 0, hi - lo, s, compare);
-  };
-  if (nextNumbers) {
-    sortOn([afterNext, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
-      if (k1.next < k2.next) return -1;
-      if (k1.next > k2.next) return 1;
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterNext(k1.origin, k2.origin);
-    });
-  } else {
-    sortOn([afterText, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterText(k1.origin, k2.origin);
-    });
-  }
+  // Rows that tie on the text go on from the next column, or, when its
+  // number rode along, from the column after it.
+  const int tieCol = nextNumbers ? nextCol + 1 : nextCol;
+  auto tieBreak = [&tieBreakFrom, tieCol](int origin1, int origin2) { return tieBreakFrom(tieCol, origin1, origin2); };
+  SortFewTextEntries(entries, s, count, RareCompare(compareTexts), nextNumbers, sameRowsEqual, RareCompare(tieBreak));
   for (int row = lo; row <= hi; ++row)
     place[static_cast<std::size_t>(row)] = entries[static_cast<std::size_t>(row - lo)].origin;
   return true;
