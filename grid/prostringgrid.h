@@ -946,8 +946,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // functions pass around.
   struct Private;
   struct ColumnValues;
-  struct SortColumnFormat;
-  enum class QuickColumnKind;
   // One cell's state while it is painted, shared by the painting steps
   // (prostringgrid/cellpaint.h).
   struct CellPaint;
@@ -1096,52 +1094,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
 
   // --- find and sorting ---
   bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
-  void AskSortFormat(int col, SortColumnFormat& format);
-  // Reads the cell into its sort key.
-  void MakeSortKey(int col, int row, SortKey& key);
-  int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
-  // The styles other than the plain number and byte-wise text ones.
-  int CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
-                     SortKey& k2);
-  // The column's format, asked once per sort; it stays where it is while
-  // other columns' formats are added.
-  SortColumnFormat& SortFormatOf(int col);
-  // Compares the keys read from rows origin1 and origin2 (rows as they
-  // stood when the sort started).
-  int CompareOrigins(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys);
-  int CompareOrigins(int col, int origin1, int origin2);
-  int CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys);
-  int CompareOriginsIndexed(int origin1, int origin2);
-  // The quicksort of QuickSort on the places of the keys alone.
-  void QuickSortPlaces(int col, int lo, int hi, bool indexed);
-  // The quicksort of a sort column of few distinct texts in cells without
-  // properties, rows lo..hi by their places; false (nothing moved) for any
-  // other column. Ties go on through `tieBreakFrom(column, origin1, origin2)`.
-  template <class TieBreakFrom>
-  bool SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom);
-  // Whether every key of rows lo..hi compares as a plain number, or every
-  // one as text byte by byte.
-  QuickColumnKind QuickKindOf(const SortColumnFormat& format, const SortKey* keys, const std::vector<int>& place, int lo,
-                              int hi) const;
-  int CompareRows(int col, int row1, int row2);
-  int CompareRowsIndexed(int row1, int row2);
-  void QuickSort(int col, int lo, int hi, bool indexed);
-  // The user's conventions, and sort keys for the rows there are, from here
-  // to the end of a sort.
-  void SortStarted();
-  void SortEnded();
-  // Keeps the dates read in earlier sorts while the locale is the same.
-  void KeepKnownDates();
-  // Scratch rows, locked updates and the current row around `sortProper`,
-  // which gets the first and last row to sort.
-  void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);
-  // Whether a quicksort may run on the keys alone: only when no compare
-  // looks at the grid's rows themselves.
-  bool CanSortByPlaces() const;
-  // Moves the rows from `first` to `last` to the places their keys took,
-  // with at most one exchange a row.
-  void MoveRowsToSortedPlaces(int first, int last);
-
   // --- rows, sizes and scrolling ---
   // False when nothing may be removed; otherwise `count` cut to the rows there are.
   bool ClampRemoval(int row, int& count);
