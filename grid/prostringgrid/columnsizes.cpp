@@ -71,18 +71,18 @@ void TProStringGrid::LoadColumnSizes() {
 
 // ---------------------------------------------------------------- sizing
 
-void TProStringGrid::RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
-  d_->sizingCol_ = d_->sizingRow_ = -1;
+void TProStringGrid::Private::RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
+  sizingCol_ = sizingRow_ = -1;
   if (button != platform::ui::TMouseButton::mbLeft || shift.Contains(platform::ui::TShiftStateItem::ssDouble)) return;
   platform::ui::TGridState state = platform::ui::TGridState::gsNormal;
   int index = -1, position = 0, offset = 0;
-  CalcSizingState(x, y, state, index, position, offset);
+  owner.CalcSizingState(x, y, state, index, position, offset);
   if (state == platform::ui::TGridState::gsColSizing && index >= 0) {
-    d_->sizingCol_ = index;
-    d_->sizingColWidth_ = ColWidths(index);
+    sizingCol_ = index;
+    sizingColWidth_ = owner.ColWidths(index);
   } else if (state == platform::ui::TGridState::gsRowSizing && index >= 0) {
-    d_->sizingRow_ = index;
-    d_->sizingRowHeight_ = RowHeights(index);
+    sizingRow_ = index;
+    sizingRowHeight_ = owner.RowHeights(index);
   }
 }
 

@@ -235,7 +235,7 @@ QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where)
   QString hint;
   // 2. An anchor's own hint.
   if (d_->anchorHint_) {
-    QString anchor = AnchorAt(cell, x, y);
+    QString anchor = d_->AnchorAt(cell, x, y);
     if (!anchor.isEmpty()) {
       if (OnAnchorHint) OnAnchorHint(this, cell.Y, cell.X, anchor);
       hint = anchor;

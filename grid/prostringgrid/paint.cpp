@@ -65,7 +65,7 @@ void TProStringGrid::Paint(TCanvas& canvas) {
     canvas.Rectangle(MergedCellRect(Col(), Row()));
     canvas.Brush.Style = saved;
   }
-  DrawPanMark(canvas);
+  d_->DrawPanMark(canvas);
   canvas.Pen.Color = platform::ui::clBlack;
 }
 

@@ -313,6 +313,70 @@ struct TProStringGrid::Private {
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;
 
+  // ------------------------------------------------------------ keyboard and mouse (mouse.cpp, htmlcontrols.cpp,
+  // panning.cpp, keys.cpp, columnsizes.cpp)
+  void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
+  void LeftButtonDown(TShiftState shift, int x, int y);
+  void DoubleClickAt(TShiftState shift, int x, int y);
+  // A press in column 0 of a node row expands or contracts the node; true
+  // when the press is taken by the node column.
+  bool ClickNodeColumn(TGridCoord hit);
+  // Whether (x, y) is on the square at the selection's bottom-right corner
+  // that SelectionResizer draws and a drag extends the selection by.
+  bool OverSelectionResizer(int x, int y);
+  // Extends the resized selection to the cell under the mouse; on release
+  // the cells it started with fill the rest.
+  void DragSelectionResizer(int x, int y);
+  void EndSelectionResize();
+  void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
+  // A press on an anchor: OnAnchorClick, then a jump for "CELL://R<row>C<col>"
+  // or the link opened.
+  void ClickAnchor(TGridCoord hit, int x, int y);
+  void ClickDisjunctCell(TGridCoord hit, TShiftState shift);
+  void ClickSort(int col);
+  // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
+  QString AnchorAt(TGridCoord cell, int x, int y);
+  // Hit-tests the HTML cell at (x, y); false when nothing lies there.
+  bool HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result);
+  // A press on a CONTROL element of an HTML cell: CHECK flips, EDIT and
+  // COMBO open their editor over the control, OnControlClick fires.
+  void ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control);
+  void OpenControlEdit(const THTMLDrawResult& control);
+  // The BUTTON control held down is drawn released again.
+  void ReleaseHTMLButton();
+  void OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control);
+  // A press on a cell button (pressed until the release), a check box
+  // (toggled when the cell may be edited) or a radio option (chosen at
+  // once); true when the press is the button's.
+  bool ClickCellControl(TGridCoord hit, int x, int y);
+  // The radio option under (x, y) of a radio cell drawn over `area`; -1 for none.
+  int RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y);
+  // The pressed cell button comes up; OnButtonClick when let go of over it.
+  void ReleaseCellButton(TGridCoord hit, int x, int y);
+  // A press on the fixed cells that selects whole columns (MouseActions.
+  // ColSelect), rows (RowSelect) or everything (AllSelect); true when taken.
+  bool SelectFromFixedCells(TGridCoord hit);
+  void SelectFixedRange(int col1, int col2, int row1, int row2);
+  // A press that may start dragging the selection or a column.
+  bool ArmDrag(TGridCoord hit, int x, int y);
+  // Starts the armed drag (OnOleDragStart may turn it into a range selection).
+  void StartArmedDrag(TShiftState shift);
+  // Shows the pressed header cell's text in the column drag window, at the
+  // cursor and of the cell's size.
+  void ShowColumnDragWindow();
+  // Panning: a middle press at (x, y) starts it (false with IntelliPan
+  // ipNone or without data rows); any button or key stops it.
+  bool StartPanning(int x, int y);
+  void StopPanning();
+  void DrawPanMark(TCanvas& canvas);
+  // One notch; `towardsUser` for a notch down.
+  void WheelNotch(TShiftState shift, bool towardsUser);
+  // The keys handled before the base grid; true when the key is consumed.
+  bool KeyBeforeNavigation(int key, TShiftState shift);
+  void KeyAfterNavigation(int key, TShiftState shift);
+  void FlagDisjunctByKey(TShiftState shift);
+  void IncrementalSearch(QChar key);
+
   // ------------------------------------------------------------ sorting (sort.cpp)
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
