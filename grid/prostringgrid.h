@@ -946,9 +946,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // functions pass around.
   struct Private;
   struct ColumnValues;
-  // One cell's state while it is painted, shared by the painting steps
-  // (prostringgrid/cellpaint.h).
-  struct CellPaint;
   // Lays one print job out in column bands and pages (prostringgrid/print.cpp).
   class PrintEngine;
   std::unique_ptr<Private> d_;
@@ -1059,31 +1056,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // The kind of a cell's text as this grid reads it: plain for every text
   // while LiteralCellText is on, else by its marker (celltext.h).
   int TextKindOf(const QString& text) const;
-
-  // --- painting ---
-  void DrawCellCore(TCanvas& canvas, CellPaint& cell);
-  void DrawCellBackground(TCanvas& canvas, CellPaint& cell);
-  void DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect);
-  void DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect);
-  void DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect);
-  void DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth);
-  void DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell);
-  void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
-  void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
-  void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
-  void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
-  void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
-  void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
-  void DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
-  void DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
-  // Whether the cell at real column `col` shows the sort mark.
-  bool IsSortHeaderCell(int col, int row);
-  // A left-button drag that starts a new disjunct selection is going on.
-  bool NewDisjunctDrag() const;
-  bool CellSelectedByPrepare(int col, int row, TGridDrawState state);
-  void DrawNonClientFrame();
-  // The hidden rich-text renderer the RTF cells are drawn and measured with.
-  QTextDocument& RichRenderer();
 };
 
 }  // namespace grid

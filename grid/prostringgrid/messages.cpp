@@ -201,7 +201,7 @@ bool TProStringGrid::HandleEvent(QEvent* e) {
   if (e->type() == QEvent::Paint) {
     // The frame around the client area is the grid's own part of the window.
     const bool result = TBaseGrid::event(e);
-    DrawNonClientFrame();
+    d_->DrawNonClientFrame();
     return result;
   }
   if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);

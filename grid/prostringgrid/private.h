@@ -377,6 +377,35 @@ struct TProStringGrid::Private {
   void FlagDisjunctByKey(TShiftState shift);
   void IncrementalSearch(QChar key);
 
+  // ------------------------------------------------------------ painting (paint.cpp, celltextpaint.cpp,
+  // cellgraphicpaint.cpp)
+  // One cell's state while it is painted, shared by the painting steps
+  // (cellpaint.h).
+  struct CellPaint;
+  void DrawCellCore(TCanvas& canvas, CellPaint& cell);
+  void DrawCellBackground(TCanvas& canvas, CellPaint& cell);
+  void DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect);
+  void DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect);
+  void DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect);
+  void DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth);
+  void DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell);
+  void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
+  void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
+  void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
+  void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
+  void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
+  void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  void DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  void DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
+  // Whether the cell at real column `col` shows the sort mark.
+  bool IsSortHeaderCell(int col, int row);
+  // A left-button drag that starts a new disjunct selection is going on.
+  bool NewDisjunctDrag() const;
+  bool CellSelectedByPrepare(int col, int row, TGridDrawState state);
+  void DrawNonClientFrame();
+  // The hidden rich-text renderer the RTF cells are drawn and measured with.
+  QTextDocument& RichRenderer();
+
   // ------------------------------------------------------------ sorting (sort.cpp)
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
