@@ -987,67 +987,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void PrepareMeasureFont(TCanvas& canvas, int col, int row);
   int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
 
-  // --- hidden columns and rows, nodes ---
-  // Real columns, hidden ones included.
-  int RealColCount();
-  // Moves the cells of real column `from` to `to`, in the grid and in the
-  // rows hidden out of it, nothing else.
-  void MoveRealColumn(int from, int to);
-  // Where real column `col` stands once the display column fromIndex has
-  // moved to toIndex (the store moved as MoveColumnData moves it).
-  int ColumnAfterMove(int col, int fromIndex, int toIndex) const;
-  // The hidden-column flags of the real columns from..to move as the cells
-  // of that range move when `from` goes to `to`.
-  void MoveHiddenFlags(int from, int to);
-  // A visible row taken out of the grid whole, and put back at a display row.
-  TGridItem TakeRowItem(int realRow, int displayRow);
-  void PutRowItem(const TGridItem& item, int displayRow);
-  // Hidden rows at or after real row `realRow` move by `delta`, as the rows
-  // shown before them are removed or put in.
-  void ShiftHiddenRows(int realRow, int delta);
-  // Shifts the hidden rows for the removal of display rows row..row+count-1.
-  void ForgetRemovedRows(int row, int count);
-  // Real columns col..col+count-1 come into (go out of) the rows hidden out
-  // of the grid, as they do in the grid.
-  void InsertHiddenRowColumns(int col, int count);
-  void RemoveHiddenRowColumns(int col, int count);
-  // The node graphic of a display row; null for other rows.
-  TCellGraphic* NodeAt(int displayRow);
-  // The display row of the next node row after `displayRow`, or the first
-  // footer row (RowCount without footers): the footer rows belong to no node.
-  int NextNodeRow(int displayRow);
-  // The display row after the last row of the node at `displayRow`: its
-  // CellIndex rows on, or (below 1) the next node row.
-  int NodeEnd(int displayRow, const TCellGraphic& node);
-  // Node rows from row 0 to `lastRow`.
-  int NodeRowCount(int lastRow);
-  // How a display row hangs in the tree of nodes: 0 no tree line (a node
-  // row, or no node above it), 1 the last row of its node (or of the grid's
-  // data), 2 a row with more of its node below or under a contracted node.
-  int NodePosition(int displayRow);
-
-  // --- find and sorting ---
-  bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
-  // --- rows, sizes and scrolling ---
-  // False when nothing may be removed; otherwise `count` cut to the rows there are.
-  bool ClampRemoval(int row, int& count);
-  void DeleteOneRow(int row);
-  // The removal of ClearAndRemoveRows without freeing anything.
-  void RemoveRowsCore(int row, int count);
-  void SetDisplayWidths(const std::vector<int>& widths);
-  // After a column (row) changed size: the user's sizing of `index` (-1:
-  // none) from `oldSize` is finished, the footer and a check box repainted.
-  void FinishSizing(bool columns, int index, int oldSize);
-  // The stretched column or the scaled columns after the grid's width changed.
-  void FollowWidthChange();
-  void ConnectScrollBars();
-  bool ScrollHintShown(bool vertical) const;
-  void ScrollThumbMoved(bool vertical, int position);
-  void ScrollThumbReleased(bool vertical);
-  // A row that was fixed until the count left the grid no data row: it is
-  // still drawn as the header it is.
-  bool HeaderRowWithoutData(int row) const;
-
   // --- editing ---
   // Frees the editor controls while the grid is still whole.
   void DestroyEditorControls();

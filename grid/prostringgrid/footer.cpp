@@ -18,7 +18,7 @@ void TProStringGrid::UpdateFooter(int col) {
     UpdateFooterCell(col);
     return;
   }
-  for (int c = 0; c < RealColCount(); ++c) UpdateFooterCell(c);
+  for (int c = 0; c < d_->RealColCount(); ++c) UpdateFooterCell(c);
 }
 
 void TProStringGrid::UpdateFooterCell(int col) {

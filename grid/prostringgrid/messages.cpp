@@ -110,7 +110,7 @@ void TProStringGrid::CellsChanged(const TGridRect& cells) {
 bool TProStringGrid::IsFixedArea(int col, int row) {
   const TPoint base = BaseCell(col, row);
   if (base.Y >= RowCount() - d_->fixedFooters_) return true;
-  if (base.X >= RealColCount() - d_->fixedRightCols_) return true;
+  if (base.X >= d_->RealColCount() - d_->fixedRightCols_) return true;
   bool isFixed = false;
   IsFixedCell(base.X, base.Y, isFixed);
   return isFixed;

@@ -139,7 +139,7 @@ void TProStringGrid::Private::ClickAnchor(TGridCoord hit, int x, int y) {
 bool TProStringGrid::Private::ClickNodeColumn(TGridCoord hit) {
   if (hit.X != 0 || hit.Y < owner.FixedRows() || !owner.HasNodes()) return false;
   // The node column takes every press of a grid with nodes, node row or not.
-  if (const TCellGraphic* node = owner.NodeAt(hit.Y)) {
+  if (const TCellGraphic* node = NodeAt(hit.Y)) {
     const int realRow = owner.RealRowIndex(hit.Y);
     owner.HideEditor();
     if (node->CellBoolean) {
@@ -295,7 +295,7 @@ void TProStringGrid::Private::ClickSort(int col) {
   // Blocks of equal texts would be torn apart by the sort: they are split
   // first and formed again from the sorted texts.
   if (sortSettings_.AutoColumnMerge)
-    for (int c = 0; c < owner.RealColCount(); ++c) owner.SplitColumnCells(c);
+    for (int c = 0; c < RealColCount(); ++c) owner.SplitColumnCells(c);
   if (owner.HasNodes()) {
     owner.QSortGroups();
   } else if (sortSettings_.IndexShow) {

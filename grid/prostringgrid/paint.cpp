@@ -119,7 +119,7 @@ bool TProStringGrid::Private::CellSelectedByPrepare(int col, int row, TGridDrawS
 void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign,
                                        TVAlignment& vAlign, TFont& font, TBrush& brush, bool print) {
   const int realCol = RealColIndex(col);
-  const bool inFixedLines = col < FixedCols() || row < FixedRows() || HeaderRowWithoutData(row);
+  const bool inFixedLines = col < FixedCols() || row < FixedRows() || d_->HeaderRowWithoutData(row);
 
   // 1. The font of the cell's area.
   if (print) font = d_->printSettings_.Font;
@@ -332,7 +332,7 @@ void TProStringGrid::Private::DrawFixedEdges(TCanvas& canvas, const CellPaint& c
 }
 
 void TProStringGrid::Private::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
-  const int position = owner.NodePosition(cell.row);
+  const int position = NodePosition(cell.row);
   if (position == 0) return;
   const TRect& r = cell.rect;
   // Under the middle of the node boxes, with a stub towards the row's text.

@@ -233,8 +233,8 @@ QString& TProStringGrid::SearchText() { return d_->searchText_; }
 
 // ---------------------------------------------------------------- header rows
 
-bool TProStringGrid::HeaderRowWithoutData(int row) const {
-  return row < d_->headerRowsWithoutData_ && RowCount() <= d_->headerRowsWithoutData_;
+bool TProStringGrid::Private::HeaderRowWithoutData(int row) const {
+  return row < headerRowsWithoutData_ && owner.RowCount() <= headerRowsWithoutData_;
 }
 
 }  // namespace grid

@@ -53,7 +53,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent), d_(std::mak
     d_->ownerForm_->installEventFilter(this);
   }
 
-  ConnectScrollBars();
+  d_->ConnectScrollBars();
   viewport()->setAcceptDrops(true);
   d_->timer_.setInterval(kTimerInterval);
   // Hovering and panning move the current cell, which asks the owner's events.
@@ -137,7 +137,7 @@ void TProStringGrid::resizeEvent(QResizeEvent* e) {
   platform::ui::GuardEventHandler([&] {
     TBaseGrid::resizeEvent(e);
     PlaceFooterPanel();
-    FollowWidthChange();
+    d_->FollowWidthChange();
   });
 }
 

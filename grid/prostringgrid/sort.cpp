@@ -439,8 +439,7 @@ int TProStringGrid::Private::CompareByStyle(TSortStyle style, int col, int row1,
 
 int TProStringGrid::Private::CompareRows(int col, int row1, int row2) {
   int result = owner.CompareCells(col, row1, row2);
-  while (result == 0 && sortSettings_.Full && col <= owner.RealColCount() - 2)
-    result = owner.CompareCells(++col, row1, row2);
+  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2) result = owner.CompareCells(++col, row1, row2);
   return result;
 }
 
@@ -466,7 +465,7 @@ void TProStringGrid::Private::QuickSort(int col, int lo, int hi, bool indexed) {
   const int pivot = owner.RowCount() - 2;
   const int middle = (lo + hi) / 2;
   if (owner.OnGetDisplText) {
-    for (int c = 0; c < owner.RealColCount(); ++c) {
+    for (int c = 0; c < RealColCount(); ++c) {
       owner.SetCellsRaw(c, pivot, owner.Cells(c, middle));
       owner.SetObjectsRaw(c, pivot, owner.GetObjectsRaw(c, middle));
     }
@@ -522,7 +521,7 @@ int TProStringGrid::Private::CompareOrigins(int col, int origin1, int origin2) {
 int TProStringGrid::Private::CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format,
                                                SortKey* keys) {
   int result = CompareOrigins(col, origin1, origin2, format, keys);
-  while (result == 0 && sortSettings_.Full && col <= owner.RealColCount() - 2)
+  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2)
     result = CompareOrigins(++col, origin1, origin2);
   return result;
 }
@@ -558,7 +557,7 @@ void TProStringGrid::Private::QuickSortPlaces(int col, int lo, int hi, bool inde
   // a quarter as many as there are rows; until then its keys are made as
   // ties reach them, for those rows alone: a column of many values leaves
   // few ties, and keys for all its rows would cost more than its compares.
-  const int lastTieCol = sortSettings_.Full ? owner.RealColCount() - 1 : col;
+  const int lastTieCol = sortSettings_.Full ? RealColCount() - 1 : col;
   std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
   std::vector<TieKeys> tieKeys(tieColumns.size());
   std::vector<int> tiesSettled(tieColumns.size(), 0);
@@ -714,7 +713,7 @@ bool TProStringGrid::Private::SortFewTexts(int col, int lo, int hi, int s, bool 
   // column reads them, while every cell holds one.
   const int nextCol = col + 1;
   bool nextNumbers = false;
-  if (sortSettings_.Full && nextCol < owner.RealColCount()) {
+  if (sortSettings_.Full && nextCol < RealColCount()) {
     const SortColumnFormat& nextFormat = SortFormatOf(nextCol);
     nextNumbers = (nextFormat.style == ssAutomatic || nextFormat.style == ssNumeric) && nextFormat.plainNumbers;
   }
@@ -896,12 +895,12 @@ void TProStringGrid::QSortGroups() {
   const int col = d_->sortSettings_.Column;
   d_->RunSortFrame([&](int, int last) {
     // A group runs from the row after a node row up to the next node row.
-    const int nodes = NodeRowCount(last);
+    const int nodes = d_->NodeRowCount(last);
     int node = 1;
-    if (!NodeAt(node)) return;
+    if (!d_->NodeAt(node)) return;
     for (int group = 0; group < nodes && node <= last; ++group) {
       int next = node + 1;
-      while (next <= last && !NodeAt(next)) ++next;
+      while (next <= last && !d_->NodeAt(next)) ++next;
       if (next - 1 > node + 1) d_->QuickSort(col, node + 1, next - 1, false);
       node = next;
     }
