@@ -942,59 +942,12 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // What the grid's companions reach beyond the public contract.
   friend class ProStringGridAccess;
 
-  // The grid's state (prostringgrid/private.h), and the private types its
-  // functions pass around.
+  // The grid's state and the functions of its parts (prostringgrid/private.h).
   struct Private;
-  struct ColumnValues;
-  // Lays one print job out in column bands and pages (prostringgrid/print.cpp).
-  class PrintEngine;
   std::unique_ptr<Private> d_;
 
   static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
   static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;
-
-  template <class T>
-  void SetAndRepaint(T& field, const T& value) {
-    field = value;
-    Invalidate();
-  }
-
-  // --- events, drags and the cell stream ---
-  // What event does, inside the edge at which exceptions stop.
-  bool HandleEvent(QEvent* e);
-  // Whether the drop target takes what the drag carries.
-  bool TakesDrag(const QMimeData* data);
-  // This grid as a cell stream's writer.
-  QString StreamId() const;
-
-  // --- cell texts, headers, footer and cell controls ---
-  // A cell's text as copies carry it: RTF as plain text, a multi-line text
-  // quoted with QuoteMultiLineCells.
-  QString CopiedCellText(const QString& text);
-  void ApplyColumnHeaders();
-  void ApplyRowHeaders();
-  void PlaceFooterPanel();
-  // Lays the controls of the cells in view on their cells and gives those
-  // of the cells that left the view no size.
-  void PlaceCellControls();
-  // The footer value of one column's footer cell.
-  void UpdateFooterCell(int col);
-  // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
-  // without a number raise like Floats unless `skipNonNumbers`.
-  ColumnValues CollectColumn(int col, int fromRow, int toRow, bool skipNonNumbers);
-  // The cell's number; false when its text holds none (an empty cell is 0).
-  bool TryCellFloat(int col, int row, double& value);
-  void PrepareMeasureFont(TCanvas& canvas, int col, int row);
-  int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
-
-  // --- editing ---
-  // Frees the editor controls while the grid is still whole.
-  void DestroyEditorControls();
-  // A control over a cell the grid no longer has goes away unwritten.
-  void DropEditorOutsideGrid();
-  // The kind of a cell's text as this grid reads it: plain for every text
-  // while LiteralCellText is on, else by its marker (celltext.h).
-  int TextKindOf(const QString& text) const;
 };
 
 }  // namespace grid

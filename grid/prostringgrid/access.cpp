@@ -8,7 +8,7 @@ platform::ui::TInplaceEdit* ProStringGridAccess::InplaceEditor(const TProStringG
   return grid.InplaceEditor();
 }
 
-void ProStringGridAccess::PlaceFooterPanel(TProStringGrid& grid) { grid.PlaceFooterPanel(); }
+void ProStringGridAccess::PlaceFooterPanel(TProStringGrid& grid) { grid.d_->PlaceFooterPanel(); }
 
 void ProStringGridAccess::UnparkSelection(TProStringGrid& grid) { grid.UnparkSelection(); }
 

@@ -26,7 +26,7 @@ QString TProStringGrid::GetStoredCell(int col, int row) { return Cells(col, row)
 TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limitToColumn) {
   const QString text = Cells(col, row);
   const int columnWidth = ColWidths(DisplayColIndex(col));
-  const int kind = TextKindOf(text);
+  const int kind = d_->TextKindOf(text);
   int w = 0, h = 0;
   if (kind == kHtmlText) {
     THTMLDrawSettings settings;

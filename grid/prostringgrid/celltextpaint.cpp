@@ -70,7 +70,7 @@ void TProStringGrid::Private::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
   // 2. The text as shown.
   cell.text = owner.Cells(cell.realCol, cell.row);
   owner.FormatCellText(cell.realCol, cell.row, cell.text);
-  if (owner.TextKindOf(cell.text) == kFormulaText) cell.text = owner.GetStoredCell(cell.realCol, cell.row);
+  if (TextKindOf(cell.text) == kFormulaText) cell.text = owner.GetStoredCell(cell.realCol, cell.row);
   bool password = false;
   owner.IsPasswordCell(cell.realCol, cell.row, password);
   if (password) FillChars(cell.text, passwordChar_);
@@ -163,7 +163,7 @@ void TProStringGrid::Private::DrawSelectionRectangle(TCanvas& canvas, const Cell
 }
 
 void TProStringGrid::Private::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect) {
-  switch (owner.TextKindOf(cell.text)) {
+  switch (TextKindOf(cell.text)) {
     case kHtmlText: {
       const bool sortHeader = IsSortHeaderCell(cell.realCol, cell.row);
       if (sortHeader) textRect.Right -= kSortGlyphOffset;

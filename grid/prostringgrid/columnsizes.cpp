@@ -132,7 +132,7 @@ void TProStringGrid::Private::FinishSizing(bool columns, int index, int oldSize)
 
 void TProStringGrid::SizeChanged(int oldColCount, int oldRowCount) {
   TBaseGrid::SizeChanged(oldColCount, oldRowCount);
-  DropEditorOutsideGrid();
+  d_->DropEditorOutsideGrid();
   if (!parentWidget()) return;
   if (d_->columnSize_.Stretch() && d_->columnSize_.StretchColumn < ColCount())
     StretchColumn(d_->columnSize_.StretchColumn);

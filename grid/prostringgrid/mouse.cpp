@@ -108,7 +108,7 @@ void TProStringGrid::Private::LeftButtonDown(TShiftState shift, int x, int y) {
 void TProStringGrid::Private::ClickAnchor(TGridCoord hit, int x, int y) {
   const QString text = owner.Cells(owner.RealColIndex(hit.X), hit.Y);
   QString anchor;
-  if (owner.TextKindOf(text) == kHtmlText) {
+  if (TextKindOf(text) == kHtmlText) {
     THTMLDrawResult result;
     if (!HitTestHTML(hit, x, y, result)) return;
     if (!result.ControlType.isEmpty()) {
@@ -355,7 +355,7 @@ int TProStringGrid::Private::RadioItemAt(const TCellGraphic& graphic, TPoint bas
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);
-  owner.PrepareMeasureFont(canvas, base.X, base.Y);
+  PrepareMeasureFont(canvas, base.X, base.Y);
   const TControlStyle style = controlLook_.ControlStyle();
   const bool pictures = style == TControlStyle::csWinXP || style == TControlStyle::csQuarn || style == TControlStyle::csTheme;
   const int radioSize = pictures ? kRadioPicture : controlLook_.RadioSize();
@@ -520,7 +520,7 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   QString anchor;
   if (Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y)) {
     const QString text = Cells(RealColIndex(hit.X), hit.Y);
-    if (TextKindOf(text) == kHtmlText) {
+    if (d_->TextKindOf(text) == kHtmlText) {
       anchor = d_->AnchorAt(hit, x, y);
       hand = !anchor.isEmpty();
     } else {
@@ -611,11 +611,11 @@ bool TProStringGrid::Private::HitTestHTML(TGridCoord cell, int x, int y, THTMLDr
   if (!Valid(cell)) return false;
   const int realCol = owner.RealColIndex(cell.X);
   const QString text = owner.Cells(realCol, cell.Y);
-  if (owner.TextKindOf(text) != kHtmlText) return false;
+  if (TextKindOf(text) != kHtmlText) return false;
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);
-  owner.PrepareMeasureFont(canvas, realCol, cell.Y);
+  PrepareMeasureFont(canvas, realCol, cell.Y);
   TRect r = owner.MergedCellRect(cell.X, cell.Y);
   const int dx = 1 + textMargin_.X, dy = 1 + textMargin_.Y;
   r = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};

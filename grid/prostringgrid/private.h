@@ -36,15 +36,6 @@
 
 namespace grid {
 
-// Sum, count and extremes of the numbers in rows fromRow..toRow; cells
-// without a number raise like Floats unless `skipNonNumbers`.
-struct TProStringGrid::ColumnValues {
-  double sum = 0;
-  int count = 0;
-  double min = 0;
-  double max = 0;
-};
-
 struct TProStringGrid::Private {
   explicit Private(TProStringGrid& grid) : owner(grid) {}
 
@@ -313,6 +304,57 @@ struct TProStringGrid::Private {
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;
 
+  template <class T>
+  void SetAndRepaint(T& field, const T& value) {
+    field = value;
+    owner.Invalidate();
+  }
+
+  // ------------------------------------------------------------ events, drags and the cell stream
+  // (messages.cpp, dragdrop.cpp, clipboard.cpp)
+  // What event does, inside the edge at which exceptions stop.
+  bool HandleEvent(QEvent* e);
+  // Whether the drop target takes what the drag carries.
+  bool TakesDrag(const QMimeData* data);
+  // This grid as a cell stream's writer.
+  QString StreamId() const;
+
+  // ------------------------------------------------------------ cell texts, headers, footer and cell
+  // controls (csvload.cpp, cellaccess.cpp, prostringgrid.cpp, topleft.cpp, footer.cpp, autosize.cpp)
+  // A cell's text as copies carry it: RTF as plain text, a multi-line text
+  // quoted with QuoteMultiLineCells.
+  QString CopiedCellText(const QString& text);
+  void ApplyColumnHeaders();
+  void ApplyRowHeaders();
+  void PlaceFooterPanel();
+  // Lays the controls of the cells in view on their cells and gives those
+  // of the cells that left the view no size.
+  void PlaceCellControls();
+  // The footer value of one column's footer cell.
+  void UpdateFooterCell(int col);
+  // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
+  // without a number raise like Floats unless `skipNonNumbers`.
+  struct ColumnValues {
+    double sum = 0;
+    int count = 0;
+    double min = 0;
+    double max = 0;
+  };
+  ColumnValues CollectColumn(int col, int fromRow, int toRow, bool skipNonNumbers);
+  // The cell's number; false when its text holds none (an empty cell is 0).
+  bool TryCellFloat(int col, int row, double& value);
+  void PrepareMeasureFont(TCanvas& canvas, int col, int row);
+  int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
+
+  // ------------------------------------------------------------ editing (inplaceediting.cpp, cellaccess.cpp)
+  // Frees the editor controls while the grid is still whole.
+  void DestroyEditorControls();
+  // A control over a cell the grid no longer has goes away unwritten.
+  void DropEditorOutsideGrid();
+  // The kind of a cell's text as this grid reads it: plain for every text
+  // while LiteralCellText is on, else by its marker (celltext.h).
+  int TextKindOf(const QString& text) const;
+
   // ------------------------------------------------------------ keyboard and mouse (mouse.cpp, htmlcontrols.cpp,
   // panning.cpp, keys.cpp, columnsizes.cpp)
   void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
@@ -469,6 +511,10 @@ struct TProStringGrid::Private {
 
   // ------------------------------------------------------------ find (find.cpp)
   bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
+
+  // ------------------------------------------------------------ printing (print.cpp)
+  // Lays one print job out in column bands and pages.
+  class PrintEngine;
 
   // ------------------------------------------------------------ sorting (sort.cpp)
   void AskSortFormat(int col, SortColumnFormat& format);

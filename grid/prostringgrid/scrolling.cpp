@@ -34,7 +34,7 @@ void TProStringGrid::StretchColumn(int col) {
     SetColWidths(col, ClientWidth() <= others ? DefaultColWidth() : ClientWidth() - others - 1);
   }
   d_->stretched_ = true;
-  if (d_->floatingFooter_.Visible()) PlaceFooterPanel();
+  if (d_->floatingFooter_.Visible()) d_->PlaceFooterPanel();
 }
 
 void TProStringGrid::FormResized() {
