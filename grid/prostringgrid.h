@@ -25,23 +25,16 @@
 #include "platform/ui/cursors.h"
 
 class QMimeData;
-class QTextDocument;
 class QTextEdit;
 
-namespace platform::print {
-class TPrinter;
-}
 namespace platform::ui {
 class TImageList;
-class TInplaceEdit;
-}  // namespace platform::ui
+}
 
 namespace grid {
 
 class TArrowWindow;
 class TCellHintWindow;
-class TControlCombo;
-class TControlEdit;
 class TFloatingFooter;
 class TFooterPanel;
 class TGridButton;
@@ -55,15 +48,10 @@ class TGridUniEdit;
 class TGridUnitEditBtn;
 class THTMLHintWindow;
 class THTMLPictureCache;
-class TIntList;
 class TPictureContainer;
 class TPopupButton;
-class TProInplaceEdit;
 class TProRichEdit;
 class TProStringGridCheck;
-class TSortIndexList;
-struct SortKey;
-struct THTMLDrawResult;
 
 // The MIME type of the grid's own clipboard format, a cell stream.
 QString CellsMimeType();
@@ -590,8 +578,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   QChar PasswordChar() const;
   // Margins of cell text inside its cell: X on the left and right, Y at the top.
   platform::ui::TPoint TextMargin() const;
-  platform::ui::TColor FixedGradientFrom() const { return kFixedGradientFrom; }
-  platform::ui::TColor FixedGradientTo() const { return kFixedGradientTo; }
+  platform::ui::TColor FixedGradientFrom() const;
+  platform::ui::TColor FixedGradientTo() const;
   platform::ui::TColor CommentColor() const;
   // Points added to every cell's font size (zooming).
   int ZoomDelta() const;
@@ -945,9 +933,6 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // The grid's state and the functions of its parts (prostringgrid/private.h).
   struct Private;
   std::unique_ptr<Private> d_;
-
-  static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
-  static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;
 };
 
 }  // namespace grid

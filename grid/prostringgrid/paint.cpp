@@ -19,6 +19,9 @@ using platform::ui::TGridOption;
 using platform::ui::TPenMode;
 using platform::ui::TPenStyle;
 
+// The fixed cells' gradient, top to bottom.
+constexpr TColor kFixedGradientFrom = 0xFFDFBF;
+constexpr TColor kFixedGradientTo = 0xFFF4EA;
 constexpr int kFixedGradientSteps = 10;
 constexpr TColor kLight = 0xFFFFFF;
 constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
@@ -49,6 +52,9 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 }
 
 }  // namespace
+
+TColor TProStringGrid::FixedGradientFrom() const { return kFixedGradientFrom; }
+TColor TProStringGrid::FixedGradientTo() const { return kFixedGradientTo; }
 
 // ---------------------------------------------------------------- the whole grid
 

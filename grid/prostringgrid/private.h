@@ -36,6 +36,10 @@
 
 namespace grid {
 
+class TControlCombo;
+class TControlEdit;
+struct THTMLDrawResult;
+
 struct TProStringGrid::Private {
   explicit Private(TProStringGrid& grid) : owner(grid) {}
 
