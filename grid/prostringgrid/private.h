@@ -1,7 +1,8 @@
 // The private state of TProStringGrid: its settings, the objects it owns,
 // its editor controls and the bookkeeping of editing, sorting, the mouse and
-// drags. Only the grid's own parts, in this folder, include it, so that a
-// change here rebuilds the grid and none of its users.
+// drags; and the functions the grid's parts are made of beyond its contract,
+// by the files that define them. Only the grid's own parts, in this folder,
+// include it, so that a change here rebuilds the grid and none of its users.
 #pragma once
 
 #include <QHash>
@@ -308,14 +309,15 @@ struct TProStringGrid::Private {
   bool copyDisplayedText_ = true;
   bool copyWithTags_ = true;
 
+  // The functions of the parts. They reach the grid itself through `owner`.
+
   template <class T>
   void SetAndRepaint(T& field, const T& value) {
     field = value;
     owner.Invalidate();
   }
 
-  // ------------------------------------------------------------ events, drags and the cell stream
-  // (messages.cpp, dragdrop.cpp, clipboard.cpp)
+  // --- events, drags and the cell stream (messages.cpp, dragdrop.cpp, clipboard.cpp) ---
   // What event does, inside the edge at which exceptions stop.
   bool HandleEvent(QEvent* e);
   // Whether the drop target takes what the drag carries.
@@ -323,8 +325,8 @@ struct TProStringGrid::Private {
   // This grid as a cell stream's writer.
   QString StreamId() const;
 
-  // ------------------------------------------------------------ cell texts, headers, footer and cell
-  // controls (csvload.cpp, cellaccess.cpp, prostringgrid.cpp, topleft.cpp, footer.cpp, autosize.cpp)
+  // --- cell texts, headers, footer and cell controls (csvload.cpp, cellaccess.cpp, prostringgrid.cpp,
+  // topleft.cpp, footer.cpp, autosize.cpp) ---
   // A cell's text as copies carry it: RTF as plain text, a multi-line text
   // quoted with QuoteMultiLineCells.
   QString CopiedCellText(const QString& text);
@@ -350,7 +352,7 @@ struct TProStringGrid::Private {
   void PrepareMeasureFont(TCanvas& canvas, int col, int row);
   int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
 
-  // ------------------------------------------------------------ editing (inplaceediting.cpp, cellaccess.cpp)
+  // --- editing (inplaceediting.cpp, cellaccess.cpp) ---
   // Frees the editor controls while the grid is still whole.
   void DestroyEditorControls();
   // A control over a cell the grid no longer has goes away unwritten.
@@ -359,8 +361,7 @@ struct TProStringGrid::Private {
   // while LiteralCellText is on, else by its marker (celltext.h).
   int TextKindOf(const QString& text) const;
 
-  // ------------------------------------------------------------ keyboard and mouse (mouse.cpp, htmlcontrols.cpp,
-  // panning.cpp, keys.cpp, columnsizes.cpp)
+  // --- keyboard and mouse (mouse.cpp, htmlcontrols.cpp, panning.cpp, keys.cpp, columnsizes.cpp) ---
   void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
   void LeftButtonDown(TShiftState shift, int x, int y);
   void DoubleClickAt(TShiftState shift, int x, int y);
@@ -423,8 +424,7 @@ struct TProStringGrid::Private {
   void FlagDisjunctByKey(TShiftState shift);
   void IncrementalSearch(QChar key);
 
-  // ------------------------------------------------------------ painting (paint.cpp, celltextpaint.cpp,
-  // cellgraphicpaint.cpp)
+  // --- painting (paint.cpp, celltextpaint.cpp, cellgraphicpaint.cpp) ---
   // One cell's state while it is painted, shared by the painting steps
   // (cellpaint.h).
   struct CellPaint;
@@ -452,8 +452,7 @@ struct TProStringGrid::Private {
   // The hidden rich-text renderer the RTF cells are drawn and measured with.
   QTextDocument& RichRenderer();
 
-  // ------------------------------------------------------------ hidden columns and rows, nodes (rowops.cpp,
-  // columnmove.cpp, hiddenrows.cpp)
+  // --- hidden columns and rows, nodes (rowops.cpp, columnmove.cpp, hiddenrows.cpp) ---
   // Real columns, hidden ones included.
   int RealColCount();
   // Moves the cells of real column `from` to `to`, in the grid and in the
@@ -492,8 +491,7 @@ struct TProStringGrid::Private {
   // data), 2 a row with more of its node below or under a contracted node.
   int NodePosition(int displayRow);
 
-  // ------------------------------------------------------------ rows, sizes and scrolling (rowops.cpp,
-  // columnsizes.cpp, scrolling.cpp, properties.cpp)
+  // --- rows, sizes and scrolling (rowops.cpp, columnsizes.cpp, scrolling.cpp, properties.cpp) ---
   // False when nothing may be removed; otherwise `count` cut to the rows there are.
   bool ClampRemoval(int row, int& count);
   void DeleteOneRow(int row);
@@ -513,14 +511,14 @@ struct TProStringGrid::Private {
   // still drawn as the header it is.
   bool HeaderRowWithoutData(int row) const;
 
-  // ------------------------------------------------------------ find (find.cpp)
+  // --- find (find.cpp) ---
   bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
 
-  // ------------------------------------------------------------ printing (print.cpp)
+  // --- printing (print.cpp) ---
   // Lays one print job out in column bands and pages.
   class PrintEngine;
 
-  // ------------------------------------------------------------ sorting (sort.cpp)
+  // --- sorting (sort.cpp) ---
   void AskSortFormat(int col, SortColumnFormat& format);
   // Reads the cell into its sort key.
   void MakeSortKey(int col, int row, SortKey& key);
