@@ -36,7 +36,7 @@ void TProStringGrid::Private::UpdateFooterCell(int col) {
   }
   // Cells without a number are left out, so one wrong cell does not stop
   // the footer; an average or extreme of no numbers shows nothing.
-  const Private::ColumnValues values = CollectColumn(col, firstRow, lastRow, true);
+  const ColumnValues values = CollectColumn(col, firstRow, lastRow, true);
   if (kind == kFooterSum) {
     owner.SetFloats(col, footerRow, values.sum);
   } else if (values.count == 0) {

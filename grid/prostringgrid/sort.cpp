@@ -513,7 +513,7 @@ int TProStringGrid::Private::CompareOrigins(int col, int origin1, int origin2) {
   // Ties in a column of few values send most compares on to the next
   // columns: their formats and keys are looked up once.
   if (col >= static_cast<int>(sortColumnViews_.size())) sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
-  Private::SortColumnView& view = sortColumnViews_[static_cast<std::size_t>(col)];
+  SortColumnView& view = sortColumnViews_[static_cast<std::size_t>(col)];
   if (!view.format) view = {&SortFormatOf(col), sortKeys_.Column(col).data()};
   return CompareOrigins(col, origin1, origin2, *view.format, view.keys);
 }
