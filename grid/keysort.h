@@ -5,12 +5,12 @@
 // go on to the next columns, come in as compares.
 //
 // Each ends in the order the grid's row-exchanging quicksort leaves: a copy
-// of the middle entry is the pivot, `s` (1 ascending, -1 descending) is the
-// result a compare must give for its first entry to move past the other,
-// and two entries that compare equal are never exchanged. So entries that
-// tie keep the places that quicksort gives them, and a compare that is not
-// symmetric (cells of mixed kinds compare by the first cell's kind) still
-// ends in the same order. Fewer than two entries are left as they are.
+// of the middle entry is the pivot, `s` (1 ascending, -1 descending) is what
+// a compare gives when its first entry belongs after its second, and two
+// entries that compare equal are never exchanged. So entries that tie keep
+// the places that quicksort gives them, and a compare that is not symmetric
+// (cells of mixed kinds compare by the first cell's kind) still ends in the
+// same order. Fewer than two entries are left as they are.
 #pragma once
 
 #include <QString>
