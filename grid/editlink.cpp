@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgridaccess.h"
 #include "platform/ui/eventexception.h"
 #include "platform/ui/inplaceedit.h"
 
@@ -180,7 +181,8 @@ void TEditLink::EditorKeyDown(int& key, TShiftState shift) {
 void TEditLink::PopupDeactivated() {
   const QString value = GetEditorValue();
   // The grid's text editor, where there is one, holds the value as the cell does.
-  if (grid_ && grid_->InplaceEditor()) grid_->InplaceEditor()->setText(value);
+  platform::ui::TInplaceEdit* editor = grid_ ? ProStringGridAccess::InplaceEditor(*grid_) : nullptr;
+  if (editor) editor->setText(value);
   if (leavingByKey_) {
     if (grid_) grid_->SetCurrentCellText(value);
   } else {

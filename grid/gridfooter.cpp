@@ -5,6 +5,7 @@
 
 #include "grid/htmltext.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgridaccess.h"
 #include "platform/ui/drawtext.h"
 #include "platform/ui/eventexception.h"
 
@@ -26,11 +27,11 @@ void TFloatingFooter::SetVisible(bool value) {
   TFooterPanel& panel = *grid_.FooterPanel();
   panel.resize(panel.width(), value ? rowHeight_ - 1 : 0);
   panel.setVisible(value);
-  grid_.PlaceFooterPanel();
+  ProStringGridAccess::PlaceFooterPanel(grid_);
   grid_.SetFixedFooters(value ? 1 : 0);
   grid_.SetLastRowFooter(value && footerStyle_ == TFooterStyle::fsFixedLastRow);
   // A hidden footer gives its row back to the data rows.
-  grid_.UnparkSelection();
+  ProStringGridAccess::UnparkSelection(grid_);
   grid_.Invalidate();
 }
 
@@ -131,8 +132,8 @@ void TFooterPanel::Paint() {
     }
     canvas.Font = grid_.FixedFont();
     canvas.Brush.Color = footer.Color();
-    grid_.DrawCellText(canvas, col, footerRow, platform::ui::Rect(x + 1, 1, x + w - 1, h),
-                       TGridDrawState{TGridDrawStateItem::gdFixed});
+    ProStringGridAccess::DrawCellText(grid_, canvas, col, footerRow, platform::ui::Rect(x + 1, 1, x + w - 1, h),
+                                      TGridDrawState{TGridDrawStateItem::gdFixed});
     x += w;
   }
 }

@@ -8,6 +8,7 @@
 #include "grid/celltext.h"
 #include "grid/editorcontrols.h"
 #include "grid/prostringgrid.h"
+#include "grid/prostringgridaccess.h"
 #include "platform/ui/formatsettings.h"
 
 namespace grid {
@@ -63,7 +64,7 @@ void TProInplaceEdit::UpdateContents() {
   TVAlignment vAlign = TVAlignment::vtaTop;
   TFont font = grid_.Font();
   TBrush brush;
-  grid_.PrepareCellCanvas(grid_.Col(), grid_.Row(), state, hAlign, vAlign, font, brush, false);
+  ProStringGridAccess::PrepareCellCanvas(grid_, grid_.Col(), grid_.Row(), state, hAlign, vAlign, font, brush, false);
   setFont(font.ToQFont());
   QPalette colours = palette();
   colours.setColor(QPalette::Base, platform::ui::ToQColor(brush.Color));
@@ -330,7 +331,7 @@ void TProInplaceEdit::focusOutEvent(QFocusEvent* e) {
   if (!to || to == &grid_ || e->reason() == Qt::PopupFocusReason) return;
   // The focus leaves the grid: the edit ends here.
   grid_.ValidateEdit(text());
-  grid_.SelectCell(grid_.Col(), grid_.Row());
+  ProStringGridAccess::SelectCell(grid_, grid_.Col(), grid_.Row());
   QString current;
   grid_.GetCurrentCellText(current);
   setText(current);

@@ -1,11 +1,9 @@
-// The grid control behind every list of the editor: the merged-cell base
-// grid with typed cell access, per-cell colours, alignments and graphics,
-// header lists, row and column selection flags, a floating footer with
-// column sums, auto-sizing, a counted update lock, edit bookkeeping and Tab
-// navigation. An owner steers it through its option objects and enums
-// (gridoptions.h) and its events (gridevents.h). Per-cell decisions go
-// through "ask" operations: each computes a default and then lets its
-// event, when set, have the last word. The grid's state is private
+// The grid control behind every list of the editor: the merged-cell base grid with typed cell
+// access, per-cell colours, alignments and graphics, header lists, row and column selection flags,
+// a floating footer with column sums, auto-sizing, a counted update lock, edit bookkeeping and Tab
+// navigation. An owner steers it through its option objects and enums (gridoptions.h) and its
+// events (gridevents.h). Per-cell decisions go through "ask" operations: each computes a default
+// and then lets its event, when set, have the last word. The grid's state is private
 // (prostringgrid/private.h), and so are the parts that make it up.
 //
 // Rows and columns are real indexes unless a name says display.
@@ -25,23 +23,16 @@
 #include "platform/ui/cursors.h"
 
 class QMimeData;
-class QTextDocument;
 class QTextEdit;
 
-namespace platform::print {
-class TPrinter;
-}
 namespace platform::ui {
 class TImageList;
-class TInplaceEdit;
-}  // namespace platform::ui
+}
 
 namespace grid {
 
 class TArrowWindow;
 class TCellHintWindow;
-class TControlCombo;
-class TControlEdit;
 class TFloatingFooter;
 class TFooterPanel;
 class TGridButton;
@@ -55,15 +46,10 @@ class TGridUniEdit;
 class TGridUnitEditBtn;
 class THTMLHintWindow;
 class THTMLPictureCache;
-class TIntList;
 class TPictureContainer;
 class TPopupButton;
-class TProInplaceEdit;
 class TProRichEdit;
 class TProStringGridCheck;
-class TSortIndexList;
-struct SortKey;
-struct THTMLDrawResult;
 
 // The MIME type of the grid's own clipboard format, a cell stream.
 QString CellsMimeType();
@@ -74,9 +60,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   ~TProStringGrid() override;
 
   // --- counts and fixed settings ---
-  // Restores a selection parked while the grid held only fixed rows, then
-  // changes the count; with FixedRowAlways the first row becomes fixed once
-  // there are two rows.
+  // Restores a selection parked while the grid held only fixed rows, then changes the count; with
+  // FixedRowAlways the first row becomes fixed once there are two rows.
   void SetRowCount(int value);
   // With FixedColAlways the first column becomes fixed once there are two.
   void SetColCount(int value);
@@ -100,18 +85,17 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void SetFixedColAlways(bool value);
 
   // --- typed cell values ---
-  // The cell text as an integer, 0 for an empty cell; raises EProGridError
-  // "Cell does not contain integer value" for other text.
+  // The cell text as an integer, 0 for an empty cell; raises EProGridError "Cell does not contain
+  // integer value" for other text.
   int Ints(int col, int row);
   void SetInts(int col, int row, int value);
-  // The cell text read as a number (separators as the user writes them), 0
-  // for an empty cell; raises EProGridError "Cell does not contain a float
-  // value" when no number can be read.
+  // The cell text read as a number (separators as the user writes them), 0 for an empty cell;
+  // raises EProGridError "Cell does not contain a float value" when no number can be read.
   double Floats(int col, int row);
   // Writes the value formatted with FloatFormat.
   void SetFloats(int col, int row, double value);
-  // Writes the value in its shortest general form; without ShowNonPositive
-  // a value <= 0 leaves the cell empty.
+  // Writes the value in its shortest general form; without ShowNonPositive a value <= 0 leaves the
+  // cell empty.
   void StoreFloatValue(int col, int row, double value);
   bool ShowNonPositive() const;
   void SetShowNonPositive(bool value);
@@ -123,36 +107,33 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // taLeftJustify for a cell without cell properties.
   TAlignment CellAlignments(int col, int row);
   void SetCellAlignments(int col, int row, TAlignment value);
-  // The alignments a cell's text is drawn with: VAlignment, left (right for
-  // numbers with AutoNumAlign), the cell's own alignment, then the ask.
+  // The alignments a cell's text is drawn with: VAlignment, left (right for numbers with
+  // AutoNumAlign), the cell's own alignment, then the ask.
   void GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignment& vAlign);
 
   // --- cell graphics ---
-  // A new graphic for the cell, replacing (and freeing) the old one. The
-  // grid owns it.
+  // A new graphic for the cell, replacing (and freeing) the old one. The grid owns it.
   TCellGraphic* CreateCellGraphic(int col, int row);
   // Frees the cell's graphic; false when it had none.
   bool RemoveCellGraphic(int col, int row);
   virtual TCellGraphic* GetCellGraphic(int col, int row);
   // ctEmpty when the cell has no graphic.
   virtual TCellType GetCellType(int col, int row);
-  // A bitmap graphic for the cell; the grid shares the picture, the caller
-  // keeps its own.
+  // A bitmap graphic for the cell; the grid shares the picture, the caller keeps its own.
   TCellGraphic* AddBitmap(int col, int row, const QImage& bitmap, bool transparent, TCellHAlign hAlign,
                           TCellVAlign vAlign);
   // For a radio cell: true, and `index` its chosen option (CellIndex).
   bool RadioState(int col, int row, int& index);
   // The options of a radio cell; empty for other cells.
   QStringList RadioItems(int col, int row);
-  // Moves a radio cell to its next option (wrapping) and writes the option's
-  // text into the cell. With `ask`, CanEditCell may refuse.
-  void ToggleRadio(int col, int row, bool ask);
-  // For a check-box cell: true, and `state` its check state (for the data
-  // kinds: whether the text is the check-true text).
-  bool CheckState(int col, int row, bool& state);
-  // Flips a check-box cell (for the data kinds, its text between the
-  // check-true and check-false texts) and repaints it; true when it did.
+  // Moves a radio cell to its next option (wrapping) and writes the option's text into the cell.
   // With `ask`, CanEditCell may refuse.
+  void ToggleRadio(int col, int row, bool ask);
+  // For a check-box cell: true, and `state` its check state (for the data kinds: whether the text
+  // is the check-true text).
+  bool CheckState(int col, int row, bool& state);
+  // Flips a check-box cell (for the data kinds, its text between the check-true and check-false
+  // texts) and repaints it; true when it did. With `ask`, CanEditCell may refuse.
   virtual bool ToggleCheck(int col, int row, bool ask);
   // The check state of the cell at display column `col`.
   void SetCheckBoxState(int col, int row, bool state);
@@ -162,8 +143,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   platform::ui::TPoint CellErrorRange(int col, int row);
 
   // --- header texts ---
-  // Item i goes into cell (i, 0) of the fixed row ("\n" escapes become line
-  // breaks); setting the list clears the header row first.
+  // Item i goes into cell (i, 0) of the fixed row ("\n" escapes become line breaks); setting the
+  // list clears the header row first.
   const QStringList& ColumnHeaders() const;
   void SetColumnHeaders(const QStringList& value);
   // Item i goes into cell (0, i) of the fixed column.
@@ -171,20 +152,19 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void SetRowHeaders(const QStringList& value);
 
   // --- row and column selection flags ---
-  // Raise EProGridError "Invalid row accessed" ("Invalid column accessed")
-  // outside the grid.
+  // Raise EProGridError "Invalid row accessed" ("Invalid column accessed") outside the grid.
   bool RowSelect(int row);
   void SetRowSelect(int row, bool value);
   bool ColSelect(int col);
   void SetColSelect(int col, bool value);
   void ClearRowSelect();
   void ClearColSelect();
-  // Flags every data row inside the selection; with `toggle` every other
-  // data row's flag is cleared as well.
+  // Flags every data row inside the selection; with `toggle` every other data row's flag is cleared
+  // as well.
   void RowSelectFromSelection(bool toggle);
   void ColSelectFromSelection(bool toggle);
-  // Flags (with MouseActions.DisjunctRowSelect) or selects the rows
-  // row..row+count-1; the selection ends on the last of them.
+  // Flags (with MouseActions.DisjunctRowSelect) or selects the rows row..row+count-1; the selection
+  // ends on the last of them.
   void SelectRows(int row, int count);
   // Current cell (col2, row2), selection (col1, row1)-(col2, row2).
   void SelectRange(int col1, int col2, int row1, int row2);
@@ -192,22 +172,22 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
 
   // --- real and display indexes ---
   int RealRowIndex(int row);
-  // Raises EProGridError "Invalid column accessed" for a display column
-  // that no visible column answers while columns are hidden.
+  // Raises EProGridError "Invalid column accessed" for a display column that no visible column
+  // answers while columns are hidden.
   int RealColIndex(int col) const override;
   int DisplayRowIndex(int row);
   int DisplayColIndex(int col) const override;
   int HiddenColCount();
 
   // --- update lock ---
-  // Counted: the grid paints again once the last EndUpdate balances the
-  // first BeginUpdate; an extra EndUpdate does nothing.
+  // Counted: the grid paints again once the last EndUpdate balances the first BeginUpdate; an extra
+  // EndUpdate does nothing.
   void BeginUpdate();
   void EndUpdate();
   void ResetUpdate();
   int UpdateCount() const;
-  // Holds the update lock for a scope, and gives it back also when an
-  // owner's event raises within it.
+  // Holds the update lock for a scope, and gives it back also when an owner's event raises within
+  // it.
   class UpdateLock {
    public:
     explicit UpdateLock(TProStringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
@@ -222,10 +202,9 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // --- edit bookkeeping ---
   // Remembers the cell about to be edited and its text.
   virtual void SaveEditCell(int col, int row);
-  // Validates an edit that is pending: the cell checker and OnCellValidate
-  // may correct or refuse the new text. A refused text puts the corrected
-  // or the old text back and reopens the editor on the edited cell. True
-  // when accepted (and when nothing was pending).
+  // Validates an edit that is pending: the cell checker and OnCellValidate may correct or refuse
+  // the new text. A refused text puts the corrected or the old text back and reopens the editor on
+  // the edited cell. True when accepted (and when nothing was pending).
   virtual bool ValidateEdit(const QString& newText);
   // Stores an edited text at (real col, row).
   virtual void StoreEditText(int col, int row, const QString& text);
@@ -233,93 +212,84 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   virtual void CellsChanged(const TGridRect& cells);
   // Moves to the next data cell (the previous one when `backward`).
   void TabToCell(bool backward);
-  // A key an editor control hands back to the grid: the shown control ends
-  // its edit (HideCellEditor); Tab and the arrow keys go to the grid's key
-  // handling, the grid takes the focus, and Enter advances
-  // (AdvanceToNextCell with the editor shown). A key handed back while the
-  // previous one is still handled is dropped.
+  // A key an editor control hands back to the grid: the shown control ends its edit
+  // (HideCellEditor); Tab and the arrow keys go to the grid's key handling, the grid takes the
+  // focus, and Enter advances (AdvanceToNextCell with the editor shown). A key handed back while
+  // the previous one is still handled is dropped.
   void EditorKeyHandBack(int key, TShiftState shift);
-  // Ends the edit of an HTML cell's EDIT or COMBO control: the editor's text
-  // becomes the control's VALUE in the cell, the editor hides and
-  // OnControlEditDone fires. Nothing when no control is being edited.
+  // Ends the edit of an HTML cell's EDIT or COMBO control: the editor's text becomes the control's
+  // VALUE in the cell, the editor hides and OnControlEditDone fires. Nothing when no control is
+  // being edited.
   void ControlEditDone();
-  // The move after an edit from (col, row), only with
-  // Navigation.AdvanceOnEnter or `force`: along Navigation.AdvanceDirection,
-  // past a merged block, adding a row (AdvanceInsert and OnCanAddRow) or a
-  // column at the end, else wrapping to the first data cell. OnCellChanging
-  // may keep the cursor where it was; a cell SelectCell refuses is passed.
-  // With `showEditor` the editor opens on the new cell. Arriving on a check
-  // box from a cell that is no check box or radio clicks it (also without
-  // `showEditor`).
+  // The move after an edit from (col, row), only with Navigation.AdvanceOnEnter or `force`: along
+  // Navigation.AdvanceDirection, past a merged block, adding a row (AdvanceInsert and OnCanAddRow)
+  // or a column at the end, else wrapping to the first data cell. OnCellChanging may keep the
+  // cursor where it was; a cell SelectCell refuses is passed. With `showEditor` the editor opens on
+  // the new cell. Arriving on a check box from a cell that is no check box or radio clicks it (also
+  // without `showEditor`).
   void AdvanceToNextCell(int col, int row, bool forward, bool showEditor, bool force);
 
   // --- clipboard ---
-  // The cells of the block (display columns) as a cell stream: texts, cell
-  // properties and the graphics that own their object.
+  // The cells of the block (display columns) as a cell stream: texts, cell properties and the
+  // graphics that own their object.
   QByteArray SaveCellsToStream(const TGridRect& cells);
-  // Puts a cell stream's block with its top-left cell at (col, row); cells
-  // that land outside the grid are dropped. A stream that carries the whole
-  // grid replaces it. Raises EReadError for a damaged stream, keeping the
-  // cells read so far.
+  // Puts a cell stream's block with its top-left cell at (col, row); cells that land outside the
+  // grid are dropped. A stream that carries the whole grid replaces it. Raises EReadError for a
+  // damaged stream, keeping the cells read so far.
   void LoadCellsFromStream(int col, int row, const QByteArray& stream);
-  // Puts the block's texts (cells joined by TAB, several rows each ended by
-  // CR LF) and its cell stream on the clipboard; with `selectedOnly` the
-  // disjunct row or column flags pick the rows or columns.
+  // Puts the block's texts (cells joined by TAB, several rows each ended by CR LF) and its cell
+  // stream on the clipboard; with `selectedOnly` the disjunct row or column flags pick the rows or
+  // columns.
   void CopyToClipboard(const TGridRect& cells, bool selectedOnly);
   // Copies the selection, then empties it (or the flagged rows or columns).
   void CutToClipboard();
   // Puts the cell's RTF text on the clipboard as rich text; nothing for other text.
   void CopyRTFToClipboard(int col, int row);
-  // Pastes the clipboard's cells (with Navigation.AllowFmtClipboard), rich
-  // text (AllowRTFClipboard) or text at (col, row); the number of cells
-  // pasted. Raises EReadError for a damaged cell stream.
+  // Pastes the clipboard's cells (with Navigation.AllowFmtClipboard), rich text (AllowRTFClipboard)
+  // or text at (col, row); the number of cells pasted. Raises EReadError for a damaged cell stream.
   int PasteFromClipboard(int col, int row);
-  // Writes TAB- and line-separated text from (col, row) on; the number of
-  // cells written (refused and dropped fields not counted).
+  // Writes TAB- and line-separated text from (col, row) on; the number of cells written (refused
+  // and dropped fields not counted).
   int PasteText(int col, int row, const QString& text);
-  // Columns (X) and lines (Y) of TAB- and line-separated text; with
-  // `quotedLineBreaks` lines are counted as a paste with
-  // QuoteMultiLineCells splits them.
+  // Columns (X) and lines (Y) of TAB- and line-separated text; with `quotedLineBreaks` lines are
+  // counted as a paste with QuoteMultiLineCells splits them.
   static TPoint TextSize(const QString& text, bool quotedLineBreaks = false);
-  // The paste of the keys: at the selection's top-left cell, with
-  // AllowSmartClipboard filling a larger selection with one value or
-  // continuing a series of numbers, dates or times. A damaged stream shows
-  // its message instead.
+  // The paste of the keys: at the selection's top-left cell, with AllowSmartClipboard filling a
+  // larger selection with one value or continuing a series of numbers, dates or times. A damaged
+  // stream shows its message instead.
   void PasteIntoSelection();
-  // With AllowSmartClipboard, fills `selection` from the `pasted` cells at
-  // its top-left: one value everywhere, or a series continued from the
-  // first two values of its first row or column.
+  // With AllowSmartClipboard, fills `selection` from the `pasted` cells at its top-left: one value
+  // everywhere, or a series continued from the first two values of its first row or column.
   void SmartFill(const TGridRect& selection, int pasted);
   // The text of a "|\" Unicode cell, or the cell's text.
   QString UnicodeCellText(int col, int row);
   void SetUnicodeCellText(int col, int row, const QString& text);
 
   // --- delimited text files and worksheets ---
-  // Reads a delimited text file into the cells, from (0, 0) or, without
-  // FixedCellsInFiles, from the first data cell; with `append` after the
-  // last row. The delimiter is Delimiter, or the one the first two lines
-  // agree on. Raises EProGridError "Cannot open file <name>" when the file
-  // cannot be read, the grid then unchanged.
+  // Reads a delimited text file into the cells, from (0, 0) or, without FixedCellsInFiles, from the
+  // first data cell; with `append` after the last row. The delimiter is Delimiter, or the one the
+  // first two lines agree on. Raises EProGridError "Cannot open file <name>" when the file cannot
+  // be read, the grid then unchanged.
   void LoadFromCSV(const QString& name, bool append = false);
-  // Reads a worksheet of an .xls workbook (an empty sheet name takes the
-  // first sheet) into the cells. Raises EProGridError "Cannot open file
-  // <name>" for a file that is no readable workbook and "Excel worksheet
-  // <name> not found" for a missing sheet; the workbook is closed on every path.
+  // Reads a worksheet of an .xls workbook (an empty sheet name takes the first sheet) into the
+  // cells. Raises EProGridError "Cannot open file <name>" for a file that is no readable workbook
+  // and "Excel worksheet <name> not found" for a missing sheet; the workbook is closed on every
+  // path.
   void ImportXLS(const QString& name, const QString& sheet);
   // The selected cells as text: cells joined by TAB, rows by CR LF.
   QString SelectionAsText();
   // The delimiter files are read with; QChar() finds it in each file.
   QChar Delimiter() const;
   void SetDelimiter(QChar value);
-  // Files fill the grid from cell (0, 0), fixed cells included (on by
-  // default); off, from the first data cell.
+  // Files fill the grid from cell (0, 0), fixed cells included (on by default); off, from the first
+  // data cell.
   bool FixedCellsInFiles() const;
   void SetFixedCellsInFiles(bool value);
   // Line breaks inside a field are "~" in files (else a bare LF).
   bool TildeLineBreaks() const;
   void SetTildeLineBreaks(bool value);
-  // Multi-line cells go to the clipboard and selection text quoted, and
-  // quoted text pastes back as one multi-line cell (off by default).
+  // Multi-line cells go to the clipboard and selection text quoted, and quoted text pastes back as
+  // one multi-line cell (off by default).
   bool QuoteMultiLineCells() const;
   void SetQuoteMultiLineCells(bool value);
 
@@ -327,54 +297,50 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   THTMLHintWindow* SizingHintWindow() const;
   // The window that shows a cell's hint, in HintColor.
   TCellHintWindow* CellHintWindow() const;
-  // Rows dropped at `row` while this grid drags its own selection: a
-  // selection at or below `row` moves down by `count`, so that removing the
-  // dragged rows afterwards removes the rows they came from.
+  // Rows dropped at `row` while this grid drags its own selection: a selection at or below `row`
+  // moves down by `count`, so that removing the dragged rows afterwards removes the rows they came
+  // from.
   void RowsDroppedAt(int row, int count);
   // Whether the middle button's panning is under way.
   bool Panning() const;
 
-  // Grows (shrinks) every column width and row height by `delta` pixels,
-  // each only while it stays above 0, as long as ZoomDelta stays within
-  // -10..10; otherwise nothing changes.
+  // Grows (shrinks) every column width and row height by `delta` pixels, each only while it stays
+  // above 0, as long as ZoomDelta stays within -10..10; otherwise nothing changes.
   void Zoom(int delta);
-  // The cells picked one by one with MouseActions.DisjunctCellSelect, each
-  // packed by PackCell.
+  // The cells picked one by one with MouseActions.DisjunctCellSelect, each packed by PackCell.
   const TIntList& DisjunctCells() const;
 
   // --- in-place editing ---
-  // The editor kind of the cell being edited, and whether an editor control
-  // (not the text editor) is shown.
+  // The editor kind of the cell being edited, and whether an editor control (not the text editor)
+  // is shown.
   TEditorType EditorType() const;
   bool EditorShown() const;
   // The text the current cell had when it was entered or its edit began.
   const QString& SavedEditText() const;
   // The character typed on the grid that started the edit; null when none.
   QChar TypedStartChar() const;
-  // Shows the control of the current editor kind over the cell (base
-  // column, row) with the cell's value.
+  // Shows the control of the current editor kind over the cell (base column, row) with the cell's
+  // value.
   virtual void ShowInplaceEdit(int col, int row);
   // Writes the shown control's value into the cell and hides the control.
   virtual void HideInplaceEdit(int col, int row);
-  // Ends the edit of a shown control: its value goes into the cell, it
-  // hides, and the current cell is selected again. Nothing without a shown control.
+  // Ends the edit of a shown control: its value goes into the cell, it hides, and the current cell
+  // is selected again. Nothing without a shown control.
   void HideCellEditor();
-  // Ends the edit of a shown control without writing its value: the cell
-  // keeps the text it had when the edit began.
+  // Ends the edit of a shown control without writing its value: the cell keeps the text it had when
+  // the edit began.
   void CancelCellEditor();
   // The grid's navigation for a key an editor passes on.
   void GridKeyDown(int& key, TShiftState shift) { KeyDown(key, shift); }
-  // An editor's text goes into the current cell as an edit and is
-  // validated; false when it was refused (the cell then holds the text it
-  // goes back to).
+  // An editor's text goes into the current cell as an edit and is validated; false when it was
+  // refused (the cell then holds the text it goes back to).
   bool ValidateEditorText(const QString& text);
-  // Tells the user that an editor's text is no value of its kind; the cell
-  // keeps its text. The message shows once the current event is over.
+  // Tells the user that an editor's text is no value of its kind; the cell keeps its text. The
+  // message shows once the current event is over.
   void ReportUnreadableEditorText(const QString& text);
   // The longest text the editor of a cell takes; 0 for no limit.
   virtual int GetEditLimit(int col, int row);
-  // The item a list combo selects when the cell text is none of its items;
-  // -1 picks the first item.
+  // The item a list combo selects when the cell text is none of its items; -1 picks the first item.
   int DefaultComboIndex() const;
   void SetDefaultComboIndex(int value);
   // The caption of the button editor on a click; a descendant may change it.
@@ -382,8 +348,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // The application's custom editor (kind edCustom); the grid does not own it.
   TEditLink* EditLink() const;
   void SetEditLink(TEditLink* value);
-  // The editor controls, made on first use; the grid owns them. An owner
-  // fills the combos' items and sets the spin limits through these.
+  // The editor controls, made on first use; the grid owns them. An owner fills the combos' items
+  // and sets the spin limits through these.
   TGridSpin& SpinEdit();
   TGridCombo& Combobox();
   TGridUniCombo& UniCombobox();
@@ -403,14 +369,14 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   virtual void UpdateFooter(int col);
   virtual void RefreshFooter();
   virtual void RefreshFooterRow(int col);
-  // Sums, averages and extremes of Floats over rows fromRow..toRow; they
-  // raise like Floats for a cell that holds no number. An empty range gives 0.
+  // Sums, averages and extremes of Floats over rows fromRow..toRow; they raise like Floats for a
+  // cell that holds no number. An empty range gives 0.
   double ColumnSum(int col, int fromRow, int toRow);
   double ColumnAvg(int col, int fromRow, int toRow);
   double ColumnMin(int col, int fromRow, int toRow);
   double ColumnMax(int col, int fromRow, int toRow);
-  // Fits every column (from FixedCols unless `all`) to its content; a
-  // non-zero margin is added and the limits applied.
+  // Fits every column (from FixedCols unless `all`) to its content; a non-zero margin is added and
+  // the limits applied.
   void AutoSizeColumns(bool all, int margin);
   void AutoSizeCol(int col);
   void AutoSizeRow(int row);
@@ -429,8 +395,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   virtual void GetCellAlignment(int col, int row, TAlignment& hAlign, TVAlignment& vAlign);
   virtual void GetCellFormat(int col, TSortStyle& style, QString& prefix, QString& suffix);
   virtual void GetCellEditor(int col, int row, TEditorType& editor);
-  // True for a cell of the fixed rows or columns (a one-row grid's row with
-  // FixedRowAlways); OnIsFixedCell may only turn a false answer true.
+  // True for a cell of the fixed rows or columns (a one-row grid's row with FixedRowAlways);
+  // OnIsFixedCell may only turn a false answer true.
   virtual void IsFixedCell(int col, int row, bool& isFixed);
   // Asks OnCanEditCell about the base cell of the cell's merged block.
   virtual void CanEditCell(int col, int row, bool& canEdit);
@@ -449,19 +415,18 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   virtual void SetCurrentCellText(const QString& text);
   // Puts the text the cell held when its edit began back into the current cell.
   virtual void RestoreEditText();
-  // The text a cell shows. While OnGetFloatFormat is set, a number is shown
-  // in FloatFormat, or in the format and only when the event decides so.
+  // The text a cell shows. While OnGetFloatFormat is set, a number is shown in FloatFormat, or in
+  // the format and only when the event decides so.
   virtual void FormatCellText(int col, int row, QString& text);
-  // Where the cell's graphic was drawn (client coordinates of the block's
-  // rectangle); a full-width or full-height graphic takes the block's width
-  // or height. Empty for a cell without a graphic or not painted yet.
+  // Where the cell's graphic was drawn (client coordinates of the block's rectangle); a full-width
+  // or full-height graphic takes the block's width or height. Empty for a cell without a graphic or
+  // not painted yet.
   virtual TRect GetCellGraphicRect(int col, int row);
-  // The ellipsis button of a cell editor was pressed: `result` is `text`
-  // unless OnEllipsClick changes it.
+  // The ellipsis button of a cell editor was pressed: `result` is `text` unless OnEllipsClick
+  // changes it.
   virtual void EllipsClick(const QString& text, QString& result);
-  // The text a copy of the cell carries: the shown or the stored text (see
-  // CopyDisplayedText), the check text of an empty check-box cell, tags
-  // stripped unless CopyWithTags.
+  // The text a copy of the cell carries: the shown or the stored text (see CopyDisplayedText), the
+  // check text of an empty check-box cell, tags stripped unless CopyWithTags.
   virtual void GetCopyText(int col, int row, QString& text);
   // Writes straight into the cell store: no merging, no repaint, no events.
   virtual void SetStoredCell(int col, int row, const QString& text);
@@ -483,8 +448,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void CellToRich(int col, int row, QTextEdit& richEdit);
   // The RTF text of what `richEdit` holds.
   void RichToCell(QTextEdit& richEdit, QString& text);
-  // Ends a pending edit: the editor hides, the cell is remembered anew and
-  // selected again. Nothing happens without a pending edit.
+  // Ends a pending edit: the editor hides, the cell is remembered anew and selected again. Nothing
+  // happens without a pending edit.
   void EditDone();
   // Tells OnEditingDone that an edit ended.
   void EditingDone();
@@ -499,9 +464,9 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   // --- printing ---
   // PrintRect over every column and row.
   void Print(platform::print::TPrinter& printer);
-  // One print job of the cells in `rect` (display columns) on `printer`,
-  // laid out by PrintSettings and steered by the print events. Raises
-  // platform::print::EPrinter when the job cannot start or fails.
+  // One print job of the cells in `rect` (display columns) on `printer`, laid out by PrintSettings
+  // and steered by the print events. Raises platform::print::EPrinter when the job cannot start or
+  // fails.
   void PrintRect(platform::print::TPrinter& printer, const TGridRect& rect);
 
   // --- option objects ---
@@ -575,9 +540,9 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void SetAutoNumAlign(bool value);
   bool EnableHTML() const;
   void SetEnableHTML(bool value);
-  // Every cell shows the text it holds as it is: no rich text, Unicode cell
-  // text, formula or mini-HTML, whatever it starts with. For grids whose
-  // texts are data rather than markup. Off after construction.
+  // Every cell shows the text it holds as it is: no rich text, Unicode cell text, formula or
+  // mini-HTML, whatever it starts with. For grids whose texts are data rather than markup. Off
+  // after construction.
   bool LiteralCellText() const;
   void SetLiteralCellText(bool value);
   platform::ui::TImageList* GridImages() const;
@@ -590,8 +555,8 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   QChar PasswordChar() const;
   // Margins of cell text inside its cell: X on the left and right, Y at the top.
   platform::ui::TPoint TextMargin() const;
-  platform::ui::TColor FixedGradientFrom() const { return kFixedGradientFrom; }
-  platform::ui::TColor FixedGradientTo() const { return kFixedGradientTo; }
+  platform::ui::TColor FixedGradientFrom() const;
+  platform::ui::TColor FixedGradientTo() const;
   platform::ui::TColor CommentColor() const;
   // Points added to every cell's font size (zooming).
   int ZoomDelta() const;
@@ -675,91 +640,86 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void SetScrollSynch(bool value);
   // Brings the scroll bars in line with the grid's settings and extent.
   void UpdateFlatScrollBars();
-  // Stretches column `col` (-1: the last) over the width the others leave
-  // free, with ColumnSize.Stretch; raises platform::Exception "Stretch column
-  // index out of range" for a column at or beyond ColCount.
+  // Stretches column `col` (-1: the last) over the width the others leave free, with
+  // ColumnSize.Stretch; raises platform::Exception "Stretch column index out of range" for a column
+  // at or beyond ColCount.
   void StretchColumn(int col);
-  // With ColumnSize.Key and Section both set: writes "Col" + i = the width
-  // of column i for every column into section Section of the INI file Key
-  // (a relative name lives in the application's configuration directory)
-  // or of the per-user key Key. Returns 0, or the errno of the first write
+  // With ColumnSize.Key and Section both set: writes "Col" + i = the width of column i for every
+  // column into section Section of the INI file Key (a relative name lives in the application's
+  // configuration directory) or of the per-user key Key. Returns 0, or the errno of the first write
   // that failed; nothing is written without a key or a section.
   int SaveColumnSizes();
   // Reads the widths back the same way; a missing value keeps the default width.
   void LoadColumnSizes();
-  // Scrolls so that the cell is on screen, the new current row (column)
-  // about halfway down (across) the visible ones.
+  // Scrolls so that the cell is on screen, the new current row (column) about halfway down (across)
+  // the visible ones.
   void ScrollInView(int col, int row);
 
   // --- hidden columns and rows, filter, nodes ---
-  // Columns stay in the cell store at their real index; ColCount counts
-  // the visible ones. No operation shows a hidden column again.
+  // Columns stay in the cell store at their real index; ColCount counts the visible ones. No
+  // operation shows a hidden column again.
   void HideColumn(int col) { HideColumns(col, col); }
   void HideColumns(int fromCol, int toCol);
   bool IsColumnHidden(int col) const;
-  // Takes the visible rows of the real range out of the grid, whole (texts,
-  // cell properties, graphics, height). Nothing when `fromRow` is hidden.
+  // Takes the visible rows of the real range out of the grid, whole (texts, cell properties,
+  // graphics, height). Nothing when `fromRow` is hidden.
   void HideRows(int fromRow, int toRow);
-  // Puts the hidden rows of the real range back at their places. Nothing
-  // when `fromRow` is not hidden.
+  // Puts the hidden rows of the real range back at their places. Nothing when `fromRow` is not
+  // hidden.
   void UnHideRows(int fromRow, int toRow);
   void UnHideAllRows();
   bool IsRowHidden(int row) const;
   int HiddenRowCount() const;
-  // Whether display row `row` satisfies every condition of Filter (true
-  // for an empty filter).
+  // Whether display row `row` satisfies every condition of Filter (true for an empty filter).
   virtual bool MatchesFilter(int row);
-  // Hides every data row that fails the filter; OnFilterProgress follows
-  // the scan in percent.
+  // Hides every data row that fails the filter; OnFilterProgress follows the scan in percent.
   void ApplyFilter();
-  // Applies the filter or puts every hidden row back. A filter that no row
-  // passes leaves one empty data row.
+  // Applies the filter or puts every hidden row back. A filter that no row passes leaves one empty
+  // data row.
   void SetFilterActive(bool value);
-  // A node is a ctNode graphic in column 0 of a row; CellBoolean is set
-  // while it is contracted, CellIndex counts its rows with the node row (or,
-  // below 1, runs up to the next node row). Both take the node's real row.
+  // A node is a ctNode graphic in column 0 of a row; CellBoolean is set while it is contracted,
+  // CellIndex counts its rows with the node row (or, below 1, runs up to the next node row). Both
+  // take the node's real row.
   void ExpandNode(int row);
   void ContractNode(int row);
 
   // --- find ---
-  // The first cell holding `text` (the last with fsBackward); (-1, -1)
-  // when there is none or `text` is empty. The search is remembered.
+  // The first cell holding `text` (the last with fsBackward); (-1, -1) when there is none or `text`
+  // is empty. The search is remembered.
   TGridCoord FindFirst(const QString& text, TFindOptions options);
-  // The next cell after the remembered one with the remembered text and
-  // options; from the last cell of the searched range it starts again at
-  // the first.
+  // The next cell after the remembered one with the remembered text and options; from the last cell
+  // of the searched range it starts again at the first.
   TGridCoord FindNext();
-  // The first cell after `from` ((-1, -1): from the beginning) that holds
-  // `text` under the options; (-1, -1) when there is none.
+  // The first cell after `from` ((-1, -1): from the beginning) that holds `text` under the options;
+  // (-1, -1) when there is none.
   TGridCoord FindCell(TGridCoord from, const QString& text, TFindOptions options);
-  // The first data row whose lookup-column text, cut to the length of
-  // `text` and upper-cased, equals `text`; -1 when there is none.
+  // The first data row whose lookup-column text, cut to the length of `text` and upper-cased,
+  // equals `text`; -1 when there is none.
   int LookupRow(const QString& text);
 
   // --- sorting, row and column operations ---
-  // -1, 0 or 1: the two cells of column `col` compared by the column's
-  // sort style, blanks placed by SortSettings.
+  // -1, 0 or 1: the two cells of column `col` compared by the column's sort style, blanks placed by
+  // SortSettings.
   int CompareCells(int col, int row1, int row2);
   virtual void RemoveRows(int row, int count);
-  // Frees the rows' cell properties, then removes them: each row moves to
-  // the last row first (OnRowMoved(row, last row)) and only then does the
-  // row count drop. A start outside the grid removes nothing; a count past
-  // the end is cut.
+  // Frees the rows' cell properties, then removes them: each row moves to the last row first
+  // (OnRowMoved(row, last row)) and only then does the row count drop. A start outside the grid
+  // removes nothing; a count past the end is cut.
   virtual void ClearAndRemoveRows(int row, int count);
   // Empty rows at DefaultRowHeight before `row` (at the end for RowCount).
   virtual void InsertRows(int row, int count);
   virtual void RemoveCols(int col, int count);
   virtual void InsertCols(int col, int count);
-  // Exchanges two rows: texts, cell properties and graphics, heights and
-  // selection flags (with SortSettings.SingleColumn only the sort column's cells).
+  // Exchanges two rows: texts, cell properties and graphics, heights and selection flags (with
+  // SortSettings.SingleColumn only the sort column's cells).
   virtual void SwapRows(int row1, int row2);
   // Frees the cells' graphics and properties and empties their texts.
   virtual void ClearRect(int col1, int row1, int col2, int row2);
-  // Sorts the data rows on SortSettings.Column, ties broken by the
-  // following columns with SortSettings.Full.
+  // Sorts the data rows on SortSettings.Column, ties broken by the following columns with
+  // SortSettings.Full.
   virtual void QSort();
-  // Sorts on the columns of SortIndexes; raises EProGridError "No indexes
-  // specified for indexed sort" when it is empty.
+  // Sorts on the columns of SortIndexes; raises EProGridError "No indexes specified for indexed
+  // sort" when it is empty.
   virtual void QSortIndexed();
   // Sorts the rows between consecutive node rows, each group by itself.
   virtual void QSortGroups();
@@ -770,21 +730,21 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void ClearAll();
   // One empty row at the end (above the footer row while the floating footer shows).
   void AddRow();
-  // The rows the keyboard inserts and deletes: one empty row before `row`,
-  // then OnAutoInsertRow; and the row removed (only emptied when it is the
-  // one data row left and FixedRowAlways is off), then OnAutoDeleteRow.
+  // The rows the keyboard inserts and deletes: one empty row before `row`, then OnAutoInsertRow;
+  // and the row removed (only emptied when it is the one data row left and FixedRowAlways is off),
+  // then OnAutoDeleteRow.
   virtual void AutoInsertRow(int row);
   virtual void AutoDeleteRow(int row);
-  // Removes every data row whose RowSelect flag is set (without
-  // MouseActions.DisjunctRowSelect: every row of the selection).
+  // Removes every data row whose RowSelect flag is set (without MouseActions.DisjunctRowSelect:
+  // every row of the selection).
   void RemoveSelectedRows();
   // Splits every merged block of a column.
   void SplitColumnCells(int col);
-  // Merges runs of equal texts in a column; unless `first`, only inside
-  // the vertical blocks the rows already share.
+  // Merges runs of equal texts in a column; unless `first`, only inside the vertical blocks the
+  // rows already share.
   void MergeColumnCells(int col, bool first);
-  // Columns merged on equal texts: setting the list splits every column,
-  // then merges the listed ones in order.
+  // Columns merged on equal texts: setting the list splits every column, then merges the listed
+  // ones in order.
   const std::vector<int>& MergeColumns() const;
   void SetMergeColumns(const std::vector<int>& value);
 
@@ -792,11 +752,11 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void Loaded() override;
   void CreateWnd() override;
   void Resize() override;
-  // Called after a paste with the copy's top-left cell when the cells came
-  // from this grid, the pasted block and whether a cut is under way.
+  // Called after a paste with the copy's top-left cell when the cells came from this grid, the
+  // pasted block and whether a cut is under way.
   virtual void PasteNotify(std::optional<TGridCoord> copyOrigin, const TGridRect& pasted, bool cut);
-  // Nothing is painted while updates are locked. Otherwise every cell, then
-  // a frame in the grid-line colour around the cell the editor covers.
+  // Nothing is painted while updates are locked. Otherwise every cell, then a frame in the
+  // grid-line colour around the cell the editor covers.
   void Paint(TCanvas& canvas) override;
   // Footer rows, right fixed columns and IsFixedCell cells draw as fixed.
   bool IsFixedArea(int col, int row) override;
@@ -807,91 +767,80 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void FooterRowHook() override;
   void Click() override;
   void DoEnter() override;
-  // The owner's changing events, the editing option per cell (CanEditCell),
-  // validation of a pending text edit, then the base grid's answer and
-  // OnSelectCell's.
+  // The owner's changing events, the editing option per cell (CanEditCell), validation of a pending
+  // text edit, then the base grid's answer and OnSelectCell's.
   bool SelectCell(int col, int row) override;
-  // Runs the drag of `data` through the grid's drop source (the grid owns
-  // nothing of it afterwards); the effect the drop target chose,
-  // IgnoreAction when cancelled.
+  // Runs the drag of `data` through the grid's drop source (the grid owns nothing of it
+  // afterwards); the effect the drop target chose, IgnoreAction when cancelled.
   virtual Qt::DropAction ExecDrag(QMimeData* data, Qt::DropActions allowed);
-  // One step of panning with the mouse at the client point: one cell
-  // towards it in each direction where it is more than 5 pixels away from
-  // the origin.
+  // One step of panning with the mouse at the client point: one cell towards it in each direction
+  // where it is more than 5 pixels away from the origin.
   void PanTick(TPoint mouse);
-  // The hint of the cell under the client point (x, y) and where it shows
-  // (client coordinates); an empty text shows none.
+  // The hint of the cell under the client point (x, y) and where it shows (client coordinates); an
+  // empty text shows none.
   QString CellHintAt(TGridCoord cell, int x, int y, TPoint& where);
-  // Moves the cells of the display column fromIndex to toIndex in the store,
-  // which is keyed by real column. Without EnhRowColMove a hidden column
-  // keeps its real index; with it the hidden columns inside the moved range
-  // travel one place along with their flags (ColumnMoved).
+  // Moves the cells of the display column fromIndex to toIndex in the store, which is keyed by real
+  // column. Without EnhRowColMove a hidden column keeps its real index; with it the hidden columns
+  // inside the moved range travel one place along with their flags (ColumnMoved).
   void MoveColumnData(int fromIndex, int toIndex) override;
-  // The column selection flag, the sort column, the columns of the sort
-  // index list and, with EnhRowColMove, the hidden-column flags follow the
-  // move.
+  // The column selection flag, the sort column, the columns of the sort index list and, with
+  // EnhRowColMove, the hidden-column flags follow the move.
   void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
-  // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after
-  // the user sized a column (row), and the end-of-sizing events.
+  // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after the user sized a column
+  // (row), and the end-of-sizing events.
   void ColWidthsChanged() override;
   void RowHeightsChanged() override;
   void SizeChanged(int oldColCount, int oldRowCount) override;
-  // The mouse buttons: focus, node clicks, disjunct row and column flags,
-  // OnClickCell (row, col) for every cell the press hits, fixed cells
-  // included; OnRightClickCell; a double click sizes a column at its header
-  // border or fires OnDblClickCell. The press also remembers a column or row
+  // The mouse buttons: focus, node clicks, disjunct row and column flags, OnClickCell (row, col)
+  // for every cell the press hits, fixed cells included; OnRightClickCell; a double click sizes a
+  // column at its header border or fires OnDblClickCell. The press also remembers a column or row
   // the user starts sizing.
   void MouseDown(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
-  // A release outside the client area ends sizing without a size; disjunct
-  // cells, a header click that sorts, the check-box and radio release events.
+  // A release outside the client area ends sizing without a size; disjunct cells, a header click
+  // that sorts, the check-box and radio release events.
   void MouseUp(platform::ui::TMouseButton button, TShiftState shift, int x, int y) override;
-  // Whether the text editor shows; for a control kind the control shows
-  // instead and the answer is false.
+  // Whether the text editor shows; for a control kind the control shows instead and the answer is
+  // false.
   bool CanEditShow() override;
   platform::ui::TInplaceEdit* CreateEditor() override;
-  // An open editor control ends and the controls of cells follow the cells
-  // into and out of view.
+  // An open editor control ends and the controls of cells follow the cells into and out of view.
   void TopLeftChanged() override;
   // The hand cursor over a URL cell and the hint cell follow the mouse.
   void MouseMove(TShiftState shift, int x, int y) override;
-  // A notch zooms with Ctrl and IntelliZoom; otherwise, with EnableWheel, the
-  // current row moves by WheelScrollLines within the data rows.
+  // A notch zooms with Ctrl and IntelliZoom; otherwise, with EnableWheel, the current row moves by
+  // WheelScrollLines within the data rows.
   bool DoMouseWheelDown(TShiftState shift, TPoint mousePos) override;
   bool DoMouseWheelUp(TShiftState shift, TPoint mousePos) override;
   // OnColumnSize (OnRowSize) may refuse the sizing the base grid decides on.
   void CalcSizingState(int x, int y, platform::ui::TGridState& state, int& index, int& sizingPos,
                        int& sizingOfs) override;
-  // The grid's keys before and after the base grid's navigation: check-box
-  // space, Home and End by Navigation.HomeEndKey, Tab, row insert and
-  // delete, Ctrl+A, disjunct flags.
+  // The grid's keys before and after the base grid's navigation: check-box space, Home and End by
+  // Navigation.HomeEndKey, Tab, row insert and delete, Ctrl+A, disjunct flags.
   void KeyDown(int& key, TShiftState shift) override;
-  // Esc puts the edited text back; incremental search with
-  // Navigation.AutoGotoWhenSorted; a character that starts an edit is
-  // remembered for the editor that shows.
+  // Esc puts the edited text back; incremental search with Navigation.AutoGotoWhenSorted; a
+  // character that starts an edit is remembered for the editor that shows.
   void KeyPress(QChar& key) override;
-  // Stores the editor's text at the real column; a changed text marks an
-  // edit pending.
+  // Stores the editor's text at the real column; a changed text marks an edit pending.
   void SetEditText(int col, int row, const QString& value) override;
 
   // The column-size and row-size hooks: OnUpdateColumnSize may change the size.
   virtual void UpdateColSize(int col, int& width);
   virtual void UpdateRowSize(int row, int& height);
-  // The width and height a cell's content needs in `canvas`'s font, text
-  // margins included.
+  // The width and height a cell's content needs in `canvas`'s font, text margins included.
   platform::ui::TPoint CellTextSize(TCanvas& canvas, int col, int row, bool limitToColumn);
-  // The size of the cell's graphic, whether its text is drawn beside it and
-  // where it sits; null when the cell has none.
+  // The size of the cell's graphic, whether its text is drawn beside it and where it sits; null
+  // when the cell has none.
   virtual TCellGraphic* GetCellGraphicSize(int col, int row, int& width, int& height, bool& textShown,
                                            TCellVAlign& vAlign, TCellHAlign& hAlign);
   // Takes the selection out of the grid, keeping it for when data rows come back.
   void ParkSelection();
-  // Data rows are back: a selection still parked outside the grid returns,
-  // kept within the data cells.
+  // Data rows are back: a selection still parked outside the grid returns, kept within the data
+  // cells.
   void UnparkSelection();
-  // Drops the data row just above the footer rows (the last row without
-  // them), quietly: no move is reported.
+  // Drops the data row just above the footer rows (the last row without them), quietly: no move is
+  // reported.
   void DropRowAboveFooters();
   // One tick of the grid's 500 ms timer: hover selection and blinking text.
   virtual void TimerTick();
@@ -899,23 +848,21 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   virtual void FormResized();
 
   // --- painting ---
-  // Paints one cell: its colours, the fixed-cell gradient, the content,
-  // borders, the fixed-cell look, tree lines, the graphic, the owner's
-  // painting events and the focus rectangle.
+  // Paints one cell: its colours, the fixed-cell gradient, the content, borders, the fixed-cell
+  // look, tree lines, the graphic, the owner's painting events and the focus rectangle.
   void DrawCellText(TCanvas& canvas, int col, int row, const TRect& rect, TGridDrawState state) override;
-  // Brush, font and alignments of the cell at display column `col`: font
-  // and cell colours, bands, fixed colours, the colour ask, then the
-  // selection (on screen only).
+  // Brush, font and alignments of the cell at display column `col`: font and cell colours, bands,
+  // fixed colours, the colour ask, then the selection (on screen only).
   void PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign, TVAlignment& vAlign,
                          TFont& font, TBrush& brush, bool print) override;
   // A check box of ControlLook.CheckSize centred in `rect`, in `style`.
   void DrawCheckGlyph(TCanvas& canvas, const TRect& rect, bool checked, bool enabled, TControlStyle style);
-  // One radio button per item, the chosen one (`index`) on, each with its
-  // text after it; stacked from 2 pixels below the top, or side by side.
+  // One radio button per item, the chosen one (`index`) on, each with its text after it; stacked
+  // from 2 pixels below the top, or side by side.
   void DrawRadioGroup(TCanvas& canvas, const TRect& rect, const QStringList& items, int index, bool horizontal,
                       bool enabled, TControlStyle style);
-  // The sort direction mark of column `col` centred on (x, y), numbered with
-  // its place in the sort index list when SortSettings.IndexShow is set.
+  // The sort direction mark of column `col` centred on (x, y), numbered with its place in the sort
+  // index list when SortSettings.IndexShow is set.
   void DrawSortGlyph(TCanvas& canvas, int x, int y, int col);
   // The inverted dotted line that shows where a dragged column would land.
   void DrawColumnMoveMarker(TCanvas& canvas, int x);
@@ -928,8 +875,7 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
 
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-  // Drags over the cells go to the drop target while
-  // DragDropSettings.OleDropTarget is set.
+  // Drags over the cells go to the drop target while DragDropSettings.OleDropTarget is set.
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;
   void dragLeaveEvent(QDragLeaveEvent* e) override;
@@ -939,264 +885,12 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  friend class TEditLink;  // hands a popup's value to the text editor
-  friend class TFloatingFooter;
-  friend class TFooterPanel;
-  friend class TProInplaceEdit;
+  // What the grid's companions reach beyond the public contract.
+  friend class ProStringGridAccess;
 
-  // The grid's state (prostringgrid/private.h), and the private types its
-  // functions pass around.
+  // The grid's state and the functions of its parts (prostringgrid/private.h).
   struct Private;
-  struct ColumnValues;
-  struct SortColumnFormat;
-  enum class QuickColumnKind;
-  // One cell's state while it is painted, shared by the painting steps
-  // (prostringgrid/cellpaint.h).
-  struct CellPaint;
-  // Lays one print job out in column bands and pages (prostringgrid/print.cpp).
-  class PrintEngine;
   std::unique_ptr<Private> d_;
-
-  static constexpr platform::ui::TColor kFixedGradientFrom = 0xFFDFBF;
-  static constexpr platform::ui::TColor kFixedGradientTo = 0xFFF4EA;
-
-  template <class T>
-  void SetAndRepaint(T& field, const T& value) {
-    field = value;
-    Invalidate();
-  }
-
-  // --- events, drags and the cell stream ---
-  // What event does, inside the edge at which exceptions stop.
-  bool HandleEvent(QEvent* e);
-  // Whether the drop target takes what the drag carries.
-  bool TakesDrag(const QMimeData* data);
-  // This grid as a cell stream's writer.
-  QString StreamId() const;
-
-  // --- keyboard and mouse ---
-  void RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y);
-  void LeftButtonDown(TShiftState shift, int x, int y);
-  void DoubleClickAt(TShiftState shift, int x, int y);
-  // A press in column 0 of a node row expands or contracts the node; true
-  // when the press is taken by the node column.
-  bool ClickNodeColumn(TGridCoord hit);
-  // Whether (x, y) is on the square at the selection's bottom-right corner
-  // that SelectionResizer draws and a drag extends the selection by.
-  bool OverSelectionResizer(int x, int y);
-  // Extends the resized selection to the cell under the mouse; on release
-  // the cells it started with fill the rest.
-  void DragSelectionResizer(int x, int y);
-  void EndSelectionResize();
-  void ClickDisjunctFlags(TGridCoord hit, TShiftState shift);
-  // A press on an anchor: OnAnchorClick, then a jump for "CELL://R<row>C<col>"
-  // or the link opened.
-  void ClickAnchor(TGridCoord hit, int x, int y);
-  void ClickDisjunctCell(TGridCoord hit, TShiftState shift);
-  void ClickSort(int col);
-  // The HREF of the anchor at (x, y) in an HTML cell; empty when none.
-  QString AnchorAt(TGridCoord cell, int x, int y);
-  // Hit-tests the HTML cell at (x, y); false when nothing lies there.
-  bool HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result);
-  // A press on a CONTROL element of an HTML cell: CHECK flips, EDIT and
-  // COMBO open their editor over the control, OnControlClick fires.
-  void ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control);
-  void OpenControlEdit(const THTMLDrawResult& control);
-  // The BUTTON control held down is drawn released again.
-  void ReleaseHTMLButton();
-  void OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control);
-  // A press on a cell button (pressed until the release), a check box
-  // (toggled when the cell may be edited) or a radio option (chosen at
-  // once); true when the press is the button's.
-  bool ClickCellControl(TGridCoord hit, int x, int y);
-  // The radio option under (x, y) of a radio cell drawn over `area`; -1 for none.
-  int RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y);
-  // The pressed cell button comes up; OnButtonClick when let go of over it.
-  void ReleaseCellButton(TGridCoord hit, int x, int y);
-  // A press on the fixed cells that selects whole columns (MouseActions.
-  // ColSelect), rows (RowSelect) or everything (AllSelect); true when taken.
-  bool SelectFromFixedCells(TGridCoord hit);
-  void SelectFixedRange(int col1, int col2, int row1, int row2);
-  // A press that may start dragging the selection or a column.
-  bool ArmDrag(TGridCoord hit, int x, int y);
-  // Starts the armed drag (OnOleDragStart may turn it into a range selection).
-  void StartArmedDrag(TShiftState shift);
-  // Shows the pressed header cell's text in the column drag window, at the
-  // cursor and of the cell's size.
-  void ShowColumnDragWindow();
-  // Panning: a middle press at (x, y) starts it (false with IntelliPan
-  // ipNone or without data rows); any button or key stops it.
-  bool StartPanning(int x, int y);
-  void StopPanning();
-  void DrawPanMark(TCanvas& canvas);
-  // One notch; `towardsUser` for a notch down.
-  void WheelNotch(TShiftState shift, bool towardsUser);
-  // The keys handled before the base grid; true when the key is consumed.
-  bool KeyBeforeNavigation(int key, TShiftState shift);
-  void KeyAfterNavigation(int key, TShiftState shift);
-  void FlagDisjunctByKey(TShiftState shift);
-  void IncrementalSearch(QChar key);
-
-  // --- cell texts, headers, footer and cell controls ---
-  // A cell's text as copies carry it: RTF as plain text, a multi-line text
-  // quoted with QuoteMultiLineCells.
-  QString CopiedCellText(const QString& text);
-  void ApplyColumnHeaders();
-  void ApplyRowHeaders();
-  void PlaceFooterPanel();
-  // Lays the controls of the cells in view on their cells and gives those
-  // of the cells that left the view no size.
-  void PlaceCellControls();
-  // The footer value of one column's footer cell.
-  void UpdateFooterCell(int col);
-  // Sum, count and extremes of the numbers in rows fromRow..toRow; cells
-  // without a number raise like Floats unless `skipNonNumbers`.
-  ColumnValues CollectColumn(int col, int fromRow, int toRow, bool skipNonNumbers);
-  // The cell's number; false when its text holds none (an empty cell is 0).
-  bool TryCellFloat(int col, int row, double& value);
-  void PrepareMeasureFont(TCanvas& canvas, int col, int row);
-  int SelectionFlagIndex(TIntList& list, int index, int limit, const char* message);
-
-  // --- hidden columns and rows, nodes ---
-  // Real columns, hidden ones included.
-  int RealColCount();
-  // Moves the cells of real column `from` to `to`, in the grid and in the
-  // rows hidden out of it, nothing else.
-  void MoveRealColumn(int from, int to);
-  // Where real column `col` stands once the display column fromIndex has
-  // moved to toIndex (the store moved as MoveColumnData moves it).
-  int ColumnAfterMove(int col, int fromIndex, int toIndex) const;
-  // The hidden-column flags of the real columns from..to move as the cells
-  // of that range move when `from` goes to `to`.
-  void MoveHiddenFlags(int from, int to);
-  // A visible row taken out of the grid whole, and put back at a display row.
-  TGridItem TakeRowItem(int realRow, int displayRow);
-  void PutRowItem(const TGridItem& item, int displayRow);
-  // Hidden rows at or after real row `realRow` move by `delta`, as the rows
-  // shown before them are removed or put in.
-  void ShiftHiddenRows(int realRow, int delta);
-  // Shifts the hidden rows for the removal of display rows row..row+count-1.
-  void ForgetRemovedRows(int row, int count);
-  // Real columns col..col+count-1 come into (go out of) the rows hidden out
-  // of the grid, as they do in the grid.
-  void InsertHiddenRowColumns(int col, int count);
-  void RemoveHiddenRowColumns(int col, int count);
-  // The node graphic of a display row; null for other rows.
-  TCellGraphic* NodeAt(int displayRow);
-  // The display row of the next node row after `displayRow`, or the first
-  // footer row (RowCount without footers): the footer rows belong to no node.
-  int NextNodeRow(int displayRow);
-  // The display row after the last row of the node at `displayRow`: its
-  // CellIndex rows on, or (below 1) the next node row.
-  int NodeEnd(int displayRow, const TCellGraphic& node);
-  // Node rows from row 0 to `lastRow`.
-  int NodeRowCount(int lastRow);
-  // How a display row hangs in the tree of nodes: 0 no tree line (a node
-  // row, or no node above it), 1 the last row of its node (or of the grid's
-  // data), 2 a row with more of its node below or under a contracted node.
-  int NodePosition(int displayRow);
-
-  // --- find and sorting ---
-  bool FindCellMatches(int col, int row, const QString& text, TFindOptions options);
-  void AskSortFormat(int col, SortColumnFormat& format);
-  // Reads the cell into its sort key.
-  void MakeSortKey(int col, int row, SortKey& key);
-  int CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1, SortKey& k2);
-  // The styles other than the plain number and byte-wise text ones.
-  int CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
-                     SortKey& k2);
-  // The column's format, asked once per sort; it stays where it is while
-  // other columns' formats are added.
-  SortColumnFormat& SortFormatOf(int col);
-  // Compares the keys read from rows origin1 and origin2 (rows as they
-  // stood when the sort started).
-  int CompareOrigins(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys);
-  int CompareOrigins(int col, int origin1, int origin2);
-  int CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys);
-  int CompareOriginsIndexed(int origin1, int origin2);
-  // The quicksort of QuickSort on the places of the keys alone.
-  void QuickSortPlaces(int col, int lo, int hi, bool indexed);
-  // The quicksort of a sort column of few distinct texts in cells without
-  // properties, rows lo..hi by their places; false (nothing moved) for any
-  // other column. Ties go on through `tieBreakFrom(column, origin1, origin2)`.
-  template <class TieBreakFrom>
-  bool SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom);
-  // Whether every key of rows lo..hi compares as a plain number, or every
-  // one as text byte by byte.
-  QuickColumnKind QuickKindOf(const SortColumnFormat& format, const SortKey* keys, const std::vector<int>& place, int lo,
-                              int hi) const;
-  int CompareRows(int col, int row1, int row2);
-  int CompareRowsIndexed(int row1, int row2);
-  void QuickSort(int col, int lo, int hi, bool indexed);
-  // The user's conventions, and sort keys for the rows there are, from here
-  // to the end of a sort.
-  void SortStarted();
-  void SortEnded();
-  // Keeps the dates read in earlier sorts while the locale is the same.
-  void KeepKnownDates();
-  // Scratch rows, locked updates and the current row around `sortProper`,
-  // which gets the first and last row to sort.
-  void RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper);
-  // Whether a quicksort may run on the keys alone: only when no compare
-  // looks at the grid's rows themselves.
-  bool CanSortByPlaces() const;
-  // Moves the rows from `first` to `last` to the places their keys took,
-  // with at most one exchange a row.
-  void MoveRowsToSortedPlaces(int first, int last);
-
-  // --- rows, sizes and scrolling ---
-  // False when nothing may be removed; otherwise `count` cut to the rows there are.
-  bool ClampRemoval(int row, int& count);
-  void DeleteOneRow(int row);
-  // The removal of ClearAndRemoveRows without freeing anything.
-  void RemoveRowsCore(int row, int count);
-  void SetDisplayWidths(const std::vector<int>& widths);
-  // After a column (row) changed size: the user's sizing of `index` (-1:
-  // none) from `oldSize` is finished, the footer and a check box repainted.
-  void FinishSizing(bool columns, int index, int oldSize);
-  // The stretched column or the scaled columns after the grid's width changed.
-  void FollowWidthChange();
-  void ConnectScrollBars();
-  bool ScrollHintShown(bool vertical) const;
-  void ScrollThumbMoved(bool vertical, int position);
-  void ScrollThumbReleased(bool vertical);
-  // A row that was fixed until the count left the grid no data row: it is
-  // still drawn as the header it is.
-  bool HeaderRowWithoutData(int row) const;
-
-  // --- editing ---
-  // Frees the editor controls while the grid is still whole.
-  void DestroyEditorControls();
-  // A control over a cell the grid no longer has goes away unwritten.
-  void DropEditorOutsideGrid();
-  // The kind of a cell's text as this grid reads it: plain for every text
-  // while LiteralCellText is on, else by its marker (celltext.h).
-  int TextKindOf(const QString& text) const;
-
-  // --- painting ---
-  void DrawCellCore(TCanvas& canvas, CellPaint& cell);
-  void DrawCellBackground(TCanvas& canvas, CellPaint& cell);
-  void DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect);
-  void DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect);
-  void DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect);
-  void DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth);
-  void DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell);
-  void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
-  void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
-  void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
-  void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
-  void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
-  void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
-  void DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
-  void DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);
-  // Whether the cell at real column `col` shows the sort mark.
-  bool IsSortHeaderCell(int col, int row);
-  // A left-button drag that starts a new disjunct selection is going on.
-  bool NewDisjunctDrag() const;
-  bool CellSelectedByPrepare(int col, int row, TGridDrawState state);
-  void DrawNonClientFrame();
-  // The hidden rich-text renderer the RTF cells are drawn and measured with.
-  QTextDocument& RichRenderer();
 };
 
 }  // namespace grid

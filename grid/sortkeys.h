@@ -101,16 +101,6 @@ struct SortKey {
   bool dateRead_ = false;
 };
 
-// A sort column's key when every cell of it compares as a plain number, or
-// every one as text byte by byte, with the row it was read from.
-struct QuickSortKey {
-  double number = 0;
-  const QString* text = nullptr;  // the text of the SortKey it was taken from
-  int origin = 0;
-  bool numberOk = false;
-  bool empty = false;
-};
-
 // The keys of one sort, by row and column; each key follows its row when
 // rows are exchanged or copied. Keys are kept only for the columns the sort
 // reads, and rows change places in a table of row positions, so an

@@ -22,12 +22,12 @@ struct MeasureCanvas {
 
 }  // namespace
 
-void TProStringGrid::PrepareMeasureFont(TCanvas& canvas, int col, int row) {
-  const bool fixed = col < FixedCols() || row < FixedRows();
-  canvas.Font = fixed ? d_->fixedFont_ : Font();
+void TProStringGrid::Private::PrepareMeasureFont(TCanvas& canvas, int col, int row) {
+  const bool fixed = col < owner.FixedCols() || row < owner.FixedRows();
+  canvas.Font = fixed ? fixedFont_ : owner.Font();
   TGridDrawState state;
   if (fixed) state.Include(TGridDrawStateItem::gdFixed);
-  GetCellColor(col, row, state, canvas.Brush, canvas.Font);
+  owner.GetCellColor(col, row, state, canvas.Brush, canvas.Font);
 }
 
 void TProStringGrid::UpdateColSize(int col, int& width) {
@@ -52,7 +52,7 @@ void TProStringGrid::AutoSizeCol(int col) {
   int widest = 0;
   for (int row = 0; row < RowCount(); ++row) {
     if (IsXMergedCell(realCol, row)) continue;
-    PrepareMeasureFont(measure.canvas, realCol, row);
+    d_->PrepareMeasureFont(measure.canvas, realCol, row);
     widest = std::max(widest, CellTextSize(measure.canvas, realCol, row, false).X);
   }
   int width = widest + 2 * (GridLineWidth() + 1) + d_->textMargin_.X;
@@ -67,7 +67,7 @@ void TProStringGrid::AutoSizeRow(int row) {
   for (int col = 0; col < ColCount(); ++col) {
     const int realCol = RealColIndex(col);
     if (IsYMergedCell(realCol, row)) continue;
-    PrepareMeasureFont(measure.canvas, realCol, row);
+    d_->PrepareMeasureFont(measure.canvas, realCol, row);
     tallest = std::max(tallest, CellTextSize(measure.canvas, realCol, row, true).Y);
   }
   int height = tallest + 2 * (GridLineWidth() + 1) + d_->textMargin_.Y;

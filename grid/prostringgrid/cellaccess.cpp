@@ -34,8 +34,8 @@ int TProStringGrid::Ints(int col, int row) {
 
 void TProStringGrid::SetInts(int col, int row, int value) { SetCells(col, row, QString::number(value)); }
 
-bool TProStringGrid::TryCellFloat(int col, int row, double& value) {
-  const QString text = Cells(col, row);
+bool TProStringGrid::Private::TryCellFloat(int col, int row, double& value) {
+  const QString text = owner.Cells(col, row);
   value = 0;
   if (text.isEmpty()) return true;
   bool ok = false;
@@ -45,7 +45,7 @@ bool TProStringGrid::TryCellFloat(int col, int row, double& value) {
 
 double TProStringGrid::Floats(int col, int row) {
   double value = 0;
-  if (!TryCellFloat(col, row, value)) throw EProGridError(kNoFloat);
+  if (!d_->TryCellFloat(col, row, value)) throw EProGridError(kNoFloat);
   return value;
 }
 
@@ -77,8 +77,8 @@ void TProStringGrid::SetCellAlignments(int col, int row, TAlignment value) {
   RepaintRealCell(col, row);
 }
 
-int TProStringGrid::TextKindOf(const QString& text) const {
-  return d_->literalCellText_ ? kPlainText : CellTextKind(text, d_->enableHTML_);
+int TProStringGrid::Private::TextKindOf(const QString& text) const {
+  return literalCellText_ ? kPlainText : CellTextKind(text, enableHTML_);
 }
 
 void TProStringGrid::GetCellAlign(int col, int row, TAlignment& hAlign, TVAlignment& vAlign) {
@@ -215,51 +215,51 @@ void TProStringGrid::SetColumnHeaders(const QStringList& value) {
   if (FixedRows() > 0)
     for (int col = 0; col < ColCount(); ++col) SetCells(col, 0, QString());
   d_->columnHeaders_ = value;
-  ApplyColumnHeaders();
+  d_->ApplyColumnHeaders();
 }
 
 void TProStringGrid::SetRowHeaders(const QStringList& value) {
   d_->rowHeaders_ = value;
-  ApplyRowHeaders();
+  d_->ApplyRowHeaders();
 }
 
-void TProStringGrid::ApplyColumnHeaders() {
-  if (FixedRows() <= 0) return;
-  const int count = std::min(static_cast<int>(d_->columnHeaders_.size()), ColCount());
-  for (int col = 0; col < count; ++col) SetCells(col, 0, EscapedLFToCR(d_->columnHeaders_[col]));
+void TProStringGrid::Private::ApplyColumnHeaders() {
+  if (owner.FixedRows() <= 0) return;
+  const int count = std::min(static_cast<int>(columnHeaders_.size()), owner.ColCount());
+  for (int col = 0; col < count; ++col) owner.SetCells(col, 0, EscapedLFToCR(columnHeaders_[col]));
 }
 
-void TProStringGrid::ApplyRowHeaders() {
-  if (FixedCols() <= 0) return;
-  const int count = std::min(static_cast<int>(d_->rowHeaders_.size()), RowCount());
-  for (int row = 0; row < count; ++row) SetCells(0, row, EscapedLFToCR(d_->rowHeaders_[row]));
+void TProStringGrid::Private::ApplyRowHeaders() {
+  if (owner.FixedCols() <= 0) return;
+  const int count = std::min(static_cast<int>(rowHeaders_.size()), owner.RowCount());
+  for (int row = 0; row < count; ++row) owner.SetCells(0, row, EscapedLFToCR(rowHeaders_[row]));
 }
 
 // ---------------------------------------------------------------- selection flags
 
-int TProStringGrid::SelectionFlagIndex(TIntList& list, int index, int limit, const char* message) {
+int TProStringGrid::Private::SelectionFlagIndex(TIntList& list, int index, int limit, const char* message) {
   if (index < 0 || index >= limit) throw EProGridError(message);
   while (list.Count() <= index) list.Add(0);
   return index;
 }
 
 bool TProStringGrid::RowSelect(int row) {
-  return d_->rowSelect_.Items(SelectionFlagIndex(d_->rowSelect_, row, RowCount(), kInvalidRow)) != 0;
+  return d_->rowSelect_.Items(d_->SelectionFlagIndex(d_->rowSelect_, row, RowCount(), kInvalidRow)) != 0;
 }
 
 void TProStringGrid::SetRowSelect(int row, bool value) {
-  SelectionFlagIndex(d_->rowSelect_, row, RowCount(), kInvalidRow);
+  d_->SelectionFlagIndex(d_->rowSelect_, row, RowCount(), kInvalidRow);
   if ((d_->rowSelect_.Items(row) != 0) == value) return;
   d_->rowSelect_.SetItems(row, value ? 1 : 0);
   InvalidateRow(row);
 }
 
 bool TProStringGrid::ColSelect(int col) {
-  return d_->colSelect_.Items(SelectionFlagIndex(d_->colSelect_, col, ColCount(), kInvalidCol)) != 0;
+  return d_->colSelect_.Items(d_->SelectionFlagIndex(d_->colSelect_, col, ColCount(), kInvalidCol)) != 0;
 }
 
 void TProStringGrid::SetColSelect(int col, bool value) {
-  SelectionFlagIndex(d_->colSelect_, col, ColCount(), kInvalidCol);
+  d_->SelectionFlagIndex(d_->colSelect_, col, ColCount(), kInvalidCol);
   if ((d_->colSelect_.Items(col) != 0) == value) return;
   d_->colSelect_.SetItems(col, value ? 1 : 0);
   InvalidateCol(col);

@@ -26,7 +26,7 @@ QString TProStringGrid::GetStoredCell(int col, int row) { return Cells(col, row)
 TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limitToColumn) {
   const QString text = Cells(col, row);
   const int columnWidth = ColWidths(DisplayColIndex(col));
-  const int kind = TextKindOf(text);
+  const int kind = d_->TextKindOf(text);
   int w = 0, h = 0;
   if (kind == kHtmlText) {
     THTMLDrawSettings settings;
@@ -41,7 +41,7 @@ TPoint TProStringGrid::CellTextSize(TCanvas& canvas, int col, int row, bool limi
     w = result.XSize + 2;
     h = result.YSize + 2;
   } else if (kind == kRtfText) {
-    QTextDocument& document = RichRenderer();
+    QTextDocument& document = d_->RichRenderer();
     document.setDefaultFont(canvas.Font.ToQFont());
     ReadRtf(text, document);
     document.setTextWidth(limitToColumn ? std::max(columnWidth - 2 * d_->textMargin_.X, 1) : -1);

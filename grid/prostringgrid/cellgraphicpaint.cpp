@@ -26,7 +26,7 @@ constexpr int kCommentSize = 6;
 
 }  // namespace
 
-void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r) {
+void TProStringGrid::Private::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r) {
   TCellGraphic& graphic = *cell.graphic;
   int w = cell.graphicWidth, h = cell.graphicHeight;
 
@@ -64,16 +64,17 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
       break;
   }
   const TRect placed = platform::ui::Bounds(x, y, w, h);
-  const TRect block = MergedCellRect(cell.col, cell.row);
+  const TRect block = owner.MergedCellRect(cell.col, cell.row);
   graphic.PlacedRect = platform::ui::Bounds(x - block.Left, y - block.Top, w, h);
 
-  bool canEdit = !(HasCellProperties(cell.realCol, cell.row) && CellProperties(cell.realCol, cell.row)->ReadOnly);
+  bool canEdit =
+      !(owner.HasCellProperties(cell.realCol, cell.row) && owner.CellProperties(cell.realCol, cell.row)->ReadOnly);
   const auto editable = [&] {
-    CanEditCell(cell.realCol, cell.row, canEdit);
+    owner.CanEditCell(cell.realCol, cell.row, canEdit);
     return canEdit;
   };
-  const int imageWidth = d_->gridImages_ ? d_->gridImages_->Width() : 0;
-  const int imageHeight = d_->gridImages_ ? d_->gridImages_->Height() : 0;
+  const int imageWidth = gridImages_ ? gridImages_->Width() : 0;
+  const int imageHeight = gridImages_ ? gridImages_->Height() : 0;
 
   switch (graphic.CellType) {
     case TCellType::ctBitmap: {
@@ -85,35 +86,35 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
     }
     case TCellType::ctIcon: canvas.Draw(x, y, graphic.Icon); break;
     case TCellType::ctImageList:
-      if (d_->gridImages_) d_->gridImages_->Draw(canvas, x, y, graphic.CellIndex);
+      if (gridImages_) gridImages_->Draw(canvas, x, y, graphic.CellIndex);
       break;
     case TCellType::ctDataImage: {
-      const int index = Cells(cell.realCol, cell.row).trimmed().toInt() + graphic.CellIndex;
-      if (d_->gridImages_ && index < d_->gridImages_->Count()) d_->gridImages_->Draw(canvas, x, y, index);
+      const int index = owner.Cells(cell.realCol, cell.row).trimmed().toInt() + graphic.CellIndex;
+      if (gridImages_ && index < gridImages_->Count()) gridImages_->Draw(canvas, x, y, index);
       break;
     }
     case TCellType::ctImages:
-      if (!d_->gridImages_) break;
+      if (!gridImages_) break;
       for (int i = 0; i < graphic.Images.Count(); ++i) {
-        d_->gridImages_->Draw(canvas, x, y, graphic.Images.Items(i));
+        gridImages_->Draw(canvas, x, y, graphic.Images.Items(i));
         if (graphic.CellBoolean) y += imageHeight;
         else x += imageWidth;
       }
       break;
     case TCellType::ctCheckBox:
-      DrawCheckGlyph(canvas, placed, graphic.CellBoolean, editable(), d_->controlLook_.ControlStyle());
+      owner.DrawCheckGlyph(canvas, placed, graphic.CellBoolean, editable(), controlLook_.ControlStyle());
       break;
     case TCellType::ctDataCheckBox:
     case TCellType::ctVirtCheckBox: {
-      const bool checked = Cells(cell.realCol, cell.row) == GetCheckTrue(cell.realCol, cell.row);
-      DrawCheckGlyph(canvas, placed, checked, editable(), d_->controlLook_.ControlStyle());
+      const bool checked = owner.Cells(cell.realCol, cell.row) == owner.GetCheckTrue(cell.realCol, cell.row);
+      owner.DrawCheckGlyph(canvas, placed, checked, editable(), controlLook_.ControlStyle());
       break;
     }
     case TCellType::ctRadio: {
       const int index =
-          graphic.CellIndex >= 0 ? graphic.CellIndex : graphic.RadioItems.indexOf(Cells(cell.realCol, cell.row));
-      DrawRadioGroup(canvas, r, graphic.RadioItems, index, graphic.CellBoolean, editable(),
-                     d_->controlLook_.ControlStyle());
+          graphic.CellIndex >= 0 ? graphic.CellIndex : graphic.RadioItems.indexOf(owner.Cells(cell.realCol, cell.row));
+      owner.DrawRadioGroup(canvas, r, graphic.RadioItems, index, graphic.CellBoolean, editable(),
+                           controlLook_.ControlStyle());
       break;
     }
     case TCellType::ctRotated: DrawRotatedGraphic(canvas, cell, r); break;
@@ -132,11 +133,11 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
     case TCellType::ctFilePicture: graphic.FilePicture.Draw(canvas, placed); break;
     case TCellType::ctProgress: DrawProgressGraphic(canvas, cell, r); break;
     case TCellType::ctComment:
-      if (d_->commentColor_ != platform::ui::clNone) {
+      if (commentColor_ != platform::ui::clNone) {
         const platform::ui::TPen pen = canvas.Pen;
         const platform::ui::TBrush brush = canvas.Brush;
-        canvas.Pen = {d_->commentColor_, 1};
-        canvas.Brush = {d_->commentColor_, TBrushStyle::bsSolid};
+        canvas.Pen = {commentColor_, 1};
+        canvas.Brush = {commentColor_, TBrushStyle::bsSolid};
         canvas.Polygon({{r.Right - 1 - kCommentSize, r.Top}, {r.Right - 1, r.Top}, {r.Right - 1, r.Top + kCommentSize}});
         canvas.Pen = pen;
         canvas.Brush = brush;
@@ -152,7 +153,7 @@ void TProStringGrid::DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRe
   }
 }
 
-void TProStringGrid::DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r) {
+void TProStringGrid::Private::DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r) {
   TRect area = r;
   platform::ui::InflateRect(area, -2, -2);
   const QString& text = cell.text;
@@ -172,8 +173,8 @@ void TProStringGrid::DrawRotatedGraphic(TCanvas& canvas, const CellPaint& cell, 
   canvas.Painter().restore();
 }
 
-void TProStringGrid::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r) {
-  r.Left -= NodeIndent(cell.row);
+void TProStringGrid::Private::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r) {
+  r.Left -= owner.NodeIndent(cell.row);
   const bool expanded = !cell.graphic->CellBoolean;
   const TRect box = platform::ui::Bounds(r.Left + kNodeBoxInset, (r.Top + r.Bottom) / 2 - kNodeBoxSize / 2,
                                          kNodeBoxSize, kNodeBoxSize);
@@ -182,14 +183,13 @@ void TProStringGrid::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRe
     canvas.DrawTransparent(box.Left + (kNodeBoxSize - picture.width()) / 2,
                            box.Top + (kNodeBoxSize - picture.height()) / 2, picture);
   };
-  const TCellNodeType type = d_->cellNode_.NodeType();
+  const TCellNodeType type = cellNode_.NodeType();
   if (type == TCellNodeType::cnLeaf) {
     drawCentred(platform::ui::LoadBitmapResource(expanded ? QStringLiteral("PSGLEAFOPEN") : QStringLiteral("PSGLEAFCLOSE")));
     return;
   }
-  if (type == TCellNodeType::cnGlyph && !d_->cellNode_.ExpandGlyph().isNull() &&
-      !d_->cellNode_.ContractGlyph().isNull()) {
-    drawCentred(expanded ? d_->cellNode_.ExpandGlyph() : d_->cellNode_.ContractGlyph());
+  if (type == TCellNodeType::cnGlyph && !cellNode_.ExpandGlyph().isNull() && !cellNode_.ContractGlyph().isNull()) {
+    drawCentred(expanded ? cellNode_.ExpandGlyph() : cellNode_.ContractGlyph());
     return;
   }
   const platform::ui::TPen pen = canvas.Pen;
@@ -202,10 +202,10 @@ void TProStringGrid::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRe
   } else {
     const TBrushStyle style = canvas.Brush.Style;
     canvas.Brush.Style = TBrushStyle::bsClear;
-    canvas.Pen = {d_->cellNode_.Color, 1};
+    canvas.Pen = {cellNode_.Color, 1};
     canvas.Rectangle(box);
     canvas.Brush.Style = style;
-    canvas.Pen = {d_->cellNode_.NodeColor, 1};
+    canvas.Pen = {cellNode_.NodeColor, 1};
     const int middleY = box.Top + kNodeBoxSize / 2, middleX = box.Left + kNodeBoxSize / 2;
     canvas.MoveTo(box.Left + kNodeSignInset, middleY);
     canvas.LineTo(box.Right - kNodeSignInset, middleY);
@@ -217,11 +217,11 @@ void TProStringGrid::DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRe
   canvas.Pen = pen;
 }
 
-void TProStringGrid::DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r) {
+void TProStringGrid::Private::DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r) {
   TRect bar = r;
   platform::ui::InflateRect(bar, -2, -2);
   if (bar.IsEmpty()) return;
-  const int value = std::clamp(Cells(cell.realCol, cell.row).trimmed().toInt(), 0, 100);
+  const int value = std::clamp(owner.Cells(cell.realCol, cell.row).trimmed().toInt(), 0, 100);
   const TColor filled = static_cast<TColor>(cell.graphic->CellIndex);
   const TColor rest = static_cast<TColor>(cell.graphic->CellAngle);
   const QString text = QStringLiteral("%1%").arg(value);
@@ -249,17 +249,17 @@ void TProStringGrid::DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell,
   canvas.Brush = brush;
 }
 
-void TProStringGrid::DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r) {
+void TProStringGrid::Private::DrawButtonGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r) {
   const TCellGraphic& graphic = *cell.graphic;
   const bool pushed = graphic.CellBoolean;
   TRect content = r;
-  const bool drawn = d_->gridThemed_ && ThemedDrawing() &&
-                     DrawThemedButtonPart(this, canvas, platform::theme::BP_PUSHBUTTON,
+  const bool drawn = gridThemed_ && ThemedDrawing() &&
+                     DrawThemedButtonPart(&owner, canvas, platform::theme::BP_PUSHBUTTON,
                                           pushed ? platform::theme::PBS_PRESSED : platform::theme::PBS_NORMAL, r);
   if (!drawn) {
     TRect frame = r;
     unsigned state = platform::ui::DFCS_BUTTONPUSH;
-    if (d_->controlLook_.FlatButton()) state |= platform::ui::DFCS_FLAT;
+    if (controlLook_.FlatButton()) state |= platform::ui::DFCS_FLAT;
     if (pushed) state |= platform::ui::DFCS_PUSHED;
     platform::ui::DrawFrameControl(canvas, frame, platform::ui::DFC_BUTTON, state);
   }

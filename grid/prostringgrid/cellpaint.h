@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "grid/prostringgrid.h"
+#include "grid/prostringgrid/private.h"
 #include "platform/ui/drawtext.h"
 
 namespace grid {
@@ -16,7 +17,7 @@ inline constexpr unsigned kHorzAlignFlags[] = {platform::ui::DT_LEFT, platform::
 inline constexpr unsigned kVertAlignFlags[] = {platform::ui::DT_TOP, platform::ui::DT_VCENTER, platform::ui::DT_BOTTOM};
 inline constexpr unsigned kWrapFlag = platform::ui::DT_WORDBREAK | platform::ui::DT_EDITCONTROL;
 
-struct TProStringGrid::CellPaint {
+struct TProStringGrid::Private::CellPaint {
   int col = 0;      // display column
   int realCol = 0;  // the column of the cell store
   int row = 0;

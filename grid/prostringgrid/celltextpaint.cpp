@@ -86,72 +86,73 @@ int LiftIntoRoom(const QFont& font, const TRect& textRect, unsigned flags, const
 
 }  // namespace
 
-QTextDocument& TProStringGrid::RichRenderer() {
-  if (!d_->richRenderer_) {
-    d_->richRenderer_ = std::make_unique<QTextDocument>();
-    d_->richRenderer_->setDocumentMargin(0);
+QTextDocument& TProStringGrid::Private::RichRenderer() {
+  if (!richRenderer_) {
+    richRenderer_ = std::make_unique<QTextDocument>();
+    richRenderer_->setDocumentMargin(0);
   }
-  return *d_->richRenderer_;
+  return *richRenderer_;
 }
 
-bool TProStringGrid::IsSortHeaderCell(int col, int row) {
-  if (!d_->sortSettings_.Show || ColCount() <= 2 || FixedRows() < 1 || row != d_->sortSettings_.Row()) return false;
-  if (col != d_->sortSettings_.Column && d_->sortIndexes_.FindIndex(col) < 0) return false;
-  return DisplayColIndex(col) >= FixedCols() || d_->sortSettings_.FixedCols;
+bool TProStringGrid::Private::IsSortHeaderCell(int col, int row) {
+  if (!sortSettings_.Show || owner.ColCount() <= 2 || owner.FixedRows() < 1 || row != sortSettings_.Row()) return false;
+  if (col != sortSettings_.Column && sortIndexes_.FindIndex(col) < 0) return false;
+  return owner.DisplayColIndex(col) >= owner.FixedCols() || sortSettings_.FixedCols;
 }
 
-void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
+void TProStringGrid::Private::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
   using enum TGridDrawStateItem;
-  const TGridRect selection = Selection();
+  const TGridRect selection = owner.Selection();
 
   // 1. The selected look; a header is never drawn selected, also when it is
   // all that is left of an emptied grid and the selection still covers it.
-  const bool rowSelected = Options().Contains(TGridOption::goRowSelect) && cell.col >= FixedCols() && !cell.fixed &&
-                           cell.row >= selection.Top && cell.row <= selection.Bottom;
-  const bool selectedLook = (cell.state.Contains(gdSelected) || rowSelected) &&
-                            (!cell.state.Contains(gdFocused) || Options().Contains(TGridOption::goDrawFocusSelected));
-  cell.urlColor = d_->urlColor_;
-  if (selectedLook && d_->showSelection_) {
-    if (d_->selectionColor_ != platform::ui::clNone) canvas.Brush.Color = d_->selectionColor_;
-    if (d_->selectionTextColor_ != platform::ui::clNone) canvas.Font.Color = d_->selectionTextColor_;
-    cell.urlColor = d_->selectionTextColor_;
+  const bool rowSelected = owner.Options().Contains(TGridOption::goRowSelect) && cell.col >= owner.FixedCols() &&
+                           !cell.fixed && cell.row >= selection.Top && cell.row <= selection.Bottom;
+  const bool selectedLook =
+      (cell.state.Contains(gdSelected) || rowSelected) &&
+      (!cell.state.Contains(gdFocused) || owner.Options().Contains(TGridOption::goDrawFocusSelected));
+  cell.urlColor = urlColor_;
+  if (selectedLook && showSelection_) {
+    if (selectionColor_ != platform::ui::clNone) canvas.Brush.Color = selectionColor_;
+    if (selectionTextColor_ != platform::ui::clNone) canvas.Font.Color = selectionTextColor_;
+    cell.urlColor = selectionTextColor_;
     cell.drawnSelected = true;
-  } else if (selectedLook && (!hasFocus() || (cell.graphic && IsCheckBoxKind(cell.graphic->CellType)))) {
-    canvas.Brush.Color = Color();
-    canvas.Font.Color = Font().Color;
+  } else if (selectedLook && (!owner.hasFocus() || (cell.graphic && IsCheckBoxKind(cell.graphic->CellType)))) {
+    canvas.Brush.Color = owner.Color();
+    canvas.Font.Color = owner.Font().Color;
   }
 
   // 2. The text as shown.
-  cell.text = Cells(cell.realCol, cell.row);
-  FormatCellText(cell.realCol, cell.row, cell.text);
-  if (TextKindOf(cell.text) == kFormulaText) cell.text = GetStoredCell(cell.realCol, cell.row);
+  cell.text = owner.Cells(cell.realCol, cell.row);
+  owner.FormatCellText(cell.realCol, cell.row, cell.text);
+  if (TextKindOf(cell.text) == kFormulaText) cell.text = owner.GetStoredCell(cell.realCol, cell.row);
   bool password = false;
-  IsPasswordCell(cell.realCol, cell.row, password);
-  if (password) FillChars(cell.text, d_->passwordChar_);
+  owner.IsPasswordCell(cell.realCol, cell.row, password);
+  if (password) FillChars(cell.text, passwordChar_);
 
   // 3. The background.
   DrawCellBackground(canvas, cell);
 
   // 4. Outside a new disjunct drag, a row (column) that is not flagged
   // keeps its own colours.
-  const bool unflagged = (d_->mouseActions_.DisjunctRowSelect && !Flagged(d_->rowSelect_, cell.row)) ||
-                         (d_->mouseActions_.DisjunctColSelect && !Flagged(d_->colSelect_, cell.col));
+  const bool unflagged = (mouseActions_.DisjunctRowSelect && !Flagged(rowSelect_, cell.row)) ||
+                         (mouseActions_.DisjunctColSelect && !Flagged(colSelect_, cell.col));
   if (!cell.fixed && unflagged && !NewDisjunctDrag()) {
-    canvas.Brush.Color = Color();
-    canvas.Font.Color = Font().Color;
-    cell.urlColor = d_->urlColor_;
-    GetCellColor(cell.realCol, cell.row, cell.state, canvas.Brush, canvas.Font);
+    canvas.Brush.Color = owner.Color();
+    canvas.Font.Color = owner.Font().Color;
+    cell.urlColor = urlColor_;
+    owner.GetCellColor(cell.realCol, cell.row, cell.state, canvas.Brush, canvas.Font);
   }
 
   // 5. The selection rectangle.
-  if (d_->selectionRectangle_ && !cell.fixed && selection.Contains(cell.col, cell.row))
+  if (selectionRectangle_ && !cell.fixed && selection.Contains(cell.col, cell.row))
     DrawSelectionRectangle(canvas, cell);
 
   // 6. The text rectangle, less the room the graphic takes beside the text.
   TRect textRect = cell.rect;
-  textRect.Left += d_->textMargin_.X;
-  textRect.Right -= d_->textMargin_.X;
-  textRect.Top += d_->textMargin_.Y;
+  textRect.Left += textMargin_.X;
+  textRect.Right -= textMargin_.X;
+  textRect.Top += textMargin_.Y;
   if (cell.graphic && cell.textShown) {
     const bool sideways = cell.hAlign == taLeftJustify || cell.hAlign == taRightJustify;
     if (cell.graphicHAlign == TCellHAlign::haBeforeText && sideways) textRect.Left += cell.graphicWidth;
@@ -164,9 +165,9 @@ void TProStringGrid::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
   if (!cell.graphic || cell.textShown) DrawTextOfKind(canvas, cell, textRect);
 }
 
-void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
-  const QImage& picture = d_->backGround_.Bitmap();
-  const TBackGroundCells cells = d_->backGround_.Cells();
+void TProStringGrid::Private::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
+  const QImage& picture = backGround_.Bitmap();
+  const TBackGroundCells cells = backGround_.Cells();
   const bool covered = cells == TBackGroundCells::bcAll ||
                        (cell.fixed ? cells == TBackGroundCells::bcFixed : cells == TBackGroundCells::bcNormal);
   if (picture.isNull() || !covered || cell.drawnSelected) {
@@ -176,13 +177,13 @@ void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
   QPainter& painter = canvas.Painter();
   painter.save();
   canvas.IntersectClipRect(cell.rect);
-  if (d_->backGround_.Display() == TBackGroundDisplay::bdFixed) {
-    canvas.Draw(d_->backGround_.Left(), d_->backGround_.Top(), picture);
+  if (backGround_.Display() == TBackGroundDisplay::bdFixed) {
+    canvas.Draw(backGround_.Left(), backGround_.Top(), picture);
   } else {
     // Tiles laid from the grid's origin, as if nothing were scrolled.
-    const TRect whole = CellRectNoMerge(cell.col, cell.row);
-    const int left = whole.Left - ColStart(cell.col) % picture.width();
-    const int top = whole.Top - RowStart(cell.row) % picture.height();
+    const TRect whole = owner.CellRectNoMerge(cell.col, cell.row);
+    const int left = whole.Left - owner.ColStart(cell.col) % picture.width();
+    const int top = whole.Top - owner.RowStart(cell.row) % picture.height();
     for (int y = top; y < cell.rect.Bottom; y += picture.height())
       for (int x = left; x < cell.rect.Right; x += picture.width())
         if (x + picture.width() > cell.rect.Left && y + picture.height() > cell.rect.Top) canvas.Draw(x, y, picture);
@@ -190,14 +191,14 @@ void TProStringGrid::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
   painter.restore();
 }
 
-void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell) {
-  const TGridRect selection = Selection();
-  const TPoint base = BaseCell(cell.realCol, cell.row);
-  const TPoint span = CellSpan(cell.realCol, cell.row);
-  const int lastCol = DisplayColIndex(base.X + span.X + 1) - 1;  // the block's last column on the screen
+void TProStringGrid::Private::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& cell) {
+  const TGridRect selection = owner.Selection();
+  const TPoint base = owner.BaseCell(cell.realCol, cell.row);
+  const TPoint span = owner.CellSpan(cell.realCol, cell.row);
+  const int lastCol = owner.DisplayColIndex(base.X + span.X + 1) - 1;  // the block's last column on the screen
   const TRect& r = cell.rect;
   const platform::ui::TPen saved = canvas.Pen;
-  canvas.Pen = {GridLineColor(), 1};
+  canvas.Pen = {owner.GridLineColor(), 1};
   auto line = [&](int x1, int y1, int x2, int y2) {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
@@ -208,29 +209,29 @@ void TProStringGrid::DrawSelectionRectangle(TCanvas& canvas, const CellPaint& ce
   if (cell.row == selection.Top) line(r.Left, r.Top, r.Right, r.Top);
   if (bottomEdge) line(r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
   canvas.Pen = saved;
-  if (d_->selectionResizer_ && rightEdge && bottomEdge) {
+  if (selectionResizer_ && rightEdge && bottomEdge) {
     const platform::ui::TBrush brush = canvas.Brush;
-    canvas.Brush = {GridLineColor(), platform::ui::TBrushStyle::bsSolid};
+    canvas.Brush = {owner.GridLineColor(), platform::ui::TBrushStyle::bsSolid};
     canvas.FillRect(platform::ui::Rect(r.Right - kResizerSize, r.Bottom - kResizerSize, r.Right, r.Bottom));
     canvas.Brush = brush;
   }
 }
 
-void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect) {
+void TProStringGrid::Private::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect textRect) {
   switch (TextKindOf(cell.text)) {
     case kHtmlText: {
       const bool sortHeader = IsSortHeaderCell(cell.realCol, cell.row);
       if (sortHeader) textRect.Right -= kSortGlyphOffset;
       THTMLDrawSettings settings;
-      settings.Images = d_->gridImages_;
-      settings.PictureContainer = d_->pictureContainer_;
-      settings.PictureCache = &d_->pictureCache_;
+      settings.Images = gridImages_;
+      settings.PictureContainer = pictureContainer_;
+      settings.PictureCache = &pictureCache_;
       settings.URLColor = cell.urlColor;
-      settings.WordWrap = d_->wordWrap_;
+      settings.WordWrap = wordWrap_;
       settings.Selected = cell.drawnSelected;
-      settings.BlinkOn = d_->blinkOn_;
-      if (d_->pressedHTMLButton_.cell == TGridCoord{cell.realCol, cell.row})
-        settings.PressedControl = d_->pressedHTMLButton_.id;
+      settings.BlinkOn = blinkOn_;
+      if (pressedHTMLButton_.cell == TGridCoord{cell.realCol, cell.row})
+        settings.PressedControl = pressedHTMLButton_.id;
       THTMLDrawResult result;
       DrawHTMLText(canvas, cell.text, textRect, settings, result);
       cell.textWidth = result.XSize + 2;
@@ -242,14 +243,14 @@ void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect text
       const QString wide = UnicodeCellToText(cell.text);
       unsigned flags = kHorzAlignFlags[static_cast<int>(cell.hAlign)] |
                        kVertAlignFlags[static_cast<int>(cell.vAlign)] | platform::ui::DT_NOPREFIX;
-      if (d_->wordWrap_) flags |= platform::ui::DT_WORDBREAK;
-      else if (!d_->multilineCells_) flags |= platform::ui::DT_SINGLELINE | platform::ui::DT_END_ELLIPSIS;
+      if (wordWrap_) flags |= platform::ui::DT_WORDBREAK;
+      else if (!multilineCells_) flags |= platform::ui::DT_SINGLELINE | platform::ui::DT_END_ELLIPSIS;
       if (cell.graphic) {
         TRect measured = textRect;
         platform::ui::DrawText(canvas, wide, measured, flags | platform::ui::DT_CALCRECT);
         cell.textWidth = measured.Width() + 2;
       }
-      const TRect room = TextRoom(textRect, d_->textMargin_.Y);
+      const TRect room = TextRoom(textRect, textMargin_.Y);
       platform::ui::OffsetRect(textRect, 0, -LiftIntoRoom(canvas.QtFont(), textRect, flags, room));
       platform::ui::DrawText(canvas, wide, textRect, flags, room);
       break;
@@ -258,19 +259,19 @@ void TProStringGrid::DrawTextOfKind(TCanvas& canvas, CellPaint& cell, TRect text
   }
 }
 
-void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect) {
+void TProStringGrid::Private::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect textRect) {
   using namespace platform::ui;
   QString text = cell.text;
   unsigned flags = DT_EDITCONTROL;
-  if (LineCount(text, d_->multilineCells_) == 1 && !d_->wordWrap_) {
+  if (LineCount(text, multilineCells_) == 1 && !wordWrap_) {
     flags = DT_SINGLELINE;
-    if (d_->enhTextSize_) flags |= DT_END_ELLIPSIS;
+    if (enhTextSize_) flags |= DT_END_ELLIPSIS;
   }
   flags |= DT_NOPREFIX | DT_EXPANDTABS | kHorzAlignFlags[static_cast<int>(cell.hAlign)] |
-           kVertAlignFlags[static_cast<int>(cell.vAlign)] | WrapFlags(d_->wordWrap_, d_->multilineCells_);
+           kVertAlignFlags[static_cast<int>(cell.vAlign)] | WrapFlags(wordWrap_, multilineCells_);
 
   // The header of the sort column leaves room for the sort mark.
-  if (cell.row == 0 && cell.realCol == d_->sortSettings_.Column && d_->sortSettings_.Show) {
+  if (cell.row == 0 && cell.realCol == sortSettings_.Column && sortSettings_.Show) {
     if (cell.hAlign == taLeftJustify) textRect.Right -= kSortGlyphRoom;
     else textRect.Left += kSortGlyphRoom;
   }
@@ -278,10 +279,10 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
   if (sortHeader && cell.hAlign == taCenter) OffsetRect(textRect, kSortGlyphOffset, 0);
 
   const TFont saved = canvas.Font;
-  if (d_->urlShow_ && IsURL(text)) {
+  if (urlShow_ && IsURL(text)) {
     canvas.Font.Style.Include(TFontStyle::fsUnderline);
     canvas.Font.Color = cell.urlColor;
-    if (!d_->urlFull_) StripURLProtocol(text);
+    if (!urlFull_) StripURLProtocol(text);
   }
   int textWidth = 0;
   if (cell.graphic || sortHeader) {
@@ -290,7 +291,7 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
     textWidth = measured.Width();
     cell.textWidth = textWidth + 2;
   }
-  const TRect room = TextRoom(textRect, d_->textMargin_.Y);
+  const TRect room = TextRoom(textRect, textMargin_.Y);
   OffsetRect(textRect, 0, -LiftIntoRoom(canvas.QtFont(), textRect, flags, room));
   DrawText(canvas, text, textRect, flags, room);
 
@@ -311,11 +312,10 @@ void TProStringGrid::DrawPlainCellText(TCanvas& canvas, CellPaint& cell, TRect t
   DrawSortGlyphAfterText(canvas, cell, textRect, textWidth);
 }
 
-void TProStringGrid::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect) {
-  if (!(cell.drawnSelected && d_->selectionColor_ == platform::ui::clNone) && !cell.gradient)
-    canvas.FillRect(cell.rect);
+void TProStringGrid::Private::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRect& textRect) {
+  if (!(cell.drawnSelected && selectionColor_ == platform::ui::clNone) && !cell.gradient) canvas.FillRect(cell.rect);
   TRect area = cell.rect;
-  platform::ui::InflateRect(area, -d_->textMargin_.X, -d_->textMargin_.Y);
+  platform::ui::InflateRect(area, -textMargin_.X, -textMargin_.Y);
   if (area.IsEmpty()) return;
   QTextDocument& document = RichRenderer();
   document.setDefaultFont(canvas.QtFont());
@@ -334,9 +334,10 @@ void TProStringGrid::DrawRtfCellText(TCanvas& canvas, CellPaint& cell, const TRe
   painter.restore();
 }
 
-void TProStringGrid::DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect, int textWidth) {
+void TProStringGrid::Private::DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, const TRect& textRect,
+                                                     int textWidth) {
   if (!IsSortHeaderCell(cell.realCol, cell.row)) return;
-  if (d_->sortIndexes_.FindIndex(cell.realCol) >= 0 && !d_->sortSettings_.IndexShow) return;
+  if (sortIndexes_.FindIndex(cell.realCol) >= 0 && !sortSettings_.IndexShow) return;
   const TRect& r = cell.rect;
   int x = r.Left + kSortGlyphInset;
   if (cell.hAlign == taLeftJustify) x = textRect.Left + textWidth + kSortGlyphOffset;
@@ -344,7 +345,7 @@ void TProStringGrid::DrawSortGlyphAfterText(TCanvas& canvas, CellPaint& cell, co
   int y = r.Top + kSortGlyphInset;
   if (cell.vAlign == TVAlignment::vtaCenter) y = (r.Top + r.Bottom) / 2;
   else if (cell.vAlign == TVAlignment::vtaBottom) y = r.Bottom - kSortGlyphInset;
-  DrawSortGlyph(canvas, x, y, cell.realCol);
+  owner.DrawSortGlyph(canvas, x, y, cell.realCol);
 }
 
 }  // namespace grid

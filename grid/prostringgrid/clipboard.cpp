@@ -74,8 +74,8 @@ QString CellsMimeType() { return QStringLiteral("application/x-darevi-grid-cells
 
 // ---------------------------------------------------------------- the cell stream
 
-QString TProStringGrid::StreamId() const {
-  return QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(reinterpret_cast<quintptr>(this));
+QString TProStringGrid::Private::StreamId() const {
+  return QStringLiteral("%1:%2").arg(QCoreApplication::applicationPid()).arg(reinterpret_cast<quintptr>(&owner));
 }
 
 QByteArray TProStringGrid::SaveCellsToStream(const TGridRect& cells) {
@@ -87,7 +87,7 @@ QByteArray TProStringGrid::SaveCellsToStream(const TGridRect& cells) {
   out.Text(JoinRect(cols, [&](int i) { return ColWidths(cells.Left + i); }));
   out.Text(JoinRect(rows, [&](int i) { return RowHeights(cells.Top + i); }));
   out.Bool(cols == ColCount() && rows == RowCount());
-  out.Text(StreamId());
+  out.Text(d_->StreamId());
   out.Int(cells.Left);
   out.Int(cells.Top);
   for (int col = cells.Left; col <= cells.Right; ++col) {
@@ -336,7 +336,7 @@ void TProStringGrid::CopyToClipboard(const TGridRect& cells, bool selectedOnly) 
       QString text;
       GetCopyText(RealColIndex(col), row, text);
       if (!d_->navigation_.CopyHTMLTagsToClipboard && text.contains(QLatin1String("</"))) text = StripHTML(text);
-      texts.append(CopiedCellText(text));
+      texts.append(d_->CopiedCellText(text));
     }
     lines.append(texts.join(QLatin1Char('\t')));
   }
@@ -392,7 +392,7 @@ int TProStringGrid::PasteFromClipboard(int col, int row) {
     head.Text();
     head.Text();
     head.Bool();
-    const bool sameGrid = head.Text() == StreamId();
+    const bool sameGrid = head.Text() == d_->StreamId();
     LoadCellsFromStream(col, row, stream);
     const TGridRect pasted{col, row, col + cols - 1, row + rows - 1};
     PasteNotify(sameGrid ? std::optional<TGridCoord>(d_->copyOrigin_) : std::nullopt, pasted, d_->cutting_);
@@ -497,8 +497,8 @@ void TProStringGrid::SmartFill(const TGridRect& sel, int pasted) {
     value = [dates](int i) { return dates->Value(i); };
   } else {
     double first = 0, second = 0;
-    if (!TryCellFloat(RealColIndex(sel.Left), sel.Top, first)) return;
-    if (!TryCellFloat(RealColIndex(col2), row2, second)) return;
+    if (!d_->TryCellFloat(RealColIndex(sel.Left), sel.Top, first)) return;
+    if (!d_->TryCellFloat(RealColIndex(col2), row2, second)) return;
     const double step = second - first;
     value = [first, step](int i) { return std::optional<QString>(QString::number(first + step * i)); };
   }

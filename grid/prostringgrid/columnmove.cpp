@@ -25,11 +25,11 @@ void MoveEntry(List& list, int from, int to) {
 
 }  // namespace
 
-void TProStringGrid::MoveRealColumn(int from, int to) {
-  MoveColumnCells(from, to);
+void TProStringGrid::Private::MoveRealColumn(int from, int to) {
+  owner.MoveColumnCells(from, to);
   // Rows out of the grid keep their cells by real column too: when they
   // come back, their cells must stand in the columns' new places.
-  for (TGridItem& item : d_->hiddenRows_) {
+  for (TGridItem& item : hiddenRows_) {
     MoveEntry(item.Items, from, to);
     MoveEntry(item.Objects, from, to);
   }
@@ -37,7 +37,7 @@ void TProStringGrid::MoveRealColumn(int from, int to) {
 
 void TProStringGrid::MoveColumnData(int fromIndex, int toIndex) {
   const int from = RealColIndex(fromIndex), to = RealColIndex(toIndex);
-  MoveRealColumn(from, to);
+  d_->MoveRealColumn(from, to);
   if (d_->enhRowColMove_) return;
   // Each hidden column between the two slid one place towards `from`; it
   // goes back, the one nearest `to` first, so that the hidden columns keep
@@ -45,27 +45,27 @@ void TProStringGrid::MoveColumnData(int fromIndex, int toIndex) {
   // between take one another's places.
   const int step = from < to ? -1 : 1;
   for (int col = to + step; col != from; col += step)
-    if (IsColumnHidden(col)) MoveRealColumn(col + step, col);
+    if (IsColumnHidden(col)) d_->MoveRealColumn(col + step, col);
 }
 
-int TProStringGrid::ColumnAfterMove(int col, int fromIndex, int toIndex) const {
-  const int from = RealColIndex(fromIndex), to = RealColIndex(toIndex);
+int TProStringGrid::Private::ColumnAfterMove(int col, int fromIndex, int toIndex) const {
+  const int from = owner.RealColIndex(fromIndex), to = owner.RealColIndex(toIndex);
   if (col < std::min(from, to) || col > std::max(from, to)) return col;
   if (col == from) return to;
   const int shift = from < to ? -1 : 1;
-  if (d_->enhRowColMove_) return col + shift;
-  if (IsColumnHidden(col)) return col;
-  return RealColIndex(DisplayColIndex(col) + shift);
+  if (enhRowColMove_) return col + shift;
+  if (owner.IsColumnHidden(col)) return col;
+  return owner.RealColIndex(owner.DisplayColIndex(col) + shift);
 }
 
-void TProStringGrid::MoveHiddenFlags(int from, int to) {
+void TProStringGrid::Private::MoveHiddenFlags(int from, int to) {
   // Both ends are shown columns: the flags between slide one place towards
   // `from` and `to` takes the cleared flag of the moved column.
   auto setFlag = [&](int col, bool hidden) {
-    if (col < Private::kMaxHiddenCols) d_->hiddenCols_.hidden[static_cast<std::size_t>(col)] = hidden;
+    if (col < Private::kMaxHiddenCols) hiddenCols_.hidden[static_cast<std::size_t>(col)] = hidden;
   };
   const int step = from < to ? 1 : -1;
-  for (int col = from; col != to; col += step) setFlag(col, IsColumnHidden(col + step));
+  for (int col = from; col != to; col += step) setFlag(col, owner.IsColumnHidden(col + step));
   setFlag(to, false);
 }
 
@@ -78,16 +78,16 @@ void TProStringGrid::ColumnMoved(int fromIndex, int toIndex) {
     d_->colSelect_.Move(fromIndex, toIndex);
   }
   TBaseGrid::ColumnMoved(fromIndex, toIndex);
-  d_->sortSettings_.Column = ColumnAfterMove(d_->sortSettings_.Column, fromIndex, toIndex);
+  d_->sortSettings_.Column = d_->ColumnAfterMove(d_->sortSettings_.Column, fromIndex, toIndex);
   for (int i = 0; i < d_->sortIndexes_.Count(); ++i) {
     const int item = d_->sortIndexes_.Items(i);
-    const int moved = ColumnAfterMove(TSortIndexList::Column(item), fromIndex, toIndex);
+    const int moved = d_->ColumnAfterMove(TSortIndexList::Column(item), fromIndex, toIndex);
     const auto bits = static_cast<unsigned>(moved) | (static_cast<unsigned>(item) & TSortIndexList::kDescendingBit);
     if (moved != TSortIndexList::Column(item)) d_->sortIndexes_.SetItems(i, static_cast<int>(bits));
   }
   // The flags change last: until then the display columns map to the real
   // columns as they did when the move began.
-  if (d_->enhRowColMove_) MoveHiddenFlags(RealColIndex(fromIndex), RealColIndex(toIndex));
+  if (d_->enhRowColMove_) d_->MoveHiddenFlags(RealColIndex(fromIndex), RealColIndex(toIndex));
 }
 
 }  // namespace grid

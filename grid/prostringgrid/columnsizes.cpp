@@ -71,18 +71,18 @@ void TProStringGrid::LoadColumnSizes() {
 
 // ---------------------------------------------------------------- sizing
 
-void TProStringGrid::RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
-  d_->sizingCol_ = d_->sizingRow_ = -1;
+void TProStringGrid::Private::RememberSizing(platform::ui::TMouseButton button, TShiftState shift, int x, int y) {
+  sizingCol_ = sizingRow_ = -1;
   if (button != platform::ui::TMouseButton::mbLeft || shift.Contains(platform::ui::TShiftStateItem::ssDouble)) return;
   platform::ui::TGridState state = platform::ui::TGridState::gsNormal;
   int index = -1, position = 0, offset = 0;
-  CalcSizingState(x, y, state, index, position, offset);
+  owner.CalcSizingState(x, y, state, index, position, offset);
   if (state == platform::ui::TGridState::gsColSizing && index >= 0) {
-    d_->sizingCol_ = index;
-    d_->sizingColWidth_ = ColWidths(index);
+    sizingCol_ = index;
+    sizingColWidth_ = owner.ColWidths(index);
   } else if (state == platform::ui::TGridState::gsRowSizing && index >= 0) {
-    d_->sizingRow_ = index;
-    d_->sizingRowHeight_ = RowHeights(index);
+    sizingRow_ = index;
+    sizingRowHeight_ = owner.RowHeights(index);
   }
 }
 
@@ -92,7 +92,7 @@ void TProStringGrid::ColWidthsChanged() {
   d_->sizingCol_ = -1;
   if (d_->stretched_ && d_->columnSize_.StretchColumn < ColCount()) StretchColumn(d_->columnSize_.StretchColumn);
   TBaseGrid::ColWidthsChanged();
-  FinishSizing(true, col, d_->sizingColWidth_);
+  d_->FinishSizing(true, col, d_->sizingColWidth_);
 }
 
 void TProStringGrid::RowHeightsChanged() {
@@ -100,37 +100,39 @@ void TProStringGrid::RowHeightsChanged() {
   d_->sizingRow_ = -1;
   if (d_->stretched_ && d_->columnSize_.StretchColumn < ColCount()) StretchColumn(d_->columnSize_.StretchColumn);
   TBaseGrid::RowHeightsChanged();
-  FinishSizing(false, row, d_->sizingRowHeight_);
+  d_->FinishSizing(false, row, d_->sizingRowHeight_);
 }
 
-void TProStringGrid::FinishSizing(bool columns, int index, int oldSize) {
-  auto size = [&](int i) { return columns ? ColWidths(i) : RowHeights(i); };
+void TProStringGrid::Private::FinishSizing(bool columns, int index, int oldSize) {
+  auto size = [&](int i) { return columns ? owner.ColWidths(i) : owner.RowHeights(i); };
   auto setSize = [&](int i, int value) {
-    if (columns) SetColWidths(i, value);
-    else SetRowHeights(i, value);
+    if (columns) owner.SetColWidths(i, value);
+    else owner.SetRowHeights(i, value);
   };
-  if (index >= 0 && index < (columns ? ColCount() : RowCount())) {
+  if (index >= 0 && index < (columns ? owner.ColCount() : owner.RowCount())) {
     // Sizing one data column (row) with the all-sizing switch scales the others alike.
-    const bool all = columns ? d_->mouseActions_.AllColumnSize : d_->mouseActions_.AllRowSize;
+    const bool all = columns ? mouseActions_.AllColumnSize : mouseActions_.AllRowSize;
     if (all && oldSize > 0) {
       const int newSize = size(index);
-      for (int i = columns ? FixedCols() : FixedRows(); i < (columns ? ColCount() : RowCount()); ++i)
+      for (int i = columns ? owner.FixedCols() : owner.FixedRows(); i < (columns ? owner.ColCount() : owner.RowCount());
+           ++i)
         if (i != index) setSize(i, Scaled(size(i), newSize, oldSize));
     }
-    if (columns && OnEndColumnSize) OnEndColumnSize(this, index);
-    if (!columns && OnEndRowSize) OnEndRowSize(this, index);
+    if (columns && owner.OnEndColumnSize) owner.OnEndColumnSize(&owner, index);
+    if (!columns && owner.OnEndRowSize) owner.OnEndRowSize(&owner, index);
     int value = size(index);
-    if (columns) UpdateColSize(index, value);
-    else UpdateRowSize(index, value);
+    if (columns) owner.UpdateColSize(index, value);
+    else owner.UpdateRowSize(index, value);
     if (value != size(index)) setSize(index, value);
   }
-  d_->footerPanel_->update();
-  if (IsCheckBoxKind(GetCellType(RealColIndex(Col()), Row()))) RepaintCell(Col(), Row());
+  footerPanel_->update();
+  if (IsCheckBoxKind(owner.GetCellType(owner.RealColIndex(owner.Col()), owner.Row())))
+    owner.RepaintCell(owner.Col(), owner.Row());
 }
 
 void TProStringGrid::SizeChanged(int oldColCount, int oldRowCount) {
   TBaseGrid::SizeChanged(oldColCount, oldRowCount);
-  DropEditorOutsideGrid();
+  d_->DropEditorOutsideGrid();
   if (!parentWidget()) return;
   if (d_->columnSize_.Stretch() && d_->columnSize_.StretchColumn < ColCount())
     StretchColumn(d_->columnSize_.StretchColumn);
@@ -138,16 +140,17 @@ void TProStringGrid::SizeChanged(int oldColCount, int oldRowCount) {
   if (FixedFooters() > 0 || FixedRightCols() > 0) Invalidate();
 }
 
-void TProStringGrid::FollowWidthChange() {
-  const int newWidth = width();
-  if (d_->columnSize_.Stretch()) {
-    if (d_->columnSize_.StretchColumn < ColCount()) StretchColumn(d_->columnSize_.StretchColumn);
-  } else if (d_->columnSize_.SynchWithGrid && d_->previousWidth_ > 0 && newWidth != d_->previousWidth_) {
-    HideEditor();
-    for (int col = 0; col < ColCount(); ++col) SetColWidths(col, Scaled(ColWidths(col), newWidth, d_->previousWidth_));
+void TProStringGrid::Private::FollowWidthChange() {
+  const int newWidth = owner.width();
+  if (columnSize_.Stretch()) {
+    if (columnSize_.StretchColumn < owner.ColCount()) owner.StretchColumn(columnSize_.StretchColumn);
+  } else if (columnSize_.SynchWithGrid && previousWidth_ > 0 && newWidth != previousWidth_) {
+    owner.HideEditor();
+    for (int col = 0; col < owner.ColCount(); ++col)
+      owner.SetColWidths(col, Scaled(owner.ColWidths(col), newWidth, previousWidth_));
   }
-  d_->previousWidth_ = newWidth;
-  UpdateFlatScrollBars();
+  previousWidth_ = newWidth;
+  owner.UpdateFlatScrollBars();
 }
 
 }  // namespace grid

@@ -80,9 +80,9 @@ void TProStringGrid::LoadFromCSV(const QString& name, bool append) {
   Invalidate();
 }
 
-QString TProStringGrid::CopiedCellText(const QString& text) {
+QString TProStringGrid::Private::CopiedCellText(const QString& text) {
   QString result = text.contains(QLatin1String("{\\")) ? RtfToPlainText(text) : text;
-  if (d_->quoteMultiLineCells_ && LineCount(result, d_->multilineCells_) >= 2) CSVQuote(result);
+  if (quoteMultiLineCells_ && LineCount(result, multilineCells_) >= 2) CSVQuote(result);
   return result;
 }
 
@@ -102,7 +102,8 @@ QString TProStringGrid::SelectionAsText() {
   QStringList lines;
   for (const int row : rows) {
     QStringList cells;
-    for (int col = sel.Left; col <= sel.Right; ++col) cells.append(CopiedCellText(GetCellsRaw(RealColIndex(col), row)));
+    for (int col = sel.Left; col <= sel.Right; ++col)
+      cells.append(d_->CopiedCellText(GetCellsRaw(RealColIndex(col), row)));
     lines.append(cells.join(QLatin1Char('\t')));
   }
   return lines.join(QLatin1String("\r\n"));

@@ -16,19 +16,19 @@ platform::ui::TPoint PointOf(const QDropEvent* e) {
 
 }  // namespace
 
-bool TProStringGrid::TakesDrag(const QMimeData* data) {
-  if (!d_->dragDropSettings_.OleDropTarget || !data) return false;
-  d_->dropTarget_.AcceptText = d_->dragDropSettings_.OleAcceptText;
-  d_->dropTarget_.AcceptFiles = d_->dragDropSettings_.OleAcceptFiles;
-  d_->dropTarget_.AcceptRTF = d_->dragDropSettings_.OleDropRTF;
-  d_->dropTarget_.ColumnDrag = data->hasFormat(GridColumnMimeType());
-  return d_->dropTarget_.Accepts(*data);
+bool TProStringGrid::Private::TakesDrag(const QMimeData* data) {
+  if (!dragDropSettings_.OleDropTarget || !data) return false;
+  dropTarget_.AcceptText = dragDropSettings_.OleAcceptText;
+  dropTarget_.AcceptFiles = dragDropSettings_.OleAcceptFiles;
+  dropTarget_.AcceptRTF = dragDropSettings_.OleDropRTF;
+  dropTarget_.ColumnDrag = data->hasFormat(GridColumnMimeType());
+  return dropTarget_.Accepts(*data);
 }
 
 void TProStringGrid::dragEnterEvent(QDragEnterEvent* e) {
   e->ignore();
   platform::ui::GuardEventHandler([&] {
-    if (!TakesDrag(e->mimeData())) return;
+    if (!d_->TakesDrag(e->mimeData())) return;
     d_->dropTarget_.DragMouseEnter();
     e->setDropAction(DropEffect(e->modifiers()));
     e->accept();
@@ -38,7 +38,7 @@ void TProStringGrid::dragEnterEvent(QDragEnterEvent* e) {
 void TProStringGrid::dragMoveEvent(QDragMoveEvent* e) {
   e->ignore();
   platform::ui::GuardEventHandler([&] {
-    bool accept = TakesDrag(e->mimeData());
+    bool accept = d_->TakesDrag(e->mimeData());
     if (accept)
       d_->dropTarget_.DragMouseMove(PointOf(e), accept, platform::ui::ShiftStateOf(e->modifiers(), e->buttons()));
     if (!accept) return;
@@ -54,7 +54,7 @@ void TProStringGrid::dragLeaveEvent(QDragLeaveEvent*) {
 void TProStringGrid::dropEvent(QDropEvent* e) {
   e->ignore();
   platform::ui::GuardEventHandler([&] {
-    if (!TakesDrag(e->mimeData())) return;
+    if (!d_->TakesDrag(e->mimeData())) return;
     e->setDropAction(DropEffect(e->modifiers()));
     e->accept();
     d_->dropTarget_.Drop(PointOf(e), *e->mimeData());

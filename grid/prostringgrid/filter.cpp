@@ -53,7 +53,7 @@ void TProStringGrid::ApplyFilter() {
 void TProStringGrid::DropRowAboveFooters() {
   const int last = RowCount() - 1, dropped = last - FixedFooters();
   // The footer rows move up over the dropped row, their heights with them.
-  FreeCellProperties(0, dropped, RealColCount() - 1, dropped);
+  FreeCellProperties(0, dropped, d_->RealColCount() - 1, dropped);
   for (int row = dropped; row < last; ++row) SetRowHeights(row, RowHeights(row + 1));
   MoveRowCells(dropped, last);
   SetRowCount(last);

@@ -45,10 +45,10 @@ struct FindWalk {
 
 }  // namespace
 
-bool TProStringGrid::FindCellMatches(int col, int row, const QString& text, TFindOptions options) {
+bool TProStringGrid::Private::FindCellMatches(int col, int row, const QString& text, TFindOptions options) {
   const bool caseSensitive = options.Contains(fsCaseSensitive);
-  if (!options.Contains(fsHiddenColumns)) col = RealColIndex(col);
-  QString cell = Cells(col, row);
+  if (!options.Contains(fsHiddenColumns)) col = owner.RealColIndex(col);
+  QString cell = owner.Cells(col, row);
   if (!caseSensitive) cell = cell.toUpper();
   if (options.Contains(fsIgnoreHTML)) cell = StripHTML(cell);
   if (options.Contains(fsCondition)) return MatchCondition(text, cell, caseSensitive);
@@ -89,7 +89,7 @@ TGridCoord TProStringGrid::FindCell(TGridCoord from, const QString& text, TFindO
   for (int outer = walk.Outer(start); outer != outerEnd; outer += step, inner = innerRestart) {
     for (; inner != innerEnd; inner += step) {
       const TGridCoord cell = walk.Cell(inner, outer);
-      if (!FindCellMatches(cell.X, cell.Y, d_->findText_, options)) continue;
+      if (!d_->FindCellMatches(cell.X, cell.Y, d_->findText_, options)) continue;
       if (options.Contains(fsGoTo)) {
         SetRow(cell.Y);
         // A found hidden column has no place on screen: the current column stays.

@@ -17,30 +17,30 @@ bool IdxBefore(const TGridItem& item, int row) { return item.Idx < row; }
 
 }  // namespace
 
-TGridItem TProStringGrid::TakeRowItem(int realRow, int displayRow) {
+TGridItem TProStringGrid::Private::TakeRowItem(int realRow, int displayRow) {
   TGridItem item;
   item.Idx = realRow;
   const int cols = RealColCount();
   item.Items.reserve(cols);
   item.Objects.reserve(static_cast<std::size_t>(cols));
   for (int col = 0; col < cols; ++col) {
-    item.Items.append(GetCellsRaw(col, displayRow));
-    item.Objects.push_back(GetObjectsRaw(col, displayRow));
+    item.Items.append(owner.GetCellsRaw(col, displayRow));
+    item.Objects.push_back(owner.GetObjectsRaw(col, displayRow));
   }
-  item.Height = RowHeights(displayRow);
+  item.Height = owner.RowHeights(displayRow);
   return item;
 }
 
-void TProStringGrid::PutRowItem(const TGridItem& item, int displayRow) {
+void TProStringGrid::Private::PutRowItem(const TGridItem& item, int displayRow) {
   for (int col = 0; col < static_cast<int>(item.Items.size()); ++col) {
-    SetCellsRaw(col, displayRow, item.Items[col]);
-    SetObjectsRaw(col, displayRow, item.Objects[static_cast<std::size_t>(col)]);
+    owner.SetCellsRaw(col, displayRow, item.Items[col]);
+    owner.SetObjectsRaw(col, displayRow, item.Objects[static_cast<std::size_t>(col)]);
   }
-  if (RowHeights(displayRow) != item.Height) SetRowHeights(displayRow, item.Height);
+  if (owner.RowHeights(displayRow) != item.Height) owner.SetRowHeights(displayRow, item.Height);
 }
 
-void TProStringGrid::ShiftHiddenRows(int realRow, int delta) {
-  for (TGridItem& item : d_->hiddenRows_)
+void TProStringGrid::Private::ShiftHiddenRows(int realRow, int delta) {
+  for (TGridItem& item : hiddenRows_)
     if (item.Idx >= realRow) item.Idx += delta;
 }
 
@@ -52,7 +52,7 @@ void TProStringGrid::HideRows(int fromRow, int toRow) {
   const int first = DisplayRowIndex(fromRow);
   std::vector<TGridItem> taken;
   for (int row = fromRow; row <= toRow; ++row)
-    if (!IsRowHidden(row)) taken.push_back(TakeRowItem(row, first + static_cast<int>(taken.size())));
+    if (!IsRowHidden(row)) taken.push_back(d_->TakeRowItem(row, first + static_cast<int>(taken.size())));
   // The grid keeps at least one row.
   if (static_cast<int>(taken.size()) >= RowCount()) taken.resize(static_cast<std::size_t>(RowCount() - 1));
   if (taken.empty()) return;
@@ -61,7 +61,7 @@ void TProStringGrid::HideRows(int fromRow, int toRow) {
                                              std::make_move_iterator(taken.end()));
   std::inplace_merge(d_->hiddenRows_.begin(), middle, d_->hiddenRows_.end(),
                      [](const TGridItem& a, const TGridItem& b) { return a.Idx < b.Idx; });
-  RemoveRowsCore(first, count);
+  d_->RemoveRowsCore(first, count);
 }
 
 void TProStringGrid::UnHideRows(int fromRow, int toRow) {
@@ -83,7 +83,7 @@ void TProStringGrid::UnHideRows(int fromRow, int toRow) {
       ~Unhiding() { flag = false; }
     } unhiding{d_->unhidingRows_};
     InsertRows(place, count);
-    for (int i = 0; i < count; ++i) PutRowItem(run[static_cast<std::size_t>(i)], place + i);
+    for (int i = 0; i < count; ++i) d_->PutRowItem(run[static_cast<std::size_t>(i)], place + i);
   }
   // The footer counted only the rows left in the grid.
   RefreshFooter();
@@ -95,46 +95,47 @@ void TProStringGrid::UnHideAllRows() {
 
 // ---------------------------------------------------------------- nodes
 
-TCellGraphic* TProStringGrid::NodeAt(int displayRow) {
-  if (displayRow < 0 || displayRow >= RowCount()) return nullptr;
-  TCellGraphic* graphic = GetCellGraphic(0, displayRow);
+TCellGraphic* TProStringGrid::Private::NodeAt(int displayRow) {
+  if (displayRow < 0 || displayRow >= owner.RowCount()) return nullptr;
+  TCellGraphic* graphic = owner.GetCellGraphic(0, displayRow);
   return graphic && graphic->CellType == TCellType::ctNode ? graphic : nullptr;
 }
 
-int TProStringGrid::NextNodeRow(int displayRow) {
+int TProStringGrid::Private::NextNodeRow(int displayRow) {
   // The footer rows end the last node; they belong to none.
-  const int end = RowCount() - d_->fixedFooters_;
+  const int end = owner.RowCount() - fixedFooters_;
   // Only a row whose column 0 holds an object can be a node row.
-  for (int row = NextRowWithObject(0, displayRow + 1, end); row < end; row = NextRowWithObject(0, row + 1, end))
+  for (int row = owner.NextRowWithObject(0, displayRow + 1, end); row < end;
+       row = owner.NextRowWithObject(0, row + 1, end))
     if (NodeAt(row)) return row;
   return end;
 }
 
-int TProStringGrid::NodeEnd(int displayRow, const TCellGraphic& node) {
+int TProStringGrid::Private::NodeEnd(int displayRow, const TCellGraphic& node) {
   if (node.CellIndex < 1) return NextNodeRow(displayRow);
-  return std::min(displayRow + node.CellIndex, RowCount() - d_->fixedFooters_);
+  return std::min(displayRow + node.CellIndex, owner.RowCount() - fixedFooters_);
 }
 
-int TProStringGrid::NodeRowCount(int lastRow) {
+int TProStringGrid::Private::NodeRowCount(int lastRow) {
   int count = 0;
   for (int row = 0; row <= lastRow; ++row)
     if (NodeAt(row)) ++count;
   return count;
 }
 
-int TProStringGrid::NodePosition(int displayRow) {
+int TProStringGrid::Private::NodePosition(int displayRow) {
   if (NodeAt(displayRow)) return 0;
   int node = displayRow - 1;
-  while (node >= FixedRows() && !NodeAt(node)) --node;
-  if (node < FixedRows()) return 0;
-  if (displayRow == RowCount() - 1 - d_->fixedFooters_) return 1;
+  while (node >= owner.FixedRows() && !NodeAt(node)) --node;
+  if (node < owner.FixedRows()) return 0;
+  if (displayRow == owner.RowCount() - 1 - fixedFooters_) return 1;
   const TCellGraphic& graphic = *NodeAt(node);
   return NodeEnd(node, graphic) - 1 != displayRow || graphic.CellBoolean ? 2 : 1;
 }
 
 bool TProStringGrid::HasNodes() {
   if (d_->paintHasNodes_) return *d_->paintHasNodes_;
-  return NextNodeRow(-1) < RowCount() - d_->fixedFooters_;
+  return d_->NextNodeRow(-1) < RowCount() - d_->fixedFooters_;
 }
 
 int TProStringGrid::NodeIndent(int row) {
@@ -147,10 +148,10 @@ void TProStringGrid::ContractNode(int row) {
   HideEditor();
   if (IsRowHidden(row)) return;
   const int display = DisplayRowIndex(row);
-  TCellGraphic* node = NodeAt(display);
+  TCellGraphic* node = d_->NodeAt(display);
   if (!node || node->CellBoolean) return;
   node->CellBoolean = true;
-  const int end = NodeEnd(display, *node);
+  const int end = d_->NodeEnd(display, *node);
   RepaintCell(0, display);
   if (end - 1 >= display + 1) HideRows(RealRowIndex(display + 1), RealRowIndex(end - 1));
 }
@@ -158,10 +159,10 @@ void TProStringGrid::ContractNode(int row) {
 void TProStringGrid::ExpandNode(int row) {
   if (IsRowHidden(row)) return;
   const int display = DisplayRowIndex(row);
-  TCellGraphic* node = NodeAt(display);
+  TCellGraphic* node = d_->NodeAt(display);
   if (!node || !node->CellBoolean) return;
   node->CellBoolean = false;
-  const int end = node->CellIndex == 0 ? NextNodeRow(display) : display + 1;
+  const int end = node->CellIndex == 0 ? d_->NextNodeRow(display) : display + 1;
   RepaintCell(0, display);
   UnHideRows(row + 1, RealRowIndex(end) - 1);
 }

@@ -27,22 +27,22 @@ QRect EditorRect(const TRect& control) {
 
 }  // namespace
 
-void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control) {
-  ControlEditDone();
-  const int realCol = RealColIndex(hit.X);
+void TProStringGrid::Private::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& control) {
+  owner.ControlEditDone();
+  const int realCol = owner.RealColIndex(hit.X);
   QString value = control.ControlValue;
   if (control.ControlType == QLatin1String("CHECK")) {
     value = value.toUpper() == QLatin1String("TRUE") ? QStringLiteral("FALSE") : QStringLiteral("TRUE");
-    QString text = Cells(realCol, hit.Y);
+    QString text = owner.Cells(realCol, hit.Y);
     SetHTMLControlValue(text, control.ControlID, value);
-    SetCells(realCol, hit.Y, text);
-    RepaintCell(hit.X, hit.Y);
+    owner.SetCells(realCol, hit.Y, text);
+    owner.RepaintCell(hit.X, hit.Y);
   } else if (control.ControlType == QLatin1String("BUTTON")) {
     // Drawn held down until the mouse button is let go of.
-    d_->pressedHTMLButton_ = {{realCol, hit.Y}, control.ControlID};
-    RepaintCell(hit.X, hit.Y);
+    pressedHTMLButton_ = {{realCol, hit.Y}, control.ControlID};
+    owner.RepaintCell(hit.X, hit.Y);
   }
-  if (OnControlClick) OnControlClick(this, hit.X, hit.Y, control.ControlID, control.ControlType, value);
+  if (owner.OnControlClick) owner.OnControlClick(&owner, hit.X, hit.Y, control.ControlID, control.ControlType, value);
   if (control.ControlType == QLatin1String("EDIT")) {
     OpenControlEdit(control);
   } else if (control.ControlType == QLatin1String("COMBO")) {
@@ -50,31 +50,31 @@ void TProStringGrid::ClickHTMLControl(TGridCoord hit, const THTMLDrawResult& con
   } else {
     return;
   }
-  d_->activeControl_ = {control.ControlType, control.ControlID, {realCol, hit.Y}};
+  activeControl_ = {control.ControlType, control.ControlID, {realCol, hit.Y}};
 }
 
-void TProStringGrid::ReleaseHTMLButton() {
-  const TGridCoord cell = std::exchange(d_->pressedHTMLButton_, Private::PressedHTMLButton{}).cell;
-  if (cell.X < 0 || cell.Y >= RowCount()) return;
-  RepaintCell(DisplayColIndex(cell.X), cell.Y);
+void TProStringGrid::Private::ReleaseHTMLButton() {
+  const TGridCoord cell = std::exchange(pressedHTMLButton_, Private::PressedHTMLButton{}).cell;
+  if (cell.X < 0 || cell.Y >= owner.RowCount()) return;
+  owner.RepaintCell(owner.DisplayColIndex(cell.X), cell.Y);
 }
 
-void TProStringGrid::OpenControlEdit(const THTMLDrawResult& control) {
-  if (!d_->controlEdit_) d_->controlEdit_ = new TControlEdit(*this);
-  d_->controlEdit_->setGeometry(EditorRect(control.ControlRect));
-  d_->controlEdit_->setText(control.ControlValue);
-  d_->controlEdit_->show();
-  d_->controlEdit_->setFocus(Qt::MouseFocusReason);
+void TProStringGrid::Private::OpenControlEdit(const THTMLDrawResult& control) {
+  if (!controlEdit_) controlEdit_ = new TControlEdit(owner);
+  controlEdit_->setGeometry(EditorRect(control.ControlRect));
+  controlEdit_->setText(control.ControlValue);
+  controlEdit_->show();
+  controlEdit_->setFocus(Qt::MouseFocusReason);
 }
 
-void TProStringGrid::OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control) {
+void TProStringGrid::Private::OpenControlCombo(TGridCoord hit, const THTMLDrawResult& control) {
   QStringList items;
   bool editable = true;
   int dropCount = kDefaultDropCount;
-  if (OnControlComboList)
-    OnControlComboList(this, hit.X, hit.Y, control.ControlID, control.ControlValue, items, editable, dropCount);
-  if (!d_->controlCombo_) d_->controlCombo_ = new TControlCombo(*this);
-  TControlCombo& combo = *d_->controlCombo_;
+  if (owner.OnControlComboList)
+    owner.OnControlComboList(&owner, hit.X, hit.Y, control.ControlID, control.ControlValue, items, editable, dropCount);
+  if (!controlCombo_) controlCombo_ = new TControlCombo(owner);
+  TControlCombo& combo = *controlCombo_;
   combo.clear();
   combo.setEditable(editable);
   combo.addItems(items);

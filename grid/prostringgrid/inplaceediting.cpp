@@ -90,35 +90,35 @@ QWidget* TProStringGrid::ShownEditorControl() const {
   }
 }
 
-void TProStringGrid::DestroyEditorControls() {
-  d_->editorShown_ = false;
-  delete d_->spinEdit_;
-  delete d_->combobox_;
-  delete d_->uniCombobox_;
-  delete d_->checkBoxEditor_;
-  delete d_->datePicker_;
-  delete d_->editBtn_;
-  delete d_->unitEditBtn_;
-  delete d_->buttonEditor_;
-  delete d_->uniEdit_;
-  delete d_->richEdit_;
+void TProStringGrid::Private::DestroyEditorControls() {
+  editorShown_ = false;
+  delete spinEdit_;
+  delete combobox_;
+  delete uniCombobox_;
+  delete checkBoxEditor_;
+  delete datePicker_;
+  delete editBtn_;
+  delete unitEditBtn_;
+  delete buttonEditor_;
+  delete uniEdit_;
+  delete richEdit_;
 }
 
-void TProStringGrid::DropEditorOutsideGrid() {
-  if (!d_->editorShown_) return;
-  if (d_->editorCell_.Y < RowCount() && DisplayColIndex(d_->editorCell_.X) < ColCount()) return;
+void TProStringGrid::Private::DropEditorOutsideGrid() {
+  if (!editorShown_) return;
+  if (editorCell_.Y < owner.RowCount() && owner.DisplayColIndex(editorCell_.X) < owner.ColCount()) return;
   // The cell is gone: nothing to write back into, and no editor opens on
   // the cell that becomes current instead.
-  QWidget* control = ShownEditorControl();
-  d_->editorShown_ = false;
-  HideEditor();
+  QWidget* control = owner.ShownEditorControl();
+  editorShown_ = false;
+  owner.HideEditor();
   if (control) {
-    if (control->hasFocus()) setFocus(Qt::OtherFocusReason);
+    if (control->hasFocus()) owner.setFocus(Qt::OtherFocusReason);
     control->setEnabled(false);
     control->hide();
   }
-  if (d_->editorType_ == TEditorType::edCustom && d_->editLink_) d_->editLink_->Hidden();
-  d_->editorCell_ = {-1, -1};
+  if (editorType_ == TEditorType::edCustom && editLink_) editLink_->Hidden();
+  editorCell_ = {-1, -1};
 }
 
 platform::ui::TInplaceEdit* TProStringGrid::CreateEditor() { return new TProInplaceEdit(*this); }
@@ -471,7 +471,7 @@ void TProStringGrid::HideInplaceEdit(int col, int row) {
 void TProStringGrid::HideCellEditor() {
   if (!d_->editorShown_ || d_->hidingEditor_) return;
   if (d_->editorCell_.Y >= RowCount() || DisplayColIndex(d_->editorCell_.X) >= ColCount()) {
-    DropEditorOutsideGrid();
+    d_->DropEditorOutsideGrid();
     return;
   }
   d_->hidingEditor_ = true;

@@ -39,11 +39,11 @@ bool IsNavigationKey(int key) {
 
 void TProStringGrid::KeyDown(int& key, TShiftState shift) {
   if (d_->panning_) {
-    StopPanning();
+    d_->StopPanning();
     key = 0;
     return;
   }
-  if (KeyBeforeNavigation(key, shift)) {
+  if (d_->KeyBeforeNavigation(key, shift)) {
     key = 0;
     return;
   }
@@ -51,116 +51,119 @@ void TProStringGrid::KeyDown(int& key, TShiftState shift) {
   TBaseGrid::KeyDown(key, shift);
   const bool keepsLeft = key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Up || key == Qt::Key_Down;
   if (keepsLeft && Options().Contains(TGridOption::goRowSelect) && d_->navigation_.KeepHorizScroll) SetLeftCol(leftCol);
-  if (key != 0) KeyAfterNavigation(key, shift);
+  if (key != 0) d_->KeyAfterNavigation(key, shift);
 }
 
-bool TProStringGrid::KeyBeforeNavigation(int key, TShiftState shift) {
-  const bool rowSelect = Options().Contains(TGridOption::goRowSelect);
-  const bool firstLastRow = d_->navigation_.HomeEndKey == THomeEndAction::heFirstLastRow;
+bool TProStringGrid::Private::KeyBeforeNavigation(int key, TShiftState shift) {
+  const bool rowSelect = owner.Options().Contains(TGridOption::goRowSelect);
+  const bool firstLastRow = navigation_.HomeEndKey == THomeEndAction::heFirstLastRow;
   const bool plain = !shift.Contains(TShiftStateItem::ssCtrl);
   switch (key) {
     case Qt::Key_Space: {
-      const TPoint base = BaseCell(RealColIndex(Col()), Row());
-      const TCellType kind = GetCellType(base.X, base.Y);
+      const TPoint base = owner.BaseCell(owner.RealColIndex(owner.Col()), owner.Row());
+      const TCellType kind = owner.GetCellType(base.X, base.Y);
       if (!IsCheckBoxKind(kind) && kind != TCellType::ctRadio) return false;
-      bool canEdit = Options().Contains(TGridOption::goEditing) || d_->mouseActions_.RangeSelectAndEdit;
-      CanEditCell(base.X, base.Y, canEdit);
+      bool canEdit = owner.Options().Contains(TGridOption::goEditing) || mouseActions_.RangeSelectAndEdit;
+      owner.CanEditCell(base.X, base.Y, canEdit);
       if (!canEdit) return false;
       if (kind == TCellType::ctRadio) {
-        ToggleRadio(base.X, base.Y, false);
+        owner.ToggleRadio(base.X, base.Y, false);
         int index = -1;
-        RadioState(base.X, base.Y, index);
-        if (OnRadioClick) OnRadioClick(this, Col(), Row(), index);
+        owner.RadioState(base.X, base.Y, index);
+        if (owner.OnRadioClick) owner.OnRadioClick(&owner, owner.Col(), owner.Row(), index);
       } else {
-        ToggleCheck(base.X, base.Y, false);
+        owner.ToggleCheck(base.X, base.Y, false);
         bool state = false;
-        CheckState(base.X, base.Y, state);
-        if (OnCheckBoxClick) OnCheckBoxClick(this, Col(), Row(), state);
+        owner.CheckState(base.X, base.Y, state);
+        if (owner.OnCheckBoxClick) owner.OnCheckBoxClick(&owner, owner.Col(), owner.Row(), state);
       }
-      RepaintCell(Col(), Row());
+      owner.RepaintCell(owner.Col(), owner.Row());
       return false;
     }
     case Qt::Key_Home:
       if (!plain) return false;
       if (firstLastRow) {
-        SetRow(FixedRows());
-        ClampInView({Col(), Row()});
+        owner.SetRow(owner.FixedRows());
+        owner.ClampInView({owner.Col(), owner.Row()});
         return true;
       }
       if (!rowSelect) return false;
-      SetCol(FixedCols());
-      SetLeftCol(FixedCols());
+      owner.SetCol(owner.FixedCols());
+      owner.SetLeftCol(owner.FixedCols());
       return true;
     case Qt::Key_End:
       if (!plain) return false;
       if (firstLastRow) {
-        const int lastDataRow = RowCount() - 1 - d_->fixedFooters_;
-        SetRow(d_->floatingFooter_.Visible() && RowCount() > 2 ? RowCount() - 2 : std::max(lastDataRow, FixedRows()));
-        MoveToBaseCell();
-        ClampInView({Col(), Row()});
+        const int lastDataRow = owner.RowCount() - 1 - fixedFooters_;
+        owner.SetRow(floatingFooter_.Visible() && owner.RowCount() > 2 ? owner.RowCount() - 2
+                                                                       : std::max(lastDataRow, owner.FixedRows()));
+        owner.MoveToBaseCell();
+        owner.ClampInView({owner.Col(), owner.Row()});
         return true;
       }
       if (!rowSelect) return false;
-      SetCol(ColCount() - 1);
-      ClampInView({ColCount() - 1, Row()});
+      owner.SetCol(owner.ColCount() - 1);
+      owner.ClampInView({owner.ColCount() - 1, owner.Row()});
       return true;
     case Qt::Key_Tab:
-      if (!Options().Contains(TGridOption::goTabs)) return false;
-      TabToCell(shift.Contains(TShiftStateItem::ssShift));
+      if (!owner.Options().Contains(TGridOption::goTabs)) return false;
+      owner.TabToCell(shift.Contains(TShiftStateItem::ssShift));
       return true;
     default: return false;
   }
 }
 
-void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
+void TProStringGrid::Private::KeyAfterNavigation(int key, TShiftState shift) {
   const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
   const bool shifted = shift.Contains(TShiftStateItem::ssShift);
   const bool alt = shift.Contains(TShiftStateItem::ssAlt);
-  if (d_->navigation_.AllowClipboardShortCuts) {
+  if (navigation_.AllowClipboardShortCuts) {
     bool allow = true;
     if ((key == Qt::Key_X && ctrl) || (key == Qt::Key_Delete && shifted)) {
-      if (OnClipboardCut) OnClipboardCut(this, allow);
-      if (allow) CutToClipboard();
+      if (owner.OnClipboardCut) owner.OnClipboardCut(&owner, allow);
+      if (allow) owner.CutToClipboard();
       return;
     }
     if ((key == Qt::Key_V && ctrl) || (key == Qt::Key_Insert && shifted)) {
-      if (OnClipboardPaste) OnClipboardPaste(this, allow);
-      if (allow) PasteIntoSelection();
+      if (owner.OnClipboardPaste) owner.OnClipboardPaste(&owner, allow);
+      if (allow) owner.PasteIntoSelection();
       return;
     }
     if ((key == Qt::Key_C || key == Qt::Key_Insert) && ctrl) {
-      if (OnClipboardCopy) OnClipboardCopy(this, allow);
-      if (allow) CopyToClipboard(Selection(), true);
+      if (owner.OnClipboardCopy) owner.OnClipboardCopy(&owner, allow);
+      if (allow) owner.CopyToClipboard(owner.Selection(), true);
       return;
     }
   }
-  if (key == Qt::Key_Insert && !ctrl && !shifted && !alt && d_->navigation_.AllowInsertRow) {
+  if (key == Qt::Key_Insert && !ctrl && !shifted && !alt && navigation_.AllowInsertRow) {
     bool allow = true;
-    if (OnCanInsertRow) OnCanInsertRow(this, Row(), allow);
+    if (owner.OnCanInsertRow) owner.OnCanInsertRow(&owner, owner.Row(), allow);
     if (!allow) return;
-    if (d_->navigation_.InsertPosition == TInsertPosition::pInsertAfter) {
-      const bool noDataRows = RowCount() - FixedFooters() <= FixedRows();
-      const int row = d_->fixedRowAlways_ && noDataRows ? FixedRows() : Row() + 1;
-      AutoInsertRow(row);
-      SetRow(std::min(row, RowCount() - 1));
+    if (navigation_.InsertPosition == TInsertPosition::pInsertAfter) {
+      const bool noDataRows = owner.RowCount() - owner.FixedFooters() <= owner.FixedRows();
+      const int row = fixedRowAlways_ && noDataRows ? owner.FixedRows() : owner.Row() + 1;
+      owner.AutoInsertRow(row);
+      owner.SetRow(std::min(row, owner.RowCount() - 1));
     } else {
-      AutoInsertRow(Row());
+      owner.AutoInsertRow(owner.Row());
     }
-    RefreshFooter();
+    owner.RefreshFooter();
     return;
   }
-  if (key == Qt::Key_Delete && !alt && d_->navigation_.AllowDeleteRow && RowCount() - d_->fixedFooters_ > FixedRows()) {
+  if (key == Qt::Key_Delete && !alt && navigation_.AllowDeleteRow &&
+      owner.RowCount() - fixedFooters_ > owner.FixedRows()) {
     bool allow = true;
-    if (OnCanDeleteRow) OnCanDeleteRow(this, Row(), allow);
+    if (owner.OnCanDeleteRow) owner.OnCanDeleteRow(&owner, owner.Row(), allow);
     if (!allow) return;
-    AutoDeleteRow(Row());
-    RefreshFooter();
+    owner.AutoDeleteRow(owner.Row());
+    owner.RefreshFooter();
     return;
   }
-  if (key == Qt::Key_A && ctrl && Options().Contains(TGridOption::goRowSelect) &&
-      Options().Contains(TGridOption::goRangeSelect)) {
-    SetSelection({FixedCols(), FixedRows(), ColCount() - 1 - d_->fixedRightCols_, RowCount() - 1 - d_->fixedFooters_});
-    Invalidate();
+  if (key == Qt::Key_A && ctrl && owner.Options().Contains(TGridOption::goRowSelect) &&
+      owner.Options().Contains(TGridOption::goRangeSelect)) {
+    owner.SetSelection({owner.FixedCols(), owner.FixedRows(), owner.ColCount() - 1 - fixedRightCols_,
+                        owner.RowCount() - 1 - fixedFooters_});
+    owner.Invalidate();
     return;
   }
   if (IsNavigationKey(key)) {
@@ -168,29 +171,29 @@ void TProStringGrid::KeyAfterNavigation(int key, TShiftState shift) {
     return;
   }
   if (key == Qt::Key_Space) {
-    if (d_->mouseActions_.DisjunctRowSelect) SetRowSelect(Row(), !RowSelect(Row()));
-    if (d_->mouseActions_.DisjunctColSelect) SetColSelect(Col(), !ColSelect(Col()));
-    Invalidate();
+    if (mouseActions_.DisjunctRowSelect) owner.SetRowSelect(owner.Row(), !owner.RowSelect(owner.Row()));
+    if (mouseActions_.DisjunctColSelect) owner.SetColSelect(owner.Col(), !owner.ColSelect(owner.Col()));
+    owner.Invalidate();
   }
 }
 
-void TProStringGrid::FlagDisjunctByKey(TShiftState shift) {
+void TProStringGrid::Private::FlagDisjunctByKey(TShiftState shift) {
   const bool shifted = shift.Contains(TShiftStateItem::ssShift);
   const bool plain = !shifted && !shift.Contains(TShiftStateItem::ssCtrl);
-  const TGridRect sel = Selection();
-  if (d_->mouseActions_.DisjunctRowSelect) {
-    if (plain) ClearRowSelect();
-    if (!shifted) SetRowSelect(Row(), true);
+  const TGridRect sel = owner.Selection();
+  if (mouseActions_.DisjunctRowSelect) {
+    if (plain) owner.ClearRowSelect();
+    if (!shifted) owner.SetRowSelect(owner.Row(), true);
     else
-      for (int row = sel.Top; row <= sel.Bottom; ++row) SetRowSelect(row, true);
-    Invalidate();
+      for (int row = sel.Top; row <= sel.Bottom; ++row) owner.SetRowSelect(row, true);
+    owner.Invalidate();
   }
-  if (d_->mouseActions_.DisjunctColSelect) {
-    if (plain) ClearColSelect();
-    if (!shifted) SetColSelect(Col(), true);
+  if (mouseActions_.DisjunctColSelect) {
+    if (plain) owner.ClearColSelect();
+    if (!shifted) owner.SetColSelect(owner.Col(), true);
     else
-      for (int col = sel.Left; col <= sel.Right; ++col) SetColSelect(col, true);
-    Invalidate();
+      for (int col = sel.Left; col <= sel.Right; ++col) owner.SetColSelect(col, true);
+    owner.Invalidate();
   }
 }
 
@@ -211,7 +214,7 @@ void TProStringGrid::KeyPress(QChar& key) {
     AdvanceToNextCell(Col(), Row(), true, false, false);
     if (clickable()) key = QChar();
   }
-  if (!Options().Contains(TGridOption::goEditing) && d_->navigation_.AutoGotoWhenSorted) IncrementalSearch(key);
+  if (!Options().Contains(TGridOption::goEditing) && d_->navigation_.AutoGotoWhenSorted) d_->IncrementalSearch(key);
   // A character that opens an editor control is handed to it once it shows;
   // the text editor gets it from the base grid itself.
   const bool textEditorOpen = InplaceEditor() && InplaceEditor()->isVisible();
@@ -221,21 +224,21 @@ void TProStringGrid::KeyPress(QChar& key) {
   TBaseGrid::KeyPress(key);
 }
 
-void TProStringGrid::IncrementalSearch(QChar key) {
+void TProStringGrid::Private::IncrementalSearch(QChar key) {
   if (key.unicode() < 0x20 && key != QChar('\b')) return;
-  if (!d_->navigation_.AutoGotoIncremental) {
-    d_->searchText_ = QString(key);
+  if (!navigation_.AutoGotoIncremental) {
+    searchText_ = QString(key);
   } else if (key == QChar('\b')) {
-    d_->searchText_.chop(1);
+    searchText_.chop(1);
   } else {
-    d_->searchText_ += key;
+    searchText_ += key;
   }
-  if (RowCount() < 2 || d_->searchText_.isEmpty()) return;
-  const int col = d_->sortSettings_.Show ? d_->sortSettings_.Column : 1;
-  const QString wanted = d_->searchText_.toUpper();
-  for (int row = FixedRows(); row < RowCount(); ++row) {
-    if (Cells(col, row).left(wanted.size()).toUpper() == wanted) {
-      SetRow(row);
+  if (owner.RowCount() < 2 || searchText_.isEmpty()) return;
+  const int col = sortSettings_.Show ? sortSettings_.Column : 1;
+  const QString wanted = searchText_.toUpper();
+  for (int row = owner.FixedRows(); row < owner.RowCount(); ++row) {
+    if (owner.Cells(col, row).left(wanted.size()).toUpper() == wanted) {
+      owner.SetRow(row);
       return;
     }
   }

@@ -110,7 +110,7 @@ void TProStringGrid::CellsChanged(const TGridRect& cells) {
 bool TProStringGrid::IsFixedArea(int col, int row) {
   const TPoint base = BaseCell(col, row);
   if (base.Y >= RowCount() - d_->fixedFooters_) return true;
-  if (base.X >= RealColCount() - d_->fixedRightCols_) return true;
+  if (base.X >= d_->RealColCount() - d_->fixedRightCols_) return true;
   bool isFixed = false;
   IsFixedCell(base.X, base.Y, isFixed);
   return isFixed;
@@ -194,35 +194,35 @@ void TProStringGrid::keyPressEvent(QKeyEvent* e) {
 // ---------------------------------------------------------------- hints
 
 bool TProStringGrid::event(QEvent* e) {
-  return platform::ui::GuardEventHandler([&] { return HandleEvent(e); }, false);
+  return platform::ui::GuardEventHandler([&] { return d_->HandleEvent(e); }, false);
 }
 
-bool TProStringGrid::HandleEvent(QEvent* e) {
+bool TProStringGrid::Private::HandleEvent(QEvent* e) {
   if (e->type() == QEvent::Paint) {
     // The frame around the client area is the grid's own part of the window.
-    const bool result = TBaseGrid::event(e);
+    const bool result = owner.TBaseGrid::event(e);
     DrawNonClientFrame();
     return result;
   }
-  if (e->type() != QEvent::ToolTip) return TBaseGrid::event(e);
+  if (e->type() != QEvent::ToolTip) return owner.TBaseGrid::event(e);
   // No hints while panning.
-  if (d_->panning_) {
+  if (panning_) {
     e->ignore();
     return true;
   }
   // The hint of the cell under the mouse.
   const auto* help = static_cast<QHelpEvent*>(e);
-  const QPoint mouse = viewport()->mapFrom(this, help->pos());
-  const TGridCoord cell = MouseCoord(mouse.x(), mouse.y());
+  const QPoint mouse = owner.viewport()->mapFrom(&owner, help->pos());
+  const TGridCoord cell = owner.MouseCoord(mouse.x(), mouse.y());
   TPoint where;
-  const QString hint = CellHintAt(cell, mouse.x(), mouse.y(), where);
+  const QString hint = owner.CellHintAt(cell, mouse.x(), mouse.y(), where);
   if (hint.isEmpty()) {
-    d_->cellHint_->hide();
+    cellHint_->hide();
     e->ignore();
     return true;
   }
   // The grid's own hint window: HintColor is this grid's, not every tooltip's.
-  d_->cellHint_->ShowHint(viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, d_->hintColor_);
+  cellHint_->ShowHint(owner.viewport()->mapToGlobal(QPoint(where.X, where.Y)), hint, hintColor_);
   return true;
 }
 
@@ -235,7 +235,7 @@ QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where)
   QString hint;
   // 2. An anchor's own hint.
   if (d_->anchorHint_) {
-    QString anchor = AnchorAt(cell, x, y);
+    QString anchor = d_->AnchorAt(cell, x, y);
     if (!anchor.isEmpty()) {
       if (OnAnchorHint) OnAnchorHint(this, cell.Y, cell.X, anchor);
       hint = anchor;
@@ -252,7 +252,7 @@ QString TProStringGrid::CellHintAt(TGridCoord cell, int x, int y, TPoint& where)
     QImage image(1, 1, QImage::Format_RGB32);
     QPainter painter(&image);
     TCanvas canvas(painter);
-    PrepareMeasureFont(canvas, realCol, cell.Y);
+    d_->PrepareMeasureFont(canvas, realCol, cell.Y);
     if (CellTextSize(canvas, realCol, cell.Y, false).X > ColWidths(cell.X)) hint = shown;
   }
   // 6. The owner's say comes last.

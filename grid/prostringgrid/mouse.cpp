@@ -44,17 +44,17 @@ bool Valid(TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   // Any press ends panning and does nothing else.
   if (d_->panning_) {
-    StopPanning();
+    d_->StopPanning();
     return;
   }
-  if (button == TMouseButton::mbMiddle && StartPanning(x, y)) return;
-  RememberSizing(button, shift, x, y);
+  if (button == TMouseButton::mbMiddle && d_->StartPanning(x, y)) return;
+  d_->RememberSizing(button, shift, x, y);
   if (button == TMouseButton::mbLeft) {
     if (shift.Contains(TShiftStateItem::ssDouble)) {
       TBaseGrid::MouseDown(button, shift, x, y);
-      DoubleClickAt(shift, x, y);
+      d_->DoubleClickAt(shift, x, y);
     } else {
-      LeftButtonDown(shift, x, y);
+      d_->LeftButtonDown(shift, x, y);
     }
     return;
   }
@@ -70,43 +70,43 @@ void TProStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, in
   }
 }
 
-void TProStringGrid::LeftButtonDown(TShiftState shift, int x, int y) {
-  if (!hasFocus() && !isAncestorOf(QApplication::focusWidget())) setFocus(Qt::MouseFocusReason);
+void TProStringGrid::Private::LeftButtonDown(TShiftState shift, int x, int y) {
+  if (!owner.hasFocus() && !owner.isAncestorOf(QApplication::focusWidget())) owner.setFocus(Qt::MouseFocusReason);
   if (OverSelectionResizer(x, y)) {
-    HideEditor();
-    d_->resizeFrom_ = Selection();
+    owner.HideEditor();
+    resizeFrom_ = owner.Selection();
     return;
   }
-  const TGridCoord hit = MouseCoord(x, y);
-  d_->sortPress_ = {-1, -1};
-  if (Valid(hit) && hit.Y < FixedRows()) {
-    const TRect r = CellRect(hit.X, hit.Y);
+  const TGridCoord hit = owner.MouseCoord(x, y);
+  sortPress_ = {-1, -1};
+  if (Valid(hit) && hit.Y < owner.FixedRows()) {
+    const TRect r = owner.CellRect(hit.X, hit.Y);
     const bool nearBorder = x - r.Left < kBorderZone || r.Right - x < kBorderZone;
-    if (!(Options().Contains(TGridOption::goColSizing) && nearBorder)) d_->sortPress_ = hit;
+    if (!(owner.Options().Contains(TGridOption::goColSizing) && nearBorder)) sortPress_ = hit;
   }
   if (ClickNodeColumn(hit)) return;
   if (SelectFromFixedCells(hit)) {
-    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    if (owner.OnClickCell) owner.OnClickCell(&owner, hit.Y, hit.X);
     return;
   }
   if (ClickCellControl(hit, x, y)) {
-    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    if (owner.OnClickCell) owner.OnClickCell(&owner, hit.Y, hit.X);
     return;
   }
   // A press on the selection keeps it for a drag.
   if (ArmDrag(hit, x, y)) {
-    if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+    if (owner.OnClickCell) owner.OnClickCell(&owner, hit.Y, hit.X);
     return;
   }
   ClickDisjunctFlags(hit, shift);
-  TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, x, y);
+  owner.TBaseGrid::MouseDown(TMouseButton::mbLeft, shift, x, y);
   if (!Valid(hit)) return;
   ClickAnchor(hit, x, y);
-  if (OnClickCell) OnClickCell(this, hit.Y, hit.X);
+  if (owner.OnClickCell) owner.OnClickCell(&owner, hit.Y, hit.X);
 }
 
-void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
-  const QString text = Cells(RealColIndex(hit.X), hit.Y);
+void TProStringGrid::Private::ClickAnchor(TGridCoord hit, int x, int y) {
+  const QString text = owner.Cells(owner.RealColIndex(hit.X), hit.Y);
   QString anchor;
   if (TextKindOf(text) == kHtmlText) {
     THTMLDrawResult result;
@@ -116,19 +116,19 @@ void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
       return;
     }
     anchor = result.AnchorVal;
-  } else if (d_->urlShow_ && IsURL(text)) {
+  } else if (urlShow_ && IsURL(text)) {
     anchor = text;
   }
   if (anchor.isEmpty()) return;
   bool autoHandle = true;
-  if (OnAnchorClick) OnAnchorClick(this, hit.Y, hit.X, anchor, autoHandle);
+  if (owner.OnAnchorClick) owner.OnAnchorClick(&owner, hit.Y, hit.X, anchor, autoHandle);
   if (!autoHandle) return;
   if (anchor.toUpper().contains(QLatin1String("CELL://"))) {
     TPoint target;
-    if (ParseRCReference(anchor.mid(7), target) && target.X >= 0 && target.Y >= 0 && target.X < ColCount() &&
-        target.Y < RowCount()) {
-      SetRow(target.Y);
-      SetCol(target.X);
+    if (ParseRCReference(anchor.mid(7), target) && target.X >= 0 && target.Y >= 0 && target.X < owner.ColCount() &&
+        target.Y < owner.RowCount()) {
+      owner.SetRow(target.Y);
+      owner.SetCol(target.X);
     }
     return;
   }
@@ -136,59 +136,59 @@ void TProStringGrid::ClickAnchor(TGridCoord hit, int x, int y) {
   platform::ui::OpenURL(anchor);
 }
 
-bool TProStringGrid::ClickNodeColumn(TGridCoord hit) {
-  if (hit.X != 0 || hit.Y < FixedRows() || !HasNodes()) return false;
+bool TProStringGrid::Private::ClickNodeColumn(TGridCoord hit) {
+  if (hit.X != 0 || hit.Y < owner.FixedRows() || !owner.HasNodes()) return false;
   // The node column takes every press of a grid with nodes, node row or not.
   if (const TCellGraphic* node = NodeAt(hit.Y)) {
-    const int realRow = RealRowIndex(hit.Y);
-    HideEditor();
+    const int realRow = owner.RealRowIndex(hit.Y);
+    owner.HideEditor();
     if (node->CellBoolean) {
-      ExpandNode(realRow);
-      if (OnExpandNode) OnExpandNode(this, hit.Y, realRow);
+      owner.ExpandNode(realRow);
+      if (owner.OnExpandNode) owner.OnExpandNode(&owner, hit.Y, realRow);
     } else {
-      ContractNode(realRow);
-      if (OnContractNode) OnContractNode(this, hit.Y, realRow);
+      owner.ContractNode(realRow);
+      if (owner.OnContractNode) owner.OnContractNode(&owner, hit.Y, realRow);
     }
-    SetRow(hit.Y);
+    owner.SetRow(hit.Y);
   }
   return true;
 }
 
-void TProStringGrid::ClickDisjunctFlags(TGridCoord hit, TShiftState shift) {
-  if (!Valid(hit) || hit.X < FixedCols() || hit.Y < FixedRows()) return;
+void TProStringGrid::Private::ClickDisjunctFlags(TGridCoord hit, TShiftState shift) {
+  if (!Valid(hit) || hit.X < owner.FixedCols() || hit.Y < owner.FixedRows()) return;
   const bool ctrl = shift.Contains(TShiftStateItem::ssCtrl);
-  if (d_->mouseActions_.DisjunctRowSelect) {
-    if (ctrl) SetRowSelect(hit.Y, !RowSelect(hit.Y));
-    else ClearRowSelect();
+  if (mouseActions_.DisjunctRowSelect) {
+    if (ctrl) owner.SetRowSelect(hit.Y, !owner.RowSelect(hit.Y));
+    else owner.ClearRowSelect();
   }
-  if (d_->mouseActions_.DisjunctColSelect) {
-    if (ctrl) SetColSelect(hit.X, !ColSelect(hit.X));
-    else ClearColSelect();
+  if (mouseActions_.DisjunctColSelect) {
+    if (ctrl) owner.SetColSelect(hit.X, !owner.ColSelect(hit.X));
+    else owner.ClearColSelect();
   }
 }
 
-void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
-  const TGridCoord hit = MouseCoord(x, y);
+void TProStringGrid::Private::DoubleClickAt(TShiftState shift, int x, int y) {
+  const TGridCoord hit = owner.MouseCoord(x, y);
   if (!Valid(hit)) return;
-  if (hit.Y == 0 && Options().Contains(TGridOption::goColSizing)) {
-    const TRect r = CellRect(hit.X, hit.Y);
+  if (hit.Y == 0 && owner.Options().Contains(TGridOption::goColSizing)) {
+    const TRect r = owner.CellRect(hit.X, hit.Y);
     int col = -1;
     if (x - r.Left < kBorderZone) col = hit.X - 1;
     else if (r.Right - x < kBorderZone) col = hit.X;
-    if (col >= FixedCols()) {
+    if (col >= owner.FixedCols()) {
       bool allow = true;
-      if (OnColumnSize) OnColumnSize(this, col, allow);
+      if (owner.OnColumnSize) owner.OnColumnSize(&owner, col, allow);
       if (allow) {
-        AutoSizeCol(col);
-        if (OnEndColumnSize) OnEndColumnSize(this, col);
+        owner.AutoSizeCol(col);
+        if (owner.OnEndColumnSize) owner.OnEndColumnSize(&owner, col);
       }
       return;
     }
   }
-  if (OnDblClickCell) OnDblClickCell(this, hit.Y, hit.X);
-  if (d_->mouseActions_.RangeSelectAndEdit && hit.X >= FixedCols() && hit.Y >= FixedRows() &&
-      SelectCell(hit.X, hit.Y)) {
-    SetOptions(Options().With(TGridOption::goEditing, true));
+  if (owner.OnDblClickCell) owner.OnDblClickCell(&owner, hit.Y, hit.X);
+  if (mouseActions_.RangeSelectAndEdit && hit.X >= owner.FixedCols() && hit.Y >= owner.FixedRows() &&
+      owner.SelectCell(hit.X, hit.Y)) {
+    owner.SetOptions(owner.Options().With(TGridOption::goEditing, true));
     LeftButtonDown(shift.Exclude(TShiftStateItem::ssDouble), x, y);
   }
 }
@@ -197,7 +197,7 @@ void TProStringGrid::DoubleClickAt(TShiftState shift, int x, int y) {
 
 void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (d_->resizeFrom_ && button == TMouseButton::mbLeft) {
-    EndSelectionResize();
+    d_->EndSelectionResize();
     return;
   }
   // A press kept for a drag that never started selects its cell after all.
@@ -218,9 +218,9 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   }
   if (button == TMouseButton::mbRight && state == TGridState::gsColMoving) return;
   const TGridCoord hit = MouseCoord(x, y);
-  if (button == TMouseButton::mbLeft) ReleaseHTMLButton();
-  if (button == TMouseButton::mbLeft) ReleaseCellButton(hit, x, y);
-  if (button == TMouseButton::mbLeft) ClickDisjunctCell(hit, shift);
+  if (button == TMouseButton::mbLeft) d_->ReleaseHTMLButton();
+  if (button == TMouseButton::mbLeft) d_->ReleaseCellButton(hit, x, y);
+  if (button == TMouseButton::mbLeft) d_->ClickDisjunctCell(hit, shift);
   TBaseGrid::MouseUp(button, shift, x, y);
   // A press on a border that changed nothing leaves no sizing behind.
   d_->sizingCol_ = d_->sizingRow_ = -1;
@@ -232,105 +232,104 @@ void TProStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int 
   if (RadioState(base.X, base.Y, index) && OnRadioMouseUp) OnRadioMouseUp(this, hit.X, hit.Y, index);
   const TGridCoord pressed = d_->sortPress_;
   d_->sortPress_ = {-1, -1};
-  if (hit == pressed && d_->sortSettings_.Show && RowCount() > 2) ClickSort(RealColIndex(hit.X));
+  if (hit == pressed && d_->sortSettings_.Show && RowCount() > 2) d_->ClickSort(RealColIndex(hit.X));
 }
 
-void TProStringGrid::ReleaseCellButton(TGridCoord hit, int x, int y) {
-  const TGridCoord pressed = d_->pressedButton_;
-  d_->pressedButton_ = {-1, -1};
+void TProStringGrid::Private::ReleaseCellButton(TGridCoord hit, int x, int y) {
+  const TGridCoord pressed = pressedButton_;
+  pressedButton_ = {-1, -1};
   if (!Valid(pressed)) return;
-  const TPoint base = BaseCell(RealColIndex(pressed.X), pressed.Y);
-  TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+  const TPoint base = owner.BaseCell(owner.RealColIndex(pressed.X), pressed.Y);
+  TCellGraphic* graphic = owner.GetCellGraphic(base.X, base.Y);
   if (!graphic || !IsButtonKind(graphic->CellType)) return;
   graphic->CellBoolean = false;
-  RepaintCell(pressed.X, pressed.Y);
+  owner.RepaintCell(pressed.X, pressed.Y);
   // Let go of away from the button, the press clicks nothing.
-  if (hit == pressed && PtInRectIncl(GetCellGraphicRect(base.X, base.Y), x, y) && OnButtonClick)
-    OnButtonClick(this, pressed.X, pressed.Y);
+  if (hit == pressed && PtInRectIncl(owner.GetCellGraphicRect(base.X, base.Y), x, y) && owner.OnButtonClick)
+    owner.OnButtonClick(&owner, pressed.X, pressed.Y);
 }
 
-void TProStringGrid::ClickDisjunctCell(TGridCoord hit, TShiftState shift) {
-  if (!d_->mouseActions_.DisjunctCellSelect || !Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return;
+void TProStringGrid::Private::ClickDisjunctCell(TGridCoord hit, TShiftState shift) {
+  if (!mouseActions_.DisjunctCellSelect || !Valid(hit) || owner.IsFixedArea(owner.RealColIndex(hit.X), hit.Y)) return;
   auto indexOf = [this](int packed) {
-    for (int i = 0; i < d_->cellSelect_.Count(); ++i)
-      if (d_->cellSelect_.Items(i) == packed) return i;
+    for (int i = 0; i < cellSelect_.Count(); ++i)
+      if (cellSelect_.Items(i) == packed) return i;
     return -1;
   };
   auto add = [&](int col, int row) {
-    if (indexOf(PackCell(col, row)) < 0) d_->cellSelect_.Add(PackCell(col, row));
+    if (indexOf(PackCell(col, row)) < 0) cellSelect_.Add(PackCell(col, row));
   };
   const int packed = PackCell(hit.X, hit.Y);
   if (shift.Contains(TShiftStateItem::ssCtrl)) {
     const int at = indexOf(packed);
-    if (at >= 0) d_->cellSelect_.Delete(at);
-    else d_->cellSelect_.Add(packed);
+    if (at >= 0) cellSelect_.Delete(at);
+    else cellSelect_.Add(packed);
   } else {
-    for (int i = 0; i < d_->cellSelect_.Count(); ++i) {
-      const auto item = static_cast<unsigned>(d_->cellSelect_.Items(i));
-      RepaintCell(static_cast<int>(item & 0xFFFF), static_cast<int>(item >> 16));
+    for (int i = 0; i < cellSelect_.Count(); ++i) {
+      const auto item = static_cast<unsigned>(cellSelect_.Items(i));
+      owner.RepaintCell(static_cast<int>(item & 0xFFFF), static_cast<int>(item >> 16));
     }
-    d_->cellSelect_.Clear();
-    d_->cellSelect_.Add(packed);
+    cellSelect_.Clear();
+    cellSelect_.Add(packed);
   }
-  const TGridRect sel = Selection();
+  const TGridRect sel = owner.Selection();
   if (sel.Left != sel.Right || sel.Top != sel.Bottom)
     for (int row = sel.Top; row <= sel.Bottom; ++row)
       for (int col = sel.Left; col <= sel.Right; ++col) add(col, row);
-  RepaintCell(hit.X, hit.Y);
+  owner.RepaintCell(hit.X, hit.Y);
 }
 
-void TProStringGrid::ClickSort(int col) {
+void TProStringGrid::Private::ClickSort(int col) {
   bool allow = true;
-  if (OnCanSort) OnCanSort(this, col, allow);
+  if (owner.OnCanSort) owner.OnCanSort(&owner, col, allow);
   if (!allow) return;
-  HideEditor();
-  if (col != d_->sortSettings_.Column) {
-    d_->sortSettings_.Column = col;
-    d_->sortSettings_.Direction = TSortDirection::sdAscending;
+  owner.HideEditor();
+  if (col != sortSettings_.Column) {
+    sortSettings_.Column = col;
+    sortSettings_.Direction = TSortDirection::sdAscending;
   } else {
-    d_->sortSettings_.Direction = d_->sortSettings_.Direction == TSortDirection::sdAscending
-                                      ? TSortDirection::sdDescending
-                                      : TSortDirection::sdAscending;
+    sortSettings_.Direction = sortSettings_.Direction == TSortDirection::sdAscending ? TSortDirection::sdDescending
+                                                                                     : TSortDirection::sdAscending;
   }
-  const int leftCol = LeftCol();
+  const int leftCol = owner.LeftCol();
   // Blocks of equal texts would be torn apart by the sort: they are split
   // first and formed again from the sorted texts.
-  if (d_->sortSettings_.AutoColumnMerge)
-    for (int c = 0; c < RealColCount(); ++c) SplitColumnCells(c);
-  if (HasNodes()) {
-    QSortGroups();
-  } else if (d_->sortSettings_.IndexShow) {
-    if (d_->sortIndexes_.FindIndex(col) < 0)
-      d_->sortIndexes_.AddIndex(col, d_->sortSettings_.Direction == TSortDirection::sdAscending);
-    else d_->sortIndexes_.ToggleIndex(col);
-    QSortIndexed();
+  if (sortSettings_.AutoColumnMerge)
+    for (int c = 0; c < RealColCount(); ++c) owner.SplitColumnCells(c);
+  if (owner.HasNodes()) {
+    owner.QSortGroups();
+  } else if (sortSettings_.IndexShow) {
+    if (sortIndexes_.FindIndex(col) < 0)
+      sortIndexes_.AddIndex(col, sortSettings_.Direction == TSortDirection::sdAscending);
+    else sortIndexes_.ToggleIndex(col);
+    owner.QSortIndexed();
   } else {
-    QSort();
+    owner.QSort();
   }
-  if (d_->sortSettings_.AutoColumnMerge)
-    for (std::size_t i = 0; i < d_->mergeColumns_.size(); ++i) MergeColumnCells(d_->mergeColumns_[i], i == 0);
-  if (Options().Contains(TGridOption::goRowSelect) && d_->navigation_.KeepHorizScroll) SetLeftCol(leftCol);
-  if (OnClickSort) OnClickSort(this, col);
+  if (sortSettings_.AutoColumnMerge)
+    for (std::size_t i = 0; i < mergeColumns_.size(); ++i) owner.MergeColumnCells(mergeColumns_[i], i == 0);
+  if (owner.Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) owner.SetLeftCol(leftCol);
+  if (owner.OnClickSort) owner.OnClickSort(&owner, col);
 }
 
 // ---------------------------------------------------------------- moves
 
-bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
-  d_->pressedButton_ = {-1, -1};
-  if (!Valid(hit) || IsFixedArea(RealColIndex(hit.X), hit.Y)) return false;
-  const TPoint base = BaseCell(RealColIndex(hit.X), hit.Y);
-  TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+bool TProStringGrid::Private::ClickCellControl(TGridCoord hit, int x, int y) {
+  pressedButton_ = {-1, -1};
+  if (!Valid(hit) || owner.IsFixedArea(owner.RealColIndex(hit.X), hit.Y)) return false;
+  const TPoint base = owner.BaseCell(owner.RealColIndex(hit.X), hit.Y);
+  TCellGraphic* graphic = owner.GetCellGraphic(base.X, base.Y);
   if (!graphic) return false;
-  const TRect placed = GetCellGraphicRect(base.X, base.Y);
+  const TRect placed = owner.GetCellGraphicRect(base.X, base.Y);
   if (IsButtonKind(graphic->CellType)) {
     // The button stays down until the release.
-    HideEditor();
-    SetRow(hit.Y);
-    SetCol(hit.X);
+    owner.HideEditor();
+    owner.SetRow(hit.Y);
+    owner.SetCol(hit.X);
     if (PtInRectIncl(placed, x, y)) {
       graphic->CellBoolean = true;
-      RepaintCell(hit.X, hit.Y);
-      d_->pressedButton_ = hit;
+      owner.RepaintCell(hit.X, hit.Y);
+      pressedButton_ = hit;
     }
     return true;
   }
@@ -338,28 +337,28 @@ bool TProStringGrid::ClickCellControl(TGridCoord hit, int x, int y) {
     // The whole cell is the check box's target; the press goes on to select
     // the cell.
     bool state = false;
-    if (ToggleCheck(base.X, base.Y, true) && CheckState(base.X, base.Y, state) && OnCheckBoxClick)
-      OnCheckBoxClick(this, hit.X, hit.Y, state);
+    if (owner.ToggleCheck(base.X, base.Y, true) && owner.CheckState(base.X, base.Y, state) && owner.OnCheckBoxClick)
+      owner.OnCheckBoxClick(&owner, hit.X, hit.Y, state);
     return false;
   }
   if (graphic->CellType != TCellType::ctRadio) return false;
   // The options are laid out over the whole cell.
-  const int index = RadioItemAt(*graphic, base, MergedCellRect(hit.X, hit.Y), x, y);
+  const int index = RadioItemAt(*graphic, base, owner.MergedCellRect(hit.X, hit.Y), x, y);
   if (index < 0) return false;
   graphic->CellIndex = index;
-  SetCells(base.X, base.Y, graphic->RadioItems[index]);
-  if (OnRadioClick) OnRadioClick(this, hit.X, hit.Y, index);
+  owner.SetCells(base.X, base.Y, graphic->RadioItems[index]);
+  if (owner.OnRadioClick) owner.OnRadioClick(&owner, hit.X, hit.Y, index);
   return false;
 }
 
-int TProStringGrid::RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y) {
+int TProStringGrid::Private::RadioItemAt(const TCellGraphic& graphic, TPoint base, const TRect& area, int x, int y) {
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);
   PrepareMeasureFont(canvas, base.X, base.Y);
-  const TControlStyle style = d_->controlLook_.ControlStyle();
+  const TControlStyle style = controlLook_.ControlStyle();
   const bool pictures = style == TControlStyle::csWinXP || style == TControlStyle::csQuarn || style == TControlStyle::csTheme;
-  const int radioSize = pictures ? kRadioPicture : d_->controlLook_.RadioSize();
+  const int radioSize = pictures ? kRadioPicture : controlLook_.RadioSize();
   const int count = static_cast<int>(graphic.RadioItems.size());
   if (graphic.CellBoolean) {
     // Side by side.
@@ -377,91 +376,92 @@ int TProStringGrid::RadioItemAt(const TCellGraphic& graphic, TPoint base, const 
   return y >= top && index < count ? index : -1;
 }
 
-bool TProStringGrid::SelectFromFixedCells(TGridCoord hit) {
-  d_->fixedSelect_ = Private::FixedSelect::none;
+bool TProStringGrid::Private::SelectFromFixedCells(TGridCoord hit) {
+  fixedSelect_ = Private::FixedSelect::none;
   if (!Valid(hit)) return false;
-  const bool inFixedRow = hit.Y < FixedRows(), inFixedCol = hit.X < FixedCols();
-  if (inFixedRow && inFixedCol && d_->mouseActions_.AllSelect) {
-    SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, FixedRows(),
-                     RowCount() - 1 - d_->fixedFooters_);
+  const bool inFixedRow = hit.Y < owner.FixedRows(), inFixedCol = hit.X < owner.FixedCols();
+  if (inFixedRow && inFixedCol && mouseActions_.AllSelect) {
+    SelectFixedRange(owner.FixedCols(), owner.ColCount() - 1 - fixedRightCols_, owner.FixedRows(),
+                     owner.RowCount() - 1 - fixedFooters_);
     return true;
   }
-  if (inFixedRow && !inFixedCol && d_->mouseActions_.ColSelect) {
-    d_->fixedSelect_ = Private::FixedSelect::columns;
-    d_->fixedSelectFrom_ = hit.X;
-    SelectFixedRange(hit.X, hit.X, FixedRows(), RowCount() - 1 - d_->fixedFooters_);
+  if (inFixedRow && !inFixedCol && mouseActions_.ColSelect) {
+    fixedSelect_ = Private::FixedSelect::columns;
+    fixedSelectFrom_ = hit.X;
+    SelectFixedRange(hit.X, hit.X, owner.FixedRows(), owner.RowCount() - 1 - fixedFooters_);
     return true;
   }
-  if (inFixedCol && !inFixedRow && d_->mouseActions_.RowSelect) {
-    d_->fixedSelect_ = Private::FixedSelect::rows;
-    d_->fixedSelectFrom_ = hit.Y;
-    SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, hit.Y, hit.Y);
+  if (inFixedCol && !inFixedRow && mouseActions_.RowSelect) {
+    fixedSelect_ = Private::FixedSelect::rows;
+    fixedSelectFrom_ = hit.Y;
+    SelectFixedRange(owner.FixedCols(), owner.ColCount() - 1 - fixedRightCols_, hit.Y, hit.Y);
     return true;
   }
   return false;
 }
 
-void TProStringGrid::SelectFixedRange(int col1, int col2, int row1, int row2) {
+void TProStringGrid::Private::SelectFixedRange(int col1, int col2, int row1, int row2) {
   if (col1 > col2 || row1 > row2) return;
   // The view stays where the user clicked.
-  SetSelection({col1, row1, col2, row2});
-  Invalidate();
+  owner.SetSelection({col1, row1, col2, row2});
+  owner.Invalidate();
 }
 
-bool TProStringGrid::ArmDrag(TGridCoord hit, int x, int y) {
-  d_->dragArmed_ = false;
+bool TProStringGrid::Private::ArmDrag(TGridCoord hit, int x, int y) {
+  dragArmed_ = false;
   const bool columnDrag =
-      d_->dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < FixedRows() && hit.X >= FixedCols();
-  if (!d_->dragDropSettings_.OleDropSource || Options().Contains(TGridOption::goEditing) ||
-      d_->mouseActions_.ColSelect || d_->mouseActions_.AllSelect || !Valid(hit))
+      dragDropSettings_.OleColumnDragDrop && hit.Y >= 0 && hit.Y < owner.FixedRows() && hit.X >= owner.FixedCols();
+  if (!dragDropSettings_.OleDropSource || owner.Options().Contains(TGridOption::goEditing) || mouseActions_.ColSelect ||
+      mouseActions_.AllSelect || !Valid(hit))
     return false;
   if (!columnDrag) {
-    if (hit.X < FixedCols() || hit.Y < FixedRows() || !Selection().Contains(hit.X, hit.Y)) return false;
-    const TRect r = CellRect(hit.X, hit.Y);
+    if (hit.X < owner.FixedCols() || hit.Y < owner.FixedRows() || !owner.Selection().Contains(hit.X, hit.Y))
+      return false;
+    const TRect r = owner.CellRect(hit.X, hit.Y);
     const bool inside = x - r.Left >= kBorderZone && r.Right - x >= kBorderZone;
-    if (Options().Contains(TGridOption::goColSizing) && !inside) return false;
+    if (owner.Options().Contains(TGridOption::goColSizing) && !inside) return false;
   }
-  d_->dragArmed_ = true;
-  d_->dragPress_ = {x, y};
-  d_->dragCell_ = hit;
+  dragArmed_ = true;
+  dragPress_ = {x, y};
+  dragCell_ = hit;
   return true;
 }
 
-void TProStringGrid::StartArmedDrag(TShiftState shift) {
-  d_->dragArmed_ = false;
-  const bool columnDrag = d_->dragDropSettings_.OleColumnDragDrop && d_->dragCell_.Y < FixedRows();
+void TProStringGrid::Private::StartArmedDrag(TShiftState shift) {
+  dragArmed_ = false;
+  const bool columnDrag = dragDropSettings_.OleColumnDragDrop && dragCell_.Y < owner.FixedRows();
   bool allow = true;
-  if (OnOleDragStart) OnOleDragStart(this, d_->dragCell_.Y, d_->dragCell_.X, allow);
+  if (owner.OnOleDragStart) owner.OnOleDragStart(&owner, dragCell_.Y, dragCell_.X, allow);
   if (!allow) {
     // The press becomes the start of a range selection.
-    TBaseGrid::MouseDown(TMouseButton::mbLeft, shift.Exclude(TShiftStateItem::ssDouble), d_->dragPress_.X,
-                         d_->dragPress_.Y);
+    owner.TBaseGrid::MouseDown(TMouseButton::mbLeft, shift.Exclude(TShiftStateItem::ssDouble), dragPress_.X,
+                               dragPress_.Y);
     return;
   }
   auto* data = new QMimeData;
-  const TGridRect sel = Selection();
+  const TGridRect sel = owner.Selection();
   if (columnDrag) {
-    data->setData(GridColumnMimeType(), QByteArray::number(d_->dragCell_.X));
+    data->setData(GridColumnMimeType(), QByteArray::number(dragCell_.X));
   } else {
-    data->setText(SelectionAsText());
-    const QString cell = Cells(RealColIndex(sel.Left), sel.Top);
+    data->setText(owner.SelectionAsText());
+    const QString cell = owner.Cells(owner.RealColIndex(sel.Left), sel.Top);
     if (sel.Left == sel.Right && sel.Top == sel.Bottom && cell.contains(QLatin1String("{\\")))
       data->setData(QStringLiteral("text/rtf"), cell.toLatin1());
   }
   const Qt::DropActions allowed =
-      d_->dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
-  d_->dragSource_ = sel;
+      dragDropSettings_.OleCopyAlways ? Qt::DropActions(Qt::CopyAction) : Qt::CopyAction | Qt::MoveAction;
+  dragSource_ = sel;
   if (columnDrag) ShowColumnDragWindow();
-  const Qt::DropAction effect = ExecDrag(data, allowed);
+  const Qt::DropAction effect = owner.ExecDrag(data, allowed);
   // A column dropped on another grid, or nowhere, leaves no window behind.
-  d_->columnDragButton_->hide();
+  columnDragButton_->hide();
   // Moved rows leave the grid they came from, wherever a drop into this
   // grid has pushed them.
-  const TGridRect source = *d_->dragSource_;
-  d_->dragSource_.reset();
-  if (!columnDrag && effect == Qt::MoveAction && d_->dragDropSettings_.OleRemoveRows)
-    RemoveRows(source.Top, source.Bottom - source.Top + 1);
-  if (OnOleDragStop) OnOleDragStop(this, effect);
+  const TGridRect source = *dragSource_;
+  dragSource_.reset();
+  if (!columnDrag && effect == Qt::MoveAction && dragDropSettings_.OleRemoveRows)
+    owner.RemoveRows(source.Top, source.Bottom - source.Top + 1);
+  if (owner.OnOleDragStop) owner.OnOleDragStop(&owner, effect);
 }
 
 void TProStringGrid::RowsDroppedAt(int row, int count) {
@@ -470,13 +470,13 @@ void TProStringGrid::RowsDroppedAt(int row, int count) {
   d_->dragSource_->Bottom += count;
 }
 
-void TProStringGrid::ShowColumnDragWindow() {
-  const TRect header = CellRect(d_->dragCell_.X, d_->dragCell_.Y);
-  d_->columnDragButton_->SetCaption(Cells(RealColIndex(d_->dragCell_.X), d_->dragCell_.Y));
-  d_->columnDragButton_->resize(header.Width(), header.Height());
+void TProStringGrid::Private::ShowColumnDragWindow() {
+  const TRect header = owner.CellRect(dragCell_.X, dragCell_.Y);
+  columnDragButton_->SetCaption(owner.Cells(owner.RealColIndex(dragCell_.X), dragCell_.Y));
+  columnDragButton_->resize(header.Width(), header.Height());
   const QPoint cursor = QCursor::pos();
-  d_->dropSource_.MoveColumnDragWindow({cursor.x(), cursor.y()});
-  d_->columnDragButton_->show();
+  dropSource_.MoveColumnDragWindow({cursor.x(), cursor.y()});
+  columnDragButton_->show();
 }
 
 Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed) {
@@ -486,7 +486,7 @@ Qt::DropAction TProStringGrid::ExecDrag(QMimeData* data, Qt::DropActions allowed
 void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   if (d_->resizeFrom_) {
     if (shift.Contains(TShiftStateItem::ssLeft)) {
-      DragSelectionResizer(x, y);
+      d_->DragSelectionResizer(x, y);
       return;
     }
     d_->resizeFrom_.reset();
@@ -496,7 +496,7 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
     if (shift.Contains(TShiftStateItem::ssLeft)) {
       const bool away =
           std::abs(x - d_->dragPress_.X) > kDragDistance || std::abs(y - d_->dragPress_.Y) > kDragDistance;
-      if (away) StartArmedDrag(shift);
+      if (away) d_->StartArmedDrag(shift);
       return;
     }
     d_->dragArmed_ = false;
@@ -507,11 +507,11 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
     if (!shift.Contains(TShiftStateItem::ssLeft)) {
       d_->fixedSelect_ = Private::FixedSelect::none;
     } else if (d_->fixedSelect_ == Private::FixedSelect::columns && hit.X >= FixedCols()) {
-      SelectFixedRange(std::min(d_->fixedSelectFrom_, hit.X), std::max(d_->fixedSelectFrom_, hit.X), FixedRows(),
-                       RowCount() - 1 - d_->fixedFooters_);
+      d_->SelectFixedRange(std::min(d_->fixedSelectFrom_, hit.X), std::max(d_->fixedSelectFrom_, hit.X), FixedRows(),
+                           RowCount() - 1 - d_->fixedFooters_);
     } else if (d_->fixedSelect_ == Private::FixedSelect::rows && hit.Y >= FixedRows()) {
-      SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, std::min(d_->fixedSelectFrom_, hit.Y),
-                       std::max(d_->fixedSelectFrom_, hit.Y));
+      d_->SelectFixedRange(FixedCols(), ColCount() - 1 - d_->fixedRightCols_, std::min(d_->fixedSelectFrom_, hit.Y),
+                           std::max(d_->fixedSelectFrom_, hit.Y));
     }
   }
   // 4. Links: the hand cursor over a URL cell or an anchor of an HTML cell,
@@ -520,8 +520,8 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   QString anchor;
   if (Valid(hit) && !IsFixedArea(RealColIndex(hit.X), hit.Y)) {
     const QString text = Cells(RealColIndex(hit.X), hit.Y);
-    if (TextKindOf(text) == kHtmlText) {
-      anchor = AnchorAt(hit, x, y);
+    if (d_->TextKindOf(text) == kHtmlText) {
+      anchor = d_->AnchorAt(hit, x, y);
       hand = !anchor.isEmpty();
     } else {
       hand = d_->urlShow_ && IsURL(text);
@@ -536,7 +536,7 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
     if (OnAnchorExit) OnAnchorExit(this, hit.Y, hit.X, left);
   }
   // 3. The selection resizer is taken hold of with the sizing cursor.
-  const bool resizer = !hand && OverSelectionResizer(x, y);
+  const bool resizer = !hand && d_->OverSelectionResizer(x, y);
   if (hand != d_->handShown_ || resizer != d_->resizerShown_) {
     d_->handShown_ = hand;
     d_->resizerShown_ = resizer;
@@ -569,61 +569,61 @@ void TProStringGrid::MouseMove(TShiftState shift, int x, int y) {
   }
 }
 
-bool TProStringGrid::OverSelectionResizer(int x, int y) {
-  if (!d_->selectionResizer_ || !d_->selectionRectangle_ || !d_->navigation_.AllowSmartClipboard) return false;
-  const TGridRect sel = Selection();
-  const TRect r = CellRect(sel.Right, sel.Bottom);
+bool TProStringGrid::Private::OverSelectionResizer(int x, int y) {
+  if (!selectionResizer_ || !selectionRectangle_ || !navigation_.AllowSmartClipboard) return false;
+  const TGridRect sel = owner.Selection();
+  const TRect r = owner.CellRect(sel.Right, sel.Bottom);
   if (r.IsEmpty()) return false;
   return x >= r.Right - kResizerSize && x < r.Right && y >= r.Bottom - kResizerSize && y < r.Bottom;
 }
 
-void TProStringGrid::DragSelectionResizer(int x, int y) {
-  const TGridCoord hit = MouseCoord(x, y);
+void TProStringGrid::Private::DragSelectionResizer(int x, int y) {
+  const TGridCoord hit = owner.MouseCoord(x, y);
   if (!Valid(hit)) return;
-  const TGridRect& from = *d_->resizeFrom_;
-  const int lastCol = ColCount() - 1 - d_->fixedRightCols_, lastRow = RowCount() - 1 - d_->fixedFooters_;
+  const TGridRect& from = *resizeFrom_;
+  const int lastCol = owner.ColCount() - 1 - fixedRightCols_, lastRow = owner.RowCount() - 1 - fixedFooters_;
   const TGridRect resized{from.Left, from.Top, std::clamp(hit.X, from.Left, std::max(lastCol, from.Left)),
                           std::clamp(hit.Y, from.Top, std::max(lastRow, from.Top))};
-  if (resized == Selection()) return;
-  SetSelection(resized);
-  Invalidate();
+  if (resized == owner.Selection()) return;
+  owner.SetSelection(resized);
+  owner.Invalidate();
 }
 
-void TProStringGrid::EndSelectionResize() {
-  const TGridRect from = *d_->resizeFrom_;
-  d_->resizeFrom_.reset();
-  Invalidate();
+void TProStringGrid::Private::EndSelectionResize() {
+  const TGridRect from = *resizeFrom_;
+  resizeFrom_.reset();
+  owner.Invalidate();
   // The cells the drag started with are pasted over the grown selection
   // straight from the grid: the user's clipboard stays as it was.
-  const bool mayWrite = Options().Contains(TGridOption::goEditing) || d_->navigation_.AllowClipboardAlways ||
-                        d_->mouseActions_.RangeSelectAndEdit;
+  const bool mayWrite = owner.Options().Contains(TGridOption::goEditing) || navigation_.AllowClipboardAlways ||
+                        mouseActions_.RangeSelectAndEdit;
   if (!mayWrite) return;
-  SmartFill(Selection(), (from.Right - from.Left + 1) * (from.Bottom - from.Top + 1));
-  CellsChanged(Selection());
+  owner.SmartFill(owner.Selection(), (from.Right - from.Left + 1) * (from.Bottom - from.Top + 1));
+  owner.CellsChanged(owner.Selection());
 }
 
-QString TProStringGrid::AnchorAt(TGridCoord cell, int x, int y) {
+QString TProStringGrid::Private::AnchorAt(TGridCoord cell, int x, int y) {
   THTMLDrawResult result;
   return HitTestHTML(cell, x, y, result) ? result.AnchorVal : QString();
 }
 
-bool TProStringGrid::HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result) {
+bool TProStringGrid::Private::HitTestHTML(TGridCoord cell, int x, int y, THTMLDrawResult& result) {
   if (!Valid(cell)) return false;
-  const int realCol = RealColIndex(cell.X);
-  const QString text = Cells(realCol, cell.Y);
+  const int realCol = owner.RealColIndex(cell.X);
+  const QString text = owner.Cells(realCol, cell.Y);
   if (TextKindOf(text) != kHtmlText) return false;
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
   TCanvas canvas(painter);
   PrepareMeasureFont(canvas, realCol, cell.Y);
-  TRect r = MergedCellRect(cell.X, cell.Y);
-  const int dx = 1 + d_->textMargin_.X, dy = 1 + d_->textMargin_.Y;
+  TRect r = owner.MergedCellRect(cell.X, cell.Y);
+  const int dx = 1 + textMargin_.X, dy = 1 + textMargin_.Y;
   r = {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
   THTMLDrawSettings settings;
-  settings.Images = d_->gridImages_;
-  settings.PictureContainer = d_->pictureContainer_;
-  settings.PictureCache = &d_->pictureCache_;
-  settings.WordWrap = d_->wordWrap_;
+  settings.Images = gridImages_;
+  settings.PictureContainer = pictureContainer_;
+  settings.PictureCache = &pictureCache_;
+  settings.WordWrap = wordWrap_;
   settings.Mouse = platform::ui::TPoint{x, y};
   settings.HitTestOnly = true;
   return DrawHTMLText(canvas, text, r, settings, result);
@@ -646,32 +646,32 @@ void TProStringGrid::CalcSizingState(int x, int y, TGridState& state, int& index
 // ---------------------------------------------------------------- wheel and zoom
 
 bool TProStringGrid::DoMouseWheelDown(TShiftState shift, TPoint) {
-  WheelNotch(shift, true);
+  d_->WheelNotch(shift, true);
   return true;
 }
 
 bool TProStringGrid::DoMouseWheelUp(TShiftState shift, TPoint) {
-  WheelNotch(shift, false);
+  d_->WheelNotch(shift, false);
   return true;
 }
 
-void TProStringGrid::WheelNotch(TShiftState shift, bool towardsUser) {
-  const int lines = d_->wheelScrollLines_;
-  if (shift.Contains(TShiftStateItem::ssCtrl) && d_->intelliZoom_) {
-    Zoom(towardsUser ? lines : -lines);
+void TProStringGrid::Private::WheelNotch(TShiftState shift, bool towardsUser) {
+  const int lines = wheelScrollLines_;
+  if (shift.Contains(TShiftStateItem::ssCtrl) && intelliZoom_) {
+    owner.Zoom(towardsUser ? lines : -lines);
     return;
   }
-  if (!d_->enableWheel_) return;
-  const int firstRow = FixedRows(), lastRow = RowCount() - 1 - d_->fixedFooters_;
-  const int firstCol = FixedCols(), lastCol = ColCount() - 1 - d_->fixedRightCols_;
+  if (!enableWheel_) return;
+  const int firstRow = owner.FixedRows(), lastRow = owner.RowCount() - 1 - fixedFooters_;
+  const int firstCol = owner.FixedCols(), lastCol = owner.ColCount() - 1 - fixedRightCols_;
   if (firstRow > lastRow || firstCol > lastCol) return;
-  const int leftCol = LeftCol();
-  const int row = std::clamp(Row() + (towardsUser ? lines : -lines), firstRow, lastRow);
-  const int col = std::clamp(Col(), firstCol, lastCol);
-  if (col != Col()) SetCol(col);
-  if (row != Row()) SetRow(row);
-  MoveToBaseCell();
-  if (Options().Contains(TGridOption::goRowSelect) && d_->navigation_.KeepHorizScroll) SetLeftCol(leftCol);
+  const int leftCol = owner.LeftCol();
+  const int row = std::clamp(owner.Row() + (towardsUser ? lines : -lines), firstRow, lastRow);
+  const int col = std::clamp(owner.Col(), firstCol, lastCol);
+  if (col != owner.Col()) owner.SetCol(col);
+  if (row != owner.Row()) owner.SetRow(row);
+  owner.MoveToBaseCell();
+  if (owner.Options().Contains(TGridOption::goRowSelect) && navigation_.KeepHorizScroll) owner.SetLeftCol(leftCol);
 }
 
 void TProStringGrid::Zoom(int delta) {

@@ -19,6 +19,9 @@ using platform::ui::TGridOption;
 using platform::ui::TPenMode;
 using platform::ui::TPenStyle;
 
+// The fixed cells' gradient, top to bottom.
+constexpr TColor kFixedGradientFrom = 0xFFDFBF;
+constexpr TColor kFixedGradientTo = 0xFFF4EA;
 constexpr int kFixedGradientSteps = 10;
 constexpr TColor kLight = 0xFFFFFF;
 constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
@@ -50,6 +53,9 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 
 }  // namespace
 
+TColor TProStringGrid::FixedGradientFrom() const { return kFixedGradientFrom; }
+TColor TProStringGrid::FixedGradientTo() const { return kFixedGradientTo; }
+
 // ---------------------------------------------------------------- the whole grid
 
 void TProStringGrid::Paint(TCanvas& canvas) {
@@ -65,7 +71,7 @@ void TProStringGrid::Paint(TCanvas& canvas) {
     canvas.Rectangle(MergedCellRect(Col(), Row()));
     canvas.Brush.Style = saved;
   }
-  DrawPanMark(canvas);
+  d_->DrawPanMark(canvas);
   canvas.Pen.Color = platform::ui::clBlack;
 }
 
@@ -77,50 +83,49 @@ void TProStringGrid::DrawColumnMoveMarker(TCanvas& canvas, int x) {
   canvas.Pen = saved;
 }
 
-void TProStringGrid::DrawNonClientFrame() {
+void TProStringGrid::Private::DrawNonClientFrame() {
   // A grid with a border (its frame) and neither the flat look nor a lock.
-  const bool soft = d_->look_ == TGridLook::glSoft || d_->look_ == TGridLook::glQuarn;
-  if (d_->updateCount_ != 0 || !soft || frameShape() == QFrame::NoFrame || d_->flat_) return;
-  QPainter painter(this);
+  const bool soft = look_ == TGridLook::glSoft || look_ == TGridLook::glQuarn;
+  if (updateCount_ != 0 || !soft || owner.frameShape() == QFrame::NoFrame || flat_) return;
+  QPainter painter(&owner);
   TCanvas canvas(painter);
   canvas.Brush.Style = TBrushStyle::bsSolid;
   canvas.Brush.Color = kFrameColor;
-  canvas.FrameRect(platform::ui::Rect(1, 1, width() - 1, height() - 1));
-  if (QWidget* parent = parentWidget()) {
+  canvas.FrameRect(platform::ui::Rect(1, 1, owner.width() - 1, owner.height() - 1));
+  if (QWidget* parent = owner.parentWidget()) {
     canvas.Brush.Color = platform::ui::FromQColor(parent->palette().color(parent->backgroundRole()));
-    canvas.FrameRect(platform::ui::Rect(0, 0, width(), height()));
+    canvas.FrameRect(platform::ui::Rect(0, 0, owner.width(), owner.height()));
   }
 }
 
 // ---------------------------------------------------------------- colours of a cell
 
-bool TProStringGrid::NewDisjunctDrag() const {
-  const bool disjunct = d_->mouseActions_.DisjunctRowSelect || d_->mouseActions_.DisjunctColSelect ||
-                        d_->mouseActions_.DisjunctCellSelect;
-  return disjunct && GridState() == platform::ui::TGridState::gsSelecting &&
-         (QApplication::mouseButtons() & Qt::LeftButton) &&
-         !(QApplication::keyboardModifiers() & Qt::ControlModifier);
+bool TProStringGrid::Private::NewDisjunctDrag() const {
+  const bool disjunct =
+      mouseActions_.DisjunctRowSelect || mouseActions_.DisjunctColSelect || mouseActions_.DisjunctCellSelect;
+  return disjunct && owner.GridState() == platform::ui::TGridState::gsSelecting &&
+         (QApplication::mouseButtons() & Qt::LeftButton) && !(QApplication::keyboardModifiers() & Qt::ControlModifier);
 }
 
-bool TProStringGrid::CellSelectedByPrepare(int col, int row, TGridDrawState state) {
+bool TProStringGrid::Private::CellSelectedByPrepare(int col, int row, TGridDrawState state) {
   const bool drag = NewDisjunctDrag();
   const bool stateSelected = state.Contains(TGridDrawStateItem::gdSelected);
   bool selected = false;
-  if (d_->mouseActions_.DisjunctRowSelect) {
-    selected = (Flagged(d_->rowSelect_, row) && !(drag && row == Row())) || (drag && stateSelected);
-  } else if (d_->mouseActions_.DisjunctColSelect) {
-    selected = (Flagged(d_->colSelect_, col) && !(drag && col == Col())) || (drag && stateSelected);
+  if (mouseActions_.DisjunctRowSelect) {
+    selected = (Flagged(rowSelect_, row) && !(drag && row == owner.Row())) || (drag && stateSelected);
+  } else if (mouseActions_.DisjunctColSelect) {
+    selected = (Flagged(colSelect_, col) && !(drag && col == owner.Col())) || (drag && stateSelected);
   } else {
-    selected = Selection().Contains(col, row) || (drag && stateSelected);
+    selected = owner.Selection().Contains(col, row) || (drag && stateSelected);
   }
-  if (d_->mouseActions_.DisjunctCellSelect && InCellList(d_->cellSelect_, col, row)) selected = true;
+  if (mouseActions_.DisjunctCellSelect && InCellList(cellSelect_, col, row)) selected = true;
   return selected;
 }
 
 void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, TAlignment& hAlign,
                                        TVAlignment& vAlign, TFont& font, TBrush& brush, bool print) {
   const int realCol = RealColIndex(col);
-  const bool inFixedLines = col < FixedCols() || row < FixedRows() || HeaderRowWithoutData(row);
+  const bool inFixedLines = col < FixedCols() || row < FixedRows() || d_->HeaderRowWithoutData(row);
 
   // 1. The font of the cell's area.
   if (print) font = d_->printSettings_.Font;
@@ -159,7 +164,7 @@ void TProStringGrid::PrepareCellCanvas(int col, int row, TGridDrawState& state, 
   else GetCellColor(realCol, row, state, brush, font);
 
   // 6. The selection, on the screen.
-  if (!print && !fixed && d_->showSelection_ && CellSelectedByPrepare(col, row, state)) {
+  if (!print && !fixed && d_->showSelection_ && d_->CellSelectedByPrepare(col, row, state)) {
     if (d_->selectionColor_ != platform::ui::clNone) brush.Color = d_->selectionColor_;
     if (d_->selectionTextColor_ != platform::ui::clNone) font.Color = d_->selectionTextColor_;
     state.Include(TGridDrawStateItem::gdSelected);
@@ -175,7 +180,7 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   using enum TGridDrawStateItem;
   // 1. The wrapping flags follow Multilinecells when the text is drawn.
   // 2. The cell's place in the store.
-  CellPaint cell;
+  Private::CellPaint cell;
   cell.col = col;
   cell.realCol = RealColIndex(col);
   cell.row = row;
@@ -211,22 +216,22 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
 
   // 8. The cell's content. Graphics sit inside the lines as the text does.
   const TRect inside = cell.rect;
-  DrawCellCore(canvas, cell);
+  d_->DrawCellCore(canvas, cell);
   canvas.Brush.Color = savedBrush;
   canvas.Font.Color = savedFont;
 
   // 9. Borders, on the cell's whole rectangle.
   platform::ui::InflateRect(cell.rect, 1, 1);
-  DrawCellBorders(canvas, cell);
+  d_->DrawCellBorders(canvas, cell);
 
   // 10. The look of fixed cells.
-  DrawFixedEdges(canvas, cell);
+  d_->DrawFixedEdges(canvas, cell);
 
   // 11. Tree lines in front of the rows of a node, in the nodes' column.
-  if (cell.realCol == 0 && row >= FixedRows() && d_->cellNode_.ShowTree() && HasNodes()) DrawTreeLine(canvas, cell);
+  if (cell.realCol == 0 && row >= FixedRows() && d_->cellNode_.ShowTree() && HasNodes()) d_->DrawTreeLine(canvas, cell);
 
   // 12. The graphic.
-  if (cell.graphic) DrawCellGraphic(canvas, cell, inside);
+  if (cell.graphic) d_->DrawCellGraphic(canvas, cell, inside);
 
   // 13. The owner's painting.
   if (OnDrawCell)
@@ -245,13 +250,13 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
   }
 }
 
-void TProStringGrid::DrawCellBorders(TCanvas& canvas, const CellPaint& cell) {
+void TProStringGrid::Private::DrawCellBorders(TCanvas& canvas, const CellPaint& cell) {
   TPen pen = canvas.Pen;
   TCellBorders borders;
-  GetCellBorder(cell.realCol, cell.row, pen, borders);
+  owner.GetCellBorder(cell.realCol, cell.row, pen, borders);
   if (borders.Empty()) return;
   TPen left = pen, top = pen, right = pen, bottom = pen;
-  if (OnGetCellBorderProp) OnGetCellBorderProp(this, cell.row, cell.realCol, left, top, right, bottom);
+  if (owner.OnGetCellBorderProp) owner.OnGetCellBorderProp(&owner, cell.row, cell.realCol, left, top, right, bottom);
   const TPen saved = canvas.Pen;
   const TRect& r = cell.rect;
   if (borders.Contains(TCellBorder::cbTop)) {
@@ -273,19 +278,20 @@ void TProStringGrid::DrawCellBorders(TCanvas& canvas, const CellPaint& cell) {
   canvas.Pen = saved;
 }
 
-void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
+void TProStringGrid::Private::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
   if (!cell.fixed) return;
-  const TColor dark = HalfColor(FixedColor());
+  const TColor dark = HalfColor(owner.FixedColor());
   const TPen saved = canvas.Pen;
   canvas.Pen = {dark, 1};
   TRect r = cell.rect;
 
-  if (d_->flat_) {
+  if (flat_) {
     // A flat grid separates its right fixed columns with plain lines.
-    const bool rightFixed = cell.col >= ColCount() - d_->fixedRightCols_;
-    if (rightFixed && d_->look_ != TGridLook::glClassic) {
-      if (Options().Contains(TGridOption::goFixedVertLine)) Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
-      if (Options().Contains(TGridOption::goFixedHorzLine)) Line(canvas, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
+    const bool rightFixed = cell.col >= owner.ColCount() - fixedRightCols_;
+    if (rightFixed && look_ != TGridLook::glClassic) {
+      if (owner.Options().Contains(TGridOption::goFixedVertLine)) Line(canvas, r.Left, r.Top, r.Left, r.Bottom);
+      if (owner.Options().Contains(TGridOption::goFixedHorzLine))
+        Line(canvas, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
     }
     canvas.Pen = saved;
     return;
@@ -300,7 +306,7 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
     canvas.LineTo(r.Left + 1, r.Bottom - 1);
     canvas.Pen.Color = dark;
   };
-  switch (d_->look_) {
+  switch (look_) {
     case TGridLook::glQuarn:
       platform::ui::InflateRect(r, 1, 1);
       r.Bottom -= 1;
@@ -309,8 +315,8 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
     case TGridLook::glSoft:
       platform::ui::InflateRect(r, 1, 1);
       r.Bottom -= 1;
-      if (Options().Contains(TGridOption::goFixedHorzLine)) softLines();
-      if (Options().Contains(TGridOption::goFixedVertLine)) {
+      if (owner.Options().Contains(TGridOption::goFixedHorzLine)) softLines();
+      if (owner.Options().Contains(TGridOption::goFixedVertLine)) {
         Line(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
         canvas.Pen.Color = kLight;
         Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
@@ -331,15 +337,15 @@ void TProStringGrid::DrawFixedEdges(TCanvas& canvas, const CellPaint& cell) {
   canvas.Pen = saved;
 }
 
-void TProStringGrid::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
+void TProStringGrid::Private::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {
   const int position = NodePosition(cell.row);
   if (position == 0) return;
   const TRect& r = cell.rect;
   // Under the middle of the node boxes, with a stub towards the row's text.
-  const int x = r.Left + 1 - NodeIndent(cell.row) + kTreeLineOffset;
+  const int x = r.Left + 1 - owner.NodeIndent(cell.row) + kTreeLineOffset;
   const int middle = (r.Top + r.Bottom) / 2;
   const TPen saved = canvas.Pen;
-  canvas.Pen = {d_->cellNode_.Color, 1};
+  canvas.Pen = {cellNode_.Color, 1};
   Line(canvas, x, r.Top, x, position == 1 ? middle + 1 : r.Bottom);
   Line(canvas, x, middle, x + kTreeLineOffset, middle);
   canvas.Pen = saved;

@@ -91,25 +91,25 @@ platform::ui::TCursor PanCursor(int dx, int dy) {
 
 }  // namespace
 
-bool TProStringGrid::StartPanning(int x, int y) {
-  if (d_->intelliPan_ == TIntelliPan::ipNone || RowCount() <= FixedRows()) return false;
+bool TProStringGrid::Private::StartPanning(int x, int y) {
+  if (intelliPan_ == TIntelliPan::ipNone || owner.RowCount() <= owner.FixedRows()) return false;
   RegisterPanCursors();
-  d_->panning_ = true;
-  d_->panOrigin_ = {x, y};
-  viewport()->setCursor(platform::ui::ScreenCursor(kPanRest));
-  viewport()->grabMouse();
-  d_->panTimer_.start(kPanInterval);
-  viewport()->update(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
+  panning_ = true;
+  panOrigin_ = {x, y};
+  owner.viewport()->setCursor(platform::ui::ScreenCursor(kPanRest));
+  owner.viewport()->grabMouse();
+  panTimer_.start(kPanInterval);
+  owner.viewport()->update(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
   return true;
 }
 
-void TProStringGrid::StopPanning() {
-  if (!d_->panning_) return;
-  d_->panning_ = false;
-  viewport()->releaseMouse();
-  d_->panTimer_.stop();
-  viewport()->setCursor(platform::ui::ScreenCursor(d_->cursor_));
-  viewport()->update(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
+void TProStringGrid::Private::StopPanning() {
+  if (!panning_) return;
+  panning_ = false;
+  owner.viewport()->releaseMouse();
+  panTimer_.stop();
+  owner.viewport()->setCursor(platform::ui::ScreenCursor(cursor_));
+  owner.viewport()->update(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
 }
 
 void TProStringGrid::PanTick(TPoint mouse) {
@@ -129,11 +129,11 @@ void TProStringGrid::PanTick(TPoint mouse) {
   viewport()->update(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2, kMarkSize, kMarkSize);
 }
 
-void TProStringGrid::DrawPanMark(TCanvas& canvas) {
-  if (!d_->panning_) return;
-  const bool vertical = d_->intelliPan_ != TIntelliPan::ipHorizontal;
-  const bool horizontal = d_->intelliPan_ != TIntelliPan::ipVertical;
-  canvas.Painter().drawPixmap(d_->panOrigin_.X - kMarkSize / 2, d_->panOrigin_.Y - kMarkSize / 2,
+void TProStringGrid::Private::DrawPanMark(TCanvas& canvas) {
+  if (!panning_) return;
+  const bool vertical = intelliPan_ != TIntelliPan::ipHorizontal;
+  const bool horizontal = intelliPan_ != TIntelliPan::ipVertical;
+  canvas.Painter().drawPixmap(panOrigin_.X - kMarkSize / 2, panOrigin_.Y - kMarkSize / 2,
                               PanPicture(0, 0, vertical, horizontal));
 }
 

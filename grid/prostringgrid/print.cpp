@@ -73,7 +73,7 @@ QFont PrintFont(const platform::ui::TFont& font, double fit) {
   return result;
 }
 
-class TProStringGrid::PrintEngine {
+class TProStringGrid::Private::PrintEngine {
  public:
   PrintEngine(TProStringGrid& grid, TPrinter& printer, const TGridRect& rect)
       : grid_(grid), printer_(printer), settings_(grid.d_->printSettings_), rect_(rect) {
@@ -163,7 +163,7 @@ class TProStringGrid::PrintEngine {
   std::unique_ptr<QTextDocument> richText_;
 };
 
-void TProStringGrid::PrintEngine::Reset(Mode mode) {
+void TProStringGrid::Private::PrintEngine::Reset(Mode mode) {
   mode_ = mode;
   fit_ = 1;
   pageNr_ = 0;
@@ -177,7 +177,7 @@ void TProStringGrid::PrintEngine::Reset(Mode mode) {
   bandCols_.clear();
 }
 
-int TProStringGrid::PrintEngine::Run(Mode mode) {
+int TProStringGrid::Private::PrintEngine::Run(Mode mode) {
   Reset(mode);
   if (rect_.Right < rect_.Left || rect_.Bottom < rect_.Top) return 0;
 
@@ -205,7 +205,7 @@ int TProStringGrid::PrintEngine::Run(Mode mode) {
   return pageNr_;
 }
 
-void TProStringGrid::PrintEngine::MeasureColumns() {
+void TProStringGrid::Private::PrintEngine::MeasureColumns() {
   // The fixed columns too: later bands repeat them.
   const int repeatedFixed = settings_.RepeatFixedCols ? std::min(grid_.FixedCols(), rect_.Left) : 0;
   for (int c = 0; c <= rect_.Right; ++c) {
@@ -227,7 +227,7 @@ void TProStringGrid::PrintEngine::MeasureColumns() {
   }
 }
 
-void TProStringGrid::PrintEngine::FitColumnsToPage() {
+void TProStringGrid::Private::PrintEngine::FitColumnsToPage() {
   int total = 0, spacings = 0;
   for (int c = rect_.Left; c <= rect_.Right; ++c) {
     if (grid_.ColWidths(c) <= 0) continue;
@@ -255,7 +255,7 @@ void TProStringGrid::PrintEngine::FitColumnsToPage() {
   for (int c = rect_.Left; c <= rect_.Right; ++c) colWidths_[c] = static_cast<int>(std::floor(colWidths_[c] * factor));
 }
 
-void TProStringGrid::PrintEngine::MeasureHeaderAndFooter() {
+void TProStringGrid::Private::PrintEngine::MeasureHeaderAndFooter() {
   const std::array<TPrintPosition, 4> items = {settings_.Time, settings_.Date, settings_.PageNr, settings_.Title};
   const bool top = std::any_of(items.begin(), items.end(), AtTop);
   const bool bottom = std::any_of(items.begin(), items.end(), AtBottom);
@@ -271,7 +271,7 @@ void TProStringGrid::PrintEngine::MeasureHeaderAndFooter() {
   if (AtBottom(settings_.Title)) footerHeight_ += extraTitleLines * footerLine;
 }
 
-int TProStringGrid::PrintEngine::PlaceBand(int col) {
+int TProStringGrid::Private::PrintEngine::PlaceBand(int col) {
   bandCols_.clear();
   int width = 0;
   // a. The fixed columns again at the left of every later band.
@@ -304,7 +304,7 @@ int TProStringGrid::PrintEngine::PlaceBand(int col) {
   return col;
 }
 
-void TProStringGrid::PrintEngine::PrintBand() {
+void TProStringGrid::Private::PrintEngine::PrintBand() {
   bool firstPage = true;
   for (int row = rect_.Top; row <= rect_.Bottom && !cancelled_;) {
     int y = StartPage(firstPage);
@@ -341,7 +341,7 @@ void TProStringGrid::PrintEngine::PrintBand() {
   }
 }
 
-int TProStringGrid::PrintEngine::StartPage(bool bandStart) {
+int TProStringGrid::Private::PrintEngine::StartPage(bool bandStart) {
   ++pageNr_;
   if (Drawing()) {
     if (pageOnDevice_) printer_.NewPage();
@@ -355,7 +355,7 @@ int TProStringGrid::PrintEngine::StartPage(bool bandStart) {
   return -headerHeight_ - settings_.TitleSpacing;
 }
 
-void TProStringGrid::PrintEngine::EndPage(int pageTop, int y) {
+void TProStringGrid::Private::PrintEngine::EndPage(int pageTop, int y) {
   if (mode_ != Mode::Print) return;
   if (grid_.OnPrintPageDone) grid_.OnPrintPageDone(&grid_);
   bool cancel = false;
@@ -364,7 +364,7 @@ void TProStringGrid::PrintEngine::EndPage(int pageTop, int y) {
   cancelled_ = cancel;
 }
 
-void TProStringGrid::PrintEngine::PrintRow(int row, int y, int height) {
+void TProStringGrid::Private::PrintEngine::PrintRow(int row, int y, int height) {
   if (!Drawing()) return;
   const int bottom = std::max(y - height, FooterLine());
   const bool cut = y - height < FooterLine();
@@ -391,8 +391,8 @@ void TProStringGrid::PrintEngine::PrintRow(int row, int y, int height) {
   }
 }
 
-void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int width, int height, bool cut,
-                                            bool covered) {
+void TProStringGrid::Private::PrintEngine::PrintCell(int col, int row, int x, int y, int width, int height, bool cut,
+                                                     bool covered) {
   QPainter& painter = printer_.Painter();
   const int realCol = grid_.RealColIndex(col);
   TGridDrawState state;
@@ -499,7 +499,7 @@ void TProStringGrid::PrintEngine::PrintCell(int col, int row, int x, int y, int 
   painter.restore();
 }
 
-void TProStringGrid::PrintEngine::DrawAroundFrame(int top, int bottom) {
+void TProStringGrid::Private::PrintEngine::DrawAroundFrame(int top, int bottom) {
   const TPrintBorders kind = settings_.Borders;
   if (kind != TPrintBorders::pbAround && kind != TPrintBorders::pbAroundVertical &&
       kind != TPrintBorders::pbAroundHorizontal)
@@ -516,7 +516,7 @@ void TProStringGrid::PrintEngine::DrawAroundFrame(int top, int bottom) {
   painter.restore();
 }
 
-void TProStringGrid::PrintEngine::DrawHeaderAndFooter() {
+void TProStringGrid::Private::PrintEngine::DrawHeaderAndFooter() {
   // One text per position, each item joined to its position's text with a blank.
   std::array<QString, 7> texts;
   const auto add = [&texts](TPrintPosition position, const QString& item) {
@@ -570,7 +570,7 @@ void TProStringGrid::PrintEngine::DrawHeaderAndFooter() {
   painter.restore();
 }
 
-int TProStringGrid::PrintEngine::RowHeight(int row) {
+int TProStringGrid::Private::PrintEngine::RowHeight(int row) {
   if (row == cachedRow_) return cachedHeight_;
   const int screenHeight = grid_.RowHeights(row);
   int height = 0;
@@ -595,7 +595,7 @@ int TProStringGrid::PrintEngine::RowHeight(int row) {
   return cachedHeight_;
 }
 
-QSize TProStringGrid::PrintEngine::CellExtent(int realCol, int row) {
+QSize TProStringGrid::Private::PrintEngine::CellExtent(int realCol, int row) {
   const QFontMetrics metrics(cellFont_);
   const QStringList lines = PrintedText(realCol, row).split(QLatin1Char('\n'));
   int width = 0;
@@ -613,7 +613,7 @@ QSize TProStringGrid::PrintEngine::CellExtent(int realCol, int row) {
   return extent;
 }
 
-QFont TProStringGrid::PrintEngine::FittedFont(const QString& text, int room) const {
+QFont TProStringGrid::Private::PrintEngine::FittedFont(const QString& text, int room) const {
   if (grid_.WordWrap() || room <= 0) return cellFont_;
   const auto widest = [&text](const QFont& font) {
     const QFontMetricsF metrics(font);
@@ -632,9 +632,9 @@ QFont TProStringGrid::PrintEngine::FittedFont(const QString& text, int room) con
   return font;
 }
 
-QString TProStringGrid::PrintEngine::PrintedText(int realCol, int row) {
+QString TProStringGrid::Private::PrintEngine::PrintedText(int realCol, int row) {
   const QString text = grid_.Cells(realCol, row);
-  switch (grid_.TextKindOf(text)) {
+  switch (grid_.d_->TextKindOf(text)) {
     case kHtmlText: return grid_.StrippedCellText(realCol, row);
     case kUnicodeText: return UnicodeCellToText(text);
     case kRtfText: {
@@ -661,7 +661,7 @@ void TProStringGrid::PrintRect(TPrinter& printer, const TGridRect& rect) {
   printer.SetOrientation(d_->printSettings_.Orientation);
   const TGridRect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, ColCount() - 1),
                           std::min(rect.Bottom, RowCount() - 1)};
-  PrintEngine engine(*this, printer, clipped);
+  Private::PrintEngine engine(*this, printer, clipped);
   // 3. Count the pages.
   const int pageCount = engine.Run(Mode::CountPages);
   if (pageCount == 0) return;

@@ -10,9 +10,9 @@ namespace grid {
 int TProStringGrid::FixedRowHeight() const { return d_->fixedRowHeight_; }
 void TProStringGrid::SetFixedRowHeight(int value) { d_->fixedRowHeight_ = value; }
 int TProStringGrid::FixedFooters() const { return d_->fixedFooters_; }
-void TProStringGrid::SetFixedFooters(int value) { SetAndRepaint(d_->fixedFooters_, value); }
+void TProStringGrid::SetFixedFooters(int value) { d_->SetAndRepaint(d_->fixedFooters_, value); }
 int TProStringGrid::FixedRightCols() const { return d_->fixedRightCols_; }
-void TProStringGrid::SetFixedRightCols(int value) { SetAndRepaint(d_->fixedRightCols_, value); }
+void TProStringGrid::SetFixedRightCols(int value) { d_->SetAndRepaint(d_->fixedRightCols_, value); }
 bool TProStringGrid::FixedRowAlways() const { return d_->fixedRowAlways_; }
 void TProStringGrid::SetFixedRowAlways(bool value) { d_->fixedRowAlways_ = value; }
 bool TProStringGrid::FixedColAlways() const { return d_->fixedColAlways_; }
@@ -101,50 +101,50 @@ TFooterPanel* TProStringGrid::FooterPanel() const { return d_->footerPanel_; }
 // ---------------------------------------------------------------- look
 
 TGridLook TProStringGrid::Look() const { return d_->look_; }
-void TProStringGrid::SetLook(TGridLook value) { SetAndRepaint(d_->look_, value); }
+void TProStringGrid::SetLook(TGridLook value) { d_->SetAndRepaint(d_->look_, value); }
 bool TProStringGrid::Flat() const { return d_->flat_; }
 const TFont& TProStringGrid::FixedFont() const { return d_->fixedFont_; }
-void TProStringGrid::SetFixedFont(const TFont& value) { SetAndRepaint(d_->fixedFont_, value); }
+void TProStringGrid::SetFixedFont(const TFont& value) { d_->SetAndRepaint(d_->fixedFont_, value); }
 bool TProStringGrid::ActiveCellShow() const { return d_->activeCellShow_; }
-void TProStringGrid::SetActiveCellShow(bool value) { SetAndRepaint(d_->activeCellShow_, value); }
+void TProStringGrid::SetActiveCellShow(bool value) { d_->SetAndRepaint(d_->activeCellShow_, value); }
 platform::ui::TColor TProStringGrid::ActiveCellColor() const { return d_->activeCellColor_; }
-void TProStringGrid::SetActiveCellColor(platform::ui::TColor value) { SetAndRepaint(d_->activeCellColor_, value); }
+void TProStringGrid::SetActiveCellColor(platform::ui::TColor value) { d_->SetAndRepaint(d_->activeCellColor_, value); }
 const TFont& TProStringGrid::ActiveCellFont() const { return d_->activeCellFont_; }
-void TProStringGrid::SetActiveCellFont(const TFont& value) { SetAndRepaint(d_->activeCellFont_, value); }
+void TProStringGrid::SetActiveCellFont(const TFont& value) { d_->SetAndRepaint(d_->activeCellFont_, value); }
 platform::ui::TColor TProStringGrid::SelectionColor() const { return d_->selectionColor_; }
-void TProStringGrid::SetSelectionColor(platform::ui::TColor value) { SetAndRepaint(d_->selectionColor_, value); }
+void TProStringGrid::SetSelectionColor(platform::ui::TColor value) { d_->SetAndRepaint(d_->selectionColor_, value); }
 platform::ui::TColor TProStringGrid::SelectionTextColor() const { return d_->selectionTextColor_; }
 void TProStringGrid::SetSelectionTextColor(platform::ui::TColor value) {
-  SetAndRepaint(d_->selectionTextColor_, value);
+  d_->SetAndRepaint(d_->selectionTextColor_, value);
 }
 bool TProStringGrid::SelectionRectangle() const { return d_->selectionRectangle_; }
-void TProStringGrid::SetSelectionRectangle(bool value) { SetAndRepaint(d_->selectionRectangle_, value); }
+void TProStringGrid::SetSelectionRectangle(bool value) { d_->SetAndRepaint(d_->selectionRectangle_, value); }
 bool TProStringGrid::SelectionResizer() const { return d_->selectionResizer_; }
-void TProStringGrid::SetSelectionResizer(bool value) { SetAndRepaint(d_->selectionResizer_, value); }
+void TProStringGrid::SetSelectionResizer(bool value) { d_->SetAndRepaint(d_->selectionResizer_, value); }
 bool TProStringGrid::ShowSelection() const { return d_->showSelection_; }
 bool TProStringGrid::HideFocusRect() const { return d_->hideFocusRect_; }
-void TProStringGrid::SetHideFocusRect(bool value) { SetAndRepaint(d_->hideFocusRect_, value); }
+void TProStringGrid::SetHideFocusRect(bool value) { d_->SetAndRepaint(d_->hideFocusRect_, value); }
 platform::ui::TColor TProStringGrid::URLColor() const { return d_->urlColor_; }
-void TProStringGrid::SetURLColor(platform::ui::TColor value) { SetAndRepaint(d_->urlColor_, value); }
+void TProStringGrid::SetURLColor(platform::ui::TColor value) { d_->SetAndRepaint(d_->urlColor_, value); }
 bool TProStringGrid::URLShow() const { return d_->urlShow_; }
-void TProStringGrid::SetURLShow(bool value) { SetAndRepaint(d_->urlShow_, value); }
+void TProStringGrid::SetURLShow(bool value) { d_->SetAndRepaint(d_->urlShow_, value); }
 bool TProStringGrid::URLFull() const { return d_->urlFull_; }
-void TProStringGrid::SetURLFull(bool value) { SetAndRepaint(d_->urlFull_, value); }
+void TProStringGrid::SetURLFull(bool value) { d_->SetAndRepaint(d_->urlFull_, value); }
 bool TProStringGrid::URLEdit() const { return d_->urlEdit_; }
 void TProStringGrid::SetURLEdit(bool value) { d_->urlEdit_ = value; }
 TVAlignment TProStringGrid::VAlignment() const { return d_->vAlignment_; }
 unsigned TProStringGrid::VAlignFlag() const { return d_->vAlignFlag_; }
 bool TProStringGrid::WordWrap() const { return d_->wordWrap_; }
 bool TProStringGrid::Multilinecells() const { return d_->multilineCells_; }
-void TProStringGrid::SetMultilinecells(bool value) { SetAndRepaint(d_->multilineCells_, value); }
+void TProStringGrid::SetMultilinecells(bool value) { d_->SetAndRepaint(d_->multilineCells_, value); }
 bool TProStringGrid::EnhTextSize() const { return d_->enhTextSize_; }
-void TProStringGrid::SetEnhTextSize(bool value) { SetAndRepaint(d_->enhTextSize_, value); }
+void TProStringGrid::SetEnhTextSize(bool value) { d_->SetAndRepaint(d_->enhTextSize_, value); }
 bool TProStringGrid::AutoNumAlign() const { return d_->autoNumAlign_; }
-void TProStringGrid::SetAutoNumAlign(bool value) { SetAndRepaint(d_->autoNumAlign_, value); }
+void TProStringGrid::SetAutoNumAlign(bool value) { d_->SetAndRepaint(d_->autoNumAlign_, value); }
 bool TProStringGrid::EnableHTML() const { return d_->enableHTML_; }
-void TProStringGrid::SetEnableHTML(bool value) { SetAndRepaint(d_->enableHTML_, value); }
+void TProStringGrid::SetEnableHTML(bool value) { d_->SetAndRepaint(d_->enableHTML_, value); }
 bool TProStringGrid::LiteralCellText() const { return d_->literalCellText_; }
-void TProStringGrid::SetLiteralCellText(bool value) { SetAndRepaint(d_->literalCellText_, value); }
+void TProStringGrid::SetLiteralCellText(bool value) { d_->SetAndRepaint(d_->literalCellText_, value); }
 platform::ui::TImageList* TProStringGrid::GridImages() const { return d_->gridImages_; }
 TPictureContainer* TProStringGrid::PictureContainer() const { return d_->pictureContainer_; }
 const QImage& TProStringGrid::RowIndicator() const { return d_->rowIndicator_; }
@@ -233,8 +233,8 @@ QString& TProStringGrid::SearchText() { return d_->searchText_; }
 
 // ---------------------------------------------------------------- header rows
 
-bool TProStringGrid::HeaderRowWithoutData(int row) const {
-  return row < d_->headerRowsWithoutData_ && RowCount() <= d_->headerRowsWithoutData_;
+bool TProStringGrid::Private::HeaderRowWithoutData(int row) const {
+  return row < headerRowsWithoutData_ && owner.RowCount() <= headerRowsWithoutData_;
 }
 
 }  // namespace grid

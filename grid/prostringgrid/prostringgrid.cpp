@@ -53,7 +53,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent), d_(std::mak
     d_->ownerForm_->installEventFilter(this);
   }
 
-  ConnectScrollBars();
+  d_->ConnectScrollBars();
   viewport()->setAcceptDrops(true);
   d_->timer_.setInterval(kTimerInterval);
   // Hovering and panning move the current cell, which asks the owner's events.
@@ -67,7 +67,7 @@ TProStringGrid::TProStringGrid(QWidget* parent) : TBaseGrid(parent), d_(std::mak
 TProStringGrid::~TProStringGrid() {
   if (d_->ownerForm_) d_->ownerForm_->removeEventFilter(this);
   if (d_->columnSize_.Save) SaveColumnSizes();
-  DestroyEditorControls();
+  d_->DestroyEditorControls();
   // The control editors go while the grid is whole; an edit still open is
   // dropped, with no grid left to write it into.
   d_->activeControl_ = {};
@@ -80,8 +80,8 @@ TProStringGrid::~TProStringGrid() {
 
 void TProStringGrid::Loaded() {
   TBaseGrid::Loaded();
-  ApplyColumnHeaders();
-  ApplyRowHeaders();
+  d_->ApplyColumnHeaders();
+  d_->ApplyRowHeaders();
   if (d_->columnSize_.Save) LoadColumnSizes();
   d_->minRowHeight_ = DefaultRowHeight();
 }
@@ -92,7 +92,7 @@ void TProStringGrid::CreateWnd() {
   d_->footerPanel_->resize(d_->footerPanel_->width(),
                            d_->floatingFooter_.Visible() ? d_->floatingFooter_.RowHeight() : 0);
   d_->footerPanel_->setVisible(d_->floatingFooter_.Visible());
-  PlaceFooterPanel();
+  d_->PlaceFooterPanel();
   if (d_->columnSize_.Save) LoadColumnSizes();
   d_->timer_.start();
 }
@@ -136,15 +136,15 @@ bool TProStringGrid::eventFilter(QObject* watched, QEvent* e) {
 void TProStringGrid::resizeEvent(QResizeEvent* e) {
   platform::ui::GuardEventHandler([&] {
     TBaseGrid::resizeEvent(e);
-    PlaceFooterPanel();
-    FollowWidthChange();
+    d_->PlaceFooterPanel();
+    d_->FollowWidthChange();
   });
 }
 
-void TProStringGrid::PlaceFooterPanel() {
-  const QRect client = viewport()->geometry();
-  const int height = d_->footerPanel_->height();
-  d_->footerPanel_->setGeometry(client.left(), client.bottom() + 1 - height, client.width(), height);
+void TProStringGrid::Private::PlaceFooterPanel() {
+  const QRect client = owner.viewport()->geometry();
+  const int height = footerPanel_->height();
+  footerPanel_->setGeometry(client.left(), client.bottom() + 1 - height, client.width(), height);
 }
 
 // ---------------------------------------------------------------- counts and fixed settings
@@ -190,7 +190,7 @@ void TProStringGrid::SetDefaultRowHeight(int value) {
   d_->floatingFooter_.SetRowHeight(value);
   if (d_->floatingFooter_.Visible()) {
     d_->footerPanel_->resize(d_->footerPanel_->width(), value);
-    PlaceFooterPanel();
+    d_->PlaceFooterPanel();
   }
 }
 
@@ -278,16 +278,16 @@ void TProStringGrid::SetFlat(bool value) {
     setFrameStyle(value ? QFrame::Box | QFrame::Plain : QFrame::StyledPanel | QFrame::Sunken);
     if (value) setLineWidth(1);
   }
-  SetAndRepaint(d_->flat_, value);
+  d_->SetAndRepaint(d_->flat_, value);
 }
 
 void TProStringGrid::SetShowSelection(bool value) {
-  if (value != d_->showSelection_) SetAndRepaint(d_->showSelection_, value);
+  if (value != d_->showSelection_) d_->SetAndRepaint(d_->showSelection_, value);
 }
 
 void TProStringGrid::SetVAlignment(TVAlignment value) {
   d_->vAlignFlag_ = kVAlignFlags[static_cast<int>(value)];
-  SetAndRepaint(d_->vAlignment_, value);
+  d_->SetAndRepaint(d_->vAlignment_, value);
 }
 
 void TProStringGrid::SetWordWrap(bool value) {

@@ -10,7 +10,7 @@
 
 namespace grid {
 
-int TProStringGrid::RealColCount() { return ColCount() + HiddenColCount(); }
+int TProStringGrid::Private::RealColCount() { return owner.ColCount() + owner.HiddenColCount(); }
 
 // ---------------------------------------------------------------- rows
 
@@ -18,7 +18,7 @@ void TProStringGrid::InsertRows(int row, int count) {
   if (count <= 0) return;
   row = std::clamp(row, 0, RowCount());
   // Hidden rows after the place keep their places among the rows shown.
-  if (!d_->unhidingRows_ && row < RowCount()) ShiftHiddenRows(RealRowIndex(row), count);
+  if (!d_->unhidingRows_ && row < RowCount()) d_->ShiftHiddenRows(RealRowIndex(row), count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldCount = RowCount();
   std::vector<int> heights;
@@ -38,65 +38,65 @@ void TProStringGrid::InsertRows(int row, int count) {
   Invalidate();
 }
 
-bool TProStringGrid::ClampRemoval(int row, int& count) {
+bool TProStringGrid::Private::ClampRemoval(int row, int& count) {
   // A start outside the grid would take an unrelated row, and the grid
   // keeps at least one row.
-  if (row < 0 || row >= RowCount() || count <= 0) return false;
-  count = std::min({count, RowCount() - row, RowCount() - 1});
+  if (row < 0 || row >= owner.RowCount() || count <= 0) return false;
+  count = std::min({count, owner.RowCount() - row, owner.RowCount() - 1});
   return count > 0;
 }
 
-void TProStringGrid::DeleteOneRow(int row) {
+void TProStringGrid::Private::DeleteOneRow(int row) {
   // The owner hears of the move to the last row before the count drops,
   // also for a row that is the last row already.
-  if (row == RowCount() - 1) RowMoved(row, row);
-  else MoveRow(row, RowCount() - 1);
-  SetRowCount(RowCount() - 1);
-  if (d_->mouseActions_.DisjunctRowSelect && row < d_->rowSelect_.Count()) d_->rowSelect_.Delete(row);
+  if (row == owner.RowCount() - 1) owner.RowMoved(row, row);
+  else owner.MoveRow(row, owner.RowCount() - 1);
+  owner.SetRowCount(owner.RowCount() - 1);
+  if (mouseActions_.DisjunctRowSelect && row < rowSelect_.Count()) rowSelect_.Delete(row);
 }
 
-void TProStringGrid::RemoveRowsCore(int row, int count) {
-  const int lastColWidth = ColWidths(ColCount() - 1);
-  const int oldRow = Row(), oldTopRow = TopRow();
+void TProStringGrid::Private::RemoveRowsCore(int row, int count) {
+  const int lastColWidth = owner.ColWidths(owner.ColCount() - 1);
+  const int oldRow = owner.Row(), oldTopRow = owner.TopRow();
   {
     // OnRowMoved is the owner's: the grid paints again whatever it does.
-    const UpdateLock lock(*this);
+    const UpdateLock lock(owner);
     for (int i = 0; i < count; ++i) DeleteOneRow(row);
-    const int lastDataRow = RowCount() - FixedFooters() - 1;
+    const int lastDataRow = owner.RowCount() - owner.FixedFooters() - 1;
     if (oldRow > lastDataRow) {
-      if (lastDataRow >= FixedRows()) SetRow(lastDataRow);
-      else ParkSelection();
+      if (lastDataRow >= owner.FixedRows()) owner.SetRow(lastDataRow);
+      else owner.ParkSelection();
     } else {
-      if (Row() != oldRow) SetRow(oldRow);
-      SetTopRow(oldTopRow);
+      if (owner.Row() != oldRow) owner.SetRow(oldRow);
+      owner.SetTopRow(oldTopRow);
     }
-    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+    if (owner.ColWidths(owner.ColCount() - 1) != lastColWidth) owner.SetColWidths(owner.ColCount() - 1, lastColWidth);
   }
-  CellsChanged({0, row, ColCount() - 1, row + count});
-  if (TopRow() > RowCount() - 1) SetTopRow(RowCount() - 1);
+  owner.CellsChanged({0, row, owner.ColCount() - 1, row + count});
+  if (owner.TopRow() > owner.RowCount() - 1) owner.SetTopRow(owner.RowCount() - 1);
 }
 
-void TProStringGrid::ForgetRemovedRows(int row, int count) {
+void TProStringGrid::Private::ForgetRemovedRows(int row, int count) {
   // Hidden rows after a removed row move up with the rows shown.
-  if (d_->hiddenRows_.empty()) return;
-  for (int i = row + count - 1; i >= row; --i) ShiftHiddenRows(RealRowIndex(i) + 1, -1);
+  if (hiddenRows_.empty()) return;
+  for (int i = row + count - 1; i >= row; --i) ShiftHiddenRows(owner.RealRowIndex(i) + 1, -1);
 }
 
 void TProStringGrid::ClearAndRemoveRows(int row, int count) {
-  if (!ClampRemoval(row, count)) return;
-  ForgetRemovedRows(row, count);
-  FreeCellProperties(0, row, RealColCount() - 1, row + count - 1);
-  RemoveRowsCore(row, count);
+  if (!d_->ClampRemoval(row, count)) return;
+  d_->ForgetRemovedRows(row, count);
+  FreeCellProperties(0, row, d_->RealColCount() - 1, row + count - 1);
+  d_->RemoveRowsCore(row, count);
 }
 
 void TProStringGrid::RemoveRows(int row, int count) {
-  if (!ClampRemoval(row, count)) return;
-  ForgetRemovedRows(row, count);
+  if (!d_->ClampRemoval(row, count)) return;
+  d_->ForgetRemovedRows(row, count);
   const int lastColWidth = ColWidths(ColCount() - 1);
   const int oldRow = Row(), oldTopRow = TopRow();
   {
     const UpdateLock lock(*this);
-    for (int i = 0; i < count; ++i) DeleteOneRow(row);
+    for (int i = 0; i < count; ++i) d_->DeleteOneRow(row);
     if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
     if (oldRow >= RowCount()) {
       if (FixedRows() < RowCount()) {
@@ -150,7 +150,7 @@ void TProStringGrid::RemoveSelectedRows() {
 // ---------------------------------------------------------------- clearing
 
 void TProStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
-  const int lastCol = std::min(col2, RealColCount() - 1);
+  const int lastCol = std::min(col2, d_->RealColCount() - 1);
   for (int row = std::max(row1, 0); row <= row2 && row < RowCount(); ++row)
     for (int col = std::max(col1, 0); col <= lastCol; ++col) {
       if (HasCellProperties(col, row)) {
@@ -166,7 +166,7 @@ void TProStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
 }
 
 void TProStringGrid::ClearRows(int row, int count) {
-  if (RowCount() >= 1 && ColCount() >= 1 && count >= 1) ClearRect(0, row, RealColCount() - 1, row + count - 1);
+  if (RowCount() >= 1 && ColCount() >= 1 && count >= 1) ClearRect(0, row, d_->RealColCount() - 1, row + count - 1);
 }
 
 void TProStringGrid::ClearCols(int col, int count) {
@@ -174,19 +174,20 @@ void TProStringGrid::ClearCols(int col, int count) {
 }
 
 void TProStringGrid::ClearAll() {
-  if (RowCount() >= 1 && ColCount() >= 1) ClearRect(0, 0, RealColCount() - 1, RowCount() - 1);
+  if (RowCount() >= 1 && ColCount() >= 1) ClearRect(0, 0, d_->RealColCount() - 1, RowCount() - 1);
 }
 
 // ---------------------------------------------------------------- columns
 
-void TProStringGrid::SetDisplayWidths(const std::vector<int>& widths) {
-  for (int col = 0; col < ColCount() && col < static_cast<int>(widths.size()); ++col)
-    if (ColWidths(col) != widths[static_cast<std::size_t>(col)]) SetColWidths(col, widths[static_cast<std::size_t>(col)]);
+void TProStringGrid::Private::SetDisplayWidths(const std::vector<int>& widths) {
+  for (int col = 0; col < owner.ColCount() && col < static_cast<int>(widths.size()); ++col)
+    if (owner.ColWidths(col) != widths[static_cast<std::size_t>(col)])
+      owner.SetColWidths(col, widths[static_cast<std::size_t>(col)]);
 }
 
 void TProStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
-  const int total = RealColCount();
+  const int total = d_->RealColCount();
   col = std::clamp(col, 0, total);
   const int display = DisplayColIndex(col);
   std::vector<int> widths;
@@ -195,7 +196,7 @@ void TProStringGrid::InsertCols(int col, int count) {
 
   // Empty columns from beyond the last one move in at `col`.
   for (int k = 0; k < count; ++k) MoveColumnCells(total + k, col + k);
-  InsertHiddenRowColumns(col, count);
+  d_->InsertHiddenRowColumns(col, count);
   for (int c = col; c < col + count; ++c)
     for (int row = 0; row < RowCount(); ++row) ClearCellAt(c, row);
   auto& flags = d_->hiddenCols_;
@@ -210,12 +211,12 @@ void TProStringGrid::InsertCols(int col, int count) {
     for (int k = 0; k < count; ++k) d_->colSelect_.Insert(display, 0);
 
   SetColCount(static_cast<int>(widths.size()));
-  SetDisplayWidths(widths);
+  d_->SetDisplayWidths(widths);
   CellsChanged({col, 0, col + count - 1, RowCount() - 1});
 }
 
 void TProStringGrid::RemoveCols(int col, int count) {
-  const int total = RealColCount();
+  const int total = d_->RealColCount();
   if (col < 0 || col >= total || count <= 0) return;
   count = std::min(count, total - col);
   ClearCols(col, count);
@@ -231,7 +232,7 @@ void TProStringGrid::RemoveCols(int col, int count) {
   }
 
   for (int k = 0; k < count; ++k) MoveColumnCells(col, total - 1);
-  RemoveHiddenRowColumns(col, count);
+  d_->RemoveHiddenRowColumns(col, count);
   auto& flags = d_->hiddenCols_;
   for (int c = col; c < Private::kMaxHiddenCols; ++c)
     flags.hidden[static_cast<std::size_t>(c)] =
@@ -239,22 +240,22 @@ void TProStringGrid::RemoveCols(int col, int count) {
   flags.count = static_cast<int>(std::count(flags.hidden.begin(), flags.hidden.end(), true));
 
   SetColCount(std::max(1, static_cast<int>(widths.size())));
-  SetDisplayWidths(widths);
+  d_->SetDisplayWidths(widths);
   CellsChanged({col, 0, col + count, RowCount() - 1});
 }
 
 // Rows out of the grid keep their cells by real column: they come back with
 // their cells in the columns' new places, and without the removed ones.
-void TProStringGrid::InsertHiddenRowColumns(int col, int count) {
-  for (TGridItem& item : d_->hiddenRows_) {
+void TProStringGrid::Private::InsertHiddenRowColumns(int col, int count) {
+  for (TGridItem& item : hiddenRows_) {
     if (item.Items.size() > col) item.Items.insert(col, count, QString());
     if (item.Objects.size() > static_cast<std::size_t>(col))
       item.Objects.insert(item.Objects.begin() + col, static_cast<std::size_t>(count), nullptr);
   }
 }
 
-void TProStringGrid::RemoveHiddenRowColumns(int col, int count) {
-  for (TGridItem& item : d_->hiddenRows_) {
+void TProStringGrid::Private::RemoveHiddenRowColumns(int col, int count) {
+  for (TGridItem& item : hiddenRows_) {
     if (item.Items.size() > col) item.Items.remove(col, std::min<qsizetype>(count, item.Items.size() - col));
     if (item.Objects.size() > static_cast<std::size_t>(col)) {
       const auto first = item.Objects.begin() + col;
@@ -294,7 +295,7 @@ void TProStringGrid::MergeColumnCells(int col, bool first) {
 
 void TProStringGrid::SetMergeColumns(const std::vector<int>& value) {
   d_->mergeColumns_ = value;
-  for (int col = 0; col < RealColCount(); ++col) SplitColumnCells(col);
+  for (int col = 0; col < d_->RealColCount(); ++col) SplitColumnCells(col);
   for (std::size_t i = 0; i < d_->mergeColumns_.size(); ++i) MergeColumnCells(d_->mergeColumns_[i], i == 0);
 }
 

@@ -34,7 +34,7 @@ void TProStringGrid::StretchColumn(int col) {
     SetColWidths(col, ClientWidth() <= others ? DefaultColWidth() : ClientWidth() - others - 1);
   }
   d_->stretched_ = true;
-  if (d_->floatingFooter_.Visible()) PlaceFooterPanel();
+  if (d_->floatingFooter_.Visible()) d_->PlaceFooterPanel();
 }
 
 void TProStringGrid::FormResized() {
@@ -69,40 +69,40 @@ void TProStringGrid::ScrollInView(int col, int row) {
 
 // ---------------------------------------------------------------- scroll hints
 
-void TProStringGrid::ConnectScrollBars() {
-  QScrollBar* vertical = verticalScrollBar();
-  QScrollBar* horizontal = horizontalScrollBar();
+void TProStringGrid::Private::ConnectScrollBars() {
+  QScrollBar* vertical = owner.verticalScrollBar();
+  QScrollBar* horizontal = owner.horizontalScrollBar();
   // The thumb's hints and the scroll they end in ask the owner's events.
   using platform::ui::GuardedConnect;
-  GuardedConnect(vertical, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(true, value); });
-  GuardedConnect(horizontal, &QScrollBar::sliderMoved, this, [this](int value) { ScrollThumbMoved(false, value); });
-  GuardedConnect(vertical, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(true); });
-  GuardedConnect(horizontal, &QScrollBar::sliderReleased, this, [this] { ScrollThumbReleased(false); });
+  GuardedConnect(vertical, &QScrollBar::sliderMoved, &owner, [this](int value) { ScrollThumbMoved(true, value); });
+  GuardedConnect(horizontal, &QScrollBar::sliderMoved, &owner, [this](int value) { ScrollThumbMoved(false, value); });
+  GuardedConnect(vertical, &QScrollBar::sliderReleased, &owner, [this] { ScrollThumbReleased(true); });
+  GuardedConnect(horizontal, &QScrollBar::sliderReleased, &owner, [this] { ScrollThumbReleased(false); });
   // The footer panel shows the columns from LeftCol on.
-  QObject::connect(horizontal, &QScrollBar::valueChanged, d_->footerPanel_, [this] { d_->footerPanel_->update(); });
+  QObject::connect(horizontal, &QScrollBar::valueChanged, footerPanel_, [this] { footerPanel_->update(); });
 }
 
-bool TProStringGrid::ScrollHintShown(bool vertical) const {
-  return d_->scrollHints_ == TScrollHintType::shBoth ||
-         d_->scrollHints_ == (vertical ? TScrollHintType::shVertical : TScrollHintType::shHorizontal);
+bool TProStringGrid::Private::ScrollHintShown(bool vertical) const {
+  return scrollHints_ == TScrollHintType::shBoth ||
+         scrollHints_ == (vertical ? TScrollHintType::shVertical : TScrollHintType::shHorizontal);
 }
 
-void TProStringGrid::ScrollThumbMoved(bool vertical, int position) {
+void TProStringGrid::Private::ScrollThumbMoved(bool vertical, int position) {
   // The bars count in rows (columns) past the fixed ones, so the thumb
   // position names the first row (column) it shows.
-  const int first = position + (vertical ? FixedRows() : FixedCols());
+  const int first = position + (vertical ? owner.FixedRows() : owner.FixedCols());
   if (ScrollHintShown(vertical)) {
     QString hint = (vertical ? QStringLiteral("Row : ") : QStringLiteral("Col : ")) + QString::number(first);
-    if (OnScrollHint) OnScrollHint(this, first, hint);
-    QToolTip::showText(QCursor::pos() + QPoint(10, 0), hint, this);
+    if (owner.OnScrollHint) owner.OnScrollHint(&owner, first, hint);
+    QToolTip::showText(QCursor::pos() + QPoint(10, 0), hint, &owner);
   }
-  if (d_->scrollSynch_) {
-    if (vertical) SetTopRow(first);
-    else SetLeftCol(first);
+  if (scrollSynch_) {
+    if (vertical) owner.SetTopRow(first);
+    else owner.SetLeftCol(first);
   }
 }
 
-void TProStringGrid::ScrollThumbReleased(bool vertical) {
+void TProStringGrid::Private::ScrollThumbReleased(bool vertical) {
   if (ScrollHintShown(vertical)) QToolTip::hideText();
 }
 

@@ -2,12 +2,12 @@
 // sort style, the quicksort on one column (ties broken by the following
 // columns), on a list of columns, and inside node groups, the bubble sort of
 // one column, and exchanging two rows. Rows move whole, so cell properties,
-// colours and graphics go with their rows.
+// colours and graphics go with their rows. A quicksort that may run on the
+// keys alone reads the keys into arrays here and sorts them with keysort.h.
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
 #include <bit>
-#include <climits>
 #include <cstdint>
 #include <deque>
 #include <numeric>
@@ -19,6 +19,7 @@
 #include "grid/griddates.h"
 #include "grid/griderror.h"
 #include "grid/htmlmarkup.h"
+#include "grid/keysort.h"
 #include "grid/prostringgrid.h"
 #include "grid/prostringgrid/private.h"
 #include "grid/sortkeys.h"
@@ -74,66 +75,6 @@ TSortStyle StyleFor(TSortStyle style, const SortKey& first) {
   if (IsCheckBoxKind(first.type)) return ssCheckBox;
   if (first.numberKind != kNoNumber) return ssNumeric;
   return first.dateLike ? ssDate : ssAlphabetic;
-}
-
-// Ranges shorter than this may be sorted in one sweep.
-constexpr int kSmallRange = 16;
-
-// The quicksort of the grid's sorts on its keys alone: the pivot is a copy
-// of the middle entry, which exchanges never move. The direction is part of
-// the type, so a compare's result is tested against a constant.
-template <int Direction, class Entry, class Compare, class SortSmall>
-void HoareSortIn(Entry* entries, int lo, int hi, Compare& compare, SortSmall& sortSmall) {
-  for (;;) {
-    // A short range that is sure to end the same however it is sorted.
-    if (hi - lo < kSmallRange && sortSmall(entries, lo, hi)) return;
-    const Entry pivot = entries[(lo + hi) / 2];
-    int i = lo, j = hi;
-    do {
-      while (compare(pivot, entries[i]) == Direction && i < hi) ++i;
-      while (compare(entries[j], pivot) == Direction && j > lo) --j;
-      if (i <= j) {
-        if (i != j && compare(entries[i], entries[j]) != 0) std::swap(entries[i], entries[j]);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (lo < j) HoareSortIn<Direction>(entries, lo, j, compare, sortSmall);
-    // The upper part goes round again instead of one call deeper.
-    if (i >= hi) return;
-    lo = i;
-  }
-}
-
-// A compare of two rows the quicksort seldom needs (ties of its column),
-// called out of line so that the quicksort's loop keeps its values in
-// registers.
-class RareCompare {
- public:
-  template <class Compare>
-  explicit RareCompare(Compare& compare) : compare_(&compare), call_(&Call<Compare>) {}
-  int operator()(int origin1, int origin2) const { return call_(compare_, origin1, origin2); }
-
- private:
-  template <class Compare>
-  [[gnu::noinline]] static int Call(void* compare, int origin1, int origin2) {
-    return (*static_cast<Compare*>(compare))(origin1, origin2);
-  }
-  void* compare_;
-  int (*call_)(void*, int, int);
-};
-
-// `s` is 1 for an ascending sort and -1 for a descending one. `sortSmall`
-// may sort a short range its own way, for ranges that end the same either
-// way; it returns false to leave the range to the quicksort.
-template <class Entry, class Compare, class SortSmall>
-void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare, SortSmall sortSmall) {
-  if (s > 0) HoareSortIn<1>(entries.data(), lo, hi, compare, sortSmall);
-  else HoareSortIn<-1>(entries.data(), lo, hi, compare, sortSmall);
-}
-template <class Entry, class Compare>
-void HoareSort(std::vector<Entry>& entries, int lo, int hi, int s, Compare& compare) {
-  HoareSort(entries, lo, hi, s, compare, [](Entry*, int, int) { return false; });
 }
 
 // One column's keys boiled down to what its compares read, by the row each
@@ -247,37 +188,6 @@ struct TieKeys {
   std::deque<SortKey> keys;
 };
 
-// A sort column's number with the row it was read from.
-struct NumberEntry {
-  double number;
-  int origin;
-};
-
-// Sorts entries lo..hi (fewer than kSmallRange) by their numbers, in the
-// direction `Direction`, when no two of them hold the same number; false
-// (nothing moved) otherwise. Numbers that all differ compare one way only,
-// each entry equal to itself alone, and a quicksort of such entries ends
-// in their one sorted order, the same as this one.
-template <int Direction>
-bool SortDistinctNumbers(NumberEntry* entries, int lo, int hi) {
-  auto before = [](const NumberEntry& a, const NumberEntry& b) {
-    return Direction > 0 ? a.number < b.number : a.number > b.number;
-  };
-  NumberEntry sorted[kSmallRange];
-  const int count = hi - lo + 1;
-  for (int k = 0; k < count; ++k) {
-    const NumberEntry entry = entries[lo + k];
-    int at = k;
-    for (; at > 0 && before(entry, sorted[at - 1]); --at) sorted[at] = sorted[at - 1];
-    // Every entry moved up comes after this one; the one below must come
-    // before it, or the two tie (or do not compare, as not-a-number).
-    if (at > 0 && !before(sorted[at - 1], entry)) return false;
-    sorted[at] = entry;
-  }
-  std::copy(sorted, sorted + count, entries + lo);
-  return true;
-}
-
 // Reading a column cell by cell waits on memory for each cell's text: the
 // text some rows ahead is asked for while the current one is read.
 constexpr int kReadAhead = 8;
@@ -344,14 +254,6 @@ class FewTexts {
   std::vector<int> firstOrigins_;
 };
 
-// A row of a sort column of few distinct texts: the text's number, the next
-// column's number when that column holds whole numbers, and the row.
-struct FewTextEntry {
-  double next;
-  int id;
-  int origin;
-};
-
 // Brings rows first..last into the order `origin(row)` names (what stood at
 // row origin(row) goes to row `row`) with one `exchange` per row out of
 // place.
@@ -378,16 +280,16 @@ void ExchangeToPlaces(int first, int last, const Origin& origin, const Exchange&
 
 // ---------------------------------------------------------------- comparing
 
-void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
+void TProStringGrid::Private::MakeSortKey(int col, int row, SortKey& key) {
   key.made = true;
   // A cell without properties is its own base and has no graphic: its text
   // is read from its own slot, and no graphic is looked for.
-  const bool hasProps = GetObjectsRaw(col, row) != nullptr;
+  const bool hasProps = owner.GetObjectsRaw(col, row) != nullptr;
   if (hasProps) {
-    key.text = Cells(col, row);
+    key.text = owner.Cells(col, row);
   } else {
-    key.text = GetCellsRaw(col, row);
-    if (row < DisplTextRowLimit()) GetDisplText(col, row, key.text);
+    key.text = owner.GetCellsRaw(col, row);
+    if (row < owner.DisplTextRowLimit()) owner.GetDisplText(col, row, key.text);
   }
   double plain = 0;
   if (ReadPlainInteger(key.text, plain)) {
@@ -399,15 +301,15 @@ void TProStringGrid::MakeSortKey(int col, int row, SortKey& key) {
     // A text that is no number at all is told by its first character, which
     // spares reading the rest of it.
     const QChar first = key.text.isEmpty() ? QChar() : key.text.at(0);
-    const bool mayBeNumber = !key.text.isEmpty() &&
-                             (IsAsciiDigit(first) || first == QLatin1Char('-') ||
-                              first == d_->sortFormat_.ThousandSeparator || first == d_->sortFormat_.DecimalSeparator);
-    key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, d_->sortFormat_) : kNoNumber);
+    const bool mayBeNumber =
+        !key.text.isEmpty() && (IsAsciiDigit(first) || first == QLatin1Char('-') ||
+                                first == sortFormat_.ThousandSeparator || first == sortFormat_.DecimalSeparator);
+    key.numberKind = static_cast<std::int8_t>(mayBeNumber ? NumberKind(key.text, sortFormat_) : kNoNumber);
     key.dateLike = LooksLikeSortDate(key.text);
   }
-  const TCellGraphic* graphic = hasProps ? GetCellGraphic(col, row) : nullptr;
+  const TCellGraphic* graphic = hasProps ? owner.GetCellGraphic(col, row) : nullptr;
   key.type = graphic ? graphic->CellType : TCellType::ctEmpty;
-  if (IsCheckBoxKind(key.type)) CheckState(col, row, key.checked);
+  if (IsCheckBoxKind(key.type)) owner.CheckState(col, row, key.checked);
   if (graphic) {
     switch (graphic->CellType) {
       case TCellType::ctBitmap: key.graphic = graphic->Bitmap.cacheKey(); break;
@@ -422,42 +324,42 @@ int TProStringGrid::CompareCells(int col, int row1, int row2) {
   // While a sort runs each cell is read once, into the key kept with its
   // row, and each column's format is asked once.
   if (col >= 0 && d_->sortKeys_.Holds(row1) && d_->sortKeys_.Holds(row2)) {
-    const SortColumnFormat& format = SortFormatOf(col);
+    const Private::SortColumnFormat& format = d_->SortFormatOf(col);
     SortKey& k1 = d_->sortKeys_.Slot(col, row1);
     SortKey& k2 = d_->sortKeys_.Slot(col, row2);
     // The pivot is a copy of a row and reads that row's keys: the two are
     // equal by every style but those an event decides.
     if (&k1 == &k2 && format.style != ssCustom && format.style != ssRaw) return 0;
-    if (!k1.made) MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row1) : row1, k1);
-    if (!k2.made) MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row2) : row2, k2);
-    return CompareSortKeys(col, row1, row2, format, k1, k2);
+    if (!k1.made) d_->MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row1) : row1, k1);
+    if (!k2.made) d_->MakeSortKey(col, d_->sortByPlaces_ ? d_->sortKeys_.Origin(row2) : row2, k2);
+    return d_->CompareSortKeys(col, row1, row2, format, k1, k2);
   }
   if (!d_->sorting_) {
     d_->sortFormat_ = platform::ui::LocaleFormatSettings();
-    KeepKnownDates();
+    d_->KeepKnownDates();
   }
-  SortColumnFormat format;
-  AskSortFormat(col, format);
+  Private::SortColumnFormat format;
+  d_->AskSortFormat(col, format);
   SortKey k1, k2;
-  MakeSortKey(col, row1, k1);
-  MakeSortKey(col, row2, k2);
-  return CompareSortKeys(col, row1, row2, format, k1, k2);
+  d_->MakeSortKey(col, row1, k1);
+  d_->MakeSortKey(col, row2, k2);
+  return d_->CompareSortKeys(col, row1, row2, format, k1, k2);
 }
 
-void TProStringGrid::KeepKnownDates() {
-  d_->sortDates_.KeepFor(QLocale().name() + QLatin1Char('|') + d_->sortFormat_.ShortDateFormat);
+void TProStringGrid::Private::KeepKnownDates() {
+  sortDates_.KeepFor(QLocale().name() + QLatin1Char('|') + sortFormat_.ShortDateFormat);
 }
 
-void TProStringGrid::AskSortFormat(int col, SortColumnFormat& format) {
+void TProStringGrid::Private::AskSortFormat(int col, SortColumnFormat& format) {
   format.asked = true;
-  format.style = d_->sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
-  GetCellFormat(col, format.style, format.prefix, format.suffix);
+  format.style = sortSettings_.AutoFormat ? ssAutomatic : ssAlphabetic;
+  owner.GetCellFormat(col, format.style, format.prefix, format.suffix);
   format.plainNumbers =
-      format.prefix.isEmpty() && format.suffix.isEmpty() && d_->sortFormat_.DecimalSeparator == QLatin1Char('.');
+      format.prefix.isEmpty() && format.suffix.isEmpty() && sortFormat_.DecimalSeparator == QLatin1Char('.');
 }
 
-int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
-                                    SortKey& k2) {
+int TProStringGrid::Private::CompareSortKeys(int col, int row1, int row2, const SortColumnFormat& format, SortKey& k1,
+                                             SortKey& k2) {
   const TSortStyle style = StyleFor(format.style, k1);
   const QString& t1 = k1.text;
   const QString& t2 = k2.text;
@@ -477,16 +379,16 @@ int TProStringGrid::CompareSortKeys(int col, int row1, int row2, const SortColum
   }
 
   // A blank goes to BlankPos whichever way the rows are sorted.
-  if (d_->sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
-    const int emptyFirstCell = d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
+  if (sortSettings_.IgnoreBlanks && t1.isEmpty() != t2.isEmpty()) {
+    const int emptyFirstCell = sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1;
     result = t1.isEmpty() ? emptyFirstCell : -emptyFirstCell;
-    if (d_->sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
+    if (sortSettings_.Direction == TSortDirection::sdDescending) result = -result;
   }
   return result;
 }
 
-int TProStringGrid::CompareByStyle(TSortStyle style, int col, int row1, int row2, const SortColumnFormat& format,
-                                   SortKey& k1, SortKey& k2) {
+int TProStringGrid::Private::CompareByStyle(TSortStyle style, int col, int row1, int row2,
+                                            const SortColumnFormat& format, SortKey& k1, SortKey& k2) {
   const QString& prefix = format.prefix;
   const QString& suffix = format.suffix;
   const QString& t1 = k1.text;
@@ -507,14 +409,14 @@ int TProStringGrid::CompareByStyle(TSortStyle style, int col, int row1, int row2
         n1 = k1.Number(ok1);
         n2 = k2.Number(ok2);
       } else {
-        ok1 = CellNumber(t1, prefix, suffix, financial, d_->sortFormat_, n1);
-        ok2 = CellNumber(t2, prefix, suffix, financial, d_->sortFormat_, n2);
+        ok1 = CellNumber(t1, prefix, suffix, financial, sortFormat_, n1);
+        ok2 = CellNumber(t2, prefix, suffix, financial, sortFormat_, n2);
       }
       result = ok1 || ok2 ? Sign(n1, n2) : 0;
       break;
     }
     // A date that does not read counts as no date (0), like an empty cell.
-    case ssDate: result = Sign(k1.Date(d_->sortDates_), k2.Date(d_->sortDates_)); break;
+    case ssDate: result = Sign(k1.Date(sortDates_), k2.Date(sortDates_)); break;
     case ssShortDateEU: result = Sign(ParseDateDMY(t1), ParseDateDMY(t2)); break;
     case ssShortDateUS: result = Sign(ParseDateMDY(t1), ParseDateMDY(t2)); break;
     case ssAnsiAlphaCase: result = Sign(QString::localeAwareCompare(t1, t2)); break;
@@ -524,59 +426,59 @@ int TProStringGrid::CompareByStyle(TSortStyle style, int col, int row1, int row2
     case ssCheckBox: result = static_cast<int>(k1.checked) - static_cast<int>(k2.checked); break;
     case ssUnicode: result = CompareNoCase(UnicodeCellToText(t1), UnicodeCellToText(t2)); break;
     case ssCustom:
-      if (OnCustomCompare) OnCustomCompare(this, t1, t2, result);
+      if (owner.OnCustomCompare) owner.OnCustomCompare(&owner, t1, t2, result);
       result = Sign(result);
       break;
     case ssRaw:
-      if (OnRawCompare) OnRawCompare(this, col, row1, row2, result);
+      if (owner.OnRawCompare) owner.OnRawCompare(&owner, col, row1, row2, result);
       result = Sign(result);
       break;
   }
   return result;
 }
 
-int TProStringGrid::CompareRows(int col, int row1, int row2) {
-  int result = CompareCells(col, row1, row2);
-  while (result == 0 && d_->sortSettings_.Full && col <= RealColCount() - 2) result = CompareCells(++col, row1, row2);
+int TProStringGrid::Private::CompareRows(int col, int row1, int row2) {
+  int result = owner.CompareCells(col, row1, row2);
+  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2) result = owner.CompareCells(++col, row1, row2);
   return result;
 }
 
-int TProStringGrid::CompareRowsIndexed(int row1, int row2) {
+int TProStringGrid::Private::CompareRowsIndexed(int row1, int row2) {
   for (int i = 0;; ++i) {
-    const int entry = d_->sortIndexes_.Items(i);
-    const int result = CompareCells(TSortIndexList::Column(entry), row1, row2);
-    if (result == 0 && d_->sortSettings_.Full && i + 1 < d_->sortIndexes_.Count()) continue;
+    const int entry = sortIndexes_.Items(i);
+    const int result = owner.CompareCells(TSortIndexList::Column(entry), row1, row2);
+    if (result == 0 && sortSettings_.Full && i + 1 < sortIndexes_.Count()) continue;
     return TSortIndexList::Descending(entry) ? -result : result;
   }
 }
 
 // ---------------------------------------------------------------- sorts
 
-void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
-  if (d_->sortByPlaces_) {
+void TProStringGrid::Private::QuickSort(int col, int lo, int hi, bool indexed) {
+  if (sortByPlaces_) {
     QuickSortPlaces(col, lo, hi, indexed);
     return;
   }
-  const int s = d_->sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   auto compare = [&](int row1, int row2) { return indexed ? CompareRowsIndexed(row1, row2) : CompareRows(col, row1, row2); };
   // The pivot is a copy, so exchanges never move it.
-  const int pivot = RowCount() - 2;
+  const int pivot = owner.RowCount() - 2;
   const int middle = (lo + hi) / 2;
-  if (OnGetDisplText) {
+  if (owner.OnGetDisplText) {
     for (int c = 0; c < RealColCount(); ++c) {
-      SetCellsRaw(c, pivot, Cells(c, middle));
-      SetObjectsRaw(c, pivot, GetObjectsRaw(c, middle));
+      owner.SetCellsRaw(c, pivot, owner.Cells(c, middle));
+      owner.SetObjectsRaw(c, pivot, owner.GetObjectsRaw(c, middle));
     }
   } else {
-    CopyRowCells(middle, pivot);
+    owner.CopyRowCells(middle, pivot);
   }
-  d_->sortKeys_.CopyRow(middle, pivot);
+  sortKeys_.CopyRow(middle, pivot);
   int i = lo, j = hi;
   do {
     while (compare(pivot, i) == s && i < hi) ++i;
     while (compare(j, pivot) == s && j > lo) --j;
     if (i <= j) {
-      if (i != j && compare(i, j) != 0) SwapRows(i, j);
+      if (i != j && compare(i, j) != 0) owner.SwapRows(i, j);
       ++i;
       --j;
     }
@@ -587,15 +489,15 @@ void TProStringGrid::QuickSort(int col, int lo, int hi, bool indexed) {
 
 // ---------------------------------------------------------------- sorting on the keys alone
 
-TProStringGrid::SortColumnFormat& TProStringGrid::SortFormatOf(int col) {
-  if (col >= static_cast<int>(d_->sortColumnFormats_.size()))
-    d_->sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
-  SortColumnFormat& format = d_->sortColumnFormats_[static_cast<std::size_t>(col)];
+TProStringGrid::Private::SortColumnFormat& TProStringGrid::Private::SortFormatOf(int col) {
+  if (col >= static_cast<int>(sortColumnFormats_.size())) sortColumnFormats_.resize(static_cast<std::size_t>(col) + 1);
+  SortColumnFormat& format = sortColumnFormats_[static_cast<std::size_t>(col)];
   if (!format.asked) AskSortFormat(col, format);
   return format;
 }
 
-int TProStringGrid::CompareOrigins(int col, int origin1, int origin2, const SortColumnFormat& format, SortKey* keys) {
+int TProStringGrid::Private::CompareOrigins(int col, int origin1, int origin2, const SortColumnFormat& format,
+                                            SortKey* keys) {
   SortKey& k1 = keys[origin1];
   SortKey& k2 = keys[origin2];
   // The pivot reads the keys of the row it was taken from: the two are
@@ -606,57 +508,56 @@ int TProStringGrid::CompareOrigins(int col, int origin1, int origin2, const Sort
   return CompareSortKeys(col, origin1, origin2, format, k1, k2);
 }
 
-int TProStringGrid::CompareOrigins(int col, int origin1, int origin2) {
-  if (col < 0) return CompareCells(col, origin1, origin2);
+int TProStringGrid::Private::CompareOrigins(int col, int origin1, int origin2) {
+  if (col < 0) return owner.CompareCells(col, origin1, origin2);
   // Ties in a column of few values send most compares on to the next
   // columns: their formats and keys are looked up once.
-  if (col >= static_cast<int>(d_->sortColumnViews_.size()))
-    d_->sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
-  Private::SortColumnView& view = d_->sortColumnViews_[static_cast<std::size_t>(col)];
-  if (!view.format) view = {&SortFormatOf(col), d_->sortKeys_.Column(col).data()};
+  if (col >= static_cast<int>(sortColumnViews_.size())) sortColumnViews_.resize(static_cast<std::size_t>(col) + 1);
+  SortColumnView& view = sortColumnViews_[static_cast<std::size_t>(col)];
+  if (!view.format) view = {&SortFormatOf(col), sortKeys_.Column(col).data()};
   return CompareOrigins(col, origin1, origin2, *view.format, view.keys);
 }
 
-int TProStringGrid::CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format,
-                                      SortKey* keys) {
+int TProStringGrid::Private::CompareOriginRows(int col, int origin1, int origin2, const SortColumnFormat& format,
+                                               SortKey* keys) {
   int result = CompareOrigins(col, origin1, origin2, format, keys);
-  while (result == 0 && d_->sortSettings_.Full && col <= RealColCount() - 2)
+  while (result == 0 && sortSettings_.Full && col <= RealColCount() - 2)
     result = CompareOrigins(++col, origin1, origin2);
   return result;
 }
 
-int TProStringGrid::CompareOriginsIndexed(int origin1, int origin2) {
+int TProStringGrid::Private::CompareOriginsIndexed(int origin1, int origin2) {
   for (int i = 0;; ++i) {
-    const int entry = d_->sortIndexes_.Items(i);
+    const int entry = sortIndexes_.Items(i);
     const int result = CompareOrigins(TSortIndexList::Column(entry), origin1, origin2);
-    if (result == 0 && d_->sortSettings_.Full && i + 1 < d_->sortIndexes_.Count()) continue;
+    if (result == 0 && sortSettings_.Full && i + 1 < sortIndexes_.Count()) continue;
     return TSortIndexList::Descending(entry) ? -result : result;
   }
 }
 
-void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
-  std::vector<int>& place = d_->sortKeys_.Places();
-  const int s = d_->sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
+void TProStringGrid::Private::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
+  std::vector<int>& place = sortKeys_.Places();
+  const int s = sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   // Rows with the same keys are equal unless an event compares them.
-  const bool sameRowsEqual = !OnCustomCompare;
+  const bool sameRowsEqual = !owner.OnCustomCompare;
   if (indexed || col < 0) {
     auto compare = [&](int origin1, int origin2) {
       if (origin1 == origin2 && sameRowsEqual) return 0;
       return indexed ? CompareOriginsIndexed(origin1, origin2) : CompareOrigins(col, origin1, origin2);
     };
-    HoareSort(place, lo, hi, s, compare);
+    SortPlaces(place, lo, hi, s, compare);
     return;
   }
 
   const SortColumnFormat& format = SortFormatOf(col);
-  const bool blanksPlaced = d_->sortSettings_.IgnoreBlanks;
-  const int emptyFirstCell = (d_->sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
+  const bool blanksPlaced = sortSettings_.IgnoreBlanks;
+  const int emptyFirstCell = (sortSettings_.BlankPos == TSortBlankPosition::blLast ? 1 : -1) * s;
   // Ties go on to the following columns. A column that settles many ties
   // (a sort column of few values) is boiled down whole once it has settled
   // a quarter as many as there are rows; until then its keys are made as
   // ties reach them, for those rows alone: a column of many values leaves
   // few ties, and keys for all its rows would cost more than its compares.
-  const int lastTieCol = d_->sortSettings_.Full ? RealColCount() - 1 : col;
+  const int lastTieCol = sortSettings_.Full ? RealColCount() - 1 : col;
   std::vector<CompactColumn> tieColumns(static_cast<std::size_t>(std::max(lastTieCol - col, 0)));
   std::vector<TieKeys> tieKeys(tieColumns.size());
   std::vector<int> tiesSettled(tieColumns.size(), 0);
@@ -666,12 +567,12 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   // and boils them down.
   auto buildCompact = [&](int c, CompactColumn& compact) {
     const SortColumnFormat& columnFormat = SortFormatOf(c);
-    SortKey* columnKeys = d_->sortKeys_.Column(c).data();
+    SortKey* columnKeys = sortKeys_.Column(c).data();
     if (c > col) tieKeys[static_cast<std::size_t>(c - col - 1)].MoveTo(columnKeys);
     for (int origin = lo; origin <= hi; ++origin)
       if (!columnKeys[origin].made) MakeSortKey(c, origin, columnKeys[origin]);
-    return compact.Build(columnFormat.style, columnFormat.plainNumbers, columnKeys, lo, hi, d_->sortDates_,
-                         blanksPlaced, emptyFirstCell);
+    return compact.Build(columnFormat.style, columnFormat.plainNumbers, columnKeys, lo, hi, sortDates_, blanksPlaced,
+                         emptyFirstCell);
   };
   // What CompareOrigins gives, on the keys made for the tie column's rows
   // that ties reached.
@@ -717,31 +618,18 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   // Numbers only, the common column: the quicksort moves nothing but the
   // numbers and their rows.
   std::vector<NumberEntry> numbers;
+  const RareCompare rowTie(tieBreak);
   auto sortNumbers = [&] {
-    const RareCompare rowTie(tieBreak);
-    // By the numbers first; rows whose numbers neither come before the
-    // other go to the tie-break.
-    auto compare = [rowTie, sameRowsEqual](const NumberEntry& k1, const NumberEntry& k2) {
-      if (k1.number < k2.number) return -1;
-      if (k1.number > k2.number) return 1;
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : rowTie(k1.origin, k2.origin);
-    };
-    // A row compared with itself is equal only while no event compares.
-    auto noSmallSort = [](NumberEntry*, int, int) { return false; };
-    auto sortSmall = s > 0 ? SortDistinctNumbers<1> : SortDistinctNumbers<-1>;
-    NumberEntry* entries = numbers.data();
-    if (!sameRowsEqual && s > 0) HoareSortIn<1>(entries, 0, hi - lo, compare, noSmallSort);
-    else if (!sameRowsEqual) HoareSortIn<-1>(entries, 0, hi - lo, compare, noSmallSort);
-    else if (s > 0) HoareSortIn<1>(entries, 0, hi - lo, compare, sortSmall);
-    else HoareSortIn<-1>(entries, 0, hi - lo, compare, sortSmall);
+    SortNumberEntries(numbers, s, sameRowsEqual, rowTie);
     for (int row = lo; row <= hi; ++row)
       place[static_cast<std::size_t>(row)] = numbers[static_cast<std::size_t>(row - lo)].origin;
   };
+
   // A column of whole numbers in cells without properties, which the
   // automatic style or the number style compares as plain numbers, is read
   // straight from the store: no key is made for it.
   const bool mayBeWholeNumbers = (format.style == ssAutomatic || format.style == ssNumeric) && format.plainNumbers;
-  if (mayBeWholeNumbers && ReadWholeNumbers(*this, col, place, lo, hi, numbers)) {
+  if (mayBeWholeNumbers && ReadWholeNumbers(owner, col, place, lo, hi, numbers)) {
     boilDownNextIfOftenTied([&](int row) {
       return numbers[static_cast<std::size_t>(row - lo)].number == numbers[static_cast<std::size_t>(row - lo) + 1].number;
     });
@@ -752,7 +640,7 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
   if (format.style != ssCustom && format.style != ssRaw && SortFewTexts(col, lo, hi, s, sameRowsEqual, tieBreakFrom))
     return;
 
-  SortKey* keys = d_->sortKeys_.Column(col).data();
+  SortKey* keys = sortKeys_.Column(col).data();
   // Every row of the range meets the pivot, so every key is read anyway.
   for (int row = lo; row <= hi; ++row) {
     const int origin = place[static_cast<std::size_t>(row)];
@@ -773,14 +661,14 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
         const int result = compact.Compare(origin1, origin2);
         return result != 0 ? result : tieBreak(origin1, origin2);
       };
-      HoareSort(place, lo, hi, s, compare);
+      SortPlaces(place, lo, hi, s, compare);
       return;
     }
     auto compare = [&](int origin1, int origin2) {
       if (origin1 == origin2 && sameRowsEqual) return 0;
       return CompareOriginRows(col, origin1, origin2, format, keys);
     };
-    HoareSort(place, lo, hi, s, compare);
+    SortPlaces(place, lo, hi, s, compare);
     return;
   }
   // The keys go side by side in row order and move themselves, so the
@@ -805,62 +693,46 @@ void TProStringGrid::QuickSortPlaces(int col, int lo, int hi, bool indexed) {
     sortNumbers();
     return;
   }
-  auto equalCells = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
-    return k1.origin == k2.origin && sameRowsEqual ? 0 : tieBreak(k1.origin, k2.origin);
-  };
-  auto sortOn = [&](auto cellCompare) {
-    auto compare = [&](const QuickSortKey& k1, const QuickSortKey& k2) {
-      if (blanksPlaced && k1.empty != k2.empty) return k1.empty ? emptyFirstCell : -emptyFirstCell;
-      const int result = cellCompare(k1, k2);
-      return result != 0 ? result : equalCells(k1, k2);
-    };
-    HoareSort(quick, 0, hi - lo, s, compare);
-  };
-  if (kind == QuickColumnKind::texts) {
-    sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) { return Sign(k1.text->compare(*k2.text)); });
-  } else {
-    sortOn([](const QuickSortKey& k1, const QuickSortKey& k2) {
-      return k1.numberOk || k2.numberOk ? Sign(k1.number, k2.number) : 0;
-    });
-  }
+  SortQuickKeys(quick, s, kind == QuickColumnKind::numbers, blanksPlaced, emptyFirstCell, sameRowsEqual, rowTie);
   for (int row = lo; row <= hi; ++row) place[static_cast<std::size_t>(row)] = quick[static_cast<std::size_t>(row - lo)].origin;
 }
 
 template <class TieBreakFrom>
-bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual, TieBreakFrom& tieBreakFrom) {
+bool TProStringGrid::Private::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsEqual,
+                                           TieBreakFrom& tieBreakFrom) {
   // A cell without properties makes its key from its text alone, and every
   // style but those an event decides compares two keys by what they were
   // made from: two such cells compare as their texts' first cells do. So
   // the column's few texts are told by their numbers and compared once per
   // pair, by their first cells' keys.
   constexpr int kMostTexts = 64;
-  std::vector<int>& place = d_->sortKeys_.Places();
+  std::vector<int>& place = sortKeys_.Places();
   FewTexts texts(kMostTexts);
   std::vector<FewTextEntry> entries(static_cast<std::size_t>(hi - lo + 1));
   // The next column's whole numbers ride along, as the whole-number sort
   // column reads them, while every cell holds one.
   const int nextCol = col + 1;
   bool nextNumbers = false;
-  if (d_->sortSettings_.Full && nextCol < RealColCount()) {
+  if (sortSettings_.Full && nextCol < RealColCount()) {
     const SortColumnFormat& nextFormat = SortFormatOf(nextCol);
     nextNumbers = (nextFormat.style == ssAutomatic || nextFormat.style == ssNumeric) && nextFormat.plainNumbers;
   }
   for (int row = lo; row <= hi; ++row) {
     if (row + kReadAhead <= hi) {
       const int ahead = place[static_cast<std::size_t>(row + kReadAhead)];
-      PrefetchText(*this, col, ahead);
-      if (nextNumbers) PrefetchText(*this, nextCol, ahead);
+      PrefetchText(owner, col, ahead);
+      if (nextNumbers) PrefetchText(owner, nextCol, ahead);
     }
     const int origin = place[static_cast<std::size_t>(row)];
     FewTextEntry& entry = entries[static_cast<std::size_t>(row - lo)];
     TObject* object = nullptr;
-    const QString& text = PeekCell(col, origin, object);
+    const QString& text = owner.PeekCell(col, origin, object);
     if (object) return false;
     entry.id = texts.IdOf(text, origin);
     if (entry.id < 0) return false;
     entry.origin = origin;
     entry.next = 0;
-    if (nextNumbers) nextNumbers = ReadPlainInteger(PeekCell(nextCol, origin, object), entry.next) && !object;
+    if (nextNumbers) nextNumbers = ReadPlainInteger(owner.PeekCell(nextCol, origin, object), entry.next) && !object;
   }
 
   const SortColumnFormat& format = SortFormatOf(col);
@@ -869,52 +741,24 @@ bool TProStringGrid::SortFewTexts(int col, int lo, int hi, int s, bool sameRowsE
   std::vector<SortKey> firstKeys(static_cast<std::size_t>(count));
   for (int id = 0; id < count; ++id)
     MakeSortKey(col, firstOrigins[static_cast<std::size_t>(id)], firstKeys[static_cast<std::size_t>(id)]);
-  // Each pair's result, worked out when first needed.
-  constexpr int kUnknown = INT_MIN;
-  std::vector<int> results(static_cast<std::size_t>(count * count), kUnknown);
-  auto resultOf = [&](int id1, int id2) {
+  auto compareTexts = [&](int id1, int id2) {
     const auto at1 = static_cast<std::size_t>(id1), at2 = static_cast<std::size_t>(id2);
-    return results[static_cast<std::size_t>(id1 * count + id2)] =
-               CompareSortKeys(col, firstOrigins[at1], firstOrigins[at2], format, firstKeys[at1], firstKeys[at2]);
+    return CompareSortKeys(col, firstOrigins[at1], firstOrigins[at2], format, firstKeys[at1], firstKeys[at2]);
   };
-  const RareCompare firstResult(resultOf);
-  auto tieFrom = [&](int firstCol) {
-    return [&tieBreakFrom, firstCol](int origin1, int origin2) { return tieBreakFrom(firstCol, origin1, origin2); };
-  };
-  auto tieAfterText = tieFrom(nextCol);
-  auto tieAfterNext = tieFrom(nextCol + 1);
-  const RareCompare afterText(tieAfterText);
-  const RareCompare afterNext(tieAfterNext);
-  // The quicksort's compares take what they read by value, kept in registers.
-  const int* table = results.data();
-  auto sortOn = [&](auto nextCompare) {
-    auto compare = [table, count, firstResult, nextCompare](const FewTextEntry& k1, const FewTextEntry& k2) {
-      int result = table[k1.id * count + k2.id];
-      if (result == kUnknown) [[unlikely]]
-        result = firstResult(k1.id, k2.id);
-      if (result != 0) return result;
-      return nextCompare(k1, k2);
-    };
-    HoareSort(entries, 0, hi - lo, s, compare);
-  };
-  if (nextNumbers) {
-    sortOn([afterNext, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
-      if (k1.next < k2.next) return -1;
-      if (k1.next > k2.next) return 1;
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterNext(k1.origin, k2.origin);
-    });
-  } else {
-    sortOn([afterText, sameRowsEqual](const FewTextEntry& k1, const FewTextEntry& k2) {
-      return k1.origin == k2.origin && sameRowsEqual ? 0 : afterText(k1.origin, k2.origin);
-    });
-  }
+  // Rows that tie on the text go on from the next column, or, when its
+  // number rode along, from the column after it.
+  const int tieCol = nextNumbers ? nextCol + 1 : nextCol;
+  auto tieBreak = [&tieBreakFrom, tieCol](int origin1, int origin2) { return tieBreakFrom(tieCol, origin1, origin2); };
+  SortFewTextEntries(entries, s, count, RareCompare(compareTexts), nextNumbers, sameRowsEqual, RareCompare(tieBreak));
   for (int row = lo; row <= hi; ++row)
     place[static_cast<std::size_t>(row)] = entries[static_cast<std::size_t>(row - lo)].origin;
   return true;
 }
 
-TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnFormat& format, const SortKey* keys,
-                                                           const std::vector<int>& place, int lo, int hi) const {
+TProStringGrid::Private::QuickColumnKind TProStringGrid::Private::QuickKindOf(const SortColumnFormat& format,
+                                                                              const SortKey* keys,
+                                                                              const std::vector<int>& place, int lo,
+                                                                              int hi) const {
   bool numbers = true, texts = true;
   for (int row = lo; row <= hi && (numbers || texts); ++row) {
     const SortKey& key = keys[place[static_cast<std::size_t>(row)]];
@@ -927,64 +771,65 @@ TProStringGrid::QuickColumnKind TProStringGrid::QuickKindOf(const SortColumnForm
   return texts ? QuickColumnKind::texts : QuickColumnKind::mixed;
 }
 
-void TProStringGrid::SortStarted() {
-  d_->sortFormat_ = platform::ui::LocaleFormatSettings();
+void TProStringGrid::Private::SortStarted() {
+  sortFormat_ = platform::ui::LocaleFormatSettings();
   KeepKnownDates();
-  d_->sorting_ = true;
+  sorting_ = true;
   // With a single column moving, the other columns' keys would part from
   // their rows: then every compare reads its cells.
-  if (!d_->sortSettings_.SingleColumn) d_->sortKeys_.Start(RowCount());
-  d_->sortColumnFormats_.clear();
-  d_->sortColumnViews_.clear();
+  if (!sortSettings_.SingleColumn) sortKeys_.Start(owner.RowCount());
+  sortColumnFormats_.clear();
+  sortColumnViews_.clear();
 }
 
-void TProStringGrid::SortEnded() {
-  d_->sorting_ = false;
-  d_->sortByPlaces_ = false;
-  d_->sortKeys_.Stop();
-  d_->sortColumnFormats_.clear();
-  d_->sortColumnViews_.clear();
+void TProStringGrid::Private::SortEnded() {
+  sorting_ = false;
+  sortByPlaces_ = false;
+  sortKeys_.Stop();
+  sortColumnFormats_.clear();
+  sortColumnViews_.clear();
 }
 
-void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
+void TProStringGrid::Private::RunSortFrame(const std::function<void(int firstRow, int lastRow)>& sortProper) {
   // The fixed column (row numbers, indicators) stays where it is.
-  const bool keepColumn0 = d_->sortSettings_.NormalCellsOnly && FixedCols() > 0;
+  const bool keepColumn0 = sortSettings_.NormalCellsOnly && owner.FixedCols() > 0;
   std::vector<std::pair<QString, TObject*>> column0;
   if (keepColumn0)
-    for (int row = 0; row < RowCount(); ++row) column0.emplace_back(GetCellsRaw(0, row), GetObjectsRaw(0, row));
+    for (int row = 0; row < owner.RowCount(); ++row)
+      column0.emplace_back(owner.GetCellsRaw(0, row), owner.GetObjectsRaw(0, row));
 
-  BeginUpdate();
-  const int rowCount = RowCount();
-  const int lastColWidth = ColWidths(ColCount() - 1);
+  owner.BeginUpdate();
+  const int rowCount = owner.RowCount();
+  const int lastColWidth = owner.ColWidths(owner.ColCount() - 1);
   // The scratch rows are no data rows: a parked selection stays parked.
-  const std::optional<TGridRect> parked = std::exchange(d_->parkedSelection_, std::nullopt);
-  SetRowCount(rowCount + kScratchRows);
+  const std::optional<TGridRect> parked = std::exchange(parkedSelection_, std::nullopt);
+  owner.SetRowCount(rowCount + kScratchRows);
   SortStarted();
   // Scratch rows never pass through OnGetDisplText.
-  SetDisplTextRowLimit(rowCount);
-  d_->sortRememberedRow_ = Row();
-  const bool followRow = d_->navigation_.MoveRowOnSort;
-  if (followRow) SetSelection({Col(), rowCount, Col(), rowCount});
+  owner.SetDisplTextRowLimit(rowCount);
+  sortRememberedRow_ = owner.Row();
+  const bool followRow = navigation_.MoveRowOnSort;
+  if (followRow) owner.SetSelection({owner.Col(), rowCount, owner.Col(), rowCount});
 
   auto restore = [&] {
-    if (followRow && d_->sortRememberedRow_ >= 0 && d_->sortRememberedRow_ < rowCount) SetRow(d_->sortRememberedRow_);
-    d_->sortRememberedRow_ = -1;
+    if (followRow && sortRememberedRow_ >= 0 && sortRememberedRow_ < rowCount) owner.SetRow(sortRememberedRow_);
+    sortRememberedRow_ = -1;
     SortEnded();
-    if (ColWidths(ColCount() - 1) != lastColWidth) SetColWidths(ColCount() - 1, lastColWidth);
+    if (owner.ColWidths(owner.ColCount() - 1) != lastColWidth) owner.SetColWidths(owner.ColCount() - 1, lastColWidth);
     // The scratch rows go with their copied references; nothing is freed.
-    SetRowCount(rowCount);
-    d_->parkedSelection_ = parked;
-    for (int row = 0; row < static_cast<int>(column0.size()) && row < RowCount(); ++row) {
-      SetCellsRaw(0, row, column0[static_cast<std::size_t>(row)].first);
-      SetObjectsRaw(0, row, column0[static_cast<std::size_t>(row)].second);
+    owner.SetRowCount(rowCount);
+    parkedSelection_ = parked;
+    for (int row = 0; row < static_cast<int>(column0.size()) && row < owner.RowCount(); ++row) {
+      owner.SetCellsRaw(0, row, column0[static_cast<std::size_t>(row)].first);
+      owner.SetObjectsRaw(0, row, column0[static_cast<std::size_t>(row)].second);
     }
-    EndUpdate();
+    owner.EndUpdate();
   };
   // A sort that stops halfway on the keys alone leaves every row where it was.
-  d_->sortByPlaces_ = CanSortByPlaces();
+  sortByPlaces_ = CanSortByPlaces();
   try {
-    sortProper(FixedRows(), rowCount - 1 - FixedFooters());
-    if (d_->sortByPlaces_) MoveRowsToSortedPlaces(FixedRows(), rowCount - 1 - FixedFooters());
+    sortProper(owner.FixedRows(), rowCount - 1 - owner.FixedFooters());
+    if (sortByPlaces_) MoveRowsToSortedPlaces(owner.FixedRows(), rowCount - 1 - owner.FixedFooters());
   } catch (...) {
     restore();
     throw;
@@ -992,71 +837,71 @@ void TProStringGrid::RunSortFrame(const std::function<void(int firstRow, int las
   restore();
 }
 
-bool TProStringGrid::CanSortByPlaces() const {
+bool TProStringGrid::Private::CanSortByPlaces() const {
   // A raw compare is handed row numbers and reads the rows; display texts
   // may depend on where a row stands; a single-column sort keeps no keys.
-  return !d_->sortSettings_.SingleColumn && !OnRawCompare && !OnGetDisplText;
+  return !sortSettings_.SingleColumn && !owner.OnRawCompare && !owner.OnGetDisplText;
 }
 
-void TProStringGrid::MoveRowsToSortedPlaces(int first, int last) {
+void TProStringGrid::Private::MoveRowsToSortedPlaces(int first, int last) {
   if (first >= last) return;
-  auto origin = [this](int row) { return d_->sortKeys_.Origin(row); };
+  auto origin = [this](int row) { return sortKeys_.Origin(row); };
   // Exchanging rows one by one moves each row's cells, height and selection
   // flag and the remembered row with it. Rows of one height, with flags for
   // all of them or for none, and no repaint asked for come out the same when
   // the cells, the flags and the remembered row take their new places in
   // one pass each; anything else goes by the exchanges.
-  const int flagged = d_->rowSelect_.Count();
+  const int flagged = rowSelect_.Count();
   bool oneHeight = true;
-  for (int row = first + 1; row <= last && oneHeight; ++row) oneHeight = RowHeights(row) == RowHeights(first);
-  if (!oneHeight || (flagged > first && flagged <= last) || d_->updateCount_ == 0) {
+  for (int row = first + 1; row <= last && oneHeight; ++row)
+    oneHeight = owner.RowHeights(row) == owner.RowHeights(first);
+  if (!oneHeight || (flagged > first && flagged <= last) || updateCount_ == 0) {
     // The keys stay: they are in their places already.
-    ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { SwapRows(row1, row2); });
+    ExchangeToPlaces(first, last, origin, [this](int row1, int row2) { owner.SwapRows(row1, row2); });
     return;
   }
   std::vector<int> sources(static_cast<std::size_t>(last - first + 1));
   for (int row = first; row <= last; ++row) sources[static_cast<std::size_t>(row - first)] = origin(row);
-  ReorderRowCells(first, sources);
+  owner.ReorderRowCells(first, sources);
   if (flagged > last) {
     std::vector<int> flags(static_cast<std::size_t>(last - first + 1));
     for (int row = first; row <= last; ++row)
-      flags[static_cast<std::size_t>(row - first)] =
-          d_->rowSelect_.Items(sources[static_cast<std::size_t>(row - first)]);
+      flags[static_cast<std::size_t>(row - first)] = rowSelect_.Items(sources[static_cast<std::size_t>(row - first)]);
     for (int row = first; row <= last; ++row) {
       const int flag = flags[static_cast<std::size_t>(row - first)];
-      if (d_->rowSelect_.Items(row) != flag) d_->rowSelect_.SetItems(row, flag);
+      if (rowSelect_.Items(row) != flag) rowSelect_.SetItems(row, flag);
     }
   }
-  const int remembered = d_->sortRememberedRow_;
-  if (d_->navigation_.MoveRowOnSort && remembered >= first && remembered <= last)
-    d_->sortRememberedRow_ = first + static_cast<int>(std::ranges::find(sources, remembered) - sources.begin());
+  const int remembered = sortRememberedRow_;
+  if (navigation_.MoveRowOnSort && remembered >= first && remembered <= last)
+    sortRememberedRow_ = first + static_cast<int>(std::ranges::find(sources, remembered) - sources.begin());
 }
 
 void TProStringGrid::QSort() {
   const int col = d_->sortSettings_.Column;
-  RunSortFrame([&](int first, int last) {
-    if (first < last) QuickSort(col, first, last, false);
+  d_->RunSortFrame([&](int first, int last) {
+    if (first < last) d_->QuickSort(col, first, last, false);
   });
 }
 
 void TProStringGrid::QSortIndexed() {
   if (d_->sortIndexes_.Count() == 0) throw EProGridError("No indexes specified for indexed sort");
-  RunSortFrame([&](int first, int last) {
-    if (first < last) QuickSort(0, first, last, true);
+  d_->RunSortFrame([&](int first, int last) {
+    if (first < last) d_->QuickSort(0, first, last, true);
   });
 }
 
 void TProStringGrid::QSortGroups() {
   const int col = d_->sortSettings_.Column;
-  RunSortFrame([&](int, int last) {
+  d_->RunSortFrame([&](int, int last) {
     // A group runs from the row after a node row up to the next node row.
-    const int nodes = NodeRowCount(last);
+    const int nodes = d_->NodeRowCount(last);
     int node = 1;
-    if (!NodeAt(node)) return;
+    if (!d_->NodeAt(node)) return;
     for (int group = 0; group < nodes && node <= last; ++group) {
       int next = node + 1;
-      while (next <= last && !NodeAt(next)) ++next;
-      if (next - 1 > node + 1) QuickSort(col, node + 1, next - 1, false);
+      while (next <= last && !d_->NodeAt(next)) ++next;
+      if (next - 1 > node + 1) d_->QuickSort(col, node + 1, next - 1, false);
       node = next;
     }
   });
@@ -1066,7 +911,7 @@ void TProStringGrid::BubbleSortColumn(int col) {
   if (RowCount() < 2) return;
   const int s = d_->sortSettings_.Direction == TSortDirection::sdAscending ? 1 : -1;
   BeginUpdate();
-  SortStarted();
+  d_->SortStarted();
   bool swapped = true;
   // A consistent compare is done after one pass per row. Cells of mixed
   // kinds compare by the first cell's kind, so two of them may swap back
@@ -1082,11 +927,11 @@ void TProStringGrid::BubbleSortColumn(int col) {
       }
     }
   } catch (...) {
-    SortEnded();
+    d_->SortEnded();
     EndUpdate();
     throw;
   }
-  SortEnded();
+  d_->SortEnded();
   EndUpdate();
 }
 

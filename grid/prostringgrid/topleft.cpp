@@ -16,17 +16,17 @@ void TProStringGrid::TopLeftChanged() {
   // than leave it over another cell, the edit ends with its value kept.
   // (The text editor is moved along with its cell by the base grid.)
   if (d_->editorShown_) HideCellEditor();
-  PlaceCellControls();
+  d_->PlaceCellControls();
 }
 
-void TProStringGrid::PlaceCellControls() {
-  const TGridCoord before = d_->lastTopLeft_.X < 0 ? TGridCoord{FixedCols(), FixedRows()} : d_->lastTopLeft_;
-  const TGridCoord now{LeftCol(), TopRow()};
-  d_->lastTopLeft_ = now;
-  const int visibleCols = VisibleColCount(), visibleRows = VisibleRowCount();
+void TProStringGrid::Private::PlaceCellControls() {
+  const TGridCoord before = lastTopLeft_.X < 0 ? TGridCoord{owner.FixedCols(), owner.FixedRows()} : lastTopLeft_;
+  const TGridCoord now{owner.LeftCol(), owner.TopRow()};
+  lastTopLeft_ = now;
+  const int visibleCols = owner.VisibleColCount(), visibleRows = owner.VisibleRowCount();
   auto shows = [&](TGridCoord topLeft, int col, int row) {
-    return (col < FixedCols() || (col >= topLeft.X && col <= topLeft.X + visibleCols)) &&
-           (row < FixedRows() || (row >= topLeft.Y && row <= topLeft.Y + visibleRows));
+    return (col < owner.FixedCols() || (col >= topLeft.X && col <= topLeft.X + visibleCols)) &&
+           (row < owner.FixedRows() || (row >= topLeft.Y && row <= topLeft.Y + visibleRows));
   };
   // Only the fixed cells and the cells of the two windows can hold a
   // control that shows or showed.
@@ -39,16 +39,16 @@ void TProStringGrid::PlaceCellControls() {
     list.erase(std::unique(list.begin(), list.end()), list.end());
     return list;
   };
-  const std::vector<int> rows = indexes(FixedRows(), before.Y, now.Y, visibleRows, RowCount());
-  const std::vector<int> cols = indexes(FixedCols(), before.X, now.X, visibleCols, ColCount());
+  const std::vector<int> rows = indexes(owner.FixedRows(), before.Y, now.Y, visibleRows, owner.RowCount());
+  const std::vector<int> cols = indexes(owner.FixedCols(), before.X, now.X, visibleCols, owner.ColCount());
   for (const bool placing : {false, true}) {
     for (const int row : rows) {
       for (const int col : cols) {
-        QWidget* control = CellControl(RealColIndex(col), row);
+        QWidget* control = owner.CellControl(owner.RealColIndex(col), row);
         if (!control) continue;
         if (!placing && shows(before, col, row) && !shows(now, col, row)) control->resize(0, 0);
         if (!placing || !shows(now, col, row)) continue;
-        const TRect r = CellRect(col, row);
+        const TRect r = owner.CellRect(col, row);
         control->setGeometry(r.Left, r.Top, r.Width(), r.Height());
       }
     }
