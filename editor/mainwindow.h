@@ -48,17 +48,6 @@ namespace editor {
 struct FavouriteGroupViews;
 struct TPrintSources;
 
-// The dialogs the program object hands the window (TForm1::AttachDialogs).
-struct MainWindowDialogs {
-  TFulubione* Fulubione = nullptr;
-  Tfkanalyts* fkanalyts = nullptr;
-  Tfkanalyrs* fkanalyrs = nullptr;
-  Tesat* esat = nullptr;
-  Tpolacz* polacz = nullptr;
-  Tpolaczdt* polaczdt = nullptr;
-  TDrukowanie* Drukowanie = nullptr;
-};
-
 class TForm1 : public QMainWindow, private MainWindowComponents {
  public:
   // Builds the window and runs FormCreate; the window works on `model`,

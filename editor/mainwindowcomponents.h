@@ -85,7 +85,21 @@ class Tpolacz;
 class Tpolaczdt;
 class TDrukowanie;
 
-struct MainWindowComponents {
+// The edit, transfer and print dialogs, made by the program object after
+// the window and handed over by TForm1::AttachDialogs. The edit and print
+// commands do nothing while their dialog is missing. No command of the
+// window opens esat yet.
+struct MainWindowDialogs {
+  TFulubione* Fulubione = nullptr;
+  Tfkanalyts* fkanalyts = nullptr;
+  Tfkanalyrs* fkanalyrs = nullptr;
+  Tesat* esat = nullptr;
+  Tpolacz* polacz = nullptr;
+  Tpolaczdt* polaczdt = nullptr;
+  TDrukowanie* Drukowanie = nullptr;
+};
+
+struct MainWindowComponents : MainWindowDialogs {
   // --- menus ---
   std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
   controls::promenus::TProMainMenu* menug = nullptr;
@@ -154,18 +168,7 @@ struct MainWindowComponents {
 
   static constexpr int kSearchPanelHeight = 35;
 
-  // --- dialogs ---
-  // The edit, transfer and print dialogs, made by the program object after
-  // the window and handed over by TForm1::AttachDialogs. The edit and print
-  // commands do nothing while their dialog is missing. No command of the
-  // window opens esat yet.
-  TFulubione* Fulubione = nullptr;
-  Tfkanalyts* fkanalyts = nullptr;
-  Tfkanalyrs* fkanalyrs = nullptr;
-  Tesat* esat = nullptr;
-  Tpolacz* polacz = nullptr;
-  Tpolaczdt* polaczdt = nullptr;
-  TDrukowanie* Drukowanie = nullptr;
+  // --- dialogs: the base's ---
   // The row last double-clicked in the favourites grids.
   std::uint8_t UluClickRow = 0;
   // The open dialog's file name is the name of the list shown.

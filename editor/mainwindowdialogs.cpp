@@ -43,15 +43,7 @@ QString TForm1::ReceiveCommandCaption() const { return OdbiornikPC1->Caption(); 
 
 QString TForm1::SendCommandCaption() const { return PCOdbiornik1->Caption(); }
 
-void TForm1::AttachDialogs(const MainWindowDialogs& dialogs) {
-  Fulubione = dialogs.Fulubione;
-  fkanalyts = dialogs.fkanalyts;
-  fkanalyrs = dialogs.fkanalyrs;
-  esat = dialogs.esat;
-  polacz = dialogs.polacz;
-  polaczdt = dialogs.polaczdt;
-  Drukowanie = dialogs.Drukowanie;
-}
+void TForm1::AttachDialogs(const MainWindowDialogs& dialogs) { static_cast<MainWindowDialogs&>(*this) = dialogs; }
 
 void TForm1::kanDblClickCell(QObject*, int ARow, int ACol) {
   if (ARow <= 0 || kan->Cells(0, 1).isEmpty() || !fkanalyts) return;

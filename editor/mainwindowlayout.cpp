@@ -35,8 +35,6 @@ using platform::ui::TAlign;
 using platform::ui::TAlignLayout;
 using MouseMoveHandler = void (TForm1::*)(QObject*, Qt::KeyboardModifiers, int, int);
 
-// Colours as 0x00BBGGRR.
-
 constexpr int kDataRowHeight = 21;
 constexpr int kChannelHeaderHeight = 21;
 constexpr int kTableHeaderHeight = 30;  // transponder and satellite grids

@@ -762,10 +762,12 @@ TEST(GridFrame, SoftLooksDrawASilverLineInsideTheEdge) {
 
 // ---------------------------------------------------------------- the editor's grids
 
-TEST(EditorLook, RowSelectionTealLinesAndTheChannelBackground) {
-  ProbeGrid grid;
+// Lays `grid` out as the editor's channel grids are: `rows` rows of 21
+// pixels under the number, name and icon columns, 12-point Times New Roman,
+// teal lines, row selection. Answers the font.
+TFont LookLikeAChannelGrid(ProbeGrid& grid, int rows) {
   grid.SetColCount(3);
-  grid.SetRowCount(6);
+  grid.SetRowCount(rows);
   grid.SetColWidths(0, 45);
   grid.SetColWidths(1, 150);
   grid.SetColWidths(2, 42);
@@ -776,10 +778,16 @@ TEST(EditorLook, RowSelectionTealLinesAndTheChannelBackground) {
   font.Size = 12;
   grid.SetFont(font);
   grid.SetGridLineColor(platform::ui::clTeal);
+  grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, true));
+  return font;
+}
+
+TEST(EditorLook, RowSelectionTealLinesAndTheChannelBackground) {
+  ProbeGrid grid;
+  const TFont font = LookLikeAChannelGrid(grid, 6);
   grid.SetSelectionColor(0xAAD5FF);
   grid.SetSelectionTextColor(0xFD5955);
   grid.SetColor(0xFFF4EA);
-  grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, true));
   grid.SetColumnHeaders({"Nr", "Nazwa kanalu", "FTA"});
   for (int row = 1; row < 4; ++row) {
     grid.SetCells(0, row, QString::number(row));
@@ -828,20 +836,8 @@ TEST(EditorLook, ANamesTailsAndAccentsShowWholeInItsRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProbeGrid grid;
-    grid.SetColCount(3);
-    grid.SetRowCount(4);
-    grid.SetColWidths(0, 45);
-    grid.SetColWidths(1, 150);
-    grid.SetColWidths(2, 42);
-    grid.SetDefaultRowHeight(21);
-    grid.SetLook(TGridLook::glQuarn);
-    TFont font = grid.Font();
-    font.Name = "Times New Roman";
-    font.Size = 12;
-    grid.SetFont(font);
+    const TFont font = LookLikeAChannelGrid(grid, 4);
     grid.SetColor(kBackground);
-    grid.SetGridLineColor(platform::ui::clTeal);
-    grid.SetOptions(grid.Options().With(TGridOption::goRowSelect, true));
     if (c.unicode) grid.SetUnicodeCellText(1, 2, name);
     else grid.SetCells(1, 2, name);
     grid.OnGetAlignment = [&c](QObject*, int, int, TAlignment&, TVAlignment& vAlign) { vAlign = c.vAlign; };
