@@ -14,8 +14,7 @@ namespace {
 // texts are not shown by the program.
 constexpr const char* kQtCatalogue = "qtbase_";
 
-}  // namespace
-
+// The ISO 639-1 code of interface language `language` (1..4).
 const char* LanguageCode(int language) {
   switch (language) {
     case listcore::LanguagePolish: return "pl";
@@ -24,6 +23,8 @@ const char* LanguageCode(int language) {
     default: return "en";
   }
 }
+
+}  // namespace
 
 void QtTranslation::Apply(int language) {
   translator_.reset();

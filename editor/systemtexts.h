@@ -10,9 +10,6 @@
 
 namespace editor {
 
-// The ISO 639-1 code of interface language `language` (1..4): "pl", "en", "el", "de".
-const char* LanguageCode(int language);
-
 // Qt's translation, installed in the application for one language at a time.
 class QtTranslation {
  public:
