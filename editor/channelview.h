@@ -14,10 +14,10 @@
 
 namespace controls {
 class TMMJPanel;
-namespace promenus {
+namespace styledmenus {
 class TMenuItem;
 class TProPopupMenu;
-}  // namespace promenus
+}  // namespace styledmenus
 }  // namespace controls
 
 namespace grid {
@@ -34,8 +34,8 @@ struct ChannelView {
   // The window's components, set once it has built them.
   grid::TProStringGrid* grid = nullptr;
   controls::TMMJPanel* captionPanel = nullptr;
-  controls::promenus::TProPopupMenu* popup = nullptr;
-  controls::promenus::TMenuItem* deleteItem = nullptr;
+  controls::styledmenus::TProPopupMenu* popup = nullptr;
+  controls::styledmenus::TMenuItem* deleteItem = nullptr;
 
   const MainText captionLabel;
   const bool satelliteList;

@@ -55,7 +55,7 @@ void ApplyButtonLook(controls::TSwareCtl& button) {
 
 void ApplyCheckBoxLook(controls::TEwCheckBox& box) {
   box.SetRound(true);
-  box.SetGlyph(controls::ewcheckbox::TImageType::igRound);
+  box.SetGlyph(controls::picturecheckbox::TImageType::igRound);
   box.SetStyle(controls::TMargine::bmLowered);
   box.SetTransparent(true);
   box.SetShowFocused(false);
@@ -65,8 +65,8 @@ void ApplyCheckBoxLook(controls::TEwCheckBox& box) {
   box.SetFont(font);
 }
 
-void ApplyMenuStylerLook(controls::promenus::TCustomProMenuStyler& styler) {
-  using namespace controls::promenus;
+void ApplyMenuStylerLook(controls::styledmenus::TCustomProMenuStyler& styler) {
+  using namespace controls::styledmenus;
   auto& background = styler.Background();
   background.SetColor(platform::ui::clWhite);
   background.SetColorTo(platform::ui::clWhite);
@@ -128,7 +128,7 @@ void ApplyFormLook(QWidget& form) {
     if (auto* button = dynamic_cast<controls::TSwareCtl*>(child)) ApplyButtonLook(*button);
     else if (auto* box = dynamic_cast<controls::TEwCheckBox*>(child)) ApplyCheckBoxLook(*box);
     else if (auto* pages = dynamic_cast<controls::TProPageControl*>(child)) ApplyPageControlLook(*pages);
-    else if (auto* menu = dynamic_cast<controls::promenus::TCustomProMenu*>(child); menu && menu->MenuStyler())
+    else if (auto* menu = dynamic_cast<controls::styledmenus::TCustomProMenu*>(child); menu && menu->MenuStyler())
       ApplyMenuStylerLook(*menu->MenuStyler());
   }
 }

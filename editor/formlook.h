@@ -11,7 +11,7 @@ namespace controls {
 class TEwCheckBox;
 class TProPageControl;
 class TSwareCtl;
-namespace promenus {
+namespace styledmenus {
 class TCustomProMenuStyler;
 }
 }  // namespace controls
@@ -23,7 +23,7 @@ void ApplyButtonLook(controls::TSwareCtl& button);
 // Round box and mark, lowered bevel, see-through, no focus frame, Tahoma.
 void ApplyCheckBoxLook(controls::TEwCheckBox& box);
 // White items and icon column on a pale blue bar, blue selections.
-void ApplyMenuStylerLook(controls::promenus::TCustomProMenuStyler& styler);
+void ApplyMenuStylerLook(controls::styledmenus::TCustomProMenuStyler& styler);
 // Pale blue tabs and pages, orange active tab; the sheets the control holds
 // now take their colours too.
 void ApplyPageControlLook(controls::TProPageControl& pages);

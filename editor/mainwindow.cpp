@@ -37,7 +37,7 @@ TForm1::~TForm1() = default;
 
 void TForm1::AttachChannelViews() {
   auto attach = [](ChannelView& view, grid::TProStringGrid* grid, controls::TMMJPanel* captionPanel,
-                   controls::promenus::TProPopupMenu* popup, controls::promenus::TMenuItem* deleteItem) {
+                   controls::styledmenus::TProPopupMenu* popup, controls::styledmenus::TMenuItem* deleteItem) {
     view.grid = grid;
     view.captionPanel = captionPanel;
     view.popup = popup;

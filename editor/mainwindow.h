@@ -232,7 +232,7 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // The window caption: the shown list's file name, the version and the title text.
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
-  void ChooseLanguage(controls::promenus::TMenuItem* item, int language);
+  void ChooseLanguage(controls::styledmenus::TMenuItem* item, int language);
   // The message of a refused load of `fileName`.
   void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.

@@ -65,12 +65,12 @@ class TProTabSheet;
 class TSwareCtl;
 class TViewSplit;
 }  // namespace controls
-namespace controls::promenus {
+namespace controls::styledmenus {
 class TMenuItem;
 class TProMainMenu;
 class TProMenuStyler;
 class TProPopupMenu;
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus
 namespace grid {
 class TProStringGrid;
 }
@@ -101,38 +101,38 @@ struct MainWindowDialogs {
 
 struct MainWindowComponents : MainWindowDialogs {
   // --- menus ---
-  std::unique_ptr<controls::promenus::TProMenuStyler> ProMenuStyler1;
-  controls::promenus::TProMainMenu* menug = nullptr;
-  controls::promenus::TMenuItem* plik1 = nullptr;
-  controls::promenus::TMenuItem* Otwrz2 = nullptr;
-  controls::promenus::TMenuItem* Zapisz1 = nullptr;
-  controls::promenus::TMenuItem* Import1 = nullptr;
-  controls::promenus::TMenuItem* Drukuj1 = nullptr;
-  controls::promenus::TMenuItem* ransmisja1 = nullptr;
-  controls::promenus::TMenuItem* OdbiornikPC1 = nullptr;
-  controls::promenus::TMenuItem* PCOdbiornik1 = nullptr;
-  controls::promenus::TMenuItem* Koniec1 = nullptr;
-  controls::promenus::TMenuItem* Edycja1 = nullptr;
-  controls::promenus::TMenuItem* Szukaj1 = nullptr;
-  controls::promenus::TMenuItem* pozw = nullptr;
-  controls::promenus::TMenuItem* sor = nullptr;
-  controls::promenus::TMenuItem* Opcje1 = nullptr;
-  controls::promenus::TMenuItem* Jzyk1 = nullptr;
-  controls::promenus::TMenuItem* Polski1 = nullptr;
-  controls::promenus::TMenuItem* Angielski1 = nullptr;
-  controls::promenus::TMenuItem* Grecki1 = nullptr;
-  controls::promenus::TMenuItem* Niemiecki1 = nullptr;
-  controls::promenus::TMenuItem* Oprogramie1 = nullptr;
-  controls::promenus::TProPopupMenu* popkan = nullptr;
-  controls::promenus::TMenuItem* Usukana1 = nullptr;
-  controls::promenus::TMenuItem* Edytujkana1 = nullptr;
-  controls::promenus::TProPopupMenu* poprad = nullptr;
-  controls::promenus::TMenuItem* Usukana2 = nullptr;
-  controls::promenus::TMenuItem* Edytujkana2 = nullptr;
-  controls::promenus::TProPopupMenu* popkantt = nullptr;
-  controls::promenus::TMenuItem* usunkantt = nullptr;
-  controls::promenus::TProPopupMenu* popradtt = nullptr;
-  controls::promenus::TMenuItem* MenuItem1 = nullptr;
+  std::unique_ptr<controls::styledmenus::TProMenuStyler> ProMenuStyler1;
+  controls::styledmenus::TProMainMenu* menug = nullptr;
+  controls::styledmenus::TMenuItem* plik1 = nullptr;
+  controls::styledmenus::TMenuItem* Otwrz2 = nullptr;
+  controls::styledmenus::TMenuItem* Zapisz1 = nullptr;
+  controls::styledmenus::TMenuItem* Import1 = nullptr;
+  controls::styledmenus::TMenuItem* Drukuj1 = nullptr;
+  controls::styledmenus::TMenuItem* ransmisja1 = nullptr;
+  controls::styledmenus::TMenuItem* OdbiornikPC1 = nullptr;
+  controls::styledmenus::TMenuItem* PCOdbiornik1 = nullptr;
+  controls::styledmenus::TMenuItem* Koniec1 = nullptr;
+  controls::styledmenus::TMenuItem* Edycja1 = nullptr;
+  controls::styledmenus::TMenuItem* Szukaj1 = nullptr;
+  controls::styledmenus::TMenuItem* pozw = nullptr;
+  controls::styledmenus::TMenuItem* sor = nullptr;
+  controls::styledmenus::TMenuItem* Opcje1 = nullptr;
+  controls::styledmenus::TMenuItem* Jzyk1 = nullptr;
+  controls::styledmenus::TMenuItem* Polski1 = nullptr;
+  controls::styledmenus::TMenuItem* Angielski1 = nullptr;
+  controls::styledmenus::TMenuItem* Grecki1 = nullptr;
+  controls::styledmenus::TMenuItem* Niemiecki1 = nullptr;
+  controls::styledmenus::TMenuItem* Oprogramie1 = nullptr;
+  controls::styledmenus::TProPopupMenu* popkan = nullptr;
+  controls::styledmenus::TMenuItem* Usukana1 = nullptr;
+  controls::styledmenus::TMenuItem* Edytujkana1 = nullptr;
+  controls::styledmenus::TProPopupMenu* poprad = nullptr;
+  controls::styledmenus::TMenuItem* Usukana2 = nullptr;
+  controls::styledmenus::TMenuItem* Edytujkana2 = nullptr;
+  controls::styledmenus::TProPopupMenu* popkantt = nullptr;
+  controls::styledmenus::TMenuItem* usunkantt = nullptr;
+  controls::styledmenus::TProPopupMenu* popradtt = nullptr;
+  controls::styledmenus::TMenuItem* MenuItem1 = nullptr;
 
   // --- pages and grids ---
   controls::TProPageControl* pagecontrol1 = nullptr;

@@ -77,9 +77,9 @@ void TForm1::SetWindowCaption() {
                      : lead + QString::fromStdString(model_.VersionText) + Text(MainText::TitleText));
 }
 
-void TForm1::ChooseLanguage(controls::promenus::TMenuItem* item, int language) {
+void TForm1::ChooseLanguage(controls::styledmenus::TMenuItem* item, int language) {
   if (item->Checked()) return;
-  for (controls::promenus::TMenuItem* other : {Polski1, Angielski1, Grecki1, Niemiecki1})
+  for (controls::styledmenus::TMenuItem* other : {Polski1, Angielski1, Grecki1, Niemiecki1})
     other->SetChecked(other == item);
   model_.UILanguage = language;
   ApplyLanguage();

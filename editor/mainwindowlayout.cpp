@@ -30,7 +30,7 @@
 namespace editor {
 namespace {
 
-using controls::promenus::TMenuItem;
+using controls::styledmenus::TMenuItem;
 using platform::ui::TAlign;
 using platform::ui::TAlignLayout;
 using MouseMoveHandler = void (TForm1::*)(QObject*, Qt::KeyboardModifiers, int, int);
@@ -165,8 +165,8 @@ void TForm1::CreateComponents() {
 }
 
 void TForm1::CreateMenus() {
-  ProMenuStyler1 = std::make_unique<controls::promenus::TProMenuStyler>();
-  menug = new controls::promenus::TProMainMenu(this);
+  ProMenuStyler1 = std::make_unique<controls::styledmenus::TProMenuStyler>();
+  menug = new controls::styledmenus::TProMainMenu(this);
   menug->SetMenuStyler(ProMenuStyler1.get());
   setMenuBar(menug);
   TMenuItem& bar = menug->Items();
@@ -205,8 +205,8 @@ void TForm1::CreateMenus() {
   Oprogramie1 = AddItem(*Opcje1, QStringLiteral("O &programie"));
   Oprogramie1->SetVisible(false);
 
-  auto newPopup = [this](controls::promenus::TProPopupMenu*& popup) {
-    popup = new controls::promenus::TProPopupMenu(this);
+  auto newPopup = [this](controls::styledmenus::TProPopupMenu*& popup) {
+    popup = new controls::styledmenus::TProPopupMenu(this);
     popup->SetMenuStyler(ProMenuStyler1.get());
   };
   newPopup(popkan);

@@ -105,7 +105,7 @@ void TSwareCtl::SetTextShadeType(TShadeType value) {
   update();
 }
 
-void TSwareCtl::SetTextLayout(swarectl::TTextLayout value) {
+void TSwareCtl::SetTextLayout(gradientbutton::TTextLayout value) {
   textLayout_ = value;
   update();
 }
@@ -373,7 +373,7 @@ void TSwareCtl::DrawCaption(TCanvas& canvas, int offset, bool plain) {
   const int x = offset + (w - textWidth) / 2, y = offset + (h - textHeight) / 2;
   auto pass = [&](TColor color, int dx, int dy) {
     canvas.Font.Color = color;
-    if (textLayout_ == swarectl::TTextLayout::tlLeftRight) {
+    if (textLayout_ == gradientbutton::TTextLayout::tlLeftRight) {
       canvas.TextOut(x + dx, y + dy, text);
       return;
     }

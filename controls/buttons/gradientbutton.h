@@ -37,7 +37,7 @@ enum class TGradientStyle {
 };
 enum class TTextStyle { tsNormal, tsRaised, tsInset };
 enum class TShadeType { stLight, stHeavy };
-namespace swarectl {
+namespace gradientbutton {
 enum class TTextLayout { tlLeftRight, tlUpDown };
 }
 
@@ -71,8 +71,8 @@ class TSwareCtl : public platform::ui::TCustomControl {
   void SetTextStyle(TTextStyle value);
   TShadeType TextShadeType() const { return textShadeType_; }
   void SetTextShadeType(TShadeType value);
-  swarectl::TTextLayout TextLayout() const { return textLayout_; }
-  void SetTextLayout(swarectl::TTextLayout value);
+  gradientbutton::TTextLayout TextLayout() const { return textLayout_; }
+  void SetTextLayout(gradientbutton::TTextLayout value);
   int FrameSize() const { return frameSize_; }
   // A size below 1 or above 10 becomes 3.
   void SetFrameSize(int value);
@@ -153,7 +153,7 @@ class TSwareCtl : public platform::ui::TCustomControl {
   TGradientStyle gradientStyle_ = TGradientStyle::gsNone;
   TTextStyle textStyle_ = TTextStyle::tsNormal;
   TShadeType textShadeType_ = TShadeType::stLight;
-  swarectl::TTextLayout textLayout_ = swarectl::TTextLayout::tlLeftRight;
+  gradientbutton::TTextLayout textLayout_ = gradientbutton::TTextLayout::tlLeftRight;
   int frameSize_ = 3;
   platform::ui::TColor borderColor_ = platform::ui::clBlack;
   QImage image_;

@@ -87,7 +87,7 @@ void TEwCheckBox::SetHot(bool value) {
   update();
 }
 
-void TEwCheckBox::SetGlyph(ewcheckbox::TImageType value) {
+void TEwCheckBox::SetGlyph(picturecheckbox::TImageType value) {
   if (value == glyph_) return;
   glyph_ = value;
   update();
@@ -235,9 +235,9 @@ QString TEwCheckBox::BoxPicture() const {
 
 QString TEwCheckBox::MarkPicture() const {
   switch (glyph_) {
-    case ewcheckbox::TImageType::igCross: return "ImCross";
-    case ewcheckbox::TImageType::igRound: return "ImRound";
-    case ewcheckbox::TImageType::igCheck: break;
+    case picturecheckbox::TImageType::igCross: return "ImCross";
+    case picturecheckbox::TImageType::igRound: return "ImRound";
+    case picturecheckbox::TImageType::igCheck: break;
   }
   return "ImCheck";
 }

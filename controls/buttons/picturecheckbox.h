@@ -18,7 +18,7 @@ namespace controls {
 // taLeftJustify right of it.
 enum class TLeft { taRightJustify, taLeftJustify };
 enum class TMargine { bmNone, bmLowered, bmRaised };
-namespace ewcheckbox {
+namespace picturecheckbox {
 enum class TImageType { igCheck, igCross, igRound };
 }
 
@@ -54,8 +54,8 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   // Track the pointer and show HotColor while it is over the box.
   bool Hot() const { return hot_; }
   void SetHot(bool value);
-  ewcheckbox::TImageType Glyph() const { return glyph_; }
-  void SetGlyph(ewcheckbox::TImageType value);
+  picturecheckbox::TImageType Glyph() const { return glyph_; }
+  void SetGlyph(picturecheckbox::TImageType value);
   TMargine Style() const { return style_; }
   void SetStyle(TMargine value);
   TLeft Alignment() const { return alignment_; }
@@ -99,7 +99,7 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   bool hotState_ = false;  // the pointer is over the box (kept only while Hot)
   bool checked_ = false;
   bool hot_ = false;
-  ewcheckbox::TImageType glyph_ = ewcheckbox::TImageType::igCheck;
+  picturecheckbox::TImageType glyph_ = picturecheckbox::TImageType::igCheck;
   TMargine style_ = TMargine::bmNone;
   TLeft alignment_ = TLeft::taRightJustify;
   QString caption_;

@@ -4,7 +4,7 @@
 
 #include "platform/ui/menusystem.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 namespace {
 const char* const kSwitchName = "MenuAnimationOff";
@@ -25,4 +25,4 @@ MenuAnimationOff& SwitchMenuAnimationOffUntilExit() {
   return *created;
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 // Keeps the menu animation off while it lives; puts back the setting it found.
 class MenuAnimationOff : public QObject {
@@ -22,4 +22,4 @@ class MenuAnimationOff : public QObject {
 // return the same switch.
 MenuAnimationOff& SwitchMenuAnimationOffUntilExit();
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -6,7 +6,7 @@
 #include "platform/ui/menusystem.h"
 #include "platform/ui/resources.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using namespace platform::ui;
 
@@ -245,4 +245,4 @@ void TSideBar::RequestRefresh(bool rebuild) const {
   if (Owner()) Owner()->AppearanceChanged(rebuild);
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -16,7 +16,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/color.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using platform::ui::TAlignment;
 using platform::ui::TColor;
@@ -386,4 +386,4 @@ class TSideBar : public TBarCaption {
   TColor borderColor_ = 0xA19D9D;
 };
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -5,7 +5,7 @@
 
 #include "platform/ui/color.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using namespace platform::ui;
 
@@ -189,4 +189,4 @@ void DrawGlyph(TCanvas& canvas, int x, int y, const QImage& glyph, TColor color)
   canvas.Draw(x, y, inked);
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

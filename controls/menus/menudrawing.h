@@ -8,7 +8,7 @@
 #include "controls/menus/menuappearance.h"
 #include "platform/ui/canvas.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using platform::ui::TCanvas;
 using platform::ui::TRect;
@@ -52,4 +52,4 @@ void DrawBackground(TCanvas& canvas, const TRect& rect, const TBackground& backg
 // `color`, a coloured one keeps its colours.
 void DrawGlyph(TCanvas& canvas, int x, int y, const QImage& glyph, TColor color);
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -8,7 +8,7 @@
 #include "platform/ui/eventexception.h"
 #include "platform/ui/input.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 namespace {
 
@@ -208,4 +208,4 @@ TMenu::TMenu() : items_(std::make_unique<TMenuItem>()) { items_->menu_ = this; }
 
 TMenu::~TMenu() = default;
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

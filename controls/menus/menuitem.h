@@ -17,7 +17,7 @@ class QMenu;
 class QShortcut;
 class QWidget;
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 class TCustomProMenuStyler;
 class TMenu;
@@ -155,4 +155,4 @@ class TMenu {
   std::unique_ptr<TMenuItem> items_;
 };
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

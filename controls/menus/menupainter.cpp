@@ -12,7 +12,7 @@
 #include "platform/ui/menusystem.h"
 #include "platform/ui/rotatedtext.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using namespace platform::ui;
 
@@ -379,4 +379,4 @@ void DrawMenuItem(const TMenuItem& item, TCanvas& canvas, const TRect& rect, boo
   else PaintMenuItem(item, canvas, r, state, place);
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -11,7 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/enumset.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using platform::ui::TCanvas;
 using platform::ui::TRect;
@@ -49,4 +49,4 @@ QSize MeasureMenuItem(const TMenuItem& item, int width, int height);
 void DrawMenuItem(const TMenuItem& item, TCanvas& canvas, const TRect& rect, bool sideBarShown, TOwnerDrawState state,
                   const TMenuItemPlace& place);
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

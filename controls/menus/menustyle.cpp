@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 int MenuStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
   switch (metric) {
@@ -36,4 +36,4 @@ int MenuStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
   return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

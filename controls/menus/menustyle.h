@@ -7,7 +7,7 @@
 #include <QProxyStyle>
 #include <QSize>
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 // Width of a popup window's border: one pixel in the styler's border colour
 // and one in the background colour.
@@ -34,4 +34,4 @@ class MenuStyle : public QProxyStyle {
                 QStyleHintReturn* returnData = nullptr) const override;
 };
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

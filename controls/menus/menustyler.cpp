@@ -5,7 +5,7 @@
 #include "controls/menus/menuitem.h"
 #include "platform/ui/menusystem.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 TCustomProMenuStyler::TCustomProMenuStyler()
     : separator_(this),
@@ -98,4 +98,4 @@ void TCustomProMenuStyler::RefreshMenus(bool rebuild) {
   for (TMenu* menu : menus_) menu->RefreshMenu(rebuild);
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -8,7 +8,7 @@
 
 #include "controls/menus/menuappearance.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 class TMenu;
 
@@ -80,4 +80,4 @@ class TCustomProMenuStyler : private TAppearanceOwner {
 // The styler as a form places it.
 class TProMenuStyler : public TCustomProMenuStyler {};
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -8,7 +8,7 @@
 #include "platform/ui/eventexception.h"
 #include "platform/ui/menusystem.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using namespace platform::ui;
 
@@ -100,4 +100,4 @@ void MenuWindow::showEvent(QShowEvent* event) {
   if (IsBarDropDown()) move(x(), y() - 1);
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -9,7 +9,7 @@
 #include "controls/menus/menupainter.h"
 #include "controls/menus/menustyle.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 class MenuWindow : public QMenu, public StyledItemSizer {
  public:
@@ -36,4 +36,4 @@ class MenuWindow : public QMenu, public StyledItemSizer {
   mutable const QAction* sizing_ = nullptr;
 };
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -12,7 +12,7 @@
 #include "platform/ui/eventexception.h"
 #include "platform/ui/menusystem.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 using namespace platform::ui;
 
@@ -260,4 +260,4 @@ int SystemPopupLeft(int x, TPopupAlignment alignment, int width, int screenWidth
   return left;
 }
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -15,7 +15,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/popupmenu.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 
 // What the main and the popup menu share: the styler in use and the windows
 // of the items.
@@ -120,4 +120,4 @@ int CorrectedPopupX(int x, TPopupAlignment alignment, int firstItemWidth, int sc
 // on the right of the point opens on its left.
 int SystemPopupLeft(int x, TPopupAlignment alignment, int width, int screenWidth);
 
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

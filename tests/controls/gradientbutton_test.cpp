@@ -32,7 +32,7 @@ TEST(SwareCtl, StartsWithTheConstructorValues) {
   EXPECT_EQ(button.GradientStyle(), TGradientStyle::gsNone);
   EXPECT_EQ(button.TextStyle(), TTextStyle::tsNormal);
   EXPECT_EQ(button.TextShadeType(), TShadeType::stLight);
-  EXPECT_EQ(button.TextLayout(), swarectl::TTextLayout::tlLeftRight);
+  EXPECT_EQ(button.TextLayout(), gradientbutton::TTextLayout::tlLeftRight);
   EXPECT_EQ(button.FrameSize(), 3);
   EXPECT_EQ(button.BorderColor(), clBlack);
   EXPECT_EQ(button.BtnHiliteClr(), 0xFF000014u);
@@ -366,7 +366,7 @@ TEST(SwareCtl, UpDownLayoutBreaksTheCaptionIntoLines) {
   button.SetCaption("Alpha Beta Gamma");
   const int lineHeight = QFontMetrics(font.ToQFont()).height();
   EXPECT_LT(controlstest::Ink(Render(button), clWhite).height(), lineHeight + 1);
-  button.SetTextLayout(swarectl::TTextLayout::tlUpDown);
+  button.SetTextLayout(gradientbutton::TTextLayout::tlUpDown);
   EXPECT_GT(controlstest::Ink(Render(button), clWhite).height(), 2 * lineHeight);
 }
 

@@ -5,7 +5,7 @@
 #include "controls/menus/menudrawing.h"
 #include "tests/support/paintsurface.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 namespace {
 
 using namespace platform::ui;
@@ -200,4 +200,4 @@ TEST(MenuDrawing, CenterRectRoundsTowardsTheBottomRight) {
 }
 
 }  // namespace
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -9,7 +9,7 @@
 #include "platform/ui/menusystem.h"
 #include "tests/support/paintsurface.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 namespace {
 
 using namespace platform::ui;
@@ -369,4 +369,4 @@ TEST(DrawnBarItems, ShareTheBarsGradientOrShowTheirState) {
 }
 
 }  // namespace
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

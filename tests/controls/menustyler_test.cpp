@@ -3,7 +3,7 @@
 #include "controls/menus/menustyler.h"
 #include "platform/ui/menusystem.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 namespace {
 
 using namespace platform::ui;
@@ -253,4 +253,4 @@ TEST(MenuStyler, AssignTakesOverEverySetting) {
 }
 
 }  // namespace
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -23,7 +23,7 @@ using controlstest::ActiveForm;
 using controlstest::At;
 using controlstest::Count;
 using controlstest::Render;
-using ewcheckbox::TImageType;
+using picturecheckbox::TImageType;
 
 TEST(EwCheckBox, StartsWithTheConstructorValues) {
   TEwCheckBox box;

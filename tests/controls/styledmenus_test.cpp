@@ -17,7 +17,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/menusystem.h"
 
-namespace controls::promenus {
+namespace controls::styledmenus {
 namespace {
 
 using namespace platform::ui;
@@ -594,4 +594,4 @@ TEST(MenuAnimation, IsOffWhileTheProgramRunsAndRestoredAtExit) {
 }
 
 }  // namespace
-}  // namespace controls::promenus
+}  // namespace controls::styledmenus

@@ -48,7 +48,7 @@ TEST(FormLook, EveryButtonAndCheckBoxOfEveryWindowLooksAlike) {
       if (!box) continue;
       ++boxes;
       EXPECT_TRUE(box->Round());
-      EXPECT_EQ(box->Glyph(), controls::ewcheckbox::TImageType::igRound);
+      EXPECT_EQ(box->Glyph(), controls::picturecheckbox::TImageType::igRound);
       EXPECT_EQ(box->Style(), controls::TMargine::bmLowered);
       EXPECT_TRUE(box->Transparent());
       EXPECT_FALSE(box->ShowFocused());
@@ -79,7 +79,7 @@ TEST(FormLook, EveryButtonAndCheckBoxOfEveryWindowLooksAlike) {
 TEST(FormLook, TheMainWindowsMenusAndPagesTakeTheirColours) {
   Program program;
   MainWindowComponents& window = program.Form1().ComponentsForTests();
-  const controls::promenus::TCustomProMenuStyler& styler = *window.menug->MenuStyler();
+  const controls::styledmenus::TCustomProMenuStyler& styler = *window.menug->MenuStyler();
   EXPECT_EQ(window.popkan->MenuStyler(), &styler);
   const controls::TProPageControl& pages = *window.pagecontrol1;
   const struct {
@@ -113,8 +113,8 @@ TEST(FormLook, TheMainWindowsMenusAndPagesTakeTheirColours) {
   };
   for (const auto& c : colours) EXPECT_EQ(c.actual, c.expected) << c.name;
   EXPECT_EQ(styler.Background().GradientDirection(), controls::TGradientDirection::gdHorizontal);
-  EXPECT_EQ(styler.Background().Position(), controls::promenus::TBackgroundPosition::bpStretched);
-  EXPECT_EQ(styler.Separator().GradientType(), controls::promenus::TGradientType::gtBoth);
+  EXPECT_EQ(styler.Background().Position(), controls::styledmenus::TBackgroundPosition::bpStretched);
+  EXPECT_EQ(styler.Separator().GradientType(), controls::styledmenus::TGradientType::gtBoth);
   EXPECT_FALSE(styler.SideBar().Visible());
   EXPECT_EQ(styler.SideBar().Font().Name, "Tahoma");
   EXPECT_TRUE(styler.SideBar().Font().Style.Contains(TFontStyle::fsItalic));

@@ -29,7 +29,7 @@
 namespace editor {
 namespace {
 
-using controls::promenus::TMenuItem;
+using controls::styledmenus::TMenuItem;
 
 constexpr std::array<const char*, 4> kLanguageNames = {"Polish", "English", "Greek", "German"};
 

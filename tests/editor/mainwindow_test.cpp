@@ -144,7 +144,7 @@ TEST(MainWindowLocale, LanguageFollowsTheLocalesPrimaryLanguage) {
 
 TEST_F(MainWindowTest, ChoosingALanguageRecaptionsTheWindow) {
   struct Case {
-    controls::promenus::TMenuItem* item;
+    controls::styledmenus::TMenuItem* item;
     void (TForm1::*click)();
     int language;
   };

@@ -40,7 +40,7 @@ TEST_F(OptionTest, RenumberingFollowsItsCheckMark) {
 
 // What a screen reader hears of a menu item: whether it is a check item and
 // whether it is checked.
-std::pair<bool, bool> CheckStateHeard(controls::promenus::TMenuItem* item) {
+std::pair<bool, bool> CheckStateHeard(controls::styledmenus::TMenuItem* item) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(item->Parent()->Window());
   for (int i = 0; window && i < window->childCount(); ++i)
     if (window->child(i)->object() == &item->Action())

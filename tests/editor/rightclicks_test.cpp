@@ -30,9 +30,9 @@ using Window = MainWindowComponents;
 struct GridCase {
   const char* name;
   grid::TProStringGrid* Window::*grid;
-  controls::promenus::TProPopupMenu* Window::*popup;
-  controls::promenus::TMenuItem* Window::*deleteItem;
-  controls::promenus::TMenuItem* Window::*editItem;  // null: the grid's popup edits nothing
+  controls::styledmenus::TProPopupMenu* Window::*popup;
+  controls::styledmenus::TMenuItem* Window::*deleteItem;
+  controls::styledmenus::TMenuItem* Window::*editItem;  // null: the grid's popup edits nothing
   const char* prefix;                                // its channels are prefix1 .. prefix12
 };
 
