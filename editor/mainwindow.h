@@ -282,7 +282,7 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void WriteChannelInfo();
   // A newly shown list, from a file or the receiver, starts where a new
   // window starts: the satellite page in front, every grid at its first
-  // row, scrolled to the top, and the memo empty.
+  // row, scrolled to the top, the memo empty and the focus in the TV grid.
   void ShowListFromStart();
 
   listcore::ListModel& model_;

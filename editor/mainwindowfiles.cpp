@@ -72,6 +72,10 @@ void TForm1::ShowListFromStart() {
   }
   shownChannelInfo_.reset();
   WriteChannelInfo();
+  // The keyboard starts in the TV grid, as the user sees it. Left alone, the
+  // window would give the focus, once it is active again after the file or
+  // receive dialog, to whatever comes first in its Tab chain.
+  kan->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName) {
