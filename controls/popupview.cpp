@@ -123,7 +123,9 @@ void TPopupList::Popup(int x, int y) {
   TControlScrollBar& bar = VertScrollBar();
   bar.SetPosition(0);
   bar.SetMax(ScrollRange());
-  hotIndex_ = static_cast<int>(items_.indexOf(Text()));
+  // Items may read alike; the text alone does not tell which one was chosen.
+  const bool chosenReadsSo = itemIndex_ >= 0 && itemIndex_ < ItemCount() && items_[itemIndex_] == Text();
+  hotIndex_ = chosenReadsSo ? itemIndex_ : static_cast<int>(items_.indexOf(Text()));
   if (hotIndex_ >= 0) ScrollIntoView(hotIndex_);
   TPopupView::Popup(x, y);
 }

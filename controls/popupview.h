@@ -74,8 +74,10 @@ class TPopupList : public TPopupView {
   void SetItemHeight(int value);
   // The highlighted row's item; -1 for none.
   int HotIndex() const { return hotIndex_; }
-  // The item accepted last; -1 before the first.
+  // The chosen item: the one accepted last, or the one the owner set; -1
+  // before either.
   int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int value) { itemIndex_ = value; }
 
   int ItemCount() const { return static_cast<int>(items_.size()); }
   // How many items lie beyond the rows the client area shows whole.
@@ -84,9 +86,10 @@ class TPopupList : public TPopupView {
   // its frame.
   void SizeToRows(int width, int rows);
 
-  // Opens with the item whose text is Text() highlighted, scrolled no further
-  // than it takes to show it, so a list that fits starts at its first item;
-  // at the top with nothing highlighted when no item has that text.
+  // Opens with the item whose text is Text() highlighted (the chosen one when
+  // it reads so, else the first), scrolled no further than it takes to show
+  // it, so a list that fits starts at its first item; at the top with nothing
+  // highlighted when no item has that text.
   void Popup(int x, int y) override;
   // Moves the highlight `step` rows within the items (from none: onto the
   // first) and scrolls it into view.

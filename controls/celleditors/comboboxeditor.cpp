@@ -26,6 +26,7 @@ void TComboBoxEditor::SetImages(TImageList* value) {
 
 void TComboBoxEditor::PreparePopup() {
   list_->SetItems(items_);
+  list_->SetItemIndex(itemIndex_);
   list_->SetImages(images_);
   list_->SetItemHeight(itemHeight_);
   list_->SetShowImages(images_ != nullptr);

@@ -225,6 +225,25 @@ TEST(ComboBoxEditor, TheWheelMovesTheOpenListsHighlightAndTheRowsFollow) {
   EXPECT_EQ(f.editor->Text(), "Item 11");
 }
 
+// Items may read alike (two audio tracks in one language): the list opens
+// at the chosen one of them, and Enter keeps it.
+TEST(ComboBoxEditor, AmongItemsThatReadAlikeTheListOpensAtTheChosenOne) {
+  ComboForm f(0);
+  ASSERT_TRUE(f.form.active);
+  f.editor->Items() = {"pol", "eng", "eng"};
+  f.editor->setFocus();
+  TPopupList& list = f.List();
+  for (const int chosen : {2, 1}) {
+    f.editor->SetItemIndex(chosen);
+    QTest::keyClick(f.editor, Qt::Key_F4);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.HotIndex(), chosen);
+    QTest::keyClick(f.editor, Qt::Key_Return);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(f.editor->ItemIndex(), chosen);
+  }
+}
+
 // Opened with the mouse, the list is worked from the keyboard: Up and Down
 // move its highlight (scrolled into view) and leave the box alone until
 // Enter takes the highlighted item; Esc leaves the old choice.
