@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "controls/controldrawing.h"
+#include "platform/ui/eventexception.h"
 
 namespace controls {
 
@@ -110,24 +112,37 @@ void TPopupList::SetItemHeight(int value) {
 
 int TPopupList::ScrollRange() const { return ItemCount() - ClientRect().Height() / itemHeight_; }
 
+void TPopupList::SizeToRows(int width, int rows) {
+  // The frame takes its share of the height, or the last row would be cut
+  // and a list that fits would scroll.
+  const QMargins frame = NonClientMargins();
+  resize(width, rows * itemHeight_ + frame.top() + frame.bottom());
+}
+
 void TPopupList::Popup(int x, int y) {
   TControlScrollBar& bar = VertScrollBar();
   bar.SetPosition(0);
   bar.SetMax(ScrollRange());
-  hotIndex_ = static_cast<int>(items_.indexOf(Text()));
-  bar.SetPosition(std::max(0, hotIndex_));
+  // Items may read alike; the text alone does not tell which one was chosen.
+  const bool chosenReadsSo = itemIndex_ >= 0 && itemIndex_ < ItemCount() && items_[itemIndex_] == Text();
+  hotIndex_ = chosenReadsSo ? itemIndex_ : static_cast<int>(items_.indexOf(Text()));
+  if (hotIndex_ >= 0) ScrollIntoView(hotIndex_);
   TPopupView::Popup(x, y);
 }
 
 void TPopupList::StepHot(int step) {
   if (items_.isEmpty()) return;
   const int index = hotIndex_ < 0 ? 0 : std::clamp(hotIndex_ + step, 0, ItemCount() - 1);
+  ScrollIntoView(index);
+  hotIndex_ = index;
+  update(ClientArea());
+}
+
+void TPopupList::ScrollIntoView(int index) {
   TControlScrollBar& bar = VertScrollBar();
   const int wholeRows = std::max(1, ClientRect().Height() / itemHeight_);
   if (index < bar.Position()) bar.SetPosition(index);
   else if (index >= bar.Position() + wholeRows) bar.SetPosition(index - wholeRows + 1);
-  hotIndex_ = index;
-  update(ClientArea());
 }
 
 void TPopupList::ChooseHot() {
@@ -151,6 +166,14 @@ void TPopupList::MouseMove(Qt::KeyboardModifiers shift, int x, int y) {
   update(RowRect(hotIndex_).ToQRect().translated(origin));
   hotIndex_ = index;
   update(RowRect(hotIndex_).ToQRect().translated(origin));
+}
+
+void TPopupList::wheelEvent(QWheelEvent* event) {
+  GuardEventHandler([&] {
+    const int turn = event->angleDelta().y();
+    if (turn != 0) StepHot(turn > 0 ? -1 : 1);
+    event->accept();
+  });
 }
 
 void TPopupList::ItemAtPoint(int, int y) {

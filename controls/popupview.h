@@ -74,15 +74,22 @@ class TPopupList : public TPopupView {
   void SetItemHeight(int value);
   // The highlighted row's item; -1 for none.
   int HotIndex() const { return hotIndex_; }
-  // The item accepted last; -1 before the first.
+  // The chosen item: the one accepted last, or the one the owner set; -1
+  // before either.
   int ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(int value) { itemIndex_ = value; }
 
   int ItemCount() const { return static_cast<int>(items_.size()); }
   // How many items lie beyond the rows the client area shows whole.
   int ScrollRange() const;
+  // Makes the list `width` wide and high enough for `rows` whole rows inside
+  // its frame.
+  void SizeToRows(int width, int rows);
 
-  // Opens scrolled to the item whose text is Text(), highlighted; at the top
-  // with nothing highlighted when no item has that text.
+  // Opens with the item whose text is Text() highlighted (the chosen one when
+  // it reads so, else the first), scrolled no further than it takes to show
+  // it, so a list that fits starts at its first item; at the top with nothing
+  // highlighted when no item has that text.
   void Popup(int x, int y) override;
   // Moves the highlight `step` rows within the items (from none: onto the
   // first) and scrolls it into view.
@@ -99,9 +106,13 @@ class TPopupList : public TPopupView {
   // first when pictures are shown.
   void DrawItem(platform::ui::TCanvas& canvas, int index, const platform::ui::TRect& row);
   void MouseMove(Qt::KeyboardModifiers shift, int x, int y) override;
+  // The wheel moves the highlight a row a notch, as Up and Down do.
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   platform::ui::TRect RowRect(int index) const;
+  // Scrolls as little as it takes to show item `index` whole.
+  void ScrollIntoView(int index);
   // Takes item `index`: it becomes ItemIndex and its text is accepted.
   void Choose(int index);
 

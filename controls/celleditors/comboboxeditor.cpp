@@ -26,10 +26,11 @@ void TComboBoxEditor::SetImages(TImageList* value) {
 
 void TComboBoxEditor::PreparePopup() {
   list_->SetItems(items_);
+  list_->SetItemIndex(itemIndex_);
   list_->SetImages(images_);
   list_->SetItemHeight(itemHeight_);
   list_->SetShowImages(images_ != nullptr);
-  list_->resize(width(), std::min(static_cast<int>(items_.size()), dropDownCount_) * itemHeight_);
+  list_->SizeToRows(width(), std::min(static_cast<int>(items_.size()), dropDownCount_));
 }
 
 void TComboBoxEditor::ItemAccepted(const QString& text) {
@@ -60,7 +61,12 @@ void TComboBoxEditor::keyPressEvent(QKeyEvent* event) {
 void TComboBoxEditor::wheelEvent(QWheelEvent* event) {
   GuardEventHandler([&] {
     const int turn = event->angleDelta().y();
-    if (turn != 0) SetItemIndex(itemIndex_ + (turn > 0 ? -1 : 1));
+    if (turn != 0) {
+      const int by = turn > 0 ? -1 : 1;
+      // Like Up and Down: the open list's highlight moves, not the box's item.
+      if (list_->Closed()) SetItemIndex(itemIndex_ + by);
+      else list_->StepHot(by);
+    }
     event->accept();
   });
 }

@@ -1,7 +1,7 @@
 // The drop-down list editor of the dialogs: a popup editor whose popup is a
 // list of texts (optionally with pictures); the item index picks one of them
 // and Up, Down and the mouse wheel step through them; while the list is open,
-// Up and Down move its highlight instead.
+// they move its highlight instead.
 #pragma once
 
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -99,17 +100,17 @@ TEST(ComboBoxEditor, TheButtonDropsTheListDownUnderTheEditor) {
   EXPECT_TRUE(f.editor->Button().Pressed());
   const QPoint corner = f.editor->mapToGlobal(QPoint(0, f.editor->height()));
   EXPECT_EQ(list.pos(), corner - QPoint(1, 0));
-  EXPECT_EQ(list.size(), QSize(150, 8 * 16));
+  EXPECT_EQ(list.size(), QSize(150, 2 + 8 * 16 + 2));
   EXPECT_EQ(list.Items(), f.editor->Items());
   EXPECT_EQ(list.HotIndex(), 3);
-  EXPECT_EQ(list.VertScrollBar().Position(), 3);
+  EXPECT_EQ(list.VertScrollBar().Position(), 0);
   EXPECT_FALSE(list.ShowImages());
 
   // The release of the pressing click goes to the list, which holds the
   // mouse, and leaves it open; a click on a row takes that item.
   QTest::mouseRelease(&list, Qt::LeftButton, {}, list.mapFromGlobal(f.editor->Button().mapToGlobal(QPoint(5, 5))));
   EXPECT_TRUE(list.isVisible());
-  QTest::mouseClick(&list, Qt::LeftButton, {}, list.ClientArea().topLeft() + QPoint(10, 2 * 16 + 3));
+  QTest::mouseClick(&list, Qt::LeftButton, {}, list.ClientArea().topLeft() + QPoint(10, 5 * 16 + 3));
   EXPECT_FALSE(list.isVisible());
   EXPECT_EQ(f.editor->ItemIndex(), 5);
   EXPECT_EQ(f.editor->Text(), "Item 5");
@@ -125,7 +126,7 @@ TEST(ComboBoxEditor, AShortListIsAsHighAsItsItemsAndEscapeClosesIt) {
   f.editor->DropDown();
   TPopupList& list = f.List();
   ASSERT_TRUE(list.isVisible());
-  EXPECT_EQ(list.height(), 3 * 16);
+  EXPECT_EQ(list.height(), 2 + 3 * 16 + 2);
   EXPECT_EQ(list.HotIndex(), -1);
   // While the list is open, Enter is no key of the form's.
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -135,6 +136,112 @@ TEST(ComboBoxEditor, AShortListIsAsHighAsItsItemsAndEscapeClosesIt) {
   EXPECT_FALSE(list.isVisible());
   EXPECT_TRUE(list.Closed());
   EXPECT_EQ(f.editor->Text(), "no such item");
+}
+
+// The list's own vertical scroll bar widget.
+const QScrollBar* VerticalBar(const TPopupList& list) {
+  for (const QScrollBar* bar : list.findChildren<QScrollBar*>())
+    if (bar->orientation() == Qt::Vertical) return bar;
+  return nullptr;
+}
+
+// Opens the list with a click on the button, as a user does.
+void ClickOpen(ComboForm& f) {
+  const QPoint button = f.editor->Button().rect().center();
+  QTest::mousePress(&f.editor->Button(), Qt::LeftButton, {}, button);
+  QTest::mouseRelease(&f.List(), Qt::LeftButton, {}, f.List().mapFromGlobal(f.editor->Button().mapToGlobal(button)));
+}
+
+// Up to the drop-down count (8), the open list shows every item whole from
+// the first one, with no scroll bar; a longer one scrolls no further than
+// it takes to show the chosen item. The chosen item is highlighted in view.
+TEST(ComboBoxEditor, TheOpenListShowsTheChosenItemAndFromTheFirstAsFarAsTheyFit) {
+  const struct {
+    int count, chosen;
+    int top;  // the item in the list's first row
+  } cases[] = {{1, 0, 0}, {3, 2, 0}, {8, 7, 0}, {12, 3, 0}, {12, 7, 0}, {12, 8, 1}, {12, 11, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " items, item " << c.chosen << " chosen");
+    ComboForm f(c.count);
+    ASSERT_TRUE(f.form.active);
+    f.editor->SetItemIndex(c.chosen);
+    ClickOpen(f);
+    TPopupList& list = f.List();
+    ASSERT_TRUE(list.isVisible());
+    const QRect client = list.ClientArea();
+    EXPECT_EQ(client.height() % 16, 0) << "a row is cut";
+    EXPECT_EQ(client.height() / 16, std::min(c.count, 8));
+    const QScrollBar* bar = VerticalBar(list);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->isVisible(), c.count > 8);
+    EXPECT_EQ(client.right(), bar->isVisible() ? bar->geometry().left() - 1 : list.width() - 3);
+    EXPECT_EQ(list.VertScrollBar().Position(), c.top);
+    if (bar->isVisible()) {
+      EXPECT_EQ(bar->value(), c.top);
+    }
+    EXPECT_EQ(list.HotIndex(), c.chosen);
+    // The chosen row is painted highlighted, and the row above the list's
+    // first is the frame, not an item.
+    const QImage shown = Render(list);
+    EXPECT_EQ(At(shown, client.right() - 2, client.top() + (c.chosen - c.top) * 16 + 8), ColorToRGB(clHighlight));
+    EXPECT_EQ(At(shown, client.right() - 2, client.bottom()),
+              ColorToRGB(c.chosen - c.top == std::min(c.count, 8) - 1 ? clHighlight : clWindow));
+    list.Close();
+  }
+}
+
+// With the list open, the wheel moves its highlight as Up and Down do, over
+// the list and over the box alike, and the rows shown follow it; the box
+// keeps its item until Enter takes the highlighted one.
+TEST(ComboBoxEditor, TheWheelMovesTheOpenListsHighlightAndTheRowsFollow) {
+  ComboForm f(12);
+  ASSERT_TRUE(f.form.active);
+  f.editor->SetItemIndex(0);
+  f.editor->setFocus();
+  ClickOpen(f);
+  TPopupList& list = f.List();
+  ASSERT_TRUE(list.isVisible());
+  auto wheel = [](QWidget* target, int turn, int times) {
+    for (int i = 0; i < times; ++i) {
+      const QPointF at(target->rect().center());
+      QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, turn), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(target, &event);
+    }
+  };
+  const struct {
+    QWidget* target;
+    int turn, times, hot, top;
+  } steps[] = {{&list, -120, 9, 9, 2}, {&list, 120, 1, 8, 2}, {f.editor, 120, 7, 1, 1}, {f.editor, -120, 10, 11, 4}};
+  for (const auto& s : steps) {
+    wheel(s.target, s.turn, s.times);
+    EXPECT_EQ(list.HotIndex(), s.hot) << s.turn << " x" << s.times;
+    EXPECT_EQ(list.VertScrollBar().Position(), s.top) << s.turn << " x" << s.times;
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(f.editor->ItemIndex(), 0);
+  }
+  QTest::keyClick(f.editor, Qt::Key_Return);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->Text(), "Item 11");
+}
+
+// Items may read alike (two audio tracks in one language): the list opens
+// at the chosen one of them, and Enter keeps it.
+TEST(ComboBoxEditor, AmongItemsThatReadAlikeTheListOpensAtTheChosenOne) {
+  ComboForm f(0);
+  ASSERT_TRUE(f.form.active);
+  f.editor->Items() = {"pol", "eng", "eng"};
+  f.editor->setFocus();
+  TPopupList& list = f.List();
+  for (const int chosen : {2, 1}) {
+    f.editor->SetItemIndex(chosen);
+    QTest::keyClick(f.editor, Qt::Key_F4);
+    ASSERT_TRUE(list.isVisible());
+    EXPECT_EQ(list.HotIndex(), chosen);
+    QTest::keyClick(f.editor, Qt::Key_Return);
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(f.editor->ItemIndex(), chosen);
+  }
 }
 
 // Opened with the mouse, the list is worked from the keyboard: Up and Down
@@ -178,13 +285,13 @@ TEST(ComboBoxEditor, EnterTakesTheItemHighlightedInTheOpenListAndEscKeepsTheOldO
   EXPECT_EQ(f.editor->Text(), "Item 5");
   EXPECT_EQ(changes, 1);
 
-  // Seven whole rows of twelve: the highlight keeps within the rows shown.
+  // Eight whole rows of twelve: the highlight keeps within the rows shown.
   open();
-  ASSERT_EQ(list.ScrollRange(), 5);
-  EXPECT_EQ(list.VertScrollBar().Position(), 5);
+  ASSERT_EQ(list.ScrollRange(), 4);
+  EXPECT_EQ(list.VertScrollBar().Position(), 0);
   for (int i = 0; i < 10; ++i) QTest::keyClick(f.editor, Qt::Key_Down);
   EXPECT_EQ(list.HotIndex(), 11);
-  EXPECT_EQ(list.VertScrollBar().Position(), 5);
+  EXPECT_EQ(list.VertScrollBar().Position(), 4);
   for (int i = 0; i < 9; ++i) QTest::keyClick(f.editor, Qt::Key_Up);
   EXPECT_EQ(list.HotIndex(), 2);
   EXPECT_EQ(list.VertScrollBar().Position(), 2);

@@ -124,10 +124,14 @@ TEST(PopupList, ScrollsOverTheItemsBeyondTheWholeRowsShown) {
   }
 }
 
+// Scrolled no further than it takes to show the item whole.
 TEST(PopupList, OpensAtTheItemOfItsText) {
   OpenList atSeven(20, 8, QStringLiteral("Item 7"));
   EXPECT_EQ(atSeven.list.HotIndex(), 7);
-  EXPECT_EQ(atSeven.list.VertScrollBar().Position(), 7);
+  EXPECT_EQ(atSeven.list.VertScrollBar().Position(), 0);
+  OpenList atTen(20, 8, QStringLiteral("Item 10"));
+  EXPECT_EQ(atTen.list.HotIndex(), 10);
+  EXPECT_EQ(atTen.list.VertScrollBar().Position(), 3);
   OpenList atEnd(20, 8, QStringLiteral("Item 19"));
   EXPECT_EQ(atEnd.list.HotIndex(), 19);
   EXPECT_EQ(atEnd.list.VertScrollBar().Position(), 12);
@@ -137,10 +141,10 @@ TEST(PopupList, OpensAtTheItemOfItsText) {
 }
 
 TEST(PopupList, AReleaseOnARowTakesItsItem) {
-  OpenList open(20, 8, QStringLiteral("Item 4"));
-  open.ClickAt({10, 2 * 16 + 5});  // the third row shown, counted from item 4
-  EXPECT_EQ(open.accepted, std::vector<QString>{"Item 6"});
-  EXPECT_EQ(open.list.ItemIndex(), 6);
+  OpenList open(20, 8, QStringLiteral("Item 12"));
+  open.ClickAt({10, 2 * 16 + 5});  // the third row shown, counted from item 5
+  EXPECT_EQ(open.accepted, std::vector<QString>{"Item 7"});
+  EXPECT_EQ(open.list.ItemIndex(), 7);
 }
 
 TEST(PopupList, AReleaseBelowTheLastItemTakesNothingAndKeepsItOpen) {
