@@ -13,6 +13,8 @@ namespace {
 // The catalogue of Qt's widgets, dialogs and printing; the other modules'
 // texts are not shown by the program.
 constexpr const char* kQtCatalogue = "qtbase_";
+// Qt has no Greek catalogue: the program's own is compiled into it.
+constexpr const char* kGreekCatalogue = ":/translations/qtbase_el.qm";
 
 // The ISO 639-1 code of interface language `language` (1..4).
 const char* LanguageCode(int language) {
@@ -30,9 +32,11 @@ void QtTranslation::Apply(int language) {
   translator_.reset();
   if (language == listcore::LanguageEnglish) return;  // Qt's own texts are English
   auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(QLatin1String(kQtCatalogue) + QLatin1String(LanguageCode(language)),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    return;
+  const bool loaded = language == listcore::LanguageGreek
+                          ? translator->load(QLatin1String(kGreekCatalogue))
+                          : translator->load(QLatin1String(kQtCatalogue) + QLatin1String(LanguageCode(language)),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (!loaded) return;
   QCoreApplication::installTranslator(translator.get());
   translator_ = std::move(translator);
 }

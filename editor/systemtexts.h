@@ -1,7 +1,7 @@
 // The texts the system supplies, in the interface language: Qt's own (the
 // file and print dialogs, the edit menus of text boxes, standard buttons)
 // and the C library's descriptions of errors. The system has them for most
-// languages; where it has none for one, they stay English.
+// languages; Qt's Greek, which Qt does not ship, the program carries itself.
 #pragma once
 
 #include <QString>
@@ -14,8 +14,9 @@ namespace editor {
 class QtTranslation {
  public:
   // Installs Qt's translation of `language` (1..4) in place of the one
-  // installed before; English, and a language Qt has no translation of,
-  // get none. Widgets and dialogs then speak the language.
+  // installed before: the program's own for Greek, the system's installed
+  // one for Polish and German (none when it is missing), none for English.
+  // Widgets and dialogs then speak the language.
   void Apply(int language);
 
  private:

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
@@ -183,13 +185,24 @@ QString InReceiveDialog(Program& p, const std::function<QString(Tpolacz&)>& read
   return text;
 }
 
-// The text of the search box's edit menu item that copies, without its shortcut.
-QString SearchBoxCopyItem(Program& p) {
+// The text of the search box's edit menu item that `shortcut` triggers, without the shortcut.
+QString SearchBoxMenuItem(Program& p, QKeySequence::StandardKey shortcut) {
   const std::unique_ptr<QMenu> menu(Components(p).Edit2->createStandardContextMenu());
   for (const QAction* action : menu->actions())
-    if (action->text().endsWith(QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText)))
+    if (action->text().endsWith(QKeySequence(shortcut).toString(QKeySequence::NativeText)))
       return action->text().section(QLatin1Char('\t'), 0, 0);
   return QString();
+}
+
+// The file dialog's question before it replaces a file.
+QString FileOverwriteQuestion(Program&) {
+  return QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?");
+}
+
+// The caption of a message box's Yes button.
+QString MessageBoxYesButton(Program&) {
+  QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+  return box.button(QMessageBox::Yes)->text();
 }
 
 const Place kPlaces[] = {
@@ -274,11 +287,21 @@ const Place kPlaces[] = {
     {"ReceiveDialogStatusLabel",
      [](Program& p) { return InReceiveDialog(p, [](Tpolacz& d) { return d.Label2->text(); }); },
      {"Status: ", "Status: ", "Κατάσταση: ", "Status: "}},
-    // Qt's own texts, as its dialogs and edit menus show them; Qt has no
-    // Greek translation, so Greek keeps its English texts
+    // Qt's own texts, as its dialogs and edit menus show them: the system's
+    // translations, and for Greek, which Qt lacks, the program's own
     {"QtCancelButton", [](Program&) { return QCoreApplication::translate("QPlatformTheme", "Cancel"); },
-     {"Anuluj", "Cancel", "Cancel", "Abbrechen"}},
-    {"SearchBoxCopyItem", SearchBoxCopyItem, {"S&kopiuj", "&Copy", "&Copy", "&Kopieren"}},
+     {"Anuluj", "Cancel", "Άκυρο", "Abbrechen"}},
+    {"QtMessageBoxYesButton", MessageBoxYesButton, {"&Tak", "&Yes", "&Ναι", "&Ja"}},
+    {"SearchBoxCopyItem", [](Program& p) { return SearchBoxMenuItem(p, QKeySequence::Copy); },
+     {"S&kopiuj", "&Copy", "Αντι&γραφή", "&Kopieren"}},
+    {"SearchBoxSelectAllItem", [](Program& p) { return SearchBoxMenuItem(p, QKeySequence::SelectAll); },
+     {"Zaznacz wszystko", "Select All", "Επιλογή όλων", "Alles auswählen"}},
+    {"QtFileOverwriteQuestion", FileOverwriteQuestion,
+     {"%1 już istnieje.\nCzy chcesz go zastąpić?", "%1 already exists.\nDo you want to replace it?",
+      "Το αρχείο %1 υπάρχει ήδη.\nΘέλετε να το αντικαταστήσετε;",
+      "Die Datei %1 existiert bereits.\nSoll sie überschrieben werden?"}},
+    {"QtPrintDialogCopies", [](Program&) { return QCoreApplication::translate("QPrintSettingsOutput", "Copies:"); },
+     {"Liczba kopii:", "Copies:", "Αντίγραφα:", "Anzahl Exemplare:"}},
 };
 
 TEST_P(InterfaceLanguage, EveryTextFollowsTheChosenLanguage) {
