@@ -32,10 +32,15 @@ constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
+QString Quoted(const QString& fileName) { return QLatin1Char('"') + fileName + QLatin1Char('"'); }
+
+// The message text followed, on a line of its own, by the file.
+QString Naming(const QString& text, const QString& file) { return text + QLatin1Char('\n') + file; }
+
 // The message text followed, on a line of its own, by the file and the
 // system's reason in the interface language.
-QString WithReason(const QString& text, const QString& fileName, int errorNumber, int language) {
-  return text + QStringLiteral("\n\"") + fileName + QStringLiteral("\": ") + SystemErrorText(errorNumber, language);
+QString WithReason(const QString& text, const QString& file, int errorNumber, int language) {
+  return Naming(text, file) + QStringLiteral(": ") + SystemErrorText(errorNumber, language);
 }
 
 }  // namespace
@@ -79,9 +84,12 @@ void TForm1::ShowLoadRefusal(const listcore::LoadResult& result, const QString& 
     case listcore::LoadStatus::Loaded: return;
     case listcore::LoadStatus::CannotRead:
       platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotRead), fileName, result.errorNumber, model_.UILanguage));
+          WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage));
       return;
     case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
+    case listcore::LoadStatus::NotRegularFile:
+      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), Quoted(fileName)));
+      return;
     default:
       // Every other refusal is a damaged list (listcore::IsDamagedList); none
       // may pass without a word.
@@ -155,7 +163,7 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
     case listcore::SaveStatus::CannotWrite:
       platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotWrite), fileName, result.errorNumber, model_.UILanguage));
+          WithReason(Text(MainText::CannotWrite), Quoted(fileName), result.errorNumber, model_.UILanguage));
       return false;
   }
   // What the user sees is what was written: the file (or, for a send, the
@@ -190,9 +198,12 @@ void TForm1::Import1Click() {
     case listcore::ImportStatus::Imported: break;
     case listcore::ImportStatus::CannotRead:
       platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotRead), fileName, result.errorNumber, model_.UILanguage));
+          WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage));
       return;
     case listcore::ImportStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
+    case listcore::ImportStatus::NotRegularFile:
+      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), Quoted(fileName)));
+      return;
     case listcore::ImportStatus::SecondLayout:
       platform::ui::ShowMessage(QString::fromLatin1(kSecondLayoutMessage));
       return;

@@ -119,17 +119,28 @@ void FlushFolder(const fs::path& file) {
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+// The refusal of a file that is no regular file: a folder with the system's
+// reason, any other kind as such.
+FileReadResult OfAnotherKind(FileReadResult result, const std::string& path, mode_t mode) {
+  if (S_ISDIR(mode)) return Failed(std::move(result), "Cannot open file", path, EISDIR);
+  result.status = FileReadStatus::NotRegularFile;
+  return result;
+}
+
 }  // namespace
 
 FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std::size_t> acceptedSizes) {
   FileReadResult result;
-  // Without waiting: a named pipe would hold the open until a writer came.
-  // The flag changes nothing for the regular files that are read.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  // The kind first, without opening: opening a named pipe waits for a
+  // writer, and opening a device may act on it (a serial port's lines).
   struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return Failed(std::move(result), "Cannot open file", path, errno);
+  if (!S_ISREG(info.st_mode)) return OfAnotherKind(std::move(result), path, info.st_mode);
+  // Without waiting all the same, in case another kind took the name since;
+  // the flag changes nothing for a regular file.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) return Failed(std::move(result), "Cannot open file", path, errno);
-  if (!S_ISREG(info.st_mode))  // a folder, a pipe or a device has no size to check
-    return Failed(std::move(result), "Cannot open file", path, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
+  if (!S_ISREG(info.st_mode)) return OfAnotherKind(std::move(result), path, info.st_mode);
   const auto size = static_cast<std::size_t>(info.st_size);
   if (std::find(acceptedSizes.begin(), acceptedSizes.end(), size) == acceptedSizes.end()) {
     result.status = FileReadStatus::WrongSize;

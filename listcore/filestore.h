@@ -13,7 +13,12 @@
 
 namespace listcore {
 
-enum class FileReadStatus { Read, CannotRead, WrongSize };
+enum class FileReadStatus {
+  Read,
+  CannotRead,
+  WrongSize,
+  NotRegularFile,  // a pipe, a device or a socket: refused without opening it
+};
 
 struct FileReadResult {
   FileReadStatus status = FileReadStatus::CannotRead;
@@ -29,8 +34,9 @@ struct FileWriteResult {
   bool Written() const { return error.empty(); }
 };
 
-// Reads the whole of `path` when its size is one of `acceptedSizes`; the size
-// is checked before any byte is read.
+// Reads the whole of `path` when it is a regular file whose size is one of
+// `acceptedSizes`; the kind and the size are checked before any byte is read,
+// and a file of another kind is not even opened.
 FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std::size_t> acceptedSizes);
 
 // Replaces `path` with `bytes`: writes a new file in the same folder, flushes

@@ -1,5 +1,7 @@
 // Open, Save and Import through the window: what each refusal says, that a
 // shown list survives it, and that a save comes back as it went out.
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +106,9 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
   tooManyTransponders.transponderCount = 2001;
   listbuilder::ListSpec tooManyTerrTransponders = listbuilder::SampleList(3);
   tooManyTerrTransponders.terrTransponderCount = 1001;
+  const QString pipe = PathOf("pipe.bin");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  const QString device = QStringLiteral("/dev/zero");
 
   struct Case {
     const char* what;
@@ -120,6 +125,8 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
       {"terrestrial transponder count past the table", WriteList("tpt.bin", tooManyTerrTransponders),
        English(MainText::DamagedList)},
       {"missing", PathOf("missing.bin"), English(MainText::CannotRead) + "\n"},
+      {"a pipe", pipe, English(MainText::NotRegularFile) + "\n\"" + pipe + "\""},
+      {"a device", device, English(MainText::NotRegularFile) + "\n\"" + device + "\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -303,6 +310,7 @@ TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
       {"second layout", foreign("second.rcu", 0x80000, 0, 32), QString("1530")},
       {"unknown layout", foreign("unknown.rcu", 0x80000, 7, 0), QString("Nieznany format pliku")},
       {"size read no further", foreign("unread.rcu", 327680, 32, 0), std::nullopt},
+      {"a device", QStringLiteral("/dev/zero"), English(MainText::NotRegularFile) + "\n\"/dev/zero\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -45,20 +45,25 @@ TEST(FileStore, ReadsOnlyAFileOfAnAcceptedSize) {
   }
 }
 
-// A named pipe in the open dialog is refused at once: opening it for reading
-// would otherwise wait for a writer that never comes.
-TEST(FileStore, APipeIsRefusedWithoutWaitingForAWriter) {
+// A named pipe or a device in the open dialog is refused at once as no
+// regular file: opening a pipe for reading would wait for a writer that
+// never comes, and opening a device may act on it.
+TEST(FileStore, APipeOrADeviceIsRefusedAsNoRegularFile) {
   listtesting::TempFolder folder;
   const std::string pipe = folder / "pipe.bin";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  auto read = std::async(std::launch::async, [&] { return ReadFileOfSize(pipe, {10}); });
-  if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-    ADD_FAILURE() << "the read waits for a writer";
-    ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go
+  std::filesystem::create_symlink("/dev/null", folder / "device.bin");
+  for (const std::string& path : {pipe, std::string("/dev/null"), folder / "device.bin"}) {
+    SCOPED_TRACE(path);
+    auto read = std::async(std::launch::async, [&] { return ReadFileOfSize(path, {10}); });
+    if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+      ADD_FAILURE() << "the read waits for a writer";
+      ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));  // lets it go
+    }
+    const FileReadResult result = read.get();
+    EXPECT_EQ(result.status, FileReadStatus::NotRegularFile);
+    EXPECT_TRUE(result.bytes.empty());
   }
-  const FileReadResult result = read.get();
-  EXPECT_EQ(result.status, FileReadStatus::CannotRead);
-  EXPECT_NE(result.error.find(pipe), std::string::npos) << result.error;
 }
 
 TEST(FileStore, ReplacingKeepsTheOldFilesPermissions) {
