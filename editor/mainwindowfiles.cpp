@@ -161,10 +161,15 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     case listcore::SaveStatus::Saved: break;
     case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
     case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
-    case listcore::SaveStatus::CannotWrite:
-      platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotWrite), Quoted(fileName), result.errorNumber, model_.UILanguage));
+    case listcore::SaveStatus::CannotWrite: {
+      // A symbolic link is saved through: the file it leads to is named too,
+      // so a link into a folder that is gone says where it leads.
+      QString file = Quoted(fileName);
+      if (result.target != LocalPath(fileName))
+        file += QStringLiteral(" \u2192 ") + Quoted(QFile::decodeName(QByteArray::fromStdString(result.target)));
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), file, result.errorNumber, model_.UILanguage));
       return false;
+    }
   }
   // What the user sees is what was written: the file (or, for a send, the
   // stream) is loaded again and checked on the way.

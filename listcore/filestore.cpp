@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -42,6 +43,8 @@ class FileDescriptor {
  private:
   int fd_;
 };
+
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
 // A new file beside the target, removed again unless it took the target's place.
 class PendingFile {
@@ -85,6 +88,29 @@ class PendingFile {
   bool created_ = false;
 };
 
+// The file a save of `path` writes: `path`, or the end of the chain of
+// symbolic links it starts, which need not exist yet. None, errno set, when
+// a link cannot be read or the chain does not end.
+std::optional<fs::path> SaveTarget(const fs::path& path) {
+  constexpr int kMaxLinks = 40;  // as many as the system follows in one path
+  fs::path target = path;
+  for (int links = 0;; ++links) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+    if (links == kMaxLinks) {
+      errno = ELOOP;
+      return std::nullopt;
+    }
+    std::error_code error;
+    const fs::path named = fs::read_symlink(target, error);
+    if (error) {
+      errno = error.value();
+      return std::nullopt;
+    }
+    target = named.is_absolute() ? named : FolderOf(target) / named;
+  }
+}
+
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -114,8 +140,7 @@ bool ReadAll(int fd, std::span<std::uint8_t> bytes) {
 // The rename itself is only durable once the folder is on disk too; a folder
 // that cannot be flushed still holds the new file, so this is best effort.
 void FlushFolder(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor fd(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -156,26 +181,26 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 }
 
 FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  fs::path target = path;
-  std::error_code ignored;
-  if (fs::is_symlink(target, ignored)) {
-    const fs::path resolved = fs::weakly_canonical(target, ignored);
-    if (!resolved.empty()) target = resolved;
-  }
+  FileWriteResult result;
+  result.target = path;
+  const std::optional<fs::path> found = SaveTarget(path);
+  if (!found) return Failed(std::move(result), "Cannot follow link", path, errno);
+  const fs::path& target = *found;
+  result.target = target.string();
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
 
   PendingFile pending(target);
-  if (pending.fd() < 0) return Failed(FileWriteResult{}, "Cannot create file", target, errno);
+  if (pending.fd() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
   if (exists) ::fchmod(pending.fd(), existing.st_mode & 07777);
-  if (!WriteAll(pending.fd(), bytes)) return Failed(FileWriteResult{}, "Cannot write file", target, errno);
+  if (!WriteAll(pending.fd(), bytes)) return Failed(std::move(result), "Cannot write file", target, errno);
   if (::fsync(pending.fd()) != 0 || !pending.Close())
-    return Failed(FileWriteResult{}, "Cannot write file", target, errno);
+    return Failed(std::move(result), "Cannot write file", target, errno);
   if (::rename(pending.path().c_str(), target.c_str()) != 0)
-    return Failed(FileWriteResult{}, "Cannot replace file", target, errno);
+    return Failed(std::move(result), "Cannot replace file", target, errno);
   pending.Renamed();
   FlushFolder(target);
-  return {};
+  return result;
 }
 
 }  // namespace listcore

@@ -30,6 +30,7 @@ struct FileReadResult {
 struct FileWriteResult {
   std::string error;    // empty when written, else the step, the file and the system's reason
   int errorNumber = 0;  // the system's error number (an errno value) behind error
+  std::string target;   // the file written, or to be: the path, or where its symbolic links lead
 
   bool Written() const { return error.empty(); }
 };
@@ -42,7 +43,8 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 // Replaces `path` with `bytes`: writes a new file in the same folder, flushes
 // it to disk and renames it over the target, so a failure at any step leaves
 // the old file as it was. An existing target keeps its permissions; a
-// symbolic link is followed and the file it names is replaced.
+// symbolic link is followed and the file it names is written, whether that
+// file exists yet or not (its folder must).
 FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace listcore

@@ -273,6 +273,32 @@ TEST_F(FileCommandTest, ARefusedSaveSaysWhyWritesNothingAndLeavesTheShownList) {
   }
 }
 
+// A symbolic link whose file does not exist yet is saved through, as a live
+// one is: the link stays and the file it names is written. Where that file
+// cannot be, the message names where the link leads.
+TEST_F(FileCommandTest, ASaveOverADanglingLinkWritesTheFileItNames) {
+  OpenSample();
+  QDir(dir.path()).mkdir("lists");
+  const QString link = PathOf("link.bin"), lost = PathOf("lost.bin");
+  ASSERT_TRUE(QFile::link("lists/new.bin", link));
+  ASSERT_TRUE(QFile::link("gone/lost.bin", lost));
+
+  answers.push_back(link);
+  form->Zapisz1Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadAll(PathOf("lists/new.bin")).size(), 262144);
+  const View saved = Seen();
+  EXPECT_TRUE(saved.title.startsWith(link + " - "));
+
+  answers.push_back(lost);
+  form->Zapisz1Click();
+  EXPECT_EQ(messages, std::vector<QString>{English(MainText::CannotWrite) + "\n\"" + lost + "\" \u2192 \"" +
+                                           PathOf("gone/lost.bin") + "\": No such file or directory"});
+  EXPECT_EQ(QFileInfo(lost).symLinkTarget(), PathOf("gone/lost.bin"));
+  EXPECT_EQ(Seen(), saved);
+}
+
 TEST_F(FileCommandTest, ASaveForTransferAsksForNoFileAndReloadsTheStream) {
   OpenSample();
   const View opened = Seen();

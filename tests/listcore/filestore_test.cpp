@@ -89,5 +89,48 @@ TEST(FileStore, ReplacingThroughALinkReplacesTheFileItNames) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bin", "lists"}));
 }
 
+// A link whose file does not exist yet is saved through as a live one is:
+// the file it names is created and the link stays. Where that file cannot
+// be, the save fails, names where the link leads, and changes nothing.
+TEST(FileStore, ReplacingThroughADanglingLinkCreatesTheFileItNames) {
+  listtesting::TempFolder folder;
+  std::filesystem::create_directory(folder / "lists");
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it holds; the first is saved over
+    std::string target;                                      // where the save writes, or would
+    int errorNumber = 0;                                     // none: the save writes the target
+  };
+  const Case cases[] = {
+      {"to a new file", {{"new.bin", "lists/new.bin"}}, "lists/new.bin"},
+      {"by an absolute path", {{"absolute.bin", folder / "lists/absolute.bin"}}, "lists/absolute.bin"},
+      {"through a second dangling link",
+       {{"first.bin", "second.bin"}, {"second.bin", "lists/chain.bin"}},
+       "lists/chain.bin"},
+      {"into a missing folder", {{"lost.bin", "gone/lost.bin"}}, "gone/lost.bin", ENOENT},
+      {"in a circle", {{"ring1.bin", "ring2.bin"}, {"ring2.bin", "ring1.bin"}}, "ring1.bin", ELOOP},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, holds] : c.links) std::filesystem::create_symlink(holds, folder / name);
+    const std::vector<std::string> before = folder.Names();
+    const std::string saved = folder / c.links.front().first;
+
+    const FileWriteResult result = ReplaceFile(saved, ByteStream(30, 4));
+    for (const auto& [name, holds] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
+      EXPECT_EQ(std::filesystem::read_symlink(folder / name), holds) << name;
+    }
+    EXPECT_EQ(folder.Names(), before);
+    EXPECT_EQ(result.target, folder / c.target);
+    EXPECT_EQ(result.errorNumber, c.errorNumber) << result.error;
+    if (c.errorNumber == 0) {
+      EXPECT_EQ(ReadBytes(folder / c.target), ByteStream(30, 4));
+      std::filesystem::remove(folder / c.target);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "lists"));
+  }
+}
+
 }  // namespace
 }  // namespace listcore
