@@ -44,7 +44,8 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 // it to disk and renames it over the target, so a failure at any step leaves
 // the old file as it was. An existing target keeps its permissions; a
 // symbolic link is followed and the file it names is written, whether that
-// file exists yet or not (its folder must).
+// file exists yet or not (its folder must). Hidden files that earlier saves
+// of the same file left behind when their program died are removed first.
 FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace listcore

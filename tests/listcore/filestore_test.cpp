@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <future>
@@ -130,6 +133,53 @@ TEST(FileStore, ReplacingThroughADanglingLinkCreatesTheFileItNames) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder / "lists"));
   }
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+// A save killed before its rename leaves its hidden new file behind; the
+// next save of that file removes it, and nothing a running save may be
+// writing, nor anything else.
+TEST(FileStore, ASaveRemovesTheLeftoversOfEndedSavesOfItsFile) {
+  listtesting::TempFolder folder;
+  std::filesystem::create_directory(folder / "outside");
+  listbuilder::WriteFile(folder / "outside/kept.bin", ByteStream(5, 5));
+  listbuilder::WriteFile(folder / "list.bin", ByteStream(10, 1));
+  const std::string ended = std::to_string(EndedProcess()), running = std::to_string(::getpid());
+
+  const std::vector<std::string> removed = {".list.bin.saving-" + ended + "-0", ".list.bin.saving-" + ended + "-12"};
+  for (const std::string& name : removed) listbuilder::WriteFile(folder / name, ByteStream(262144, 9));
+  std::vector<std::string> kept = {
+      ".list.bin.saving-" + running + "-0",  // a save of a running program
+      ".list.bin.saving-" + ended + "-1",    // held locked: a save in another machine sharing the folder
+      ".other.bin.saving-" + ended + "-0",   // another file's
+      ".list.bin.saving-" + ended + "-0x",   // none of ours
+      ".list.bin.saving-" + ended,           // none of ours
+      "list.bin.saving-" + ended + "-0",     // none of ours
+  };
+  for (const std::string& name : kept) listbuilder::WriteFile(folder / name, ByteStream(7, 7));
+  const int held = ::open((folder / kept[1]).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  // Names of the pattern that are no files of ours are neither followed nor removed.
+  const std::string link = ".list.bin.saving-" + ended + "-2", pipe = ".list.bin.saving-" + ended + "-3",
+                    subfolder = ".list.bin.saving-" + ended + "-4";
+  std::filesystem::create_symlink("outside/kept.bin", folder / link);
+  ASSERT_EQ(::mkfifo((folder / pipe).c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / subfolder);
+  kept.insert(kept.end(), {link, pipe, subfolder, "list.bin", "outside"});
+
+  EXPECT_EQ(ReplaceFile(folder / "list.bin", ByteStream(20, 2)).error, "");
+  ::close(held);
+  EXPECT_EQ(ReadBytes(folder / "list.bin"), ByteStream(20, 2));
+  EXPECT_EQ(ReadBytes(folder / "outside/kept.bin"), ByteStream(5, 5));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(folder.Names(), kept);
 }
 
 }  // namespace
