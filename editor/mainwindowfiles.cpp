@@ -143,7 +143,9 @@ void TForm1::ShowListViews() {
   if (pageUnderHiddenViews_) pagecontrol1->SetActivePage(std::exchange(pageUnderHiddenViews_, nullptr));
 }
 
-void TForm1::Zapisz1Click() { SaveCurrentList(); }
+// The shown list's own file is what the user most likely saves to (replacing
+// it is asked first); a received list has none, and nothing is offered.
+void TForm1::Zapisz1Click() { SaveCurrentList(OpenDialog1.FileName); }
 
 bool TForm1::SaveCurrentList(const QString& proposedFile) {
   SaveDialog1.DefaultExt = QStringLiteral("bin");
@@ -238,8 +240,7 @@ bool TForm1::MayLeaveShownList() {
                                                 {Text(UnsavedEditsText::CancelAnswer), AnswerRole::Reject}},
                                                Save);
   switch (answer) {
-    // The edits belong to the shown list: its own file is what the user
-    // most likely saves them to (replacing it is asked first).
+    // The edits belong to the shown list: its own file is offered, as File > Save does.
     case Save: return SaveCurrentList(OpenDialog1.FileName);
     case Discard: return true;
     default: return false;
