@@ -32,10 +32,15 @@ constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
+QString Quoted(const QString& fileName) { return QLatin1Char('"') + fileName + QLatin1Char('"'); }
+
+// The message text followed, on a line of its own, by the file.
+QString Naming(const QString& text, const QString& file) { return text + QLatin1Char('\n') + file; }
+
 // The message text followed, on a line of its own, by the file and the
 // system's reason in the interface language.
-QString WithReason(const QString& text, const QString& fileName, int errorNumber, int language) {
-  return text + QStringLiteral("\n\"") + fileName + QStringLiteral("\": ") + SystemErrorText(errorNumber, language);
+QString WithReason(const QString& text, const QString& file, int errorNumber, int language) {
+  return Naming(text, file) + QStringLiteral(": ") + SystemErrorText(errorNumber, language);
 }
 
 }  // namespace
@@ -83,9 +88,12 @@ void TForm1::ShowLoadRefusal(const listcore::LoadResult& result, const QString& 
     case listcore::LoadStatus::Loaded: return;
     case listcore::LoadStatus::CannotRead:
       platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotRead), fileName, result.errorNumber, model_.UILanguage));
+          WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage));
       return;
     case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
+    case listcore::LoadStatus::NotRegularFile:
+      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), Quoted(fileName)));
+      return;
     default:
       // Every other refusal is a damaged list (listcore::IsDamagedList); none
       // may pass without a word.
@@ -139,7 +147,9 @@ void TForm1::ShowListViews() {
   if (pageUnderHiddenViews_) pagecontrol1->SetActivePage(std::exchange(pageUnderHiddenViews_, nullptr));
 }
 
-void TForm1::Zapisz1Click() { SaveCurrentList(); }
+// The shown list's own file is what the user most likely saves to (replacing
+// it is asked first); a received list has none, and nothing is offered.
+void TForm1::Zapisz1Click() { SaveCurrentList(OpenDialog1.FileName); }
 
 bool TForm1::SaveCurrentList(const QString& proposedFile) {
   SaveDialog1.DefaultExt = QStringLiteral("bin");
@@ -157,10 +167,15 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     case listcore::SaveStatus::Saved: break;
     case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
     case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
-    case listcore::SaveStatus::CannotWrite:
-      platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotWrite), fileName, result.errorNumber, model_.UILanguage));
+    case listcore::SaveStatus::CannotWrite: {
+      // A symbolic link is saved through: the file it leads to is named too,
+      // so a link into a folder that is gone says where it leads.
+      QString file = Quoted(fileName);
+      if (result.target != LocalPath(fileName))
+        file += QStringLiteral(" \u2192 ") + Quoted(QFile::decodeName(QByteArray::fromStdString(result.target)));
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), file, result.errorNumber, model_.UILanguage));
       return false;
+    }
   }
   // What the user sees is what was written: the file (or, for a send, the
   // stream) is loaded again and checked on the way.
@@ -194,9 +209,12 @@ void TForm1::Import1Click() {
     case listcore::ImportStatus::Imported: break;
     case listcore::ImportStatus::CannotRead:
       platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotRead), fileName, result.errorNumber, model_.UILanguage));
+          WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage));
       return;
     case listcore::ImportStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
+    case listcore::ImportStatus::NotRegularFile:
+      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), Quoted(fileName)));
+      return;
     case listcore::ImportStatus::SecondLayout:
       platform::ui::ShowMessage(QString::fromLatin1(kSecondLayoutMessage));
       return;
@@ -226,8 +244,7 @@ bool TForm1::MayLeaveShownList() {
                                                 {Text(UnsavedEditsText::CancelAnswer), AnswerRole::Reject}},
                                                Save);
   switch (answer) {
-    // The edits belong to the shown list: its own file is what the user
-    // most likely saves them to (replacing it is asked first).
+    // The edits belong to the shown list: its own file is offered, as File > Save does.
     case Save: return SaveCurrentList(OpenDialog1.FileName);
     case Discard: return true;
     default: return false;

@@ -78,6 +78,12 @@ consteval auto ReadableRows() {
       "Η λίστα είναι κατεστραμμένη και δεν φορτώθηκε.", "Die Liste ist beschädigt und wurde nicht geladen."}},
     {{"Nie można odczytać pliku:", "The file could not be read:", "Δεν ήταν δυνατή η ανάγνωση του αρχείου:",
       "Die Datei konnte nicht gelesen werden:"}},
+    // Followed by the path, on a line of its own.
+    {{"To nie jest zwykły plik, lecz np. potok lub urządzenie; nie można go otworzyć jako listy:",
+      "This is not a regular file but, for instance, a pipe or a device; it cannot be opened as a list:",
+      "Αυτό δεν είναι κανονικό αρχείο αλλά, για παράδειγμα, σωλήνωση ή συσκευή· δεν μπορεί να ανοιχτεί ως λίστα:",
+      "Dies ist keine reguläre Datei, sondern etwa eine Pipe oder ein Gerät; sie kann nicht als Liste geöffnet "
+      "werden:"}},
     {{"Nie wybrano pliku. Lista nie została zapisana.", "No file was chosen. The list was not saved.",
       "Δεν επιλέχθηκε αρχείο. Η λίστα δεν αποθηκεύτηκε.",
       "Es wurde keine Datei gewählt. Die Liste wurde nicht gespeichert."}},

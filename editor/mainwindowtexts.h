@@ -25,7 +25,8 @@ enum class MainText {
   TvChannelsLabel, RadioChannelsLabel, TerrTvChannelsLabel, TerrRadioChannelsLabel, TvCountSeparator,
   RadioCountSeparator,
   // messages
-  OpenNoFileChosen, WrongSize, DamagedList, CannotRead, SaveNoFileChosen, SaveTooLarge, CannotWrite, NothingLoaded,
+  OpenNoFileChosen, WrongSize, DamagedList, CannotRead, NotRegularFile, SaveNoFileChosen, SaveTooLarge, CannotWrite,
+  NothingLoaded,
   // About box
   AboutTitle, AboutPurpose, AboutWhat1, AboutWhat2, AboutViews1, AboutViews2, AboutLanguages,
   Count

@@ -27,6 +27,7 @@ ImportResult ImportForeignList(ListModel& model, const std::string& fileName) {
   if (read.status == FileReadStatus::CannotRead)
     return {ImportStatus::CannotRead, std::move(read.error), read.errorNumber};
   if (read.status == FileReadStatus::WrongSize) return {ImportStatus::WrongSize, {}, 0};
+  if (read.status == FileReadStatus::NotRegularFile) return {ImportStatus::NotRegularFile, {}, 0};
   return {TakeForeignList(model, std::move(read.bytes)), {}, 0};
 }
 

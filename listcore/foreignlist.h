@@ -47,12 +47,13 @@ struct TImportTransponderRec {
 };
 
 enum class ImportStatus {
-  Imported,       // ImportMode is set; Satellites and Transponders hold the import
-  CannotRead,     // the file could not be opened or read; the result's error says why
-  WrongSize,      // not one of the three sizes of that make's files
-  SecondLayout,   // the layout that is not imported (shown as "1530")
-  UnknownLayout,  // neither layout ("Nieznany format pliku")
-  NotRead,        // one of the two smaller sizes: accepted, nothing is read
+  Imported,        // ImportMode is set; Satellites and Transponders hold the import
+  CannotRead,      // the file could not be opened or read; the result's error says why
+  WrongSize,       // not one of the three sizes of that make's files
+  NotRegularFile,  // a pipe, a device or a socket, not opened
+  SecondLayout,    // the layout that is not imported (shown as "1530")
+  UnknownLayout,   // neither layout ("Nieznany format pliku")
+  NotRead,         // one of the two smaller sizes: accepted, nothing is read
 };
 
 struct ImportResult {

@@ -58,6 +58,7 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
       return Refused(std::move(result), LoadStatus::CannotRead);
     }
     if (read.status == FileReadStatus::WrongSize) return Refused(std::move(result), LoadStatus::WrongSize);
+    if (read.status == FileReadStatus::NotRegularFile) return Refused(std::move(result), LoadStatus::NotRegularFile);
     file = std::move(read.bytes);
   }
   const TListFile list(file);

@@ -15,12 +15,13 @@ namespace listcore {
 
 enum class LoadStatus {
   Loaded,
-  CannotRead,                 // the file could not be opened or read; the result's error says why
-  WrongSize,                  // the file is not exactly 262,144 bytes
-  BlockMismatch,              // a block of the data area does not match its stored check value
-  LengthOutOfRange,           // the compressed length is negative or larger than the large area
-  StreamNotDecodable,         // the stream does not decompress into exactly one list image
-  ChannelCountOutOfRange,     // the image counts more channels than it has records for
+  CannotRead,                      // the file could not be opened or read; the result's error says why
+  WrongSize,                       // the file is not exactly 262,144 bytes
+  NotRegularFile,                  // a pipe, a device or a socket, not opened
+  BlockMismatch,                   // a block of the data area does not match its stored check value
+  LengthOutOfRange,                // the compressed length is negative or larger than the large area
+  StreamNotDecodable,              // the stream does not decompress into exactly one list image
+  ChannelCountOutOfRange,          // the image counts more channels than it has records for
   TransponderCountOutOfRange,      // ... more transponders than it has records for
   TerrTransponderCountOutOfRange,  // ... more terrestrial transponders than it has records for
 };

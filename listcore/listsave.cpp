@@ -85,6 +85,7 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
 
   if (!model.SaveForTransfer) {
     FileWriteResult written = ReplaceFile(fileName, fileCopy);
+    result.target = std::move(written.target);
     if (!written.Written()) {
       result.error = std::move(written.error);
       result.errorNumber = written.errorNumber;

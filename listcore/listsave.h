@@ -21,6 +21,7 @@ enum class SaveStatus {
 struct SaveResult {
   SaveStatus status = SaveStatus::NothingLoaded;
   std::string error;                 // why the file could not be written (CannotWrite)
+  std::string target;                // the file written, or to be: the name, or where its links lead
   int errorNumber = 0;               // the system's error number (an errno value) behind error
   std::int64_t compressedLength = 0; // the new stream's length, also when TooLarge
 

@@ -1,5 +1,7 @@
 // Open, Save and Import through the window: what each refusal says, that a
 // shown list survives it, and that a save comes back as it went out.
+#include <sys/stat.h>
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -104,6 +106,9 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
   tooManyTransponders.transponderCount = 2001;
   listbuilder::ListSpec tooManyTerrTransponders = listbuilder::SampleList(3);
   tooManyTerrTransponders.terrTransponderCount = 1001;
+  const QString pipe = PathOf("pipe.bin");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  const QString device = QStringLiteral("/dev/zero");
 
   struct Case {
     const char* what;
@@ -120,6 +125,8 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
       {"terrestrial transponder count past the table", WriteList("tpt.bin", tooManyTerrTransponders),
        English(MainText::DamagedList)},
       {"missing", PathOf("missing.bin"), English(MainText::CannotRead) + "\n"},
+      {"a pipe", pipe, English(MainText::NotRegularFile) + "\n\"" + pipe + "\""},
+      {"a device", device, English(MainText::NotRegularFile) + "\n\"" + device + "\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -266,6 +273,32 @@ TEST_F(FileCommandTest, ARefusedSaveSaysWhyWritesNothingAndLeavesTheShownList) {
   }
 }
 
+// A symbolic link whose file does not exist yet is saved through, as a live
+// one is: the link stays and the file it names is written. Where that file
+// cannot be, the message names where the link leads.
+TEST_F(FileCommandTest, ASaveOverADanglingLinkWritesTheFileItNames) {
+  OpenSample();
+  QDir(dir.path()).mkdir("lists");
+  const QString link = PathOf("link.bin"), lost = PathOf("lost.bin");
+  ASSERT_TRUE(QFile::link("lists/new.bin", link));
+  ASSERT_TRUE(QFile::link("gone/lost.bin", lost));
+
+  answers.push_back(link);
+  form->Zapisz1Click();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(ReadAll(PathOf("lists/new.bin")).size(), 262144);
+  const View saved = Seen();
+  EXPECT_TRUE(saved.title.startsWith(link + " - "));
+
+  answers.push_back(lost);
+  form->Zapisz1Click();
+  EXPECT_EQ(messages, std::vector<QString>{English(MainText::CannotWrite) + "\n\"" + lost + "\" \u2192 \"" +
+                                           PathOf("gone/lost.bin") + "\": No such file or directory"});
+  EXPECT_EQ(QFileInfo(lost).symLinkTarget(), PathOf("gone/lost.bin"));
+  EXPECT_EQ(Seen(), saved);
+}
+
 TEST_F(FileCommandTest, ASaveForTransferAsksForNoFileAndReloadsTheStream) {
   OpenSample();
   const View opened = Seen();
@@ -303,6 +336,7 @@ TEST_F(FileCommandTest, ImportAnswersEachForeignListAndShowsAnImportedOne) {
       {"second layout", foreign("second.rcu", 0x80000, 0, 32), QString("1530")},
       {"unknown layout", foreign("unknown.rcu", 0x80000, 7, 0), QString("Nieznany format pliku")},
       {"size read no further", foreign("unread.rcu", 327680, 32, 0), std::nullopt},
+      {"a device", QStringLiteral("/dev/zero"), English(MainText::NotRegularFile) + "\n\"/dev/zero\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

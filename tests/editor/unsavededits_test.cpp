@@ -186,17 +186,25 @@ TEST_P(UnsavedEditsTrigger, SaveOffersTheShownListsOwnFile) {
 INSTANTIATE_TEST_SUITE_P(Commands, UnsavedEditsTrigger, ::testing::ValuesIn(kTriggers),
                          [](const ::testing::TestParamInfo<Trigger>& info) { return std::string(info.param.name); });
 
-// File > Save asks for a name of the user's own: it offers none.
-TEST_F(UnsavedEditsTest, FileSaveOffersNoName) {
+// File > Save offers the shown list's own file as Save in the question
+// does (replacing it is asked first), after a save the file saved to; a
+// received list has no file, and nothing is offered.
+TEST_F(UnsavedEditsTest, FileSaveOffersTheShownListsFileAndForAReceivedListNone) {
   QStringList proposed;
   platform::ui::TFileDialog::SetExecuteHook([&](platform::ui::TFileDialog& dialog) {
     proposed << dialog.FileName;
+    EXPECT_TRUE(dialog.OverwritePrompt);
     dialog.FileName = PathOf("saved.bin");
     return true;
   });
   Edit();
   form->Zapisz1Click();
-  EXPECT_EQ(proposed, QStringList{QString()});
+  form->Zapisz1Click();
+  Run(Command::Receive);
+  ASSERT_TRUE(WentOn(Command::Receive));
+  form->Zapisz1Click();
+  EXPECT_EQ(proposed, (QStringList{shownPath, PathOf("saved.bin"), QString()}));
+  EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(QFileInfo::exists(PathOf("saved.bin")));
 }
 

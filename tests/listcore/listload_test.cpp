@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
@@ -131,6 +132,22 @@ TEST_F(ListLoad, ReportsWhyAFileCannotBeRead) {
     EXPECT_EQ(result.status, LoadStatus::CannotRead);
     EXPECT_NE(result.error.find(path), std::string::npos) << result.error;
     EXPECT_EQ(result.errorNumber, errorNumber);
+    ExpectSameModel(model, before);
+  }
+}
+
+// A pipe or a device is no list file; it is told apart from a file that
+// cannot be read, and not opened.
+TEST_F(ListLoad, RefusesWhatIsNoRegularFile) {
+  const std::string pipe = folder / "pipe.bin";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    ListModel model = LoadedModel();
+    const ListModel before = model;
+    const LoadResult result = LoadListImage(model, path);
+    EXPECT_EQ(result.status, LoadStatus::NotRegularFile);
+    EXPECT_FALSE(IsDamagedList(result.status));
     ExpectSameModel(model, before);
   }
 }
