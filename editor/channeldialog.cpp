@@ -84,6 +84,10 @@ void ChannelDialog::CreateComponents() {
   auto pidRow = [&](const char* caption, const char* name, int maxLength) {
     NewLabel(p, QString::fromUtf8(caption), 16, y + 2);
     TProEdit* edit = NewNumberEdit(p, name, maxLength, 126, y);
+    // A field the user empties stays empty when the focus leaves it (a
+    // click on OK, Tab), so that OK refuses it by its message rather than
+    // storing the zero the edit would put in its place.
+    edit->SetEmptyIsZero(false);
     y += 28;
     return edit;
   };

@@ -1,6 +1,7 @@
 // The channel dialogs driven as a user does: what they show of a channel,
 // what OK writes into its record and audio tracks, the refused fields and
 // the close they hold back.
+#include <QClipboard>
 #include <QCloseEvent>
 
 #include "controls/menus/menuitem.h"
@@ -390,6 +391,103 @@ TEST_F(ChannelDialogTest, EveryNumericFieldRefusesAnEmptyOrOutOfRangeValueByName
       EXPECT_FALSE(fkanalyts.isVisible());
       shown.clear();
     }
+  }
+}
+
+// However OK is pressed, a numeric field the user emptied is refused by its
+// message, stays empty and keeps its value in the record: the focus leaving
+// the field (to OK, by Tab) does not turn it into a zero.
+TEST_F(ChannelDialogTest, EveryWayOfPressingOkRefusesAnEmptiedField) {
+  struct Field {
+    controls::TProEdit* ChannelDialog::*edit;
+    const char* message;
+    std::uint32_t (TChannelSlot::*read)() const;
+  };
+  const Field fields[] = {
+      {&ChannelDialog::vpid, "Niepoprawna wartość Video PID", &TChannelSlot::VideoPid},
+      {&ChannelDialog::apid, "Niepoprawna wartość Audio PID", &TChannelSlot::AudioPid},
+      {&ChannelDialog::pcpid, "Niepoprawna wartość PCR PID", &TChannelSlot::PcrPid},
+      {&ChannelDialog::tpid, "Niepoprawna wartość TXT PID", &TChannelSlot::TeletextPid},
+      {&ChannelDialog::pmpid, "Niepoprawna wartość PMT PID", &TChannelSlot::PmtPid},
+      {&ChannelDialog::side, "Niepoprawna wartość SID", &TChannelSlot::ServiceId},
+  };
+  const struct {
+    const char* name;
+    std::function<void(ChannelDialog&, QWidget* field)> press;
+  } ways[] = {
+      {"a click on OK", [](ChannelDialog& d, QWidget*) { Click(d.uok); }},
+      {"Enter in the field", [](ChannelDialog&, QWidget* field) { QTest::keyClick(field, Qt::Key_Return); }},
+      {"Tab to OK and Space",
+       [](ChannelDialog& d, QWidget*) {
+         ASSERT_TRUE(TabTo(d.uok));
+         QTest::keyClick(d.uok, Qt::Key_Space);
+       }},
+      {"Tab to the name and Enter",
+       [](ChannelDialog& d, QWidget*) {
+         ASSERT_TRUE(TabTo(d.knEdit));
+         QTest::keyClick(d.knEdit, Qt::Key_Return);
+       }},
+  };
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.videoPid = 500;
+  c.audioPid = 600;
+  c.pcrPid = 700;
+  c.teletextPid = 800;
+  c.pmtPid = 900;
+  c.serviceId = 1000;
+  list.channels = {c};
+  OpenList(list);
+  const TChannelSlot before = Slot(1);
+
+  for (const Field& f : fields) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(f.message) + ", " + way.name);
+      messages.clear();
+      shown.clear();
+      EditTv(1);
+      controls::TProEdit* field = fkanalyts.*f.edit;
+      Type(field, QString());
+      way.press(fkanalyts, field);
+      EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(f.message)}));
+      EXPECT_TRUE(fkanalyts.isVisible());
+      EXPECT_TRUE(field->hasFocus());
+      EXPECT_EQ(field->Text(), "");
+      EXPECT_EQ((Slot(1).*f.read)(), (before.*f.read)()) << "not stored as 0";
+
+      Type(field, QString::number((before.*f.read)()));
+      Click(fkanalyts.uok);
+      EXPECT_FALSE(fkanalyts.isVisible());
+      EXPECT_EQ((Slot(1).*f.read)(), (before.*f.read)());
+    }
+  }
+}
+
+// A paste the field refuses leaves an emptied field empty, and OK refuses it.
+TEST_F(ChannelDialogTest, AnEmptiedFieldARefusedPasteLeftEmptyIsRefusedByOk) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.videoPid = 500;
+  list.channels = {c};
+  OpenList(list);
+
+  for (const QString& pasted :
+       {QStringLiteral("-1"), QStringLiteral("12a"), QStringLiteral("0x1F"), QStringLiteral("１２")}) {
+    SCOPED_TRACE(pasted.toStdString());
+    messages.clear();
+    shown.clear();
+    EditTv(1);
+    Type(fkanalyts.vpid, QString());
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(fkanalyts.vpid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(fkanalyts.vpid->Text(), "");
+    Click(fkanalyts.uok);
+    EXPECT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Video PID"}));
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).VideoPid(), 500u);
+    Click(fkanalyts.ucl);
   }
 }
 
