@@ -213,6 +213,8 @@ void ChannelDialog::FormShow() {
   EditedFlags = channel.Flags();
   // The name as the grid shows it, not as the record holds it.
   knEdit->setText(view_.grid->Cells(kNameCol, row));
+  nameShown_ = knEdit->text();
+  nameWritten_ = false;
   // The favourite groups' names.
   for (int group = 1; group <= kFavouriteGroups; ++group)
     fav[static_cast<std::size_t>(group - 1)]->SetCaption(groups_.Cells(1, group));
@@ -325,6 +327,32 @@ void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) 
   if (!taken) Reject(field, Message(message));
 }
 
+// A changed name goes into the grid row and the record, in the list's code
+// page. A name left as shown is not written: the edit holds 15 characters,
+// and the record may hold 16.
+void ChannelDialog::WriteName() {
+  const QString name = knEdit->text();
+  if (name == nameShown_) {
+    // A refused OK of this showing wrote another name: the shown one goes
+    // back whole.
+    if (nameWritten_) {
+      view_.grid->SetCells(kNameCol, view_.clickRow, shownState_->gridName);
+      static_cast<void>(listcore::RestoreChannelName(model_, EditedSlot(), shownState_->slot));
+      nameWritten_ = false;
+    }
+    return;
+  }
+  const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
+  if (!encoded.ok()) {
+    Reject(knEdit,
+           Message(ChannelText::NameNotStorable) + QStringLiteral(" ") + QString::fromUcs4(&*encoded.unencodable, 1));
+    return;
+  }
+  view_.grid->SetCells(kNameCol, view_.clickRow, name);
+  static_cast<void>(listcore::SetChannelName(model_, EditedSlot(), encoded.bytes));
+  nameWritten_ = true;
+}
+
 void ChannelDialog::uokClick() {
   if (!channelFound_) {
     DialogAccepted = 1;
@@ -337,16 +365,7 @@ void ChannelDialog::uokClick() {
   // fields cannot hold.
   const std::uint32_t slot = EditedSlot();
 
-  // The name, into the grid row and the record, in the list's code page.
-  const QString name = knEdit->text();
-  const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
-  if (!encoded.ok()) {
-    Reject(knEdit, Message(ChannelText::NameNotStorable) + QStringLiteral(" ") +
-                       QString::fromUcs4(&*encoded.unencodable, 1));
-  } else {
-    view_.grid->SetCells(kNameCol, view_.clickRow, name);
-    static_cast<void>(listcore::SetChannelName(model_, slot, encoded.bytes));
-  }
+  WriteName();
 
   // Favourite groups.
   std::uint32_t mask = 0;

@@ -220,7 +220,7 @@ TEST_F(ChannelDialogTest, AFifteenCharacterNameFillsTheNameBytesAndPolishLetters
   Type(fkanalyts.knEdit, QStringLiteral("ABCDEFGHIJKLMNOPQ"));  // the edit takes 15
   fkanalyts.uokClick();
   for (int i = 0; i < 15; ++i) EXPECT_EQ(B(1, 20 + i), 'A' + i) << i;
-  EXPECT_EQ(B(1, 35), 0x77);
+  EXPECT_EQ(B(1, 35), 0) << "the name ends after its 15 characters";
 
   form->kanDblClickCell(ui->kan, 1, 1);
   Type(fkanalyts.knEdit, QStringLiteral("Żółć TV"));
@@ -489,6 +489,65 @@ TEST_F(ChannelDialogTest, AnEmptiedFieldARefusedPasteLeftEmptyIsRefusedByOk) {
     EXPECT_EQ(Slot(1).VideoPid(), 500u);
     Click(fkanalyts.ucl);
   }
+}
+
+// A name the user changed reads back as typed, in the grid, the memo and the
+// saved list, even over a name that used all 16 bytes of its field; a name
+// left as shown keeps all 16 characters, also when a refused OK had written
+// another one in between.
+TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsSixteenCharacters) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("ZYXWVUTSRQPONML5"), Tv("0123456789ABCDEF")};
+  OpenList(list);
+  const TChannelSlot second = Slot(2);
+  auto memoName = [&](int row) {
+    bool canSelect = true;
+    form->kanSelectCell(ui->kan, 1, row, canSelect);
+    return ui->inf->toPlainText().section(QLatin1Char('\n'), 0, 0);
+  };
+
+  EditTv(1);
+  Type(fkanalyts.knEdit, QStringLiteral("ABCDEFGHIJKLMNO"));
+  Click(fkanalyts.uok);
+  ASSERT_FALSE(fkanalyts.isVisible());
+  EXPECT_EQ(Slot(1).Name(), "ABCDEFGHIJKLMNO");
+  EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO")) << memoName(1).toStdString();
+
+  // Left as shown (the edit holds 15 of its characters), with or without
+  // another field changed, and after a refused OK wrote another name.
+  const std::function<void()> edits[] = {
+      [] {},
+      [&] { Type(fkanalyts.vpid, QStringLiteral("77")); },
+      [&] {
+        const QString shownName = fkanalyts.knEdit->text();
+        Type(fkanalyts.knEdit, QStringLiteral("Inny"));
+        Type(fkanalyts.vpid, QStringLiteral("8192"));
+        Click(fkanalyts.uok);
+        ASSERT_EQ(Slot(2).Name(), "Inny");
+        Type(fkanalyts.knEdit, shownName);
+        Type(fkanalyts.vpid, QStringLiteral("78"));
+      },
+  };
+  for (const auto& edit : edits) {
+    shown.clear();
+    EditTv(2);
+    edit();
+    Click(fkanalyts.uok);
+    ASSERT_FALSE(fkanalyts.isVisible());
+    for (int n = 20; n <= 35; ++n) EXPECT_EQ(Slot(2).words[n], second.words[n]) << n;
+    EXPECT_EQ(ui->kan->Cells(1, 2), "0123456789ABCDEF");
+    EXPECT_TRUE(memoName(2).endsWith(": 0123456789ABCDEF")) << memoName(2).toStdString();
+  }
+  EXPECT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Video PID"}));
+
+  // Saved and loaded again.
+  answers.push_back(PathOf("saved.bin"));
+  form->Zapisz1Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(ui->kan->Cells(1, 1), "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(ui->kan->Cells(1, 2), "0123456789ABCDEF");
+  EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO"));
 }
 
 TEST_F(ChannelDialogTest, ARefusedTeletextPidKeepsItsLowBitsWhenThePcrPidIsWritten) {
