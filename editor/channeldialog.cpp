@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/channelgridrules.h"
+#include "editor/listnames.h"
 #include "grid/prostringgrid.h"
 #include "listcore/casystems.h"
 #include "listcore/extratracks.h"
@@ -342,10 +343,10 @@ void ChannelDialog::WriteName() {
     }
     return;
   }
-  const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
+  const ListNameBytes encoded = EncodeListName(name);
   if (!encoded.ok()) {
     Reject(knEdit,
-           Message(ChannelText::NameNotStorable) + QStringLiteral(" ") + QString::fromUcs4(&*encoded.unencodable, 1));
+           Message(ChannelText::NameNotStorable) + QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
     return;
   }
   view_.grid->SetCells(kNameCol, view_.clickRow, name);

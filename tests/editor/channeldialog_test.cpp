@@ -550,6 +550,42 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
   EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO"));
 }
 
+// Tabs, line breaks and other control characters pasted into a name are
+// refused by the name's message, which gives the character's code.
+TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Stary")};
+  OpenList(list);
+  const struct {
+    QString pasted;
+    const char* code;
+  } cases[] = {
+      {QStringLiteral("TVP\t1"), "U+0009"},       {QStringLiteral("Jeden\nDwa"), "U+000A"},
+      {QStringLiteral("Jeden\r\nDwa"), "U+000D"}, {QStringLiteral("Kanal\x7f"), "U+007F"},
+      {QStringLiteral("Kanal\u0085"), "U+0085"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.code);
+    messages.clear();
+    shown.clear();
+    EditTv(1);
+    fkanalyts.knEdit->setFocus();
+    fkanalyts.knEdit->selectAll();
+    QApplication::clipboard()->setText(k.pasted);
+    QTest::keyClick(fkanalyts.knEdit, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(fkanalyts.knEdit->text(), k.pasted);
+    Click(fkanalyts.uok);
+    EXPECT_EQ(messages, std::vector<QString>({"Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: " +
+                                              QString::fromLatin1(k.code)}));
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_TRUE(fkanalyts.knEdit->hasFocus());
+    EXPECT_EQ(Slot(1).Name(), "Stary");
+    EXPECT_EQ(ui->kan->Cells(1, 1), "Stary");
+    Click(fkanalyts.ucl);
+  }
+}
+
 TEST_F(ChannelDialogTest, ARefusedTeletextPidKeepsItsLowBitsWhenThePcrPidIsWritten) {
   listbuilder::ListSpec list;
   list.transponders = {{}};
