@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/channelgridrules.h"
+#include "editor/listnames.h"
 #include "grid/prostringgrid.h"
 #include "listcore/casystems.h"
 #include "listcore/extratracks.h"
@@ -84,6 +85,10 @@ void ChannelDialog::CreateComponents() {
   auto pidRow = [&](const char* caption, const char* name, int maxLength) {
     NewLabel(p, QString::fromUtf8(caption), 16, y + 2);
     TProEdit* edit = NewNumberEdit(p, name, maxLength, 126, y);
+    // A field the user empties stays empty when the focus leaves it (a
+    // click on OK, Tab), so that OK refuses it by its message rather than
+    // storing the zero the edit would put in its place.
+    edit->SetEmptyIsZero(false);
     y += 28;
     return edit;
   };
@@ -209,6 +214,8 @@ void ChannelDialog::FormShow() {
   EditedFlags = channel.Flags();
   // The name as the grid shows it, not as the record holds it.
   knEdit->setText(view_.grid->Cells(kNameCol, row));
+  nameShown_ = knEdit->text();
+  nameWritten_ = false;
   // The favourite groups' names.
   for (int group = 1; group <= kFavouriteGroups; ++group)
     fav[static_cast<std::size_t>(group - 1)]->SetCaption(groups_.Cells(1, group));
@@ -321,6 +328,32 @@ void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) 
   if (!taken) Reject(field, Message(message));
 }
 
+// A changed name goes into the grid row and the record, in the list's code
+// page. A name left as shown is not written: the edit holds 15 characters,
+// and the record may hold 16.
+void ChannelDialog::WriteName() {
+  const QString name = knEdit->text();
+  if (name == nameShown_) {
+    // A refused OK of this showing wrote another name: the shown one goes
+    // back whole.
+    if (nameWritten_) {
+      view_.grid->SetCells(kNameCol, view_.clickRow, shownState_->gridName);
+      static_cast<void>(listcore::RestoreChannelName(model_, EditedSlot(), shownState_->slot));
+      nameWritten_ = false;
+    }
+    return;
+  }
+  const ListNameBytes encoded = EncodeListName(name);
+  if (!encoded.ok()) {
+    Reject(knEdit,
+           Message(ChannelText::NameNotStorable) + QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
+    return;
+  }
+  view_.grid->SetCells(kNameCol, view_.clickRow, name);
+  static_cast<void>(listcore::SetChannelName(model_, EditedSlot(), encoded.bytes));
+  nameWritten_ = true;
+}
+
 void ChannelDialog::uokClick() {
   if (!channelFound_) {
     DialogAccepted = 1;
@@ -333,16 +366,7 @@ void ChannelDialog::uokClick() {
   // fields cannot hold.
   const std::uint32_t slot = EditedSlot();
 
-  // The name, into the grid row and the record, in the list's code page.
-  const QString name = knEdit->text();
-  const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
-  if (!encoded.ok()) {
-    Reject(knEdit, Message(ChannelText::NameNotStorable) + QStringLiteral(" ") +
-                       QString::fromUcs4(&*encoded.unencodable, 1));
-  } else {
-    view_.grid->SetCells(kNameCol, view_.clickRow, name);
-    static_cast<void>(listcore::SetChannelName(model_, slot, encoded.bytes));
-  }
+  WriteName();
 
   // Favourite groups.
   std::uint32_t mask = 0;

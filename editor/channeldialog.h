@@ -120,6 +120,9 @@ class ChannelDialog : public QDialog {
   std::optional<std::uint32_t> ExtraTrackPid(int n) const;
   // Audio PID := the PID of `track` (0: the channel's own).
   void ShowTrackPid(int track);
+  // OK's step for the name: a changed name is written, or refused when the
+  // list cannot take it; one left as shown is not.
+  void WriteName();
   // A rejected field: its message, the focus, and no accepted OK.
   void Reject(QWidget* field, const QString& message);
   // The value of a numeric field, or none when its text is not a number.
@@ -137,6 +140,10 @@ class ChannelDialog : public QDialog {
   const SaveCommand save_;
   // Whether the shown row named a channel; OK writes nothing otherwise.
   bool channelFound_ = false;
+  // The name the edit was given, and whether an OK of this showing has
+  // written another.
+  QString nameShown_;
+  bool nameWritten_ = false;
   // The track whose PID Audio PID was last given, and the text it was given.
   int apidTrack_ = 0;
   QString apidShown_;

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "editor/favouritedialogtexts.h"
+#include "editor/listnames.h"
 #include "grid/prostringgrid.h"
 #include "listcore/fieldedits.h"
-#include "platform/codepage/codepage.h"
 #include "platform/ui/messagebox.h"
 
 namespace editor {
@@ -62,10 +62,10 @@ void TFulubione::FormShow() {
 
 void TFulubione::uokClick() {
   const QString name = uEdit->text();
-  const platform::CentralEuropeanBytes encoded = platform::EncodeCentralEuropean(name.toStdString());
+  const ListNameBytes encoded = EncodeListName(name);
   if (!encoded.ok()) {
     platform::ui::ShowMessage(Text(FavouriteText::NameNotStorable, listcore::LanguagePolish, model_.UnscrambleKey) +
-                              QStringLiteral(" ") + QString::fromUcs4(&*encoded.unencodable, 1));
+                              QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
     uEdit->setFocus();
     return;
   }

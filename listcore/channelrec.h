@@ -20,7 +20,9 @@ class ChannelFields {
  public:
   static constexpr std::size_t NameOffset = 20;
   static constexpr std::size_t NameSize = 16;
-  static constexpr std::size_t NameWritableSize = 15;  // the last name byte is never written
+  // The bytes a name is written into; the last byte of the field only ends
+  // a name that fills them.
+  static constexpr std::size_t NameWritableSize = 15;
   static constexpr std::size_t CaOffset = 36;
   static constexpr std::size_t CaCount = 4;
   // The largest value a PID field and the service ID hold.
@@ -98,10 +100,23 @@ class ChannelFields {
   // Byte `i` (0..NameSize-1) of the name field, for a reader that stops at
   // the first NUL itself and needs no string for the name.
   std::uint8_t NameByte(std::size_t i) const { return Byte(NameOffset + i); }
-  // Writes at most 15 bytes, zero-fills the rest of bytes 20-34 and keeps byte 35.
+  // Writes at most 15 bytes and zero-fills the rest of bytes 20-34. A name
+  // that fills all 15 ends with a NUL in byte 35, or the byte an older name
+  // left there would read as its 16th character; a shorter name ends at its
+  // own NUL, and byte 35 keeps its value.
   void SetName(std::string_view name) {
-    for (std::size_t i = 0; i < NameWritableSize; ++i)
-      SetByte(NameOffset + i, i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0);
+    bool fills = true;
+    for (std::size_t i = 0; i < NameWritableSize; ++i) {
+      const std::uint8_t byte = i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0;
+      SetByte(NameOffset + i, byte);
+      fills = fills && byte != 0;
+    }
+    if (fills) SetByte(NameOffset + NameWritableSize, 0);
+  }
+  // Takes the whole name field of `other`: all 16 bytes, what follows its
+  // first NUL included.
+  void SetNameFieldOf(const Record& other) {
+    for (std::size_t i = 0; i < NameSize; ++i) SetByte(NameOffset + i, other.NameByte(i));
   }
 
   // Conditional-access system code 0..74 of position 0..3 (0 = none).

@@ -38,6 +38,10 @@ bool SetChannelName(ListModel& model, std::uint32_t slot, std::string_view name)
   return EditChannel(model, slot, [&](TChannelSlot& channel) { channel.SetName(name); });
 }
 
+bool RestoreChannelName(ListModel& model, std::uint32_t slot, const TChannelSlot& earlier) {
+  return EditChannel(model, slot, [&](TChannelSlot& channel) { channel.SetNameFieldOf(earlier); });
+}
+
 bool SetChannelFavourites(ListModel& model, std::uint32_t slot, std::uint32_t mask) {
   return WriteChannelField(model, slot, &TChannelSlot::SetFavouriteMask, mask, kMaxFavouriteMask);
 }

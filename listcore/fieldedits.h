@@ -15,8 +15,12 @@ namespace listcore {
 
 // The channel in `slot` (1-based, within 1..ChannelCount) takes the first
 // 15 bytes of `name` (single-byte list text) as its name, zero after them;
-// the name field's last byte is kept.
+// the name field's last byte is zeroed when the name fills those 15 bytes
+// (so that it ends there) and kept otherwise.
 [[nodiscard]] bool SetChannelName(ListModel& model, std::uint32_t slot, std::string_view name);
+// The channel in `slot` takes the whole name field (all 16 bytes) of
+// `earlier`: a name put back as it was, 16th character and all.
+[[nodiscard]] bool RestoreChannelName(ListModel& model, std::uint32_t slot, const TChannelSlot& earlier);
 // Bit g-1 of `mask` (at most 16 bits) set = member of favourite group g.
 [[nodiscard]] bool SetChannelFavourites(ListModel& model, std::uint32_t slot, std::uint32_t mask);
 // The channel's own audio PID (at most 8191).

@@ -53,7 +53,7 @@ QString TProEdit::Text() const {
 
 void TProEdit::SetText(const QString& value) {
   QString v = value;
-  if (v.isEmpty() && IsNumberKind(editType_)) v = QStringLiteral("0");
+  if (v.isEmpty() && IsNumberKind(editType_) && emptyIsZero_) v = QStringLiteral("0");
   if (precision_ >= 1 && !v.isEmpty()) {
     if (editType_ == TProEditType::etMoney) {
       const bool minus = v.startsWith(QLatin1Char('-'));
@@ -342,7 +342,7 @@ void TProEdit::FocusLeft() {
   if (lookupWindow_) lookupWindow_->HideList();
   AddHistory();
   const bool wasModified = isModified_;
-  if (Text().isEmpty()) {
+  if (Text().isEmpty() && emptyIsZero_) {
     if (editType_ == TProEditType::etFloat || editType_ == TProEditType::etMoney) {
       SetFloatValue(0.0);
       SetModified(wasModified);

@@ -97,9 +97,10 @@ class TProEdit : public QLineEdit {
   // ------------------------------------------------------------ the value
   // The value: the window text less Prefix and Suffix.
   QString Text() const;
-  // An empty value of a number kind becomes "0"; with a Precision, float
-  // and money values are formatted; hex is upper-cased. The window text
-  // becomes Prefix + value + Suffix and the edit is no longer modified.
+  // An empty value of a number kind becomes "0" (see EmptyIsZero); with a
+  // Precision, float and money values are formatted; hex is upper-cased. The
+  // window text becomes Prefix + value + Suffix and the edit is no longer
+  // modified.
   void SetText(const QString& value);
   // The value as a number (thousand separators ignored); 0 when no number.
   double FloatValue() const;
@@ -147,6 +148,11 @@ class TProEdit : public QLineEdit {
   void SetExcelStyleDecimalSeparator(bool value) { excelStyleDecimalSeparator_ = value; }
   const QString& ValidChars() const { return validChars_; }
   void SetValidChars(const QString& value) { validChars_ = value; }
+  // Whether an empty number value stands for zero: the Text writer and the
+  // focus leaving the edit then put "0" in its place. Off, an emptied edit
+  // stays empty, for a form that must tell a cleared field from a zero.
+  bool EmptyIsZero() const { return emptyIsZero_; }
+  void SetEmptyIsZero(bool value) { emptyIsZero_ = value; }
   // Esc brings back the text the edit had when it took the focus.
   bool CanUndo() const { return canUndo_; }
   // Refused (stays false) for password edits.
@@ -401,6 +407,7 @@ class TProEdit : public QLineEdit {
   bool autoThousandSeparator_ = true;
   bool excelStyleDecimalSeparator_ = false;
   QString validChars_;
+  bool emptyIsZero_ = true;
   bool canUndo_ = true;
   bool returnIsTab_ = false;
   bool autoSelect_ = true;

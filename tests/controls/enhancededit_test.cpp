@@ -482,6 +482,38 @@ TEST(ProEdit, FocusStepsAndFullLength) {
   EXPECT_EQ(next->Text(), "0.00");
 }
 
+// Without EmptyIsZero an emptied number edit stays empty: when the focus
+// leaves it, when its text is written, and when Esc brings back an empty
+// text it was entered with.
+TEST(ProEdit, WithoutEmptyIsZeroAnEmptiedNumberEditStaysEmpty) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* other = new TProEdit(&form.window);
+  other->move(0, 40);
+  other->show();
+  for (const TProEditType type :
+       {TProEditType::etNumeric, TProEditType::etFloat, TProEditType::etMoney, TProEditType::etHex}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    auto* edit = new TProEdit(&form.window);
+    edit->SetEditType(type);
+    edit->SetPrecision(2);
+    edit->SetEmptyIsZero(false);
+    edit->show();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    other->setFocus();
+    EXPECT_EQ(edit->QLineEdit::text(), "");
+    edit->SetText(QString());
+    EXPECT_EQ(edit->QLineEdit::text(), "");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_1);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->QLineEdit::text(), "");
+    delete edit;
+  }
+}
+
 TEST(ProEdit, ReturnFiresKeyPressAndCanMoveTheFocus) {
   ActiveForm form;
   ASSERT_TRUE(form.active);

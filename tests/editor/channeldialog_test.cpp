@@ -1,6 +1,7 @@
 // The channel dialogs driven as a user does: what they show of a channel,
 // what OK writes into its record and audio tracks, the refused fields and
 // the close they hold back.
+#include <QClipboard>
 #include <QCloseEvent>
 
 #include "controls/menus/menuitem.h"
@@ -219,7 +220,7 @@ TEST_F(ChannelDialogTest, AFifteenCharacterNameFillsTheNameBytesAndPolishLetters
   Type(fkanalyts.knEdit, QStringLiteral("ABCDEFGHIJKLMNOPQ"));  // the edit takes 15
   fkanalyts.uokClick();
   for (int i = 0; i < 15; ++i) EXPECT_EQ(B(1, 20 + i), 'A' + i) << i;
-  EXPECT_EQ(B(1, 35), 0x77);
+  EXPECT_EQ(B(1, 35), 0) << "the name ends after its 15 characters";
 
   form->kanDblClickCell(ui->kan, 1, 1);
   Type(fkanalyts.knEdit, QStringLiteral("Żółć TV"));
@@ -390,6 +391,198 @@ TEST_F(ChannelDialogTest, EveryNumericFieldRefusesAnEmptyOrOutOfRangeValueByName
       EXPECT_FALSE(fkanalyts.isVisible());
       shown.clear();
     }
+  }
+}
+
+// However OK is pressed, a numeric field the user emptied is refused by its
+// message, stays empty and keeps its value in the record: the focus leaving
+// the field (to OK, by Tab) does not turn it into a zero.
+TEST_F(ChannelDialogTest, EveryWayOfPressingOkRefusesAnEmptiedField) {
+  struct Field {
+    controls::TProEdit* ChannelDialog::*edit;
+    const char* message;
+    std::uint32_t (TChannelSlot::*read)() const;
+  };
+  const Field fields[] = {
+      {&ChannelDialog::vpid, "Niepoprawna wartość Video PID", &TChannelSlot::VideoPid},
+      {&ChannelDialog::apid, "Niepoprawna wartość Audio PID", &TChannelSlot::AudioPid},
+      {&ChannelDialog::pcpid, "Niepoprawna wartość PCR PID", &TChannelSlot::PcrPid},
+      {&ChannelDialog::tpid, "Niepoprawna wartość TXT PID", &TChannelSlot::TeletextPid},
+      {&ChannelDialog::pmpid, "Niepoprawna wartość PMT PID", &TChannelSlot::PmtPid},
+      {&ChannelDialog::side, "Niepoprawna wartość SID", &TChannelSlot::ServiceId},
+  };
+  const struct {
+    const char* name;
+    std::function<void(ChannelDialog&, QWidget* field)> press;
+  } ways[] = {
+      {"a click on OK", [](ChannelDialog& d, QWidget*) { Click(d.uok); }},
+      {"Enter in the field", [](ChannelDialog&, QWidget* field) { QTest::keyClick(field, Qt::Key_Return); }},
+      {"Tab to OK and Space",
+       [](ChannelDialog& d, QWidget*) {
+         ASSERT_TRUE(TabTo(d.uok));
+         QTest::keyClick(d.uok, Qt::Key_Space);
+       }},
+      {"Tab to the name and Enter",
+       [](ChannelDialog& d, QWidget*) {
+         ASSERT_TRUE(TabTo(d.knEdit));
+         QTest::keyClick(d.knEdit, Qt::Key_Return);
+       }},
+  };
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.videoPid = 500;
+  c.audioPid = 600;
+  c.pcrPid = 700;
+  c.teletextPid = 800;
+  c.pmtPid = 900;
+  c.serviceId = 1000;
+  list.channels = {c};
+  OpenList(list);
+  const TChannelSlot before = Slot(1);
+
+  for (const Field& f : fields) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(f.message) + ", " + way.name);
+      messages.clear();
+      shown.clear();
+      EditTv(1);
+      controls::TProEdit* field = fkanalyts.*f.edit;
+      Type(field, QString());
+      way.press(fkanalyts, field);
+      EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(f.message)}));
+      EXPECT_TRUE(fkanalyts.isVisible());
+      EXPECT_TRUE(field->hasFocus());
+      EXPECT_EQ(field->Text(), "");
+      EXPECT_EQ((Slot(1).*f.read)(), (before.*f.read)()) << "not stored as 0";
+
+      Type(field, QString::number((before.*f.read)()));
+      Click(fkanalyts.uok);
+      EXPECT_FALSE(fkanalyts.isVisible());
+      EXPECT_EQ((Slot(1).*f.read)(), (before.*f.read)());
+    }
+  }
+}
+
+// A paste the field refuses leaves an emptied field empty, and OK refuses it.
+TEST_F(ChannelDialogTest, AnEmptiedFieldARefusedPasteLeftEmptyIsRefusedByOk) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  listbuilder::ChannelSpec c = Tv("Kanal");
+  c.videoPid = 500;
+  list.channels = {c};
+  OpenList(list);
+
+  for (const QString& pasted :
+       {QStringLiteral("-1"), QStringLiteral("12a"), QStringLiteral("0x1F"), QStringLiteral("１２")}) {
+    SCOPED_TRACE(pasted.toStdString());
+    messages.clear();
+    shown.clear();
+    EditTv(1);
+    Type(fkanalyts.vpid, QString());
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(fkanalyts.vpid, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(fkanalyts.vpid->Text(), "");
+    Click(fkanalyts.uok);
+    EXPECT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Video PID"}));
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).VideoPid(), 500u);
+    Click(fkanalyts.ucl);
+  }
+}
+
+// A name the user changed reads back as typed, in the grid, the memo and the
+// saved list, even over a name that used all 16 bytes of its field; a name
+// left as shown keeps all 16 characters, also when a refused OK had written
+// another one in between.
+TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsSixteenCharacters) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("ZYXWVUTSRQPONML5"), Tv("0123456789ABCDEF")};
+  OpenList(list);
+  const TChannelSlot second = Slot(2);
+  auto memoName = [&](int row) {
+    bool canSelect = true;
+    form->kanSelectCell(ui->kan, 1, row, canSelect);
+    return ui->inf->toPlainText().section(QLatin1Char('\n'), 0, 0);
+  };
+
+  EditTv(1);
+  Type(fkanalyts.knEdit, QStringLiteral("ABCDEFGHIJKLMNO"));
+  Click(fkanalyts.uok);
+  ASSERT_FALSE(fkanalyts.isVisible());
+  EXPECT_EQ(Slot(1).Name(), "ABCDEFGHIJKLMNO");
+  EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO")) << memoName(1).toStdString();
+
+  // Left as shown (the edit holds 15 of its characters), with or without
+  // another field changed, and after a refused OK wrote another name.
+  const std::function<void()> edits[] = {
+      [] {},
+      [&] { Type(fkanalyts.vpid, QStringLiteral("77")); },
+      [&] {
+        const QString shownName = fkanalyts.knEdit->text();
+        Type(fkanalyts.knEdit, QStringLiteral("Inny"));
+        Type(fkanalyts.vpid, QStringLiteral("8192"));
+        Click(fkanalyts.uok);
+        ASSERT_EQ(Slot(2).Name(), "Inny");
+        Type(fkanalyts.knEdit, shownName);
+        Type(fkanalyts.vpid, QStringLiteral("78"));
+      },
+  };
+  for (const auto& edit : edits) {
+    shown.clear();
+    EditTv(2);
+    edit();
+    Click(fkanalyts.uok);
+    ASSERT_FALSE(fkanalyts.isVisible());
+    for (int n = 20; n <= 35; ++n) EXPECT_EQ(Slot(2).words[n], second.words[n]) << n;
+    EXPECT_EQ(ui->kan->Cells(1, 2), "0123456789ABCDEF");
+    EXPECT_TRUE(memoName(2).endsWith(": 0123456789ABCDEF")) << memoName(2).toStdString();
+  }
+  EXPECT_EQ(messages, std::vector<QString>({"Niepoprawna wartość Video PID"}));
+
+  // Saved and loaded again.
+  answers.push_back(PathOf("saved.bin"));
+  form->Zapisz1Click();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(ui->kan->Cells(1, 1), "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(ui->kan->Cells(1, 2), "0123456789ABCDEF");
+  EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO"));
+}
+
+// Tabs, line breaks and other control characters pasted into a name are
+// refused by the name's message, which gives the character's code.
+TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Stary")};
+  OpenList(list);
+  const struct {
+    QString pasted;
+    const char* code;
+  } cases[] = {
+      {QStringLiteral("TVP\t1"), "U+0009"},       {QStringLiteral("Jeden\nDwa"), "U+000A"},
+      {QStringLiteral("Jeden\r\nDwa"), "U+000D"}, {QStringLiteral("Kanal\x7f"), "U+007F"},
+      {QStringLiteral("Kanal\u0085"), "U+0085"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.code);
+    messages.clear();
+    shown.clear();
+    EditTv(1);
+    fkanalyts.knEdit->setFocus();
+    fkanalyts.knEdit->selectAll();
+    QApplication::clipboard()->setText(k.pasted);
+    QTest::keyClick(fkanalyts.knEdit, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(fkanalyts.knEdit->text(), k.pasted);
+    Click(fkanalyts.uok);
+    EXPECT_EQ(messages, std::vector<QString>({"Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: " +
+                                              QString::fromLatin1(k.code)}));
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_TRUE(fkanalyts.knEdit->hasFocus());
+    EXPECT_EQ(Slot(1).Name(), "Stary");
+    EXPECT_EQ(ui->kan->Cells(1, 1), "Stary");
+    Click(fkanalyts.ucl);
   }
 }
 

@@ -1,5 +1,7 @@
 // The favourite-group name dialog: the name it shows, what OK writes into
 // both grids and the list's group names, and the names it refuses.
+#include <QClipboard>
+
 #include "controls/menus/menuitem.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
@@ -135,6 +137,37 @@ TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   EXPECT_EQ(model.FavouriteNames, names);
   EXPECT_EQ(ui->ulu->Cells(1, 2), "Sport");
   EXPECT_EQ(ui->ulu1->Cells(1, 2), "Sport");
+  EXPECT_FALSE(ui->Zapisz1->Enabled());
+}
+
+// Control characters pasted into a group name are refused by the dialog's
+// message, which gives the character's code.
+TEST_F(FavouriteDialogTest, APastedNameWithAControlCharacterIsRefused) {
+  const auto names = model.FavouriteNames;
+  const struct {
+    QString pasted;
+    const char* code;
+  } cases[] = {{QStringLiteral("Sport\t2"), "U+0009"}, {QStringLiteral("Sport\n2"), "U+000A"}};
+  for (const auto& [pasted, code] : cases) {
+    SCOPED_TRACE(code);
+    messages.clear();
+    form->uluDblClickCell(ui->ulu, 2, 1);
+    Activate(fulubione);
+    fulubione.uEdit->setFocus();
+    fulubione.uEdit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(fulubione.uEdit, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(fulubione.uEdit->text(), pasted);
+    Click(fulubione.uok);
+    EXPECT_EQ(messages, std::vector<QString>({"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: " +
+                                              QString::fromLatin1(code)}));
+    EXPECT_TRUE(fulubione.isVisible());
+    EXPECT_TRUE(fulubione.uEdit->hasFocus());
+    EXPECT_EQ(model.FavouriteNames, names);
+    EXPECT_EQ(ui->ulu->Cells(1, 2), "Sport");
+    EXPECT_EQ(ui->ulu1->Cells(1, 2), "Sport");
+    Click(fulubione.ucl);
+  }
   EXPECT_FALSE(ui->Zapisz1->Enabled());
 }
 

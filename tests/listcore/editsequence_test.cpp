@@ -283,6 +283,8 @@ TEST_P(EditSequence, EveryStepLeavesTheModelTheReferenceHolds) {
       done = SetChannelName(model, slot, name);
       expected = reference.Write(slot, 0, 0, [&](Record& r, std::uint32_t) {
         for (std::size_t i = 0; i < 15; ++i) r[20 + i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0;
+        // A name of 15 characters ends in the field's last byte.
+        if (std::all_of(r.begin() + 20, r.begin() + 35, [](std::uint8_t b) { return b != 0; })) r[35] = 0;
       });
     } else if (kind < 95) {
       const std::uint32_t slot = Slot(count), track = Uniform(0, 4), pid = Uniform(0, 8300);

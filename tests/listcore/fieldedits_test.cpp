@@ -127,17 +127,22 @@ INSTANTIATE_TEST_SUITE_P(
                          [](Record& r, std::uint32_t) { r[0] &= 0x3F; }, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ChannelNameEdit, TakesFifteenBytesZeroFillsTheRestAndKeepsTheLastByte) {
+// The last byte of the name field is zeroed only where the name needs it to
+// end: after 15 characters.
+TEST(ChannelNameEdit, TakesFifteenBytesZeroFillsTheRestAndEndsAFullName) {
   const struct {
     const char* name;
     std::string text;
     std::string stored;
+    std::uint16_t lastByte;
   } cases[] = {
-      {"short", "Nowy", "Nowy"},
-      {"empty", "", ""},
-      {"fifteen", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO"},
-      {"seventeen", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO"},
-      {"code page bytes", "\xAF\xF3\xB3\xE6", "\xAF\xF3\xB3\xE6"},
+      {"short", "Nowy", "Nowy", 0x5A},
+      {"empty", "", "", 0x5A},
+      {"fourteen", "ABCDEFGHIJKLMN", "ABCDEFGHIJKLMN", 0x5A},
+      {"fifteen", "ABCDEFGHIJKLMNO", "ABCDEFGHIJKLMNO", 0},
+      {"seventeen", "ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNO", 0},
+      {"fifteen bytes ending early", std::string("ABC\0EFGHIJKLMNO", 15), std::string("ABC\0EFGHIJKLMNO", 15), 0x5A},
+      {"code page bytes", "\xAF\xF3\xB3\xE6", "\xAF\xF3\xB3\xE6", 0x5A},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -148,12 +153,29 @@ TEST(ChannelNameEdit, TakesFifteenBytesZeroFillsTheRestAndKeepsTheLastByte) {
     const TChannelSlot& after = model.ChannelSlots[0];
     for (std::size_t i = 0; i < 15; ++i)
       EXPECT_EQ(after.words[20 + i], i < c.stored.size() ? static_cast<std::uint8_t>(c.stored[i]) : 0) << i;
-    EXPECT_EQ(after.words[35], 0x5A);
+    EXPECT_EQ(after.words[35], c.lastByte);
     for (std::size_t n : {0u, 19u, 36u, 39u, 40u}) EXPECT_EQ(after.words[n], before.words[n]) << n;
   }
   ListModel model = ModelWith(2);
   const ListModel before = model;
   EXPECT_FALSE(SetChannelName(model, 3, "X"));
+  listtesting::ExpectSameModel(model, before);
+}
+
+TEST(ChannelNameEdit, RestoringTakesBackAllSixteenBytesOfTheNameField) {
+  ListModel model = ModelWith(2);
+  TChannelSlot earlier = model.ChannelSlots[0];
+  for (std::size_t i = 0; i < 16; ++i) earlier.words[20 + i] = static_cast<std::uint16_t>('a' + i);
+  earlier.words[22] = 0;  // what follows a NUL comes back too
+  earlier.words[19] = earlier.words[36] = 0x77;
+  const ListModel before = model;
+
+  ASSERT_TRUE(RestoreChannelName(model, 1, earlier));
+  for (std::size_t n = 20; n <= 35; ++n) EXPECT_EQ(model.ChannelSlots[0].words[n], earlier.words[n]) << n;
+  for (std::size_t n = 20; n <= 35; ++n) model.ChannelSlots[0].words[n] = before.ChannelSlots[0].words[n];
+  listtesting::ExpectSameModel(model, before);
+
+  EXPECT_FALSE(RestoreChannelName(model, 3, earlier));
   listtesting::ExpectSameModel(model, before);
 }
 

@@ -127,7 +127,8 @@ TEST(ChannelRec, NameReadsUpToTheFirstNulAndWritesFifteenBytes) {
   EXPECT_EQ(r.bytes[35], 'P');  // the last byte is never written
 
   r.SetName("A name far longer than fifteen");
-  EXPECT_EQ(r.Name(), "A name far longP");
+  EXPECT_EQ(r.Name(), "A name far long");
+  EXPECT_EQ(r.bytes[35], 0);  // a name of 15 ends there, whatever stood after it
   EXPECT_EQ(r.bytes[36], 0);  // nothing written past the name
 
   r.bytes[20] = 0;

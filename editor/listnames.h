@@ -1,0 +1,28 @@
+// Names the user types for the list (channel and favourite-group names):
+// the bytes the list stores of them, or the character it cannot take.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace editor {
+
+struct ListNameBytes {
+  std::string bytes;                // the name in the list's code page, when the list can take it whole
+  std::optional<char32_t> refused;  // else the first character it cannot take
+  bool ok() const { return !refused.has_value(); }
+};
+
+// The list's bytes of a typed name. Refused are the characters the list's
+// code page cannot hold and the control characters (tab, line breaks and
+// the like), which the grids would show as boxes and the information memo
+// would break the name over lines with.
+ListNameBytes EncodeListName(const QString& name);
+
+// A refused character as a message shows it: itself, or its code ("U+0009")
+// when it is a control character, which would show as nothing or break the
+// message's line.
+QString RefusedCharacterText(char32_t character);
+
+}  // namespace editor
