@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
@@ -21,6 +23,7 @@
 #include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/columnpane.h"
+#include "editor/gridwidthfit.h"
 #include "editor/mainwindow.h"
 #include "editor/pagecolumns.h"
 #include "editor/palette.h"
@@ -48,6 +51,10 @@ constexpr int kDesignWidth = 1000, kDesignHeight = 680;
 constexpr int kLeastWidth = 800, kLeastHeight = 480;
 // Data rows a grid shows at least when its column is short.
 constexpr int kLeastRows = 3;
+// The name column of the satellite and group grids, and the frequency
+// column of the terrestrial transponders.
+constexpr int kListNameCol = 1;
+constexpr int kTerrFrequencyCol = 1;
 
 TMenuItem* AddItem(TMenuItem& parent, const QString& caption) {
   return parent.Add(std::make_unique<TMenuItem>(caption));
@@ -339,6 +346,19 @@ void TForm1::CreatePages() {
   terrestrialPage->AddColumn(tpt, FittingWidth(tpt), NamesWidth(tpt));
   terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
   terrestrialPage->AddLastColumn(ulu1, NamesWidth(ulu1));
+
+  // In a window larger than designed the names take each grid's extra
+  // width; the transponders, which have none, share it among their data.
+  auto fit = [](grid::TProStringGrid* g, std::vector<int> stretching, const PageColumnsLayout* page,
+                QWidget* pageColumn) {
+    new GridWidthFit(g, std::move(stretching), pageColumn, page->DesignWidth(pageColumn));
+  };
+  for (grid::TProStringGrid* g : {kan, rad}) fit(g, {kNameCol}, satellitePage, g->parentWidget());
+  fit(tp, {kFrequencyCol, kPolarisationCol, kSymbolRateCol, kFecCol}, satellitePage, tp->parentWidget());
+  for (grid::TProStringGrid* g : {sate, ulu}) fit(g, {kListNameCol}, satellitePage, sate->parentWidget());
+  for (grid::TProStringGrid* g : {kantt, radtt}) fit(g, {kNameCol}, terrestrialPage, g->parentWidget());
+  fit(tpt, {kTerrFrequencyCol}, terrestrialPage, tpt);
+  fit(ulu1, {kListNameCol}, terrestrialPage, ulu1);
 
   setMinimumSize(
       std::max({kLeastWidth, satellitePage->LeastWidth() + pageInset, terrestrialPage->LeastWidth() + pageInset}),
