@@ -275,8 +275,12 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
-  // The information memo for row ARow of kan or rad.
+  // The information memo for row ARow of kan or rad; the memo follows that grid from now on.
   void ShowChannelInfo(const ChannelView& view, int ARow);
+  // After kan and rad were refilled: the memo shows the current row of
+  // `followed`, the grid it followed before the refill (whose selection
+  // moves during the refill do not count), or nothing when it followed none.
+  void ShowFollowedChannelInfo(const ChannelView* followed);
   // Writes the memo of shownChannelInfo_ with the current language's labels;
   // empty when it shows no channel.
   void WriteChannelInfo();
@@ -302,6 +306,9 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
     QString satellite;
   };
   std::optional<ChannelInfo> shownChannelInfo_;
+  // The grid whose selected row the memo shows: kan or rad, whichever was
+  // selected last; none while the memo has shown no channel of this list.
+  const ChannelView* memoView_ = nullptr;
 };
 
 // The window's texts, one lookup per table, here beside each other so that

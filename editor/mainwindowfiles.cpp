@@ -70,8 +70,7 @@ void TForm1::ShowListFromStart() {
     g->SetTopRow(row);
     g->SetLeftCol(col);
   }
-  shownChannelInfo_.reset();
-  WriteChannelInfo();
+  ShowFollowedChannelInfo(nullptr);
 }
 
 void TForm1::ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName) {
@@ -103,11 +102,15 @@ bool TForm1::LoadListImage(const QString& fileName) {
   Zapisz1->SetEnabled(true);
   PCOdbiornik1->SetEnabled(true);
 
+  const ChannelView* memoFollows = memoView_;
   FillSatelliteGrid();
   FillTransponderGrid();
   FillTerrTransponderGrid();
   FillFavouriteGrids();
   FillChannelGrids();
+  // A save reloads the list it wrote, which ends a filter: the memo shows
+  // the channel that now stands in its grid's current row.
+  ShowFollowedChannelInfo(memoFollows);
 
   ShowListViews();
   return true;
