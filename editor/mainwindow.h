@@ -237,6 +237,14 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
+  // The search panel's controls take the focus (by Tab, accelerator or the
+  // program) only while the panel is on screen; the focus in a panel that
+  // leaves the screen goes to the TV grid of the page on top.
+  void KeepSearchPanelInReachOnScreen();
+  // Tab runs through the controls in reading order: the search panel, the
+  // page tabs, the columns of the page on top left to right (each top to
+  // bottom), the version text.
+  void SetTabOrder();
   // The texts of the views' and the unsaved-edits question's tables in the
   // current interface language.
   QString Text(ListViewText key) const;
