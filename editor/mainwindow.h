@@ -237,6 +237,14 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
+  // The search panel's controls take the focus (by Tab, accelerator or the
+  // program) only while the panel is on screen; the focus in a panel that
+  // leaves the screen goes to the TV grid of the page on top.
+  void KeepSearchPanelInReachOnScreen();
+  // Tab runs through the controls in reading order: the search panel, the
+  // page tabs, the columns of the page on top left to right (each top to
+  // bottom), the version text.
+  void SetTabOrder();
   // The texts of the views' and the unsaved-edits question's tables in the
   // current interface language.
   QString Text(ListViewText key) const;
@@ -275,8 +283,12 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
-  // The information memo for row ARow of kan or rad.
+  // The information memo for row ARow of kan or rad; the memo follows that grid from now on.
   void ShowChannelInfo(const ChannelView& view, int ARow);
+  // After kan and rad were refilled: the memo shows the current row of
+  // `followed`, the grid it followed before the refill (whose selection
+  // moves during the refill do not count), or nothing when it followed none.
+  void ShowFollowedChannelInfo(const ChannelView* followed);
   // Writes the memo of shownChannelInfo_ with the current language's labels;
   // empty when it shows no channel.
   void WriteChannelInfo();
@@ -302,6 +314,9 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
     QString satellite;
   };
   std::optional<ChannelInfo> shownChannelInfo_;
+  // The grid whose selected row the memo shows: kan or rad, whichever was
+  // selected last; none while the memo has shown no channel of this list.
+  const ChannelView* memoView_ = nullptr;
 };
 
 // The window's texts, one lookup per table, here beside each other so that

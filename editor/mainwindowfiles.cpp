@@ -75,8 +75,7 @@ void TForm1::ShowListFromStart() {
     g->SetTopRow(row);
     g->SetLeftCol(col);
   }
-  shownChannelInfo_.reset();
-  WriteChannelInfo();
+  ShowFollowedChannelInfo(nullptr);
   // The keyboard starts in the TV grid, as the user sees it. Left alone, the
   // window would give the focus, once it is active again after the file or
   // receive dialog, to whatever comes first in its Tab chain.
@@ -115,11 +114,15 @@ bool TForm1::LoadListImage(const QString& fileName) {
   Zapisz1->SetEnabled(true);
   PCOdbiornik1->SetEnabled(true);
 
+  const ChannelView* memoFollows = memoView_;
   FillSatelliteGrid();
   FillTransponderGrid();
   FillTerrTransponderGrid();
   FillFavouriteGrids();
   FillChannelGrids();
+  // A save reloads the list it wrote, which ends a filter: the memo shows
+  // the channel that now stands in its grid's current row.
+  ShowFollowedChannelInfo(memoFollows);
 
   ShowListViews();
   return true;

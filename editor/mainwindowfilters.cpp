@@ -126,6 +126,8 @@ void TForm1::SetChannelNameHeaders() {
 void TForm1::FavouriteNamesChanged() { SetChannelNameHeaders(); }
 
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
+  // The refills move the grids' selections; the memo keeps following its grid.
+  const ChannelView* memoFollows = memoView_;
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
     // The icons, the satellite grid's name header, the filtered view and
@@ -161,6 +163,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     radio.Fill(icons);
     FilterNextRow = static_cast<std::uint32_t>(radio.Rows()) + 2;
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
+    ShowFollowedChannelInfo(memoFollows);
     return;
   }
   // The header row or the number column: back to the full view, when a
@@ -168,9 +171,12 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ulu->Cells(1, 0) == Text(MainText::GroupNameHeader)) return;
   ResetFilterHeaders();
   LeaveFilteredView();
+  ShowFollowedChannelInfo(memoFollows);
 }
 
 void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
+  // The refills move the grids' selections; the memo keeps following its grid.
+  const ChannelView* memoFollows = memoView_;
   if (ARow >= 1) {
     const std::uint16_t code = listcore::TTransponderRec::SatelliteCodeOf(ARow);
     // The icons, the memo held back, the headers and the filtered view.
@@ -207,8 +213,10 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     }
     tv.Fill(icons);
     radio.Fill(icons);
-    // The caption panels count the rows shown; the memo shows again.
+    // The caption panels count the rows shown; the memo shows again, what
+    // its grid now shows.
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
+    ShowFollowedChannelInfo(memoFollows);
     inf->setUpdatesEnabled(true);
     return;
   }
@@ -218,6 +226,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     FillTransponderGrid();
     LeaveFilteredView();
     sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
+    ShowFollowedChannelInfo(memoFollows);
     inf->setUpdatesEnabled(true);
   }
 }
@@ -229,6 +238,8 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   const int s = tp->Cells(kTransponderSlotCol, ARow).toInt(&isNumber);
   if (!isNumber || s < 1 || s > static_cast<int>(kTransponderMapSize)) return;
 
+  // The refills move the grids' selections; the memo keeps following its grid.
+  const ChannelView* memoFollows = memoView_;
   // The icons, the headers and the filtered view.
   const ChannelIcons icons;
   ResetFilterHeaders();
@@ -247,8 +258,9 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   // In the order of their rows in the full view.
   kan->BubbleSortColumn(kNumberCol);
   rad->BubbleSortColumn(kNumberCol);
-  // The caption panels count the rows shown.
+  // The caption panels count the rows shown; the memo shows what its grid now shows.
   FilteredChannelCaptions(tv.Rows(), radio.Rows());
+  ShowFollowedChannelInfo(memoFollows);
 }
 
 }  // namespace editor

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
@@ -21,6 +23,7 @@
 #include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/columnpane.h"
+#include "editor/gridwidthfit.h"
 #include "editor/mainwindow.h"
 #include "editor/pagecolumns.h"
 #include "editor/palette.h"
@@ -48,6 +51,10 @@ constexpr int kDesignWidth = 1000, kDesignHeight = 680;
 constexpr int kLeastWidth = 800, kLeastHeight = 480;
 // Data rows a grid shows at least when its column is short.
 constexpr int kLeastRows = 3;
+// The name column of the satellite and group grids, and the frequency
+// column of the terrestrial transponders.
+constexpr int kListNameCol = 1;
+constexpr int kTerrFrequencyCol = 1;
 
 TMenuItem* AddItem(TMenuItem& parent, const QString& caption) {
   return parent.Add(std::make_unique<TMenuItem>(caption));
@@ -161,6 +168,7 @@ void TForm1::CreateComponents() {
   CreateMenus();
   CreatePanels();
   CreatePages();
+  SetTabOrder();
   resize(kDesignWidth, kDesignHeight);
 }
 
@@ -226,19 +234,9 @@ void TForm1::CreatePanels() {
   setCentralWidget(central);
   auto* layout = new TAlignLayout(central);
 
-  wersja = new controls::TMMJPanel(central);
-  wersja->SetAlignment(platform::ui::TAlignment::taLeftJustify);
-  wersja->resize(wersja->width(), kVersionPanelHeight);
-  Edit1 = new QLineEdit(wersja);
-  Edit1->setReadOnly(true);
-  Edit1->setGeometry(140, 3, 100, kVersionPanelHeight - 6);
-  layout->AddControl(wersja, TAlign::alBottom);
-
-  pagecontrol1 = new controls::TProPageControl(central);
-  layout->AddControl(pagecontrol1, TAlign::alClient);
-
   // The search panel slides in over the top of the pages; the pages make
-  // room for it while it is on screen.
+  // room for it while it is on screen. Made first, so that Tab starts in it,
+  // the first control in reading order.
   psz = new controls::TMMJPanel(central);
   psz->setGeometry(0, -kSearchPanelHeight, central->width(), kSearchPanelHeight);
   Edit2 = new QLineEdit(psz);
@@ -255,7 +253,22 @@ void TForm1::CreatePanels() {
   SwareCtl1->setGeometry(350, 5, 110, 25);
   // Enter in the search box searches.
   SwareCtl1->SetDefault(true);
+  // Off screen, where the panel starts, nothing in it takes the focus.
+  psz->setEnabled(false);
   psz->installEventFilter(this);
+
+  wersja = new controls::TMMJPanel(central);
+  wersja->SetAlignment(platform::ui::TAlignment::taLeftJustify);
+  wersja->resize(wersja->width(), kVersionPanelHeight);
+  Edit1 = new QLineEdit(wersja);
+  Edit1->setReadOnly(true);
+  Edit1->setGeometry(140, 3, 100, kVersionPanelHeight - 6);
+  layout->AddControl(wersja, TAlign::alBottom);
+
+  pagecontrol1 = new controls::TProPageControl(central);
+  // Tab stops on the page tabs: the tab on top is framed while they have the focus.
+  pagecontrol1->SetShowFocus(true);
+  layout->AddControl(pagecontrol1, TAlign::alClient);
   central->installEventFilter(this);
 }
 
@@ -282,6 +295,9 @@ void TForm1::CreatePages() {
 
   inf = new QPlainTextEdit(TabSheet1);
   inf->setReadOnly(true);
+  // Tab stops in the memo: its caret shows where the focus is, and the
+  // keyboard selects the data to copy as the mouse does.
+  inf->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
   // The pages' width at the window's design width, and the window's least
   // size: every column of either page at least at its least width.
@@ -340,9 +356,33 @@ void TForm1::CreatePages() {
   terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
   terrestrialPage->AddLastColumn(ulu1, NamesWidth(ulu1));
 
+  // In a window larger than designed the names take each grid's extra
+  // width; the transponders, which have none, share it among their data.
+  auto fit = [](grid::TProStringGrid* g, std::vector<int> stretching, const PageColumnsLayout* page,
+                QWidget* pageColumn) {
+    new GridWidthFit(g, std::move(stretching), pageColumn, page->DesignWidth(pageColumn));
+  };
+  for (grid::TProStringGrid* g : {kan, rad}) fit(g, {kNameCol}, satellitePage, g->parentWidget());
+  fit(tp, {kFrequencyCol, kPolarisationCol, kSymbolRateCol, kFecCol}, satellitePage, tp->parentWidget());
+  for (grid::TProStringGrid* g : {sate, ulu}) fit(g, {kListNameCol}, satellitePage, sate->parentWidget());
+  for (grid::TProStringGrid* g : {kantt, radtt}) fit(g, {kNameCol}, terrestrialPage, g->parentWidget());
+  fit(tpt, {kTerrFrequencyCol}, terrestrialPage, tpt);
+  fit(ulu1, {kListNameCol}, terrestrialPage, ulu1);
+
   setMinimumSize(
       std::max({kLeastWidth, satellitePage->LeastWidth() + pageInset, terrestrialPage->LeastWidth() + pageInset}),
       kLeastHeight);
+}
+
+void TForm1::SetTabOrder() {
+  QWidget* const order[] = {
+      Edit2,        sctv,  scrad, SwareCtl1,             // the search panel
+      pagecontrol1,                                      // the page tabs
+      kan,          rad,   tp,    inf,       sate, ulu,  // the satellite page
+      kantt,        radtt, tpt,   ulu1,                  // the terrestrial page
+      Edit1,                                             // the version text
+  };
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::BindHandlers() {
@@ -412,6 +452,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == psz && (type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide))
     KeepClearOfSearchPanel();
+  if (watched == psz && (type == QEvent::Move || type == QEvent::Show)) KeepSearchPanelInReachOnScreen();
   if (watched == centralWidget() && type == QEvent::Resize) psz->resize(centralWidget()->width(), psz->height());
   return QMainWindow::eventFilter(watched, event);
 }
@@ -420,6 +461,15 @@ void TForm1::KeepClearOfSearchPanel() {
   const int covered = psz->isVisibleTo(centralWidget()) ? std::max(0, psz->y() + psz->height()) : 0;
   centralWidget()->setContentsMargins(0, covered, 0, 0);
   if (covered > 0) psz->raise();
+}
+
+void TForm1::KeepSearchPanelInReachOnScreen() {
+  const bool onScreen = psz->y() + psz->height() > 0;
+  if (!onScreen && psz->isAncestorOf(focusWidget()))
+    (pagecontrol1->ActivePage() == TabSheet2 ? kantt : kan)->setFocus(Qt::OtherFocusReason);
+  // A disabled panel takes no focus and answers no accelerator; it is not
+  // seen, so its controls' disabled look never shows.
+  psz->setEnabled(onScreen);
 }
 
 }  // namespace editor

@@ -90,8 +90,19 @@ void TForm1::GlowButton1Click() {
 void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kanView, ARow); }
 void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(radView, ARow); }
 
+void TForm1::ShowFollowedChannelInfo(const ChannelView* followed) {
+  if (followed) {
+    ShowChannelInfo(*followed, followed->grid->Row());
+    return;
+  }
+  memoView_ = nullptr;
+  shownChannelInfo_.reset();
+  WriteChannelInfo();
+}
+
 void TForm1::ShowChannelInfo(const ChannelView& view, int ARow) {
   grid::TProStringGrid* g = view.grid;
+  memoView_ = &view;
   shownChannelInfo_.reset();
   // The header row, or a grid without channels: no channel to show.
   if (ARow == 0 || view.ChannelRows() == 0 || g->Cells(kNumberCol, 1).isEmpty()) {

@@ -48,14 +48,15 @@ PageColumnsLayout::PageColumnsLayout(QWidget* page, int designWidth) : TAlignLay
 
 void PageColumnsLayout::AddColumn(QWidget* column, int designWidth, int leastWidth) {
   AddControl(column, TAlign::alLeft);
-  columns_.push_back({column, static_cast<double>(designWidth), leastWidth});
+  columns_.push_back({column, static_cast<double>(designWidth), leastWidth, designWidth});
 }
 
 void PageColumnsLayout::AddLastColumn(QWidget* column, int leastWidth) {
   AddControl(column, TAlign::alClient);
   int designWidth = designWidth_ - SplittersWidth();
   for (const Column& c : columns_) designWidth -= static_cast<int>(c.share);
-  columns_.push_back({column, static_cast<double>(std::max(designWidth, 0)), leastWidth});
+  designWidth = std::max(designWidth, 0);
+  columns_.push_back({column, static_cast<double>(designWidth), leastWidth, designWidth});
 }
 
 void PageColumnsLayout::AddSplitter(QWidget* splitter) {
@@ -73,6 +74,12 @@ int PageColumnsLayout::LeastWidth() const {
   int width = SplittersWidth();
   for (const Column& c : columns_) width += c.least;
   return width;
+}
+
+int PageColumnsLayout::DesignWidth(const QWidget* column) const {
+  for (const Column& c : columns_)
+    if (c.widget == column) return c.design;
+  return 0;
 }
 
 void PageColumnsLayout::TakeDraggedWidths(int room) {

@@ -29,6 +29,9 @@ class PageColumnsLayout : public platform::ui::TAlignLayout {
   void AddSplitter(QWidget* splitter);
   // Every column at its least width, with the splitters between them.
   int LeastWidth() const;
+  // The width `column` has at the design width of the page; 0 for a widget
+  // that is no column here.
+  int DesignWidth(const QWidget* column) const;
 
   void setGeometry(const QRect& rect) override;
 
@@ -37,6 +40,7 @@ class PageColumnsLayout : public platform::ui::TAlignLayout {
     QWidget* widget;
     double share;  // of the width the columns share: their design or dragged width
     int least;
+    int design;
     int placed = -1;  // the width last given
   };
 

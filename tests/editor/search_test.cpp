@@ -2,6 +2,8 @@
 // one) and the information memo of the channel selected in kan or rad.
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
+#include <vector>
 
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
@@ -248,6 +250,86 @@ TEST_F(MemoTest, AFilteredRowShowsTheChannelItsNumberNames) {
   // A click on a row selects it; the memo follows the selection.
   QTest::mouseClick(ui->kan->viewport(), Qt::LeftButton, {}, CellCentre(ui->kan, 1, 2));
   EXPECT_EQ(Memo()[0], "Name: Third");
+}
+
+// A filter, its way back, a save (which ends a filter) and a language switch
+// refill or re-caption kan and rad: the memo then shows the channel in the
+// current row of the grid it follows, the one last selected, or nothing
+// when that grid holds no channel; never the channel it showed before.
+TEST_F(MemoTest, AfterAFilterOrItsResetTheMemoShowsTheCurrentRowOfItsGrid) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 2}, {.satellite = 3}};
+  auto inGroup = [](listbuilder::ChannelSpec c) {
+    c.favouriteMask = 1;
+    return c;
+  };
+  list.channels = {Named("R-A", Grid::Radio, 1),          inGroup(Named("R-B", Grid::Radio, 0)),
+                   Named("R-C", Grid::Radio, 1),          Named("R-D", Grid::Radio, 1),
+                   inGroup(Named("R-E", Grid::Radio, 0)), Named("T-A", Grid::Tv, 1),
+                   inGroup(Named("T-B", Grid::Tv, 0)),    Named("T-C", Grid::Tv, 2)};
+  using Step = std::function<void(TForm1&)>;
+  const Step selectRadio4 = [](TForm1& f) { Ui(f).rad->SetRow(4); };  // R-D, on satellite 2
+  const Step selectRadio2 = [](TForm1& f) { Ui(f).rad->SetRow(2); };  // in the full view R-B, in a filtered one R-E
+  const Step selectTv3 = [](TForm1& f) { Ui(f).kan->SetRow(3); };     // T-C, on satellite 3
+  const Step satellite1 = [](TForm1& f) { f.sateClickCell(Ui(f).sate, 1, 1); };
+  const Step satellite3 = [](TForm1& f) { f.sateClickCell(Ui(f).sate, 3, 1); };
+  const Step transponder1 = [](TForm1& f) { f.tpClickCell(Ui(f).tp, 1, 1); };
+  const Step allData = [](TForm1& f) { f.sateClickCell(Ui(f).sate, 0, 1); };
+  const Step group1 = [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); };
+  const Step allGroups = [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 0, 1); };
+  const Step polish = [](TForm1& f) { f.Polski1Click(); };
+  using Grids = MainWindowComponents;
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    grid::TProStringGrid* Grids::*followed;
+    QString channel;  // none: the memo is empty
+    int satellite;
+  };
+  const Case cases[] = {
+      {"satellite", {selectRadio4, satellite1}, &Grids::rad, "R-E", 1},
+      {"transponder", {selectRadio4, transponder1}, &Grids::rad, "R-E", 1},
+      {"group", {selectRadio4, group1}, &Grids::rad, "R-B", 1},
+      {"no radio on the satellite", {selectRadio4, satellite3}, &Grids::rad, QString(), 0},
+      {"TV selected last", {selectRadio4, selectTv3, satellite1}, &Grids::kan, "T-B", 1},
+      {"satellite and back", {satellite1, selectRadio2, allData}, &Grids::rad, "R-B", 1},
+      {"TV selected, satellite and back", {selectTv3, satellite1, allData}, &Grids::kan, "T-A", 2},
+      {"group and back", {group1, selectRadio2, allGroups}, &Grids::rad, "R-B", 1},
+      {"language", {selectRadio2, satellite1, polish}, &Grids::rad, "R-E", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenList(list);
+    for (const Step& step : c.steps) step(*form);
+    if (c.channel.isEmpty()) {
+      EXPECT_TRUE(Memo().isEmpty()) << Memo().join(", ").toStdString();
+    } else {
+      grid::TProStringGrid* g = ui->*c.followed;
+      EXPECT_EQ(g->Cells(1, g->Row()).toStdString(), c.channel.toStdString());
+      auto label = [&](ListViewText key) { return Text(key, model.UILanguage, listcore::kUnscrambleKey); };
+      EXPECT_EQ(Memo().value(0).toStdString(), (label(ListViewText::MemoNameLabel) + c.channel).toStdString());
+      EXPECT_EQ(Memo().value(Memo().size() - 1).toStdString(),
+                (label(ListViewText::MemoSatelliteLabel) + ui->sate->Cells(1, c.satellite)).toStdString());
+    }
+    form->Angielski1Click();
+  }
+}
+
+// A save reloads the list, which ends a filter: the memo shows the channel
+// that then stands in the current row.
+TEST_F(MemoTest, ASaveThatEndsAFilterLeavesTheMemoOnTheCurrentRow) {
+  listbuilder::ListSpec list;
+  list.transponders = {{.satellite = 1}, {.satellite = 2}};
+  list.channels = {Named("R-A", Grid::Radio, 1), Named("R-B", Grid::Radio, 0), Named("R-C", Grid::Radio, 1),
+                   Named("R-D", Grid::Radio, 0)};
+  OpenList(list);
+  form->sateClickCell(ui->sate, 1, 1);
+  ui->rad->SetRow(2);
+  ASSERT_EQ(Memo().value(0), "Name: R-D");
+  Save();
+  ASSERT_FALSE(model.ViewFiltered);
+  EXPECT_EQ(ui->rad->Row(), 2);
+  EXPECT_EQ(Memo().value(0), "Name: R-B");
 }
 
 TEST_F(MemoTest, AGridWithoutChannelsClearsTheMemo) {

@@ -171,6 +171,95 @@ TEST_F(WindowLayoutTest, TheSplittersMoveTheColumnsAndTheGroupPane) {
   EXPECT_EQ(ui->ulu->height(), groups + 60);
 }
 
+// The widths of the grids' columns, as designed.
+struct DesignedColumns {
+  grid::TProStringGrid* grid;
+  std::vector<int> widths;
+};
+
+// How far the grid's columns leave its client area empty on the right.
+int EmptyBand(grid::TProStringGrid* g) {
+  int band = g->viewport()->width();
+  for (int c = 0; c < g->ColCount(); ++c) band -= g->ColWidths(c);
+  return band;
+}
+
+class GridWidthTest : public WindowLayoutTest {
+ protected:
+  std::vector<DesignedColumns> Designed(int page) {
+    if (page == 0)
+      return {{ui->kan, {45, 150, 42}},
+              {ui->rad, {45, 150, 42}},
+              {ui->tp, {40, 50, 33, 49, 39}},
+              {ui->sate, {35, 123, 44}},
+              {ui->ulu, {40, 170}}};
+    return {{ui->kantt, {45, 149, 42}}, {ui->radtt, {45, 150, 42}}, {ui->tpt, {70, 130}}, {ui->ulu1, {40, 170}}};
+  }
+  static std::vector<int> WidthsOf(grid::TProStringGrid* g) {
+    std::vector<int> widths;
+    for (int c = 0; c < g->ColCount(); ++c) widths.push_back(g->ColWidths(c));
+    return widths;
+  }
+  // No grid of the page leaves an empty band right of its columns, and none
+  // of its columns is narrower than designed.
+  void ExpectFilled(int page) {
+    Columns(page);
+    for (const DesignedColumns& d : Designed(page)) {
+      SCOPED_TRACE(d.grid->Cells(1, 0).toStdString());
+      EXPECT_GE(EmptyBand(d.grid), 0);
+      EXPECT_LE(EmptyBand(d.grid), 2);
+      const std::vector<int> widths = WidthsOf(d.grid);
+      ASSERT_EQ(widths.size(), d.widths.size());
+      for (std::size_t c = 0; c < widths.size(); ++c) EXPECT_GE(widths[c], d.widths[c]) << "column " << c;
+    }
+  }
+  void ExpectDesigned(int page) {
+    Columns(page);
+    for (const DesignedColumns& d : Designed(page))
+      EXPECT_EQ(WidthsOf(d.grid), d.widths) << d.grid->Cells(1, 0).toStdString();
+  }
+};
+
+// In a window larger than designed the names take each grid's extra width
+// (the transponders share it among their data): no grid shows an empty
+// band, also after a filter has taken most rows and the scroll bar away.
+// Back at the design size and at the least size the columns have their
+// design widths again.
+TEST_F(GridWidthTest, LargerThanDesignedTheNamesFillTheGridsAndComeBackWhenSmaller) {
+  for (QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    ResizeTo(size);
+    for (int page : {0, 1}) ExpectFilled(page);
+    form->tpClickCell(ui->tp, 1, 1);
+    ExpectFilled(0);
+    form->sateClickCell(ui->sate, 0, 1);
+    ExpectFilled(0);
+    // The transponders share their extra in proportion to their design.
+    EXPECT_NEAR(double(ui->tp->ColWidths(3)) / ui->tp->ColWidths(4), 49.0 / 39, 0.05);
+  }
+  for (QSize size : {kDesignSize, form->minimumSize()}) {
+    SCOPED_TRACE(size.width());
+    ResizeTo(size);
+    for (int page : {0, 1}) ExpectDesigned(page);
+  }
+}
+
+// A splitter dragged makes the columns left of it narrower and the last
+// one wider: its grids fill it, the others keep their design widths.
+TEST_F(GridWidthTest, ASplitterDragFitsTheGridsAgain) {
+  ResizeTo(kDesignSize);
+  controls::TViewSplit* split = ui->ViewSplits[0];
+  QTest::mousePress(split, Qt::LeftButton, {}, QPoint(3, 100));
+  QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(-37, 100));
+  Columns(0);
+  EXPECT_EQ(WidthsOf(ui->kan), (std::vector<int>{45, 150, 42}));
+  EXPECT_EQ(WidthsOf(ui->rad), (std::vector<int>{45, 150, 42}));
+  for (grid::TProStringGrid* g : {ui->sate, ui->ulu}) {
+    EXPECT_GE(EmptyBand(g), 0);
+    EXPECT_LE(EmptyBand(g), 2);
+  }
+}
+
 TEST(ShareWidths, ColumnsTooNarrowForTheirShareKeepTheirLeastAndTheOthersShareTheRest) {
   const struct {
     int room;
