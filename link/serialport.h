@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -123,6 +124,8 @@ class TCustomSerialPort : public QObject {
   const TSerialFlowControl& FlowControl() const { return flowControl_; }
   void SetFlowControl(const TSerialFlowControl& value);
 
+  // Readable from any thread, since a handler on the event thread may close
+  // the port.
   bool Connected() const { return connected_; }
   // True opens, false closes.
   void SetConnected(bool value);
@@ -238,7 +241,9 @@ class TCustomSerialPort : public QObject {
   std::unique_ptr<SerialNotifyWindow> window_;
   std::unique_ptr<TSerialThread> thread_;
   std::vector<TSerialLink*> links_;
-  bool connected_ = false;
+  // Written by a handler that closes the port on the event thread while
+  // the owner's thread may read it.
+  std::atomic<bool> connected_{false};
   TBaudRate baudRate_ = TBaudRate::br9600;
   int customBaudRate_ = 9600;
   std::string port_ = "COM1";

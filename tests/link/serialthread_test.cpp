@@ -79,6 +79,9 @@ TEST_P(SerialThreadTest, AHandlerMayCloseThePortWhileDispatching) {
   };
   port.Open();
   pty.Send("x");
+  // The owner may watch the port go from its own thread, whichever thread
+  // the handler closed it on.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !port.Connected(); }, 2000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed.load(); }, 2000));
   EXPECT_FALSE(port.Connected());
   port.Open();  // the device was let go
@@ -95,8 +98,8 @@ TEST_P(SerialThreadTest, HandlersWaitUntilOpeningIsOver) {
   std::atomic<bool> handled{false};
   port.OnRxChar = [&](TCustomSerialPort* sender, int) {
     handledWhileOpening = opening.load();
-    handled = true;
     sender->Close();
+    handled = true;  // the handler's last touch of the port
   };
   // The hold is what a handler must not run in; the moment Open() lets the
   // thread go and returns is not measured, since a handler may rightly run
