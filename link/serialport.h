@@ -102,7 +102,11 @@ class TCustomSerialPort : public QObject {
   TSerialEvents Events() const { return events_; }
   void SetEvents(TSerialEvents value) { events_ = value; }
 
-  // Where the event handlers run; raises code 14 while connected.
+  // Where the event handlers run; raises code 14 while connected. With
+  // smNone they run on the event thread, and one of them may close the
+  // port: the rest of its wake-up is then dropped, and the owner, which
+  // sees Connected() turn false from its own thread, may free the port or
+  // open it again once that handler has returned.
   TSyncMethod SyncMethod() const { return syncMethod_; }
   void SetSyncMethod(TSyncMethod value);
 
@@ -222,7 +226,8 @@ class TCustomSerialPort : public QObject {
   void StoreSettings(SerialValueStore& store);
   void LoadSettings(SerialValueStore& store);
 
-  // The dispatchers of the event thread.
+  // The dispatchers of the event thread. DispatchEvents runs one wake-up's
+  // handlers on the GUI thread, until one of them closes the port.
   void DispatchEvents(TSerialEvents events);
   void DispatchFlag(std::uint32_t flag);
   void CallRxChar();

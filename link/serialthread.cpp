@@ -88,13 +88,22 @@ bool TSerialThread::Dispatch(TSerialEvents events) {
       return true;
     case TSyncMethod::smNone:
       try {
-        port_.DispatchEvents(events);
+        DispatchHere(events);
         return true;
       } catch (...) {
         return false;  // a failed status read, or a failing handler, ends the thread
       }
   }
   return false;
+}
+
+void TSerialThread::DispatchHere(TSerialEvents events) {
+  for (std::uint32_t flag : DispatchFlags(events)) {
+    port_.DispatchFlag(flag);
+    // The handler closed the port and let this thread go: its owner may have
+    // freed the port, or opened it anew, by now.
+    if (released_) return;
+  }
 }
 
 bool TSerialThread::Synchronize(TSerialEvents events) {

@@ -79,6 +79,8 @@ class TSerialThread {
   void Execute();
   bool Dispatch(TSerialEvents events);  // false ends the loop
   bool Synchronize(TSerialEvents events);
+  // smNone: one wake-up's handlers on this thread, until one closes the port.
+  void DispatchHere(TSerialEvents events);
   void Stop();
   void LeaveDevice();  // what the thread does to the device as it ends
 

@@ -88,6 +88,30 @@ TEST_P(SerialThreadTest, AHandlerMayCloseThePortWhileDispatching) {
   port.Close();
 }
 
+// A handler that closes the port ends the dispatch of its wake-up: the
+// owner may free the port (or open it again) as soon as the handler has
+// returned, and the wake-up's later events must not reach it then. Nine
+// bytes into an input queue of eight bring both events at once.
+TEST_P(SerialThreadTest, AHandlerClosingThePortEndsItsWakeUp) {
+  auto doomed = std::make_unique<TSerialPort>();
+  doomed->SetPort(pty.TerminalPath());
+  doomed->SetEvents({TSerialEvent::evRxChar, TSerialEvent::evRx80Full});
+  doomed->SetSyncMethod(GetParam().method);
+  doomed->Buffer().SetInputSize(8);
+  std::atomic<bool> closed{false};
+  std::atomic<int> fullCalls{0};
+  doomed->OnRxChar = [&](TCustomSerialPort* sender, int) {
+    sender->Close();
+    closed = true;
+  };
+  doomed->OnRx80Full = [&](TCustomSerialPort*) { ++fullCalls; };
+  doomed->Open();
+  pty.Send("@RWUGYBLV");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed.load(); }, 2000));
+  doomed.reset();
+  EXPECT_EQ(fullCalls.load(), 0);
+}
+
 // Opening is over before any handler of the event thread runs, so that none
 // can close the port under the steps that follow it. Here the open is held
 // up after OnAfterOpen (as a busy machine or a handler that shows a message
