@@ -64,13 +64,15 @@ class TSerialThread {
 
  private:
   // What the event thread and the GUI thread share: the start, the stop,
-  // and for smThreadSync the dispatch under way, which may outlive the
+  // and for smThreadSync the one dispatch under way, which may outlive the
   // thread, so it is held by both.
   struct SyncChannel {
     std::mutex mutex;
     std::condition_variable changed;
     bool started = false;
     bool stopping = false;
+    bool dispatched = false;
+    bool failed = false;  // the dispatch raised
   };
 
   // Waits for Start, or for a stop, which then ends the first event wait
