@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QObject>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -101,7 +102,11 @@ class TCustomSerialPort : public QObject {
   TSerialEvents Events() const { return events_; }
   void SetEvents(TSerialEvents value) { events_ = value; }
 
-  // Where the event handlers run; raises code 14 while connected.
+  // Where the event handlers run; raises code 14 while connected. With
+  // smNone they run on the event thread, and one of them may close the
+  // port: the rest of its wake-up is then dropped, and the owner, which
+  // sees Connected() turn false from its own thread, may free the port or
+  // open it again once that handler has returned.
   TSyncMethod SyncMethod() const { return syncMethod_; }
   void SetSyncMethod(TSyncMethod value);
 
@@ -123,6 +128,8 @@ class TCustomSerialPort : public QObject {
   const TSerialFlowControl& FlowControl() const { return flowControl_; }
   void SetFlowControl(const TSerialFlowControl& value);
 
+  // Readable from any thread, since a handler on the event thread may close
+  // the port.
   bool Connected() const { return connected_; }
   // True opens, false closes.
   void SetConnected(bool value);
@@ -219,7 +226,8 @@ class TCustomSerialPort : public QObject {
   void StoreSettings(SerialValueStore& store);
   void LoadSettings(SerialValueStore& store);
 
-  // The dispatchers of the event thread.
+  // The dispatchers of the event thread. DispatchEvents runs one wake-up's
+  // handlers on the GUI thread, until one of them closes the port.
   void DispatchEvents(TSerialEvents events);
   void DispatchFlag(std::uint32_t flag);
   void CallRxChar();
@@ -238,7 +246,9 @@ class TCustomSerialPort : public QObject {
   std::unique_ptr<SerialNotifyWindow> window_;
   std::unique_ptr<TSerialThread> thread_;
   std::vector<TSerialLink*> links_;
-  bool connected_ = false;
+  // Written by a handler that closes the port on the event thread while
+  // the owner's thread may read it.
+  std::atomic<bool> connected_{false};
   TBaudRate baudRate_ = TBaudRate::br9600;
   int customBaudRate_ = 9600;
   std::string port_ = "COM1";

@@ -88,7 +88,7 @@ bool TSerialThread::Dispatch(TSerialEvents events) {
       return true;
     case TSyncMethod::smNone:
       try {
-        port_.DispatchEvents(events);
+        DispatchHere(events);
         return true;
       } catch (...) {
         return false;  // a failed status read, or a failing handler, ends the thread
@@ -97,21 +97,31 @@ bool TSerialThread::Dispatch(TSerialEvents events) {
   return false;
 }
 
+void TSerialThread::DispatchHere(TSerialEvents events) {
+  for (std::uint32_t flag : DispatchFlags(events)) {
+    port_.DispatchFlag(flag);
+    // The handler closed the port and let this thread go: its owner may have
+    // freed the port, or opened it anew, by now.
+    if (released_) return;
+  }
+}
+
 bool TSerialThread::Synchronize(TSerialEvents events) {
-  struct Call {
-    bool done = false;
-    bool abandoned = false;
-    bool failed = false;
-  };
-  auto call = std::make_shared<Call>();
   std::shared_ptr<SyncChannel> channel = channel_;
   TCustomSerialPort* port = &port_;
+  {
+    // Set before the call is queued, under the lock the call takes first:
+    // so the hand-over is one a race checker can follow, which it cannot
+    // through Qt's event queue.
+    std::lock_guard lock(channel->mutex);
+    channel->dispatched = false;
+  }
   QMetaObject::invokeMethod(
       port,
-      [channel, call, port, events] {
+      [channel, port, events] {
         {
           std::lock_guard lock(channel->mutex);
-          if (call->abandoned) return;
+          if (channel->stopping) return;  // the thread no longer waits for it
         }
         bool failed = false;
         try {
@@ -120,20 +130,16 @@ bool TSerialThread::Synchronize(TSerialEvents events) {
           failed = true;  // handed to the event thread, which ends
         }
         std::lock_guard lock(channel->mutex);
-        call->done = true;
-        call->failed = failed;
+        channel->dispatched = true;
+        channel->failed = failed;
         channel->changed.notify_all();
       },
       Qt::QueuedConnection);
   // The GUI thread may be the one closing the port: a stop ends the wait, so
   // closing never waits on a dispatch that cannot run.
   std::unique_lock lock(channel->mutex);
-  channel->changed.wait(lock, [&] { return call->done || channel->stopping; });
-  if (!call->done) {
-    call->abandoned = true;
-    return false;
-  }
-  return !call->failed;
+  channel->changed.wait(lock, [&] { return channel->dispatched || channel->stopping; });
+  return channel->dispatched && !channel->failed;
 }
 
 }  // namespace serport

@@ -64,13 +64,15 @@ class TSerialThread {
 
  private:
   // What the event thread and the GUI thread share: the start, the stop,
-  // and for smThreadSync the dispatch under way, which may outlive the
+  // and for smThreadSync the one dispatch under way, which may outlive the
   // thread, so it is held by both.
   struct SyncChannel {
     std::mutex mutex;
     std::condition_variable changed;
     bool started = false;
     bool stopping = false;
+    bool dispatched = false;
+    bool failed = false;  // the dispatch raised
   };
 
   // Waits for Start, or for a stop, which then ends the first event wait
@@ -79,6 +81,8 @@ class TSerialThread {
   void Execute();
   bool Dispatch(TSerialEvents events);  // false ends the loop
   bool Synchronize(TSerialEvents events);
+  // smNone: one wake-up's handlers on this thread, until one closes the port.
+  void DispatchHere(TSerialEvents events);
   void Stop();
   void LeaveDevice();  // what the thread does to the device as it ends
 

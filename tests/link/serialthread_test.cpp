@@ -79,10 +79,37 @@ TEST_P(SerialThreadTest, AHandlerMayCloseThePortWhileDispatching) {
   };
   port.Open();
   pty.Send("x");
+  // The owner may watch the port go from its own thread, whichever thread
+  // the handler closed it on.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !port.Connected(); }, 2000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return closed.load(); }, 2000));
   EXPECT_FALSE(port.Connected());
   port.Open();  // the device was let go
   port.Close();
+}
+
+// A handler that closes the port ends the dispatch of its wake-up: the
+// owner may free the port (or open it again) as soon as the handler has
+// returned, and the wake-up's later events must not reach it then. Nine
+// bytes into an input queue of eight bring both events at once.
+TEST_P(SerialThreadTest, AHandlerClosingThePortEndsItsWakeUp) {
+  auto doomed = std::make_unique<TSerialPort>();
+  doomed->SetPort(pty.TerminalPath());
+  doomed->SetEvents({TSerialEvent::evRxChar, TSerialEvent::evRx80Full});
+  doomed->SetSyncMethod(GetParam().method);
+  doomed->Buffer().SetInputSize(8);
+  std::atomic<bool> closed{false};
+  std::atomic<int> fullCalls{0};
+  doomed->OnRxChar = [&](TCustomSerialPort* sender, int) {
+    sender->Close();
+    closed = true;
+  };
+  doomed->OnRx80Full = [&](TCustomSerialPort*) { ++fullCalls; };
+  doomed->Open();
+  pty.Send("@RWUGYBLV");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closed.load(); }, 2000));
+  doomed.reset();
+  EXPECT_EQ(fullCalls.load(), 0);
 }
 
 // Opening is over before any handler of the event thread runs, so that none
@@ -95,8 +122,8 @@ TEST_P(SerialThreadTest, HandlersWaitUntilOpeningIsOver) {
   std::atomic<bool> handled{false};
   port.OnRxChar = [&](TCustomSerialPort* sender, int) {
     handledWhileOpening = opening.load();
-    handled = true;
     sender->Close();
+    handled = true;  // the handler's last touch of the port
   };
   // The hold is what a handler must not run in; the moment Open() lets the
   // thread go and returns is not measured, since a handler may rightly run
