@@ -585,6 +585,8 @@ void TCustomGrid::paintEvent(QPaintEvent* e) {
 
 void TCustomGrid::KeyDown(int& key, TShiftState shift) {
   using enum TShiftStateItem;
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+  if (key == 0) return;
   const DrawInfo info = CalcDrawInfo();
   const int pageWidth = std::max(1, info.horz.lastFullVisibleCell - LeftCol());
   const int pageHeight = std::max(1, info.vert.lastFullVisibleCell - TopRow());
@@ -688,7 +690,11 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
 }
 
 void TCustomGrid::KeyPress(QChar& key) {
-  if (!options_.Contains(goAlwaysShowEditor) && key == QChar('\r')) {
+  if (OnKeyPress) OnKeyPress(this, key);
+  // Enter opens and closes the editor; a grid that does not edit has none
+  // to open, and one that always shows it none to close.
+  const bool enterToggles = options_.Contains(goEditing) && !options_.Contains(goAlwaysShowEditor);
+  if (enterToggles && key == QChar('\r')) {
     if (editorMode_) HideEditor();
     else ShowEditor();
     key = QChar();

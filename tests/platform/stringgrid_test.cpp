@@ -427,6 +427,38 @@ TEST(StringGridKeys, NavigateAsTheClassLibraryGridDoes) {
   }
 }
 
+TEST(StringGridKeys, TheOwnersKeyEventsComeFirstAndMayConsumeTheKey) {
+  ProbeGrid grid;
+  Fill(grid, 4, 6);
+  grid.SetOptions(grid.Options() + TGridOptions{goEditing});
+  std::vector<int> keys;
+  std::vector<QChar> characters;
+  grid.OnKeyDown = [&](QObject* sender, int& key, TShiftState) {
+    EXPECT_EQ(sender, &grid);
+    keys.push_back(key);
+    if (key == Qt::Key_Down || key == Qt::Key_F2) key = 0;
+  };
+  grid.OnKeyPress = [&](QObject* sender, QChar& key) {
+    EXPECT_EQ(sender, &grid);
+    characters.push_back(key);
+    if (key == QChar('\r')) key = QChar();
+  };
+  QTest::keyClick(&grid, Qt::Key_Down);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_FALSE(grid.EditorMode()) << "F2 consumed";
+  QTest::keyClick(&grid, Qt::Key_Return);
+  QTest::keyClick(&grid, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(grid.EditorMode()) << "Enter consumed";
+  EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Down, Qt::Key_F2, Qt::Key_Return, Qt::Key_Enter}));
+  EXPECT_EQ(characters, (std::vector<QChar>{QChar('\r'), QChar('\r')})) << "both Enter keys type a return";
+
+  grid.OnKeyDown = nullptr;
+  grid.OnKeyPress = nullptr;
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_TRUE(grid.EditorMode()) << "without the owner's handler Enter opens the editor";
+}
+
 TEST(StringGridKeys, TabWrapsToTheNextRowAndShiftArrowsNeedRangeSelect) {
   ProbeGrid grid;
   Fill(grid, 4, 6);
