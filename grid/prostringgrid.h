@@ -788,6 +788,9 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
+  // Not where a press on the fixed column selects rows (MouseActions.RowSelect), nor where column 0
+  // is the only fixed column and holds a tree's nodes: those presses never start a drag.
+  bool RowsDraggable() override;
   // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after the user sized a column
   // (row), and the end-of-sizing events.
   void ColWidthsChanged() override;
