@@ -515,6 +515,7 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void SetSelectionResizer(bool value);
   bool ShowSelection() const;
   void SetShowSelection(bool value);
+  // Hides the focus: the focus rectangle on the current cell and the frame round the current row.
   bool HideFocusRect() const;
   void SetHideFocusRect(bool value);
   platform::ui::TColor URLColor() const;
