@@ -38,6 +38,7 @@
 #include "editor/systemtexts.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
+#include "platform/ui/input.h"
 
 namespace grid {
 class TProStringGrid;
@@ -116,6 +117,14 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void ulu1DblClickCell(QObject* Sender, int ARow, int ACol);
   // The satellite dialog is not opened from the window.
   void sateDblClickCell(QObject* Sender, int ARow, int ACol);
+  // Enter (Return or the keypad's) on the current row does what a double
+  // click on it does; so does F2 on a group row, the key that renames.
+  void kanKeyPress(QObject* Sender, QChar& Key);
+  void radKeyPress(QObject* Sender, QChar& Key);
+  void uluKeyPress(QObject* Sender, QChar& Key);
+  void ulu1KeyPress(QObject* Sender, QChar& Key);
+  void uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
 
   // --- open, save, import, and the views of a list (mainwindowfiles.cpp) ---
   // The no-list-open view: page control, version and search panels hidden, Print disabled.

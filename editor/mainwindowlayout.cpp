@@ -408,6 +408,16 @@ void TForm1::BindHandlers() {
   sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
   Edytujkana1->OnClick = [this](TMenuItem&) { Edytujkana1Click(); };
   Edytujkana2->OnClick = [this](TMenuItem&) { Edytujkana2Click(); };
+  kan->OnKeyPress = [this](QObject* sender, QChar& key) { kanKeyPress(sender, key); };
+  rad->OnKeyPress = [this](QObject* sender, QChar& key) { radKeyPress(sender, key); };
+  ulu->OnKeyPress = [this](QObject* sender, QChar& key) { uluKeyPress(sender, key); };
+  ulu1->OnKeyPress = [this](QObject* sender, QChar& key) { ulu1KeyPress(sender, key); };
+  ulu->OnKeyDown = [this](QObject* sender, int& key, platform::ui::TShiftState shift) {
+    uluKeyDown(sender, key, shift);
+  };
+  ulu1->OnKeyDown = [this](QObject* sender, int& key, platform::ui::TShiftState shift) {
+    ulu1KeyDown(sender, key, shift);
+  };
 
   // Row moves, deletes, filters, search and memo, options and focus.
   kan->OnRowMoved = [this](QObject* s, int from, int to) { kanRowMoved(s, from, to); };

@@ -20,6 +20,24 @@ constexpr int kZigzagWidth = 2;
 constexpr int kZigzagDrop = 3;  // below the baseline
 constexpr int kZigzagStep = 3;  // horizontal and vertical size of one stroke
 constexpr TColor kPieOutlineColor = 0x808080;
+// The focus frame's colours: dark enough for every light cell colour, the
+// light one for dark cells.
+constexpr TColor kFocusFrameDark = platform::ui::clNavy;
+constexpr TColor kFocusFrameLight = platform::ui::clWhite;
+
+// The share of light a colour channel (0..255) gives off, from the sRGB
+// transfer curve.
+double ChannelLuminance(int channel) {
+  const double c = channel / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(TColor color) {
+  const TColor rgb = platform::ui::ColorToRGB(color);
+  return 0.2126 * ChannelLuminance(platform::ui::GetRValue(rgb)) +
+         0.7152 * ChannelLuminance(platform::ui::GetGValue(rgb)) +
+         0.0722 * ChannelLuminance(platform::ui::GetBValue(rgb));
+}
 
 // i/n of `whole`; halves round to even, as the bands were laid out on the platform.
 int BandShare(int i, int whole, int n) { return static_cast<int>(std::nearbyint(static_cast<double>(i) * whole / n)); }
@@ -38,6 +56,16 @@ TColor HalfColor(TColor color) {
   const TColor rgb = platform::ui::ColorToRGB(color);
   return platform::ui::RGB(platform::ui::GetRValue(rgb) / 2, platform::ui::GetGValue(rgb) / 2,
                            platform::ui::GetBValue(rgb) / 2);
+}
+
+double ContrastRatio(TColor a, TColor b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor FocusFrameColor(TColor background) {
+  return ContrastRatio(kFocusFrameDark, background) >= ContrastRatio(kFocusFrameLight, background) ? kFocusFrameDark
+                                                                                                   : kFocusFrameLight;
 }
 
 void DrawTransparentBitmap(TCanvas& canvas, const QImage& bitmap, TColor background, const TRect& rect) {

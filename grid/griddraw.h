@@ -1,6 +1,6 @@
 // Small drawing routines the grid's cells share: bitmaps with a see-through
-// colour, the red zigzag under misspelt characters, the progress pie, and
-// the darker shade of a fixed cell's colour.
+// colour, the red zigzag under misspelt characters, the progress pie, the
+// darker shade of a fixed cell's colour and the colour of the focus frame.
 #pragma once
 
 #include <QImage>
@@ -17,6 +17,15 @@ using platform::ui::TRect;
 
 // The colour (a system colour resolved first) with red, green and blue halved.
 TColor HalfColor(TColor color);
+
+// How far apart two colours (system colours resolved first) stand for the
+// eye, as the accessibility guidelines measure it: the ratio of their
+// relative luminances, each plus 0.05; 1 for equal colours, 21 for black and
+// white.
+double ContrastRatio(TColor a, TColor b);
+// The colour of the frame that shows a grid's focus on a cell of
+// `background`: navy, or white where that stands out more.
+TColor FocusFrameColor(TColor background);
 
 // Stretches `bitmap` over `rect`, every pixel of the colour of its top-left
 // pixel drawn in `background` instead. A null bitmap draws nothing.

@@ -515,6 +515,7 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void SetSelectionResizer(bool value);
   bool ShowSelection() const;
   void SetShowSelection(bool value);
+  // Hides the focus: the focus rectangle on the current cell and the frame round the current row.
   bool HideFocusRect() const;
   void SetHideFocusRect(bool value);
   platform::ui::TColor URLColor() const;
@@ -788,6 +789,9 @@ class TProStringGrid : public TBaseGrid, public TProStringGridEvents {
   void ColumnMoved(int fromIndex, int toIndex) override;
   // Fires OnRowMoved once the row has moved.
   void RowMoved(int fromIndex, int toIndex) override;
+  // Not where a press on the fixed column selects rows (MouseActions.RowSelect), nor where column 0
+  // is the only fixed column and holds a tree's nodes: those presses never start a drag.
+  bool RowsDraggable() override;
   // Stretching, scaling with MouseActions.AllColumnSize (AllRowSize) after the user sized a column
   // (row), and the end-of-sizing events.
   void ColWidthsChanged() override;

@@ -35,6 +35,7 @@ struct TProStringGrid::Private::CellPaint {
   TCellVAlign graphicVAlign = TCellVAlign::vaTop;
 
   bool gradient = false;       // the fixed-cell gradient is the background
+  TColor background = platform::ui::clNone;  // the colour the background was filled with
   bool drawnSelected = false;  // the cell shows the selection colours
   TColor urlColor = platform::ui::clBlue;
   QString text;       // the text as shown

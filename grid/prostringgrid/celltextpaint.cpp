@@ -166,6 +166,7 @@ void TProStringGrid::Private::DrawCellCore(TCanvas& canvas, CellPaint& cell) {
 }
 
 void TProStringGrid::Private::DrawCellBackground(TCanvas& canvas, CellPaint& cell) {
+  cell.background = canvas.Brush.Color;
   const QImage& picture = backGround_.Bitmap();
   const TBackGroundCells cells = backGround_.Cells();
   const bool covered = cells == TBackGroundCells::bcAll ||

@@ -105,6 +105,13 @@ void TProStringGrid::Private::LeftButtonDown(TShiftState shift, int x, int y) {
   if (owner.OnClickCell) owner.OnClickCell(&owner, hit.Y, hit.X);
 }
 
+bool TProStringGrid::RowsDraggable() {
+  // The presses on the fixed column that LeftButtonDown keeps from the base
+  // grid's drag: the node column's and the row selection's.
+  if (!TBaseGrid::RowsDraggable() || d_->mouseActions_.RowSelect) return false;
+  return FixedCols() > 1 || !HasNodes();
+}
+
 void TProStringGrid::Private::ClickAnchor(TGridCoord hit, int x, int y) {
   const QString text = owner.Cells(owner.RealColIndex(hit.X), hit.Y);
   QString anchor;

@@ -26,6 +26,9 @@ constexpr int kFixedGradientSteps = 10;
 constexpr TColor kLight = 0xFFFFFF;
 constexpr TColor kFrameColor = 0xC0C0C0;  // the line inside the grid's edge
 constexpr int kTreeLineOffset = 8;       // the middle of a node box from the cell's inside
+// The focus frame round the current row: wide enough to see at a glance in
+// any grid, narrow enough to leave a 21-pixel row's text clear.
+constexpr int kFocusFrameWidth = 2;
 
 bool InCellList(const TIntList& list, int col, int row) {
   const int packed = PackCell(col, row);
@@ -241,9 +244,17 @@ void TProStringGrid::DrawCellText(TCanvas& canvas, int col, int row, const TRect
                cell.state);
   if (OnCustomCellDraw) OnCustomCellDraw(this, canvas, col, row, cell.state, cell.rect, false);
 
-  // 14. The focus rectangle.
+  // 14. The focus, so that the grid the keys act on stands out: a focus
+  // rectangle on the current cell, or a frame round the whole current row
+  // when the grid selects rows (the selection alone looks the same in a
+  // grid without the focus).
+  if (d_->hideFocusRect_ || cell.fixed || !hasFocus()) return;
+  if (Options().Contains(TGridOption::goRowSelect)) {
+    if (row == Row()) d_->DrawRowFocusFrame(canvas, cell);
+    return;
+  }
   const bool current = Col() < ColCount() && BaseCell(RealColIndex(Col()), Row()) == TPoint{cell.realCol, row};
-  if (!d_->hideFocusRect_ && current && !cell.fixed && hasFocus() && !Options().Contains(TGridOption::goRowSelect)) {
+  if (current) {
     TRect focus = cell.rect;
     platform::ui::InflateRect(focus, -GridLineWidth(), -GridLineWidth());
     canvas.DrawFocusRect(focus);
@@ -335,6 +346,26 @@ void TProStringGrid::Private::DrawFixedEdges(TCanvas& canvas, const CellPaint& c
     case TGridLook::glStandard: break;
   }
   canvas.Pen = saved;
+}
+
+void TProStringGrid::Private::DrawRowFocusFrame(TCanvas& canvas, const CellPaint& cell) {
+  // Inside the row's grid lines. Each cell of the row draws its piece: the
+  // top and bottom bands run over the lines between the cells, the first
+  // column on the screen closes the frame on the left and the last data
+  // column on the right.
+  const TRect& r = cell.rect;
+  const int line = owner.GridLineWidth();
+  const bool first = cell.col == owner.LeftCol(), last = cell.col == owner.ColCount() - 1 - fixedRightCols_;
+  const int left = r.Left, right = last ? r.Right - line : r.Right;
+  const int top = r.Top, bottom = r.Bottom - line;
+  const TBrush saved = canvas.Brush;
+  canvas.Brush.Color = FocusFrameColor(cell.background);
+  canvas.Brush.Style = TBrushStyle::bsSolid;
+  canvas.FillRect(platform::ui::Rect(left, top, right, top + kFocusFrameWidth));
+  canvas.FillRect(platform::ui::Rect(left, bottom - kFocusFrameWidth, right, bottom));
+  if (first) canvas.FillRect(platform::ui::Rect(left, top, left + kFocusFrameWidth, bottom));
+  if (last) canvas.FillRect(platform::ui::Rect(right - kFocusFrameWidth, top, right, bottom));
+  canvas.Brush = saved;
 }
 
 void TProStringGrid::Private::DrawTreeLine(TCanvas& canvas, const CellPaint& cell) {

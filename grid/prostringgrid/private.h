@@ -438,6 +438,7 @@ struct TProStringGrid::Private {
   void DrawCellBorders(TCanvas& canvas, const CellPaint& cell);
   void DrawFixedEdges(TCanvas& canvas, const CellPaint& cell);
   void DrawTreeLine(TCanvas& canvas, const CellPaint& cell);
+  void DrawRowFocusFrame(TCanvas& canvas, const CellPaint& cell);
   void DrawCellGraphic(TCanvas& canvas, CellPaint& cell, const TRect& r);
   void DrawNodeGraphic(TCanvas& canvas, const CellPaint& cell, TRect r);
   void DrawProgressGraphic(TCanvas& canvas, const CellPaint& cell, const TRect& r);

@@ -480,6 +480,21 @@ void TCustomGrid::MoveRow(int fromIndex, int toIndex) {
   AfterRowHeightsChanged();
 }
 
+bool TCustomGrid::RowsDraggable() { return options_.Contains(goRowMoving) && fixedCols_ > 0; }
+
+void TCustomGrid::MoveCurrentRowBy(int delta) {
+  const int from = current_.Y, to = from + delta;
+  // A drag starts on a scrollable row and drops on one: it never moves a
+  // fixed row nor puts a row above them.
+  if (!RowsDraggable() || from < fixedRows_ || from >= rowCount_ || to < fixedRows_ || to >= rowCount_) return;
+  // As a press on the fixed cell and its release: the editor's text is kept
+  // before the move and the editor comes back on the moved cell after it.
+  HideEdit();
+  MoveRow(from, to);
+  ClampInView(current_);
+  UpdateEdit();
+}
+
 void TCustomGrid::DeleteColumn(int col) {
   MoveColumn(col, colCount_ - 1);
   SetColCount(colCount_ - 1);
@@ -585,6 +600,15 @@ void TCustomGrid::paintEvent(QPaintEvent* e) {
 
 void TCustomGrid::KeyDown(int& key, TShiftState shift) {
   using enum TShiftStateItem;
+  if (OnKeyDown) OnKeyDown(this, key, shift);
+  const bool altAlone = shift * TShiftState{ssShift, ssAlt, ssCtrl} == TShiftState{ssAlt};
+  if (altAlone && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+    // Alt+Up and Alt+Down move the row, or do nothing where it cannot move:
+    // they never stand in for Up and Down.
+    MoveCurrentRowBy(key == Qt::Key_Up ? -1 : 1);
+    key = 0;
+  }
+  if (key == 0) return;
   const DrawInfo info = CalcDrawInfo();
   const int pageWidth = std::max(1, info.horz.lastFullVisibleCell - LeftCol());
   const int pageHeight = std::max(1, info.vert.lastFullVisibleCell - TopRow());
@@ -688,7 +712,11 @@ void TCustomGrid::KeyDown(int& key, TShiftState shift) {
 }
 
 void TCustomGrid::KeyPress(QChar& key) {
-  if (!options_.Contains(goAlwaysShowEditor) && key == QChar('\r')) {
+  if (OnKeyPress) OnKeyPress(this, key);
+  // Enter opens and closes the editor; a grid that does not edit has none
+  // to open, and one that always shows it none to close.
+  const bool enterToggles = options_.Contains(goEditing) && !options_.Contains(goAlwaysShowEditor);
+  if (enterToggles && key == QChar('\r')) {
     if (editorMode_) HideEditor();
     else ShowEditor();
     key = QChar();
@@ -847,7 +875,7 @@ void TCustomGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
       if (shift.Contains(TShiftStateItem::ssShift)) MoveAnchor(hit);
       else MoveCurrent(hit.X, hit.Y, true, true);
     }
-  } else if (options_.Contains(goRowMoving) && hit.X >= 0 && hit.X < fixedCols_ && hit.Y >= fixedRows_) {
+  } else if (hit.X >= 0 && hit.X < fixedCols_ && hit.Y >= fixedRows_ && RowsDraggable()) {
     moveIndex_ = movePos_ = hit.Y;
     gridState_ = gsRowMoving;
     InvalidateMarks();

@@ -1,13 +1,14 @@
 // The class library's grid, rebuilt on QAbstractScrollArea: column and row
 // counts and sizes, fixed rows and columns, the current cell and the
 // selection with its anchor, scrolling counted in rows and columns, sizing
-// and moving rows and columns with the mouse, keyboard navigation and the
-// in-place editor. It holds no cell data (TStringGrid adds the store) and
-// draws no grid lines (the grids built on it draw their own inside the
-// cells, so lines take no room). Every step a derived grid may change is a
-// virtual hook called from the Qt events; the bookkeeping the grid relies on
-// (scroll ranges, the editor's place) happens around the hooks, so an
-// override does not have to call the inherited one to keep the grid sound.
+// and moving rows and columns with the mouse (rows with Alt+Up and Alt+Down
+// too), keyboard navigation, the owner's key events and the in-place editor.
+// It holds no cell data (TStringGrid adds the store) and draws no grid
+// lines (the grids built on it draw their own inside the cells, so lines
+// take no room). Every step a derived grid may change is a virtual hook
+// called from the Qt events; the bookkeeping the grid relies on (scroll
+// ranges, the editor's place) happens around the hooks, so an override does
+// not have to call the inherited one to keep the grid sound.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -165,6 +166,13 @@ class TCustomGrid : public QAbstractScrollArea {
   // Every mouse move over the cells, in client coordinates, after the grid's
   // own handling.
   std::function<void(QObject* Sender, TShiftState Shift, int X, int Y)> OnMouseMove;
+  // A key pressed on the grid (or handed to it by its editor), before the
+  // grid's navigation; the handler consumes it by setting Key to 0.
+  std::function<void(QObject* Sender, int& Key, TShiftState Shift)> OnKeyDown;
+  // The character of a key, before the base grid's own use of it (Enter
+  // opens and closes the editor); the handler consumes it by setting Key to
+  // the null character.
+  std::function<void(QObject* Sender, QChar& Key)> OnKeyPress;
 
  protected:
   // --- hooks ---
@@ -184,12 +192,15 @@ class TCustomGrid : public QAbstractScrollArea {
   // Called after the column's (row's) data, size and the current cell moved.
   virtual void ColumnMoved(int fromIndex, int toIndex);
   virtual void RowMoved(int fromIndex, int toIndex);
-  // Navigation; a handler consumes the key by setting it to 0.
+  // OnKeyDown, then navigation, and Alt+Up / Alt+Down moving the current
+  // row (the keyboard's row move, below); a handler consumes the key by
+  // setting it to 0.
   virtual void KeyDown(int& key, TShiftState shift);
   // A key released; nothing here.
   virtual void KeyUp(int& key, TShiftState shift);
-  // Enter toggles the editor (unless goAlwaysShowEditor); a handler
-  // consumes the character by setting it to 0.
+  // OnKeyPress, then Enter toggles the editor of a grid with goEditing
+  // (unless goAlwaysShowEditor); a handler consumes the character by
+  // setting it to 0.
   virtual void KeyPress(QChar& key);
   virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
   // Fires OnMouseMove last.
@@ -228,6 +239,11 @@ class TCustomGrid : public QAbstractScrollArea {
   // (through the store) their data; then ColumnMoved / RowMoved.
   void MoveColumn(int fromIndex, int toIndex);
   void MoveRow(int fromIndex, int toIndex);
+  // Whether a row can be dragged by its fixed cell: goRowMoving, and a fixed
+  // column to press. A grid that keeps the fixed column's presses for
+  // something else answers false. Alt+Up and Alt+Down move the current row
+  // exactly when a drag could, so the keyboard never does what the mouse may not.
+  virtual bool RowsDraggable();
   // A move to the last column (row), then one column (row) less.
   virtual void DeleteColumn(int col);
   virtual void DeleteRow(int row);
@@ -309,6 +325,12 @@ class TCustomGrid : public QAbstractScrollArea {
   void UpdateSizingCursor(int x, int y);
   void InvalidateMarks();
   void DrawMarks(TCanvas& canvas);
+
+  // The keyboard's row move: the current row goes `delta` rows up or down
+  // through MoveRow, as a drag by its fixed cell ends, under the drag's
+  // rules (RowsDraggable; no fixed row is moved or dropped on; no row goes
+  // beyond the last). The row stays current and is scrolled into view.
+  void MoveCurrentRowBy(int delta);
 
   // A Tab press the grid keeps for itself (goTabs) instead of moving the focus.
   bool KeepsTab(const QEvent* e) const;

@@ -73,6 +73,89 @@ TEST_F(DialogCommandTest, TheGridsDoubleClicksAreBoundToTheHandlers) {
   EXPECT_EQ(shown, std::vector<QDialog*>({&fkanalyts, &fkanalyrs, &fulubione, &fulubione}));
 }
 
+// Enter on a channel or a group row and F2 on a group row open the dialog a
+// double click on that row opens, and nothing else happens to the grid.
+TEST_F(DialogCommandTest, EnterOnARowOpensWhatADoubleClickOnItOpens) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {{.name = "T1"},
+                   {.name = "T2"},
+                   {.name = "R1", .radio = true},
+                   {.name = "D1", .satellite = false, .terrestrial = true},
+                   {.name = "E1", .radio = true, .satellite = false, .terrestrial = true}};
+  OpenList(list);
+  form->resize(1000, 680);
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  // The dialogs are observed, not shown: the focus stays where the keys left it.
+  platform::ui::SetShowModalHook([this](QDialog& dialog) {
+    shown.push_back(&dialog);
+    return 0;
+  });
+  struct Case {
+    const char* name;
+    grid::TProStringGrid* grid;
+    int page, row;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QDialog* dialog;  // null: none opens
+    std::function<int()> clickedRow;
+  };
+  const auto kanRow = [&] { return ui->kanView.clickRow; };
+  const auto radRow = [&] { return ui->radView.clickRow; };
+  const auto groupRow = [&] { return static_cast<int>(ui->UluClickRow); };
+  const Case cases[] = {
+      {"Return on a TV channel", ui->kan, 0, 2, Qt::Key_Return, Qt::NoModifier, &fkanalyts, kanRow},
+      {"keypad Enter on a TV channel", ui->kan, 0, 1, Qt::Key_Enter, Qt::KeypadModifier, &fkanalyts, kanRow},
+      {"Return on a radio channel", ui->rad, 0, 1, Qt::Key_Return, Qt::NoModifier, &fkanalyrs, radRow},
+      {"Return on a group", ui->ulu, 0, 4, Qt::Key_Return, Qt::NoModifier, &fulubione, groupRow},
+      {"keypad Enter on a group", ui->ulu, 0, 16, Qt::Key_Enter, Qt::KeypadModifier, &fulubione, groupRow},
+      {"F2 on a group", ui->ulu, 0, 7, Qt::Key_F2, Qt::NoModifier, &fulubione, groupRow},
+      {"F2 on a group of the terrestrial page", ui->ulu1, 1, 9, Qt::Key_F2, Qt::NoModifier, &fulubione, groupRow},
+      {"Return on a group of the terrestrial page", ui->ulu1, 1, 3, Qt::Key_Return, Qt::NoModifier, &fulubione,
+       groupRow},
+      {"Return on a terrestrial TV channel", ui->kantt, 1, 1, Qt::Key_Return, Qt::NoModifier, nullptr, {}},
+      {"Return on a terrestrial radio channel", ui->radtt, 1, 1, Qt::Key_Return, Qt::NoModifier, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shown.clear();
+    ui->kanView.clickRow = ui->radView.clickRow = -1;
+    ui->UluClickRow = 0;
+    ui->pagecontrol1->SetActivePageIndex(c.page);
+    c.grid->setFocus();
+    c.grid->SetRow(c.row);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(c.grid->hasFocus());
+    const platform::ui::TGridRect selection = c.grid->Selection();
+
+    QTest::keyClick(c.grid, c.key, c.modifiers);
+
+    if (c.dialog) {
+      EXPECT_EQ(shown, std::vector<QDialog*>{c.dialog});
+      EXPECT_EQ(c.clickedRow(), c.row);
+    } else {
+      EXPECT_TRUE(shown.empty());
+    }
+    EXPECT_EQ(c.grid->Selection(), selection) << "the key moves nothing";
+    EXPECT_FALSE(c.grid->EditorMode());
+    EXPECT_EQ(QApplication::focusWidget(), c.grid) << "the focus stays in the grid";
+  }
+}
+
+TEST_F(DialogCommandTest, EnterOnAnEmptyChannelGridOpensNothing) {
+  OpenChannels({{.name = "TV"}});  // rad keeps one empty row
+  platform::ui::SetShowModalHook([this](QDialog& dialog) {
+    shown.push_back(&dialog);
+    return 0;
+  });
+  QTest::keyClick(ui->rad, Qt::Key_Return);
+  QTest::keyClick(ui->rad, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_FALSE(ui->rad->EditorMode());
+}
+
 TEST(ProgramTest, CreatesTheDialogsHiddenAndHandsThemToTheWindow) {
   Program program;
   const MainWindowComponents& window = program.Form1().ComponentsForTests();

@@ -1,6 +1,7 @@
 // Dragging a channel row: the model's slots, the audio tracks and the row
 // maps follow the row the grid moved, and a save writes that order.
 #include <algorithm>
+#include <functional>
 
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
@@ -150,6 +151,131 @@ TEST_F(RowMoveTest, DraggingARowByItsNumberMovesTheChannel) {
   EXPECT_EQ(Column(ui->kan, 1), (QStringList{"C4", "C1", "C2", "C3", "C5"}));
   EXPECT_EQ(SlotNames(), (std::vector<std::string>{"C4", "C1", "C2", "C3", "C5"}));
   for (std::uint32_t i = 0; i < 5; ++i) EXPECT_EQ(TrackIndex(i), IndexOf("C" + std::to_string(i + 1))) << i;
+}
+
+// Alt+Up and Alt+Down on the current channel: the edit a drag of that row
+// by one place makes, refused wherever a drag is.
+class KeyRowMoveTest : public RowMoveTest {
+ protected:
+  // Slots K1 R1 T1 U1 K2 R2 T2 U2 K3 R3 T3 U3: kan, rad, kantt and radtt
+  // hold three channels each; K1 and K3 are in group 1.
+  void OpenFourGrids() {
+    listbuilder::ListSpec list;
+    list.transponders = {{.satellite = 1}};
+    for (int i = 1; i <= 3; ++i) {
+      const std::string n = std::to_string(i);
+      list.channels.push_back(Named("K" + n));
+      list.channels.push_back(Named("R" + n, Grid::Radio));
+      list.channels.push_back(Named("T" + n, Grid::TerrTv));
+      list.channels.push_back(Named("U" + n, Grid::TerrRadio));
+    }
+    list.channels[0].favouriteMask = list.channels[8].favouriteMask = 0x0001;
+    list.groupNames[0] = "News";
+    OpenList(list);
+  }
+
+  // What a move leaves behind: the model's order and the four grids.
+  struct Outcome {
+    std::vector<std::string> slotOrder;
+    std::vector<QStringList> names;
+    QStringList numbers;  // column 0 of the grid of the move
+    bool operator==(const Outcome&) const = default;
+  };
+  Outcome After(grid::TProStringGrid* g) const { return {SlotNames(), ChannelNames(), Column(g, 0)}; }
+};
+
+TEST_F(KeyRowMoveTest, TheKeysMakeTheEditOfAOneRowDragWhereADragIsAllowed) {
+  struct Case {
+    const char* name;
+    grid::TProStringGrid* MainWindowComponents::*grid;
+    std::function<void()> before;  // the view and options the user chose
+    int row;
+    Qt::Key key;
+    QStringList names;    // the grid's column 1 afterwards
+    QStringList numbers;  // its column 0
+  };
+  const auto none = [] {};
+  const auto renumbering = [this] { form->sorClick(); };
+  const auto filtered = [this] { form->uluClickCell(ui->ulu, 1, 1); };
+  const auto rangeDeletion = [this] { form->pozwClick(); };
+  using W = MainWindowComponents;
+  const Case cases[] = {
+      {"kan down", &W::kan, none, 2, Qt::Key_Down, {"K1", "K3", "K2"}, {"1", "3", "2"}},
+      {"rad up", &W::rad, none, 3, Qt::Key_Up, {"R1", "R3", "R2"}, {"1", "3", "2"}},
+      {"kantt down", &W::kantt, none, 1, Qt::Key_Down, {"T2", "T1", "T3"}, {"2", "1", "3"}},
+      {"radtt up", &W::radtt, none, 2, Qt::Key_Up, {"U2", "U1", "U3"}, {"2", "1", "3"}},
+      {"kantt down, renumbered", &W::kantt, renumbering, 2, Qt::Key_Down, {"T1", "T3", "T2"}, {"1", "2", "3"}},
+      {"the first row up", &W::kan, none, 1, Qt::Key_Up, {"K1", "K2", "K3"}, {"1", "2", "3"}},
+      {"the last row down", &W::radtt, none, 3, Qt::Key_Down, {"U1", "U2", "U3"}, {"1", "2", "3"}},
+      {"a filtered view", &W::kan, filtered, 1, Qt::Key_Down, {"K1", "K3"}, {"1", "3"}},
+      {"range deletion in kan", &W::kan, rangeDeletion, 1, Qt::Key_Down, {"K1", "K2", "K3"}, {"1", "2", "3"}},
+      {"range deletion in radtt", &W::radtt, rangeDeletion, 1, Qt::Key_Down, {"U1", "U2", "U3"}, {"1", "2", "3"}},
+  };
+  // The list opened afresh in the full view with both options off, then the case's choices.
+  auto start = [&](const Case& c) {
+    OpenFourGrids();
+    if (model.ViewFiltered) form->uluClickCell(ui->ulu, 0, 1);
+    if (ui->sor->Checked()) form->sorClick();
+    if (ui->pozw->Checked()) form->pozwClick();
+    ASSERT_FALSE(model.ViewFiltered);
+    c.before();
+    grid::TProStringGrid* g = ui->*c.grid;
+    ui->pagecontrol1->SetActivePageIndex(g == ui->kantt || g == ui->radtt ? 1 : 0);
+    ShowWindow();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid::TProStringGrid* g = ui->*c.grid;
+    const int to = c.row + (c.key == Qt::Key_Up ? -1 : 1);
+
+    // By the keys.
+    start(c);
+    const bool moves = Column(g, 1) != c.names;
+    const std::vector<std::string> slotsBefore = SlotNames();
+    ui->Zapisz1->SetEnabled(false);
+    ui->PCOdbiornik1->SetEnabled(false);
+    g->SetRow(c.row);
+    QTest::keyClick(g, c.key, Qt::AltModifier);
+    const Outcome keyed = After(g);
+    EXPECT_EQ(Column(g, 1), c.names);
+    EXPECT_EQ(Column(g, 0), c.numbers);
+    EXPECT_EQ(ui->Zapisz1->Enabled(), moves) << "an edit can be saved";
+    EXPECT_EQ(ui->PCOdbiornik1->Enabled(), moves);
+    EXPECT_EQ(g->Row(), moves ? to : c.row) << "the channel stays current";
+    if (!moves) {
+      EXPECT_EQ(keyed.slotOrder, slotsBefore);
+    }
+
+    // By the mouse, from the same start; a row without that neighbour has no drag to compare.
+    if (to < g->FixedRows() || to >= g->RowCount()) continue;
+    start(c);
+    DragRow(g, c.row, to);
+    EXPECT_EQ(keyed, After(g)) << "the same as a drag";
+  }
+}
+
+TEST_F(KeyRowMoveTest, TheMovedChannelStaysCurrentAndInViewInALongList) {
+  OpenList(TvChannels(4000));
+  ShowWindow();
+  grid::TProStringGrid* g = ui->kan;
+  auto inView = [g] { return g->Row() >= g->TopRow() && g->Row() < g->TopRow() + g->VisibleRowCount(); };
+  g->SetRow(1);
+  const int steps = g->VisibleRowCount() + 5;  // past the bottom of the view
+  for (int i = 0; i < steps; ++i) QTest::keyClick(g, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(g->Row(), 1 + steps);
+  EXPECT_EQ(g->Cells(1, g->Row()), "C1");
+  EXPECT_EQ(model.ChannelSlots[steps].Name(), "C1");
+  EXPECT_TRUE(inView());
+
+  g->SetRow(4000);
+  QTest::keyClick(g, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(g->Row(), 4000) << "the last channel goes no further";
+  g->SetTopRow(1);
+  QTest::keyClick(g, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(g->Row(), 3999);
+  EXPECT_EQ(g->Cells(1, 3999), "C4000");
+  EXPECT_EQ(model.ChannelSlots[3998].Name(), "C4000");
+  EXPECT_TRUE(inView());
 }
 
 }  // namespace

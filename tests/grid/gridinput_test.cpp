@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -105,6 +106,60 @@ TEST_F(GridInput, ARowDraggedByItsFixedCellMovesOnceAfterItsCells) {
   EXPECT_EQ(moves[0], std::make_pair(2, 5));
   EXPECT_EQ(movedText, "1,2") << "the handler sees the cells already moved";
   EXPECT_EQ(grid.Cells(1, 2), "1,3");
+}
+
+// Alt+Up and Alt+Down move a row exactly where a drag by its fixed cell
+// would, and the owner hears of it once, as of a drag.
+TEST(GridRowMoveKeys, TheKeysMoveARowWhereADragMovesOne) {
+  struct Case {
+    const char* name;
+    std::function<void(TProStringGrid&)> set;
+    bool moves;
+  };
+  const Case cases[] = {
+      {"row moving", [](TProStringGrid&) {}, true},
+      {"row moving off", [](TProStringGrid& g) { g.SetOptions(g.Options().With(TGridOption::goRowMoving, false)); },
+       false},
+      {"the fixed column selects rows", [](TProStringGrid& g) { g.MouseActions().RowSelect = true; }, false},
+      {"the fixed column holds a tree's nodes",
+       [](TProStringGrid& g) { g.CreateCellGraphic(0, 1)->CellType = TCellType::ctNode; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TProStringGrid grid;
+    Fill(grid, 4, 12);
+    grid.setFrameShape(QFrame::NoFrame);
+    grid.SetOptions(grid.Options().With(TGridOption::goRowMoving, true).With(TGridOption::goRangeSelect, false));
+    c.set(grid);
+    Show(grid, 300, 200);
+    std::vector<std::pair<int, int>> moves;
+    QString movedText;
+    grid.OnRowMoved = [&](QObject*, int from, int to) {
+      moves.emplace_back(from, to);
+      movedText = grid.Cells(1, to);
+    };
+    grid.SetRow(5);
+
+    QTest::keyClick(&grid, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(&grid, Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(&grid, Qt::Key_Up, Qt::AltModifier);
+    if (c.moves) {
+      EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{5, 6}, {6, 5}, {5, 4}}));
+      EXPECT_EQ(movedText, "1,5") << "the owner sees the cells already moved";
+      EXPECT_EQ(grid.Row(), 4) << "the moved row stays current";
+    } else {
+      EXPECT_TRUE(moves.empty());
+      EXPECT_EQ(grid.Row(), 5) << "the keys do not stand in for Up and Down";
+    }
+
+    // The mouse agrees.
+    moves.clear();
+    const TRect from = grid.CellRect(0, 3), to = grid.CellRect(0, 7);
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, Qt::NoModifier, {from.Left + 5, from.Top + 5});
+    QTest::mouseMove(grid.viewport(), {to.Left + 5, to.Top + 5});
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, Qt::NoModifier, {to.Left + 5, to.Top + 5});
+    EXPECT_EQ(moves.empty(), !c.moves) << "a drag moves a row exactly where the keys do";
+  }
 }
 
 TEST_F(GridInput, WithRangeSelectionInsteadTheSameDragSelectsRows) {

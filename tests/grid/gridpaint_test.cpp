@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTest>
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -462,6 +464,128 @@ TEST(GridPaintFocus, TheFocusRectangleOnTheCurrentCellOfAFocusedGrid) {
   EXPECT_FALSE(dotted()) << "row selection shows no focus rectangle";
 }
 
+// A grid as the main window lays its grids out (21-pixel rows, teal lines,
+// the channel grids' background) in a window beside a control that can
+// take the focus from it.
+class GridFocusLook : public testing::Test {
+ protected:
+  static constexpr TColor kChannelBackground = 0xFFF4EA;
+  static constexpr TColor kMainSelection = 0xAAD5FF;
+
+  void SetUp() override {
+    grid = new ProbeGrid(&window);
+    other = new QLineEdit(&window);
+    Fill(*grid, 4, 8);
+    grid->SetDefaultRowHeight(21);
+    grid->SetColor(kChannelBackground);
+    grid->SetSelectionColor(kMainSelection);
+    grid->SetSelectionTextColor(0xFD5955);
+    grid->SetGridLineColor(platform::ui::clTeal);
+    grid->SetRow(2);
+    other->setGeometry(0, 210, 100, 24);
+    window.resize(320, 240);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+
+  // The client area with the focus in the grid, or in the other control.
+  QImage Rendered(bool focused) {
+    (focused ? static_cast<QWidget*>(grid) : other)->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->hasFocus(), focused);
+    return RenderClient(*grid);
+  }
+
+  QWidget window;
+  ProbeGrid* grid = nullptr;
+  QLineEdit* other = nullptr;
+};
+
+// Sampled away from the texts, which stand at the left of their cells.
+TEST_F(GridFocusLook, TheFocusedGridFramesItsCurrentRowInEveryLookSizeAndSelectionColour) {
+  struct Case {
+    const char* name;
+    TGridLook look;
+    int width, height;
+    TColor selection;
+  };
+  const Case cases[] = {
+      {"standard", TGridLook::glStandard, 300, 200, kMainSelection},
+      {"soft", TGridLook::glSoft, 300, 200, kMainSelection},
+      {"classic", TGridLook::glClassic, 300, 200, kMainSelection},
+      {"quarn", TGridLook::glQuarn, 300, 200, kMainSelection},
+      {"quarn, cut short", TGridLook::glQuarn, 130, 90, kMainSelection},
+      {"system highlight", TGridLook::glQuarn, 300, 200, platform::ui::clHighlight},
+      {"dark selection", TGridLook::glQuarn, 300, 200, 0x402000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid->SetLook(c.look);
+    grid->SetSelectionColor(c.selection);
+    grid->setGeometry(0, 0, c.width, c.height);
+    grid->SetOptions(grid->Options().With(TGridOption::goRowSelect, true));
+    const QImage focused = Rendered(true), unfocused = Rendered(false);
+    const TRect first = grid->CellRect(1, 2), last = grid->CellRect(3, 2);
+    const int middle = (first.Top + first.Bottom) / 2;
+    const TColor selection = platform::ui::ColorToRGB(c.selection);
+
+    // The frame's top and left edges, and its right edge where the row is on screen.
+    for (const QPoint at : {QPoint(first.Left + 35, first.Top), QPoint(first.Left, middle)}) {
+      EXPECT_EQ(At(unfocused, at.x(), at.y()), selection) << "no frame without the focus";
+      const TColor frame = At(focused, at.x(), at.y());
+      EXPECT_GE(ContrastRatio(frame, selection), 3.0) << std::hex << frame;
+      // In the main window the frame stands out of the rows and lines around it too.
+      if (c.selection != kMainSelection) continue;
+      EXPECT_GE(ContrastRatio(frame, kChannelBackground), 3.0) << std::hex << frame;
+      EXPECT_GE(ContrastRatio(frame, platform::ui::clTeal), 3.0) << std::hex << frame;
+    }
+    if (!last.IsEmpty() && last.Right <= grid->ClientWidth() - 2) {
+      EXPECT_NE(At(focused, last.Right - 2, middle), selection) << "the right edge";
+    } else {
+      EXPECT_NE(At(focused, grid->ClientWidth() - 5, first.Top), selection) << "the top edge runs to the cut";
+    }
+    // Inside the frame the row keeps the selection colour; other rows do not change.
+    EXPECT_EQ(At(focused, first.Left + 35, middle), selection);
+    const TRect below = grid->CellRect(1, 3);
+    EXPECT_EQ(At(focused, below.Left + 35, below.Top), At(unfocused, below.Left + 35, below.Top));
+
+    // A grid that selects cells shows its focus rectangle on the current cell.
+    grid->SetOptions(grid->Options().With(TGridOption::goRowSelect, false));
+    grid->SetCol(2);
+    const QImage cellFocused = Rendered(true), cellUnfocused = Rendered(false);
+    const TRect cell = grid->CellRect(2, 2);
+    int changed = 0;
+    for (int x = cell.Left + 1; x < cell.Right - 2; ++x)
+      if (At(cellFocused, x, cell.Top + 1) != At(cellUnfocused, x, cell.Top + 1)) ++changed;
+    EXPECT_GT(changed, (cell.Right - cell.Left) / 4) << "the focus rectangle along the top";
+    grid->SetCol(1);
+  }
+}
+
+TEST_F(GridFocusLook, FocusComingAndGoingRepaintsTheCurrentRowAlone) {
+  grid->setGeometry(0, 0, 300, 200);
+  grid->SetOptions(grid->Options().With(TGridOption::goRowSelect, true));
+  other->setFocus();
+  for (const bool focused : {true, false}) {
+    SCOPED_TRACE(focused);
+    QCoreApplication::processEvents();
+    grid->drawn.clear();
+    (focused ? static_cast<QWidget*>(grid) : other)->setFocus();
+    QCoreApplication::processEvents();
+    std::set<std::pair<int, int>> cells;
+    for (const auto& [cell, count] : grid->drawn) cells.insert(cell);
+    EXPECT_EQ(cells, (std::set<std::pair<int, int>>{{1, 2}, {2, 2}, {3, 2}}));
+  }
+}
+
+TEST(GridFocusColours, TheFrameStandsOutOfLightAndDarkCells) {
+  EXPECT_NEAR(ContrastRatio(platform::ui::clBlack, platform::ui::clWhite), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(0x123456, 0x123456), 1.0, 1e-9);
+  for (const TColor background : {0xFFFFFFu, 0xAAD5FFu, 0x808080u, 0x402000u, 0x000000u})
+    EXPECT_GE(ContrastRatio(FocusFrameColor(background), background), 3.0) << std::hex << background;
+}
+
 TEST_F(GridPaint, BordersFromTheAskAndTheirPens) {
   grid.OnGetCellBorder = [](QObject*, int row, int col, TPen& pen, TCellBorders& borders) {
     if (col != 2 || row != 2) return;
@@ -892,10 +1016,12 @@ TEST(EditorLook, AGridEmptiedToItsHeaderDrawsItAsAHeader) {
     if (c.rowsGrown > 0) grid.SetRowCount(c.rowsGrown);
     Show(grid, 300, 150);
     const QImage image = RenderClient(grid);
-    // Column 1 of row 0, clear of its text at the top of the cell.
-    const TColor top = At(image, 50 + 45, 1);
+    // Column 1 of row 0, clear of its text: the gradient starts at the top
+    // of the cell; the selection shows in the middle, clear of the focus
+    // frame along the edges of the shown (focused) grid's current row.
+    const TColor top = At(image, 50 + 45, 1), middle = At(image, 50 + 45, 10);
     EXPECT_EQ(top == grid.FixedGradientFrom(), c.headerLook) << std::hex << top;
-    EXPECT_EQ(top == kSelected, !c.headerLook) << "the current row is drawn selected only as data";
+    EXPECT_EQ(middle == kSelected, !c.headerLook) << "the current row is drawn selected only as data";
     TGridDrawState state{TGridDrawStateItem::gdSelected};  // as the selection covers it
     TAlignment hAlign = TAlignment::taLeftJustify;
     TVAlignment vAlign = TVAlignment::vtaTop;

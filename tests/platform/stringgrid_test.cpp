@@ -326,6 +326,79 @@ TEST(StringGridMoves, DraggingAFixedRowCellMovesTheRow) {
   EXPECT_EQ(grid.Cells(2, 2), "2,1");
 }
 
+// Column 1 of every row, top to bottom.
+QStringList Column1(ProbeGrid& grid) {
+  QStringList texts;
+  for (int row = 0; row < grid.RowCount(); ++row) texts << grid.Cells(1, row);
+  return texts;
+}
+
+TEST(StringGridMoves, AltUpAndDownMoveTheCurrentRowAsADragByItsFixedCellDoes) {
+  struct Case {
+    const char* name;
+    int row;
+    Qt::Key key;
+    TGridOptions options;  // beside the grid's own
+    int fixedCols;
+    int to;  // where the row lands; -1 where a drag could not take it
+  };
+  const Case cases[] = {
+      {"down", 2, Qt::Key_Down, {goRowMoving}, 1, 3},
+      {"up", 4, Qt::Key_Up, {goRowMoving}, 1, 3},
+      {"up with row selection", 4, Qt::Key_Up, {goRowMoving, goRowSelect}, 1, 3},
+      {"the first data row up", 1, Qt::Key_Up, {goRowMoving}, 1, -1},
+      {"the last row down", 5, Qt::Key_Down, {goRowMoving}, 1, -1},
+      {"without row moving", 3, Qt::Key_Down, {}, 1, -1},
+      {"without a fixed column to drag by", 3, Qt::Key_Down, {goRowMoving}, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProbeGrid keyed;
+    Fill(keyed, 3, 6);
+    keyed.SetFixedCols(c.fixedCols);
+    keyed.SetOptions(keyed.Options() + c.options);
+    keyed.SetRow(c.row);
+    const QStringList before = Column1(keyed);
+    QTest::keyClick(&keyed, c.key, Qt::AltModifier);
+    if (c.to < 0) {
+      EXPECT_TRUE(keyed.rowMoves.empty());
+      EXPECT_EQ(Column1(keyed), before);
+      EXPECT_EQ(keyed.Row(), c.row) << "Alt does not turn into plain navigation";
+      continue;
+    }
+    ASSERT_EQ(keyed.rowMoves.size(), 1u);
+    EXPECT_EQ(keyed.rowMoves[0].from, c.row);
+    EXPECT_EQ(keyed.rowMoves[0].to, c.to);
+    EXPECT_EQ(keyed.rowMoves[0].textAtTo, QString("1,%1").arg(c.row)) << "the hook sees the row moved";
+    EXPECT_EQ(keyed.Row(), c.to) << "the moved row stays current";
+
+    ProbeGrid dragged;
+    Fill(dragged, 3, 6);
+    dragged.SetOptions(dragged.Options() + c.options);
+    const TRect from = dragged.CellRect(0, c.row), to = dragged.CellRect(0, c.to);
+    Drag(dragged, {from.Left + 5, from.Top + 5}, {to.Left + 5, to.Top + 5});
+    EXPECT_EQ(Column1(keyed), Column1(dragged));
+  }
+}
+
+TEST(StringGridMoves, ARowMovedByTheKeysIsScrolledIntoView) {
+  ProbeGrid grid;
+  Fill(grid, 3, 100, 300, 22 + 10 * 20);  // about ten rows on screen
+  grid.SetOptions(grid.Options() + TGridOptions{goRowMoving});
+  const int lastShown = grid.TopRow() + grid.VisibleRowCount() - 1;
+  grid.SetRow(lastShown);
+  QTest::keyClick(&grid, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_EQ(grid.Row(), lastShown + 1);
+  EXPECT_EQ(grid.Cells(1, lastShown + 1), QString("1,%1").arg(lastShown));
+  EXPECT_EQ(grid.TopRow() + grid.VisibleRowCount() - 1, lastShown + 1);
+
+  grid.SetRow(60);
+  grid.SetTopRow(60);
+  QTest::keyClick(&grid, Qt::Key_Up, Qt::AltModifier);
+  EXPECT_EQ(grid.Row(), 59);
+  EXPECT_EQ(grid.TopRow(), 59);
+}
+
 TEST(StringGridMouse, DraggingAColumnBorderInTheFixedRowSizesTheColumn) {
   ProbeGrid grid;
   Fill(grid, 4, 4);
@@ -425,6 +498,38 @@ TEST(StringGridKeys, NavigateAsTheClassLibraryGridDoes) {
     EXPECT_EQ(grid.Row(), c.row) << "key " << c.key;
     EXPECT_EQ(grid.Selection(), c.selection) << "key " << c.key;
   }
+}
+
+TEST(StringGridKeys, TheOwnersKeyEventsComeFirstAndMayConsumeTheKey) {
+  ProbeGrid grid;
+  Fill(grid, 4, 6);
+  grid.SetOptions(grid.Options() + TGridOptions{goEditing});
+  std::vector<int> keys;
+  std::vector<QChar> characters;
+  grid.OnKeyDown = [&](QObject* sender, int& key, TShiftState) {
+    EXPECT_EQ(sender, &grid);
+    keys.push_back(key);
+    if (key == Qt::Key_Down || key == Qt::Key_F2) key = 0;
+  };
+  grid.OnKeyPress = [&](QObject* sender, QChar& key) {
+    EXPECT_EQ(sender, &grid);
+    characters.push_back(key);
+    if (key == QChar('\r')) key = QChar();
+  };
+  QTest::keyClick(&grid, Qt::Key_Down);
+  QTest::keyClick(&grid, Qt::Key_F2);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_FALSE(grid.EditorMode()) << "F2 consumed";
+  QTest::keyClick(&grid, Qt::Key_Return);
+  QTest::keyClick(&grid, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(grid.EditorMode()) << "Enter consumed";
+  EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Down, Qt::Key_F2, Qt::Key_Return, Qt::Key_Enter}));
+  EXPECT_EQ(characters, (std::vector<QChar>{QChar('\r'), QChar('\r')})) << "both Enter keys type a return";
+
+  grid.OnKeyDown = nullptr;
+  grid.OnKeyPress = nullptr;
+  QTest::keyClick(&grid, Qt::Key_Return);
+  EXPECT_TRUE(grid.EditorMode()) << "without the owner's handler Enter opens the editor";
 }
 
 TEST(StringGridKeys, TabWrapsToTheNextRowAndShiftArrowsNeedRangeSelect) {
