@@ -2,10 +2,10 @@
 // one of thirteen background styles, inside a 3-D frame that sinks while
 // pressed, with a plain, raised or inset caption that can blink, a focus mark
 // while it has the focus, and a design mode in which the user drags the
-// button elsewhere. As desktop push buttons it is pressed by the
-// mouse, by Space or Enter while it has the focus, and, when it is the default
-// button, by an Enter nothing else in its container takes; disabled, its
-// caption is grey.
+// button elsewhere. As desktop push buttons it is pressed by the mouse, by
+// Space or Enter while it has the focus, and, when it is the default button,
+// by an Enter nothing else in its container takes; disabled, its caption is
+// grey.
 #pragma once
 
 #include <QImage>
