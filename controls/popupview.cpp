@@ -130,9 +130,11 @@ void TPopupList::Popup(int x, int y) {
   TPopupView::Popup(x, y);
 }
 
-void TPopupList::StepHot(int step) {
+void TPopupList::StepHot(int step) { SetHotIndex(hotIndex_ < 0 ? 0 : hotIndex_ + step); }
+
+void TPopupList::SetHotIndex(int index) {
   if (items_.isEmpty()) return;
-  const int index = hotIndex_ < 0 ? 0 : std::clamp(hotIndex_ + step, 0, ItemCount() - 1);
+  index = std::clamp(index, 0, ItemCount() - 1);
   ScrollIntoView(index);
   hotIndex_ = index;
   update(ClientArea());

@@ -94,6 +94,9 @@ class TPopupList : public TPopupView {
   // Moves the highlight `step` rows within the items (from none: onto the
   // first) and scrolls it into view.
   void StepHot(int step);
+  // Highlights item `index`, kept within the items, and scrolls it into
+  // view; nothing while there are no items.
+  void SetHotIndex(int index);
   // Takes the highlighted item; closes when none is highlighted.
   void ChooseHot() override;
   // The rows move by whole items: they are painted anew.

@@ -1,6 +1,5 @@
 #include "controls/buttons/gradientbutton.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,10 +53,6 @@ TSwareCtl::TSwareCtl(QWidget* parent) : TCustomControl(parent) {
   fontColor_ = captionColor_ = font_.Color;
   blinkTimer_.setInterval(kDefaultInterval);
   platform::ui::GuardedConnect(&blinkTimer_, &QTimer::timeout, this, [this] { BlinkStep(); });
-  platform::ui::GuardedConnect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    // Only a focus change inside this button's own window concerns it.
-    if (now && now->window() == window()) FocusChanged(now);
-  });
 }
 
 void TSwareCtl::SetBtnHiliteClr(TColor value) {
@@ -128,11 +123,6 @@ void TSwareCtl::SetImage(const QImage& value) {
 void TSwareCtl::SetDefault(bool value) {
   default_ = value;
   WatchContainer();
-  if (isWindow()) return;
-  // Every button of the window looks at the focus again.
-  QWidget* form = window();
-  for (QWidget* child : form->findChildren<QWidget*>())
-    if (auto* button = dynamic_cast<TSwareCtl*>(child)) button->FocusChanged(form->focusWidget());
 }
 
 void TSwareCtl::SetBlink(bool value) {
@@ -177,16 +167,6 @@ void TSwareCtl::SetCaption(const QString& value) {
 void TSwareCtl::SetFont(const TFont& value) {
   font_ = value;
   fontColor_ = captionColor_ = font_.Color;
-  update();
-}
-
-void TSwareCtl::FocusChanged(QWidget* focused) {
-  // The default button is marked while Enter would press it: while the focus
-  // is where its Enter comes from.
-  const QWidget* container = parentWidget();
-  const bool focusInside = !focused || !container || container->isAncestorOf(focused) || container == focused;
-  if (dynamic_cast<TSwareCtl*>(focused)) defaultLook_ = focused == this;
-  else defaultLook_ = default_ && focusInside;
   update();
 }
 
@@ -246,13 +226,18 @@ void TSwareCtl::keyReleaseEvent(QKeyEvent* event) {
   KeyClick();
 }
 
+void TSwareCtl::focusInEvent(QFocusEvent* event) {
+  TCustomControl::focusInEvent(event);
+  update();
+}
+
 void TSwareCtl::focusOutEvent(QFocusEvent* event) {
   // Space let go elsewhere presses nothing.
   if (spaceDown_) {
     spaceDown_ = pressed_ = false;
     if (swapColors_) ExchangeColors();
-    update();
   }
+  update();
   TCustomControl::focusOutEvent(event);
 }
 
@@ -458,8 +443,9 @@ void TSwareCtl::paintEvent(QPaintEvent*) {
       canvas.FillRect(Rect(0, 0, w, h));
     }
     DrawFace(canvas);
-    // A disabled button takes no Enter and shows no mark.
-    if (!designMode_ && defaultLook_ && isEnabled()) {
+    // The mark shows where the keyboard is and nowhere else (an inactive
+    // window has no focus); a disabled button shows none.
+    if (!designMode_ && hasFocus() && isEnabled()) {
       const bool plainFace = gradientStyle_ == TGradientStyle::gsImage || gradientStyle_ == TGradientStyle::gsTextOnly;
       const int inset = plainFace ? 2 : RoundHalfEven(frameSize_ * 1.6);
       const TRect focus = Rect(inset, inset, w - inset, h - inset);

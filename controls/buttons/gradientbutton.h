@@ -1,11 +1,11 @@
 // TSwareCtl: the gradient push button of the dialogs. Its face is filled with
 // one of thirteen background styles, inside a 3-D frame that sinks while
 // pressed, with a plain, raised or inset caption that can blink, a focus mark
-// on the focused or the default button, and a design mode in which the user
-// drags the button elsewhere. As desktop push buttons it is pressed by the
-// mouse, by Space or Enter while it has the focus, and, when it is the default
-// button, by an Enter nothing else in its container takes; disabled, its
-// caption is grey.
+// while it has the focus, and a design mode in which the user drags the
+// button elsewhere. As desktop push buttons it is pressed by the mouse, by
+// Space or Enter while it has the focus, and, when it is the default button,
+// by an Enter nothing else in its container takes; disabled, its caption is
+// grey.
 #pragma once
 
 #include <QImage>
@@ -81,9 +81,10 @@ class TSwareCtl : public platform::ui::TCustomControl {
   // The picture of gsImage; a null image empties it.
   const QImage& Image() const { return image_; }
   void SetImage(const QImage& value);
-  // The default button shows the focus mark while no other such button has
-  // the focus and the focus is inside the widget holding the button; an
-  // Enter that reaches that widget unused presses it.
+  // An Enter that reaches the widget holding the default button unused
+  // presses it. Only the focus shows the mark: a default button whose Enter
+  // comes from the field beside it shows none, so the mark always tells
+  // where the keyboard is.
   bool Default() const { return default_; }
   void SetDefault(bool value);
   // The caption alternates between the font colour and BeginColor every
@@ -123,6 +124,7 @@ class TSwareCtl : public platform::ui::TCustomControl {
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,7 +136,6 @@ class TSwareCtl : public platform::ui::TCustomControl {
   void KeyClick();
   bool Dragging() const { return designMode_ && editSelected_; }
   bool TakeFocusForClick();
-  void FocusChanged(QWidget* focused);
   void BlinkStep();
   void RunBlinkTimer();
   void ExchangeColors();
@@ -171,8 +172,7 @@ class TSwareCtl : public platform::ui::TCustomControl {
   platform::ui::TColor fontColor_;     // the font's colour, the caption's resting colour
   platform::ui::TColor captionColor_;  // the colour the caption is drawn in now
   bool pressed_ = false;
-  bool spaceDown_ = false;    // Space holds the button down
-  bool defaultLook_ = false;  // show the focus mark
+  bool spaceDown_ = false;     // Space holds the button down
   QPointer<QWidget> watched_;  // the container whose Enter presses a default button
   QCursor runCursor_;
   bool cursorSaved_ = false;

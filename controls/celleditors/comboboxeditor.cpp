@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <optional>
 
 #include "platform/ui/eventexception.h"
 
@@ -44,18 +45,54 @@ void TComboBoxEditor::DrawPreview(TCanvas& canvas, const TRect& previewRect) {
 
 void TComboBoxEditor::keyPressEvent(QKeyEvent* event) {
   GuardEventHandler([&] {
-    const bool step = event->key() == Qt::Key_Up || event->key() == Qt::Key_Down;
-    if (step && !(event->modifiers() & Qt::AltModifier)) {
-      const int by = event->key() == Qt::Key_Up ? -1 : 1;
-      // Closed, the box steps through the items; open, the highlight in the
-      // list moves and Enter takes it.
-      if (list_->Closed()) SetItemIndex(itemIndex_ + by);
-      else list_->StepHot(by);
+    if (MoveByKey(*event) || SearchByKey(*event)) {
       event->accept();
       return;
     }
     TPopupEditor::keyPressEvent(event);
   });
+}
+
+bool TComboBoxEditor::MoveByKey(const QKeyEvent& event) {
+  // Alt+Up and Alt+Down open and close the list.
+  if (event.modifiers() & Qt::AltModifier) return false;
+  const int page = std::max(1, dropDownCount_);
+  int step = 0;
+  std::optional<int> end;  // the item an end key goes to
+  switch (event.key()) {
+    case Qt::Key_Up: step = -1; break;
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_PageUp: step = -page; break;
+    case Qt::Key_PageDown: step = page; break;
+    case Qt::Key_Home: end = 0; break;
+    case Qt::Key_End: end = static_cast<int>(items_.size()) - 1; break;
+    default: return false;
+  }
+  // Closed, the box's item moves; open, the highlight in the list moves and
+  // Enter takes it.
+  if (list_->Closed()) {
+    // In a text that is typed, Home and End move the caret.
+    if (end && TextEditable()) return false;
+    SetItemIndex(end ? *end : itemIndex_ + step);
+  } else if (end) {
+    list_->SetHotIndex(*end);
+  } else {
+    list_->StepHot(step);
+  }
+  return true;
+}
+
+bool TComboBoxEditor::SearchByKey(const QKeyEvent& event) {
+  // Chords are commands and accelerators, not letters.
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  if (!IsSearchText(event.text())) return false;
+  const bool open = !list_->Closed();
+  if (!open && TextEditable()) return false;
+  const int found = search_.Find(items_, open ? list_->HotIndex() : itemIndex_, event.text());
+  if (found < 0) return true;
+  if (open) list_->SetHotIndex(found);
+  else SetItemIndex(found);
+  return true;
 }
 
 void TComboBoxEditor::wheelEvent(QWheelEvent* event) {

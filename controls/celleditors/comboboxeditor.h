@@ -1,13 +1,17 @@
 // The drop-down list editor of the dialogs: a popup editor whose popup is a
-// list of texts (optionally with pictures); the item index picks one of them
-// and Up, Down and the mouse wheel step through them; while the list is open,
-// they move its highlight instead.
+// list of texts (optionally with pictures); the item index picks one of them.
+// Up, Down and the mouse wheel step through the items, PageUp and PageDown
+// by the rows the list shows, Home and End go to the first and the last
+// item, and typed letters to the next item that starts with them; while the
+// list is open, they move its highlight instead. In a box whose text is
+// typed, Home, End and letters stay the text's while the list is closed.
 #pragma once
 
 #include <QPointer>
 #include <QStringList>
 
 #include "controls/celleditors/popupeditor.h"
+#include "controls/celleditors/typeahead.h"
 #include "platform/ui/imagelist.h"
 
 namespace controls {
@@ -22,7 +26,8 @@ class TComboBoxEditor : public TPopupEditor {
   // Clamped to the items, and the text becomes that item; nothing happens
   // while there are no items.
   void SetItemIndex(int value);
-  // How many rows the list shows at most.
+  // How many rows the list shows at most; also how far PageUp and PageDown
+  // move.
   int DropDownCount() const { return dropDownCount_; }
   void SetDropDownCount(int value) { dropDownCount_ = value; }
   int ItemHeight() const { return itemHeight_; }
@@ -41,7 +46,16 @@ class TComboBoxEditor : public TPopupEditor {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
+  // Moves the choice (or the open list's highlight) for Up, Down, PageUp,
+  // PageDown, Home or End; false for other keys and for those the text
+  // takes.
+  bool MoveByKey(const QKeyEvent& event);
+  // Moves it to the item the typed letters lead to; false for a key that
+  // types no letter and while the text takes the letters.
+  bool SearchByKey(const QKeyEvent& event);
+
   TPopupList* list_;  // the popup window, owned by the editor
+  TypeAheadSearch search_;
   QStringList items_;
   int itemIndex_ = 0;
   int dropDownCount_ = 8;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -337,6 +338,141 @@ TEST(ComboBoxEditor, TheKeyboardOpensTheListAndLeavingTheFieldClosesIt) {
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
   EXPECT_FALSE(f.editor->Button().Pressed());
   EXPECT_EQ(f.editor->Text(), "Item 4");
+}
+
+// PageUp and PageDown move the choice by the rows the list shows (the
+// drop-down count), Home and End to the first and the last item: on the
+// closed box its item, in the open list its highlight, which Enter takes.
+TEST(ComboBoxEditor, PageKeysHomeAndEndMoveTheChoiceClosedAndOpen) {
+  ComboForm f(20);
+  ASSERT_TRUE(f.form.active);
+  f.editor->SetStyle(TDropDownStyle::dsDropDownList);
+  f.editor->SetItemIndex(3);
+  f.editor->setFocus();
+  int changes = 0;
+  f.editor->OnChange = [&](QObject*) { ++changes; };
+  const struct {
+    Qt::Key key;
+    int index;
+  } closed[] = {{Qt::Key_PageDown, 11}, {Qt::Key_PageDown, 19}, {Qt::Key_PageDown, 19}, {Qt::Key_PageUp, 11},
+                {Qt::Key_Home, 0},      {Qt::Key_PageUp, 0},    {Qt::Key_End, 19},      {Qt::Key_PageUp, 11}};
+  for (const auto& k : closed) {
+    QTest::keyClick(f.editor, k.key);
+    EXPECT_EQ(f.editor->ItemIndex(), k.index) << QKeySequence(k.key).toString().toStdString();
+    EXPECT_EQ(f.editor->Text(), QStringLiteral("Item %1").arg(k.index));
+  }
+  EXPECT_EQ(changes, 6);
+
+  TPopupList& list = f.List();
+  QTest::keyClick(f.editor, Qt::Key_F4);
+  ASSERT_TRUE(list.isVisible());
+  const struct {
+    Qt::Key key;
+    int hot, top;  // the highlighted item and the item in the list's first row
+  } open[] = {{Qt::Key_PageDown, 19, 12}, {Qt::Key_PageUp, 11, 11}, {Qt::Key_Home, 0, 0},
+              {Qt::Key_PageUp, 0, 0},     {Qt::Key_PageDown, 8, 1}, {Qt::Key_End, 19, 12}};
+  for (const auto& k : open) {
+    QTest::keyClick(f.editor, k.key);
+    EXPECT_EQ(list.HotIndex(), k.hot) << QKeySequence(k.key).toString().toStdString();
+    EXPECT_EQ(list.VertScrollBar().Position(), k.top);
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_EQ(f.editor->ItemIndex(), 11);
+  }
+  QTest::keyClick(f.editor, Qt::Key_Home);
+  QTest::keyClick(f.editor, Qt::Key_Escape);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->ItemIndex(), 11);
+  QTest::keyClick(f.editor, Qt::Key_F4);
+  QTest::keyClick(f.editor, Qt::Key_End);
+  QTest::keyClick(f.editor, Qt::Key_Return);
+  EXPECT_FALSE(list.isVisible());
+  EXPECT_EQ(f.editor->ItemIndex(), 19);
+  EXPECT_EQ(f.editor->Text(), "Item 19");
+
+  // In a text that is typed, Home and End move the caret; the page keys
+  // still move the choice.
+  f.editor->SetStyle(TDropDownStyle::dsDropDown);
+  f.editor->SetItemIndex(5);
+  QTest::keyClick(f.editor, Qt::Key_Home);
+  EXPECT_EQ(f.editor->ItemIndex(), 5);
+  EXPECT_EQ(f.editor->cursorPosition(), 0);
+  QTest::keyClick(f.editor, Qt::Key_End);
+  EXPECT_EQ(f.editor->ItemIndex(), 5);
+  EXPECT_EQ(f.editor->cursorPosition(), 6);
+  QTest::keyClick(f.editor, Qt::Key_PageDown);
+  EXPECT_EQ(f.editor->ItemIndex(), 13);
+}
+
+// Sets how soon a letter must follow the one before to spell on, for the
+// life of the object.
+class LetterInterval {
+ public:
+  explicit LetterInterval(int ms) : saved_(QApplication::keyboardInputInterval()) {
+    QApplication::setKeyboardInputInterval(ms);
+  }
+  ~LetterInterval() { QApplication::setKeyboardInputInterval(saved_); }
+
+ private:
+  int saved_;
+};
+
+// Types `letters` into `target` after a pause, one quickly after the other.
+void TypeAfterAPause(QWidget* target, const QString& letters) {
+  {
+    LetterInterval none(0);
+    QTest::qWait(5);
+    QTest::keyClicks(target, letters.left(1));
+  }
+  LetterInterval long_(60 * 60 * 1000);
+  QTest::keyClicks(target, letters.mid(1));
+}
+
+// A typed letter goes to the next item that starts with it (case aside),
+// round from the last to the first; letters typed quickly one after the
+// other spell a longer beginning, one letter again walks on. On the closed
+// box the item moves, in the open list its highlight.
+TEST(ComboBoxEditor, TypedLettersGoToTheNextItemThatStartsWithThem) {
+  ComboForm f(0);
+  ASSERT_TRUE(f.form.active);
+  f.editor->Items() = {"pol", "eng", "spa", "swe", "slk", "ell", "deu"};
+  f.editor->SetStyle(TDropDownStyle::dsDropDownList);
+  f.editor->SetItemIndex(0);
+  f.editor->setFocus();
+  const struct {
+    const char* typed;
+    int index;
+  } steps[] = {{"s", 2},  {"s", 3},  {"s", 4},   {"s", 2}, {"E", 5},  {"e", 1},
+               {"sl", 4}, {"ss", 3}, {"sss", 3}, {"x", 3}, {"sx", 4}, {"d", 6}};
+  for (const auto& step : steps) {
+    TypeAfterAPause(f.editor, step.typed);
+    EXPECT_EQ(f.editor->ItemIndex(), step.index) << step.typed;
+    EXPECT_EQ(f.editor->Text(), f.editor->Items()[step.index]) << step.typed;
+  }
+  QTest::keyClick(f.editor, Qt::Key_P, Qt::ControlModifier);
+  QTest::keyClick(f.editor, Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(f.editor->ItemIndex(), 6) << "chords are no letters";
+
+  TPopupList& list = f.List();
+  QTest::keyClick(f.editor, Qt::Key_F4);
+  ASSERT_TRUE(list.isVisible());
+  const struct {
+    const char* typed;
+    int hot;
+  } open[] = {{"p", 0}, {"s", 2}, {"sw", 3}, {"e", 5}};
+  for (const auto& step : open) {
+    TypeAfterAPause(f.editor, step.typed);
+    EXPECT_EQ(list.HotIndex(), step.hot) << step.typed;
+    EXPECT_EQ(f.editor->ItemIndex(), 6);
+  }
+  QTest::keyClick(f.editor, Qt::Key_Return);
+  EXPECT_EQ(f.editor->Text(), "ell");
+
+  // A box whose text is typed takes the letters as text.
+  f.editor->SetStyle(TDropDownStyle::dsDropDown);
+  f.editor->SetText(QString());
+  TypeAfterAPause(f.editor, "sw");
+  EXPECT_EQ(f.editor->Text(), "sw");
+  EXPECT_EQ(f.editor->ItemIndex(), 5);
 }
 
 TEST(ComboBoxEditor, APickOnlyListShowsItsTextOnAFaceAndOpensOnAnyClick) {

@@ -141,7 +141,8 @@ TEST(SwareCtl, TabReachesTheButtonAndSpaceOrEnterPressesIt) {
 
 // Enter that the focused control has no use for presses the default button
 // of the widget holding it, and only that one, and only while it can be
-// pressed; the focus mark shows where Enter goes.
+// pressed. The focus mark stays with the focus: the field beside the
+// default button has it, not the button.
 TEST(SwareCtl, EnterNobodyTakesPressesTheDefaultButtonOfItsContainer) {
   ActiveForm form;
   ASSERT_TRUE(form.active);
@@ -171,7 +172,7 @@ TEST(SwareCtl, EnterNobodyTakesPressesTheDefaultButtonOfItsContainer) {
   ok->SetDefault(true);
 
   inside->setFocus();
-  EXPECT_TRUE(marked(ok));
+  EXPECT_FALSE(marked(ok));
   QTest::keyClick(inside, Qt::Key_Return);
   QTest::keyClick(inside, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(okClicks, 2);
@@ -402,7 +403,11 @@ TEST(SwareCtl, RaisedAndInsetCaptionsAddTheirShadowPasses) {
   }
 }
 
-TEST(SwareCtl, TheDefaultButtonShowsTheFocusMarkUntilAnotherButtonHasTheFocus) {
+// Only the button with the focus shows the focus mark: not the default
+// button while the field beside it has the focus (the search box and its
+// button), not a button clicked before, and none while the window is not
+// the active one.
+TEST(SwareCtl, OnlyTheButtonWithTheFocusShowsTheFocusMark) {
   ActiveForm form;
   ASSERT_TRUE(form.active);
   auto* edit = new QLineEdit(&form.window);
@@ -414,27 +419,46 @@ TEST(SwareCtl, TheDefaultButtonShowsTheFocusMarkUntilAnotherButtonHasTheFocus) {
   for (TSwareCtl* b : {first, second}) {
     b->SetBeginColor(clWhite);
     b->SetFrameSize(1);  // the mark is inset by round(1 * 1.6) = 2
+    b->SetDefault(b == first);
   }
   edit->show();
   first->show();
   second->show();
-  edit->setFocus();
   // The mark is dotted: (2, 2) is a dot, (3, 2) a gap.
   auto marked = [](TSwareCtl* b) {
     const QImage image = Render(*b);
     return At(image, 2, 2) == clBlack && At(image, 3, 2) == clWhite;
   };
-  first->SetDefault(true);
-  EXPECT_TRUE(marked(first));
-  EXPECT_FALSE(marked(second));
-  second->setFocus();
-  EXPECT_FALSE(marked(first));
-  EXPECT_TRUE(marked(second));
-  edit->setFocus();
-  EXPECT_TRUE(marked(first));
-  EXPECT_FALSE(marked(second));
-  first->SetDefault(false);
-  EXPECT_FALSE(marked(first));
+  QWidget other;
+  other.resize(100, 50);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool first, second;
+  } steps[] = {
+      {"the field has the focus", [&] { edit->setFocus(); }, false, false},
+      {"the other button clicked", [&] { QTest::mouseClick(second, Qt::LeftButton); }, false, true},
+      {"back in the field", [&] { edit->setFocus(); }, false, false},
+      {"Tab to the default button", [&] { first->setFocus(Qt::TabFocusReason); }, true, false},
+      {"another window active",
+       [&] {
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       },
+       false, false},
+      {"the window active again",
+       [&] {
+         form.window.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+       },
+       true, false},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(marked(first), s.first) << s.step;
+    EXPECT_EQ(marked(second), s.second) << s.step;
+  }
 }
 
 TEST(SwareCtl, DesignModeDragsTheButtonAndReportsTheNewPlace) {

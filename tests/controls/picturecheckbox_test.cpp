@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 #include <array>
@@ -224,6 +225,53 @@ TEST(EwCheckBox, FocusFromTheKeyboardIsFramedWithoutShowFocused) {
   EXPECT_FALSE(framed(0)) << "clicked after the keyboard";
   boxes[1]->setFocus(Qt::ActiveWindowFocusReason);
   EXPECT_TRUE(framed(1)) << "the window's focus";
+}
+
+// Only the box with the focus frames its caption: not one the focus left
+// for a field beside it, and none while its window is not the active one;
+// back in the window, the box with the focus is framed again.
+TEST(EwCheckBox, OnlyTheBoxWithTheFocusIsFramed) {
+  ActiveForm form;
+  ASSERT_TRUE(form.active);
+  auto* box = new TEwCheckBox(&form.window);
+  box->SetColor(clWhite);
+  box->SetCaption("&Lock");
+  box->SetShowFocused(false);
+  box->show();
+  auto* edit = new QLineEdit(&form.window);
+  edit->move(10, 100);
+  edit->show();
+  const int textHeight = QFontMetrics(box->Font().ToQFont()).height();
+  const QRect frameRow(19, (19 - textHeight) / 2 - 1, 78, 1);
+  auto framed = [&] { return !controlstest::Ink(Render(*box), clWhite, frameRow).isEmpty(); };
+  QWidget other;
+  other.resize(100, 50);
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    bool framed;
+  } steps[] = {
+      {"Tab to the box", [&] { box->setFocus(Qt::TabFocusReason); }, true},
+      {"the field has the focus", [&] { edit->setFocus(Qt::TabFocusReason); }, false},
+      {"Tab back", [&] { box->setFocus(Qt::BacktabFocusReason); }, true},
+      {"another window active",
+       [&] {
+         other.show();
+         other.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+       },
+       false},
+      {"the window active again",
+       [&] {
+         form.window.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&form.window));
+       },
+       true},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(framed(), s.framed) << s.step;
+  }
 }
 
 // A box in an active window with its events logged, Checked as seen then.

@@ -747,7 +747,8 @@ TEST_F(AudioTrackTest, AnExtraTracksPidOutOfRangeIsRefusedAndNothingIsWritten) {
 
 // The track list is worked as a list is: opened by a click, Down moves to
 // the next track and Enter takes it (the box and Audio PID show it), while
-// Esc leaves the choice as it was. A track is picked, never typed.
+// Esc leaves the choice as it was. A track is picked, never typed: a text
+// no track starts with changes nothing.
 TEST_F(AudioTrackTest, EnterTakesTheTrackHighlightedInTheOpenListAndTypingIsNotTaken) {
   EditTv(2);
   controls::TComboBoxEditor* stau = fkanalyts.stau;
@@ -774,7 +775,7 @@ TEST_F(AudioTrackTest, EnterTakesTheTrackHighlightedInTheOpenListAndTypingIsNotT
   EXPECT_EQ(stau->Text(), "eng");
   EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
 
-  Type(stau, QStringLiteral("fra"));
+  Type(stau, QStringLiteral("xyz"));
   EXPECT_EQ(stau->Text(), "eng");
   QTest::keyClick(stau, Qt::Key_Return);
   EXPECT_FALSE(fkanalyts.isVisible());

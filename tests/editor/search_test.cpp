@@ -90,8 +90,7 @@ TEST_F(SearchTest, ChangingTheTextOrTheTargetStartsANewSearch) {
 }
 
 // Enter in the search box, and Space or Enter on the search button, search
-// as the button's click does; the button is marked while Enter would press
-// it, and only then.
+// as the button's click does.
 TEST_F(SearchTest, EnterInTheSearchBoxAndTheKeyboardOnTheButtonSearch) {
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
