@@ -216,6 +216,9 @@ void ChannelDialog::FormShow() {
   knEdit->setText(view_.grid->Cells(kNameCol, row));
   nameShown_ = knEdit->text();
   nameWritten_ = false;
+  // The focus starts in the name every time, as on the first showing: the
+  // dialog would otherwise bring back the control it was left from.
+  knEdit->setFocus();
   // The favourite groups' names.
   for (int group = 1; group <= kFavouriteGroups; ++group)
     fav[static_cast<std::size_t>(group - 1)]->SetCaption(groups_.Cells(1, group));

@@ -660,6 +660,73 @@ TEST_F(ChannelDialogTest, TabReachesTheBoxesAndSpaceTurnsThemOverAsAClickDoes) {
   EXPECT_EQ(Slot(1).FavouriteMask(), 0x4u);
 }
 
+// The dialog opens with the focus in the name, as the first time, however
+// it was left the time before: by OK or Cancel from
+// another control, by Esc, or after a refused OK moved the focus to the
+// refused field. The TV and the radio dialog alike.
+TEST_F(ChannelDialogTest, OpensWithTheFocusInTheNameHoweverItWasLeft) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal"), Radio("Radio")};
+  OpenList(list);
+  const struct {
+    const char* way;
+    std::function<void(ChannelDialog&)> leave;
+  } ways[] = {
+      {"Enter on a group box",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.fav[2]));
+         QTest::keyClick(d.fav[2], Qt::Key_Return);
+       }},
+      {"a click on OK",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.pmpid));
+         Click(d.uok);
+       }},
+      {"Cancel from the lock box",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.zab));
+         Click(d.ucl);
+       }},
+      {"Esc on the audio track",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.stau));
+         QTest::keyClick(d.stau, Qt::Key_Escape);
+       }},
+      {"Cancel after a refused OK",
+       [](ChannelDialog& d) {
+         Type(d.side, QStringLiteral("65536"));
+         Click(d.uok);
+         ASSERT_TRUE(d.side->hasFocus());
+         Click(d.ucl);
+       }},
+  };
+  struct Dialog {
+    ChannelDialog& dialog;
+    std::function<void()> open;
+    const char* name;
+  };
+  const Dialog dialogs[] = {
+      {fkanalyts, [&] { form->kanDblClickCell(ui->kan, 1, 1); }, "Kanal"},
+      {fkanalyrs, [&] { form->radDblClickCell(ui->rad, 1, 1); }, "Radio"},
+  };
+  for (const Dialog& d : dialogs) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(d.name) + ", " + way.way);
+      messages.clear();
+      d.open();
+      Activate(d.dialog);
+      way.leave(d.dialog);
+      ASSERT_FALSE(d.dialog.isVisible());
+
+      d.open();
+      Activate(d.dialog);
+      EXPECT_EQ(QApplication::focusWidget(), d.dialog.knEdit);
+      d.dialog.uclClick();
+    }
+  }
+}
+
 class AudioTrackTest : public ChannelDialogTest {
  protected:
   // Slot 2 owns tracks 1 and 3 of the table; slot 1 owns track 2.
