@@ -214,7 +214,6 @@ void ChannelDialog::FormShow() {
   EditedFlags = channel.Flags();
   // The name as the grid shows it, not as the record holds it.
   knEdit->setText(view_.grid->Cells(kNameCol, row));
-  nameShown_ = knEdit->text();
   nameWritten_ = false;
   // The focus starts in the name every time, as on the first showing: the
   // dialog would otherwise bring back the control it was left from.
@@ -331,14 +330,15 @@ void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) 
   if (!taken) Reject(field, Message(message));
 }
 
-// A changed name goes into the grid row and the record, in the list's code
-// page. A name left as shown is not written: the edit holds 15 characters,
-// and the record may hold 16.
+// A name the user edited goes into the grid row and the record, in the
+// list's code page, as the edit shows it, also when the editing ended where
+// it began. A name left unedited is not written: the edit holds 15
+// characters, and the record may hold 16.
 void ChannelDialog::WriteName() {
   const QString name = knEdit->text();
-  if (name == nameShown_) {
-    // A refused OK of this showing wrote another name: the shown one goes
-    // back whole.
+  if (!knEdit->isModified()) {
+    // A refused OK of this showing wrote an edit the user has since undone:
+    // the stored name goes back whole.
     if (nameWritten_) {
       view_.grid->SetCells(kNameCol, view_.clickRow, shownState_->gridName);
       static_cast<void>(listcore::RestoreChannelName(model_, EditedSlot(), shownState_->slot));

@@ -494,7 +494,7 @@ TEST_F(ChannelDialogTest, AnEmptiedFieldARefusedPasteLeftEmptyIsRefusedByOk) {
 // A name the user changed reads back as typed, in the grid, the memo and the
 // saved list, even over a name that used all 16 bytes of its field; a name
 // left as shown keeps all 16 characters, also when a refused OK had written
-// another one in between.
+// another one that the user then took back.
 TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsSixteenCharacters) {
   listbuilder::ListSpec list;
   list.transponders = {{}};
@@ -515,7 +515,8 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
   EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO")) << memoName(1).toStdString();
 
   // Left as shown (the edit holds 15 of its characters), with or without
-  // another field changed, and after a refused OK wrote another name.
+  // another field changed, and after a refused OK wrote another name that
+  // the user undid.
   const std::function<void()> edits[] = {
       [] {},
       [&] { Type(fkanalyts.vpid, QStringLiteral("77")); },
@@ -525,7 +526,9 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
         Type(fkanalyts.vpid, QStringLiteral("8192"));
         Click(fkanalyts.uok);
         ASSERT_EQ(Slot(2).Name(), "Inny");
-        Type(fkanalyts.knEdit, shownName);
+        for (int i = 0; i < 20 && fkanalyts.knEdit->text() != shownName; ++i)
+          QTest::keyClick(fkanalyts.knEdit, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(fkanalyts.knEdit->text(), shownName);
         Type(fkanalyts.vpid, QStringLiteral("78"));
       },
   };
@@ -548,6 +551,61 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
   EXPECT_EQ(ui->kan->Cells(1, 1), "ABCDEFGHIJKLMNO");
   EXPECT_EQ(ui->kan->Cells(1, 2), "0123456789ABCDEF");
   EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO"));
+}
+
+// A name the user edited is written as the edit shows it, also when the
+// editing ends where it began: a stored name of 16 characters, which the
+// edit shows by its first 15, becomes those 15, ended by the field's last
+// byte, in the record, the grid, the memo and the saved list.
+TEST_F(ChannelDialogTest, AnEditedNameIsWrittenAsShownEvenWhenTheEditEndsWhereItBegan) {
+  const struct {
+    const char* way;
+    std::function<void(ChannelDialog&)> edit;
+  } ways[] = {
+      {"the last letter deleted and typed again",
+       [](ChannelDialog& d) {
+         d.knEdit->setFocus();
+         QTest::keyClick(d.knEdit, Qt::Key_End);
+         QTest::keyClick(d.knEdit, Qt::Key_Backspace);
+         QTest::keyClicks(d.knEdit, QStringLiteral("E"));
+       }},
+      {"typed over whole", [](ChannelDialog& d) { Type(d.knEdit, QStringLiteral("0123456789ABCDE")); }},
+      {"typed again after a refused OK wrote another name",
+       [](ChannelDialog& d) {
+         Type(d.knEdit, QStringLiteral("Inny"));
+         Type(d.vpid, QStringLiteral("8192"));
+         Click(d.uok);
+         Type(d.knEdit, QStringLiteral("0123456789ABCDE"));
+         Type(d.vpid, QStringLiteral("78"));
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    listbuilder::ListSpec list;
+    list.transponders = {{}};
+    list.channels = {Tv("0123456789ABCDEF")};
+    OpenList(list);
+    shown.clear();
+
+    EditTv(1);
+    ASSERT_EQ(fkanalyts.knEdit->text(), "0123456789ABCDE");
+    way.edit(fkanalyts);
+    ASSERT_EQ(fkanalyts.knEdit->text(), "0123456789ABCDE");
+    Click(fkanalyts.uok);
+    ASSERT_FALSE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).Name(), "0123456789ABCDE");
+    EXPECT_EQ(B(1, 35), 0);
+    EXPECT_EQ(ui->kan->Cells(1, 1), "0123456789ABCDE");
+    bool canSelect = true;
+    form->kanSelectCell(ui->kan, 1, 1, canSelect);
+    EXPECT_TRUE(ui->inf->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(": 0123456789ABCDE"));
+
+    answers.push_back(PathOf("saved.bin"));
+    form->Zapisz1Click();
+    Open(PathOf("saved.bin"));
+    EXPECT_EQ(ui->kan->Cells(1, 1), "0123456789ABCDE");
+    EXPECT_EQ(B(1, 35), 0);
+  }
 }
 
 // Tabs, line breaks and other control characters pasted into a name are
