@@ -117,6 +117,59 @@ TEST_F(FavouriteDialogTest, RenamingTheShownGroupRenamesItInTheChannelGridsHeade
   EXPECT_TRUE(messages.empty());
 }
 
+// Only a name the user edited is checked and written. One left unedited
+// passes OK as the list holds it, all 16 bytes, also with a byte the code
+// page lacks; one edited is written as shown, also when the editing ends
+// where it began, and is refused when it holds what the list cannot take.
+TEST_F(FavouriteDialogTest, OnlyANameTheUserEditedIsCheckedAndWritten) {
+  const std::string stored =
+      "Sport\x81"
+      "0123456789";  // 16 bytes, 0x81 undefined in the code page
+  model.FavouriteNames[2] = NameBytes(stored);
+  form->FillFavouriteGrids();
+  const QString storedText = QString::fromStdString(platform::DecodeCentralEuropean(stored));
+  ASSERT_EQ(ui->ulu->Cells(1, 3), storedText);
+  const QString shownText = storedText.left(15);
+
+  form->uluDblClickCell(ui->ulu, 3, 1);
+  Activate(fulubione);
+  ASSERT_EQ(fulubione.uEdit->text(), shownText);
+  Click(fulubione.uok);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(fulubione.isVisible());
+  EXPECT_EQ(Group(3), NameBytes(stored));
+  EXPECT_EQ(ui->ulu->Cells(1, 3), storedText);
+  EXPECT_EQ(ui->ulu1->Cells(1, 3), storedText);
+
+  // Edited and brought back to what it showed: checked, and refused for
+  // its control character.
+  form->uluDblClickCell(ui->ulu, 3, 1);
+  Activate(fulubione);
+  fulubione.uEdit->setFocus();
+  QTest::keyClick(fulubione.uEdit, Qt::Key_End);
+  QTest::keyClick(fulubione.uEdit, Qt::Key_Backspace);
+  QTest::keyClicks(fulubione.uEdit, QStringLiteral("8"));
+  ASSERT_EQ(fulubione.uEdit->text(), shownText);
+  Click(fulubione.uok);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(fulubione.isVisible());
+  EXPECT_EQ(Group(3), NameBytes(stored));
+  Click(fulubione.ucl);
+
+  // A 16-character name shortened to its first 15 by an edit that ends
+  // where it began.
+  model.FavouriteNames[3] = NameBytes("0123456789ABCDEF");
+  form->FillFavouriteGrids();
+  form->uluDblClickCell(ui->ulu, 4, 1);
+  Activate(fulubione);
+  Type(fulubione.uEdit, QStringLiteral("0123456789ABCDE"));
+  Click(fulubione.uok);
+  EXPECT_FALSE(fulubione.isVisible());
+  EXPECT_EQ(Group(4), NameBytes("0123456789ABCDE"));
+  EXPECT_EQ(ui->ulu->Cells(1, 4), "0123456789ABCDE");
+  EXPECT_EQ(ui->ulu1->Cells(1, 4), "0123456789ABCDE");
+}
+
 TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   const auto names = model.FavouriteNames;
   form->uluDblClickCell(ui->ulu, 2, 1);
