@@ -166,10 +166,6 @@ QString ChannelDialog::Text(ChannelText key) const {
   return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
 }
 
-QString ChannelDialog::Message(ChannelText key) const {
-  return editor::Text(key, listcore::LanguagePolish, model_.UnscrambleKey);
-}
-
 void ChannelDialog::ApplyLanguage() {
   setWindowTitle(Text(kind_.title));
   audioTrackLabel->setText(Text(ChannelText::AudioTrackLabel));
@@ -202,7 +198,7 @@ void ChannelDialog::FormShow() {
   const std::uint32_t slot = view_.SlotOfRow(model_, view_.clickRow);
   channelFound_ = slot != 0;
   if (!channelFound_) {
-    platform::ui::ShowMessage(Message(ChannelText::ChannelNotFound));
+    platform::ui::ShowMessage(Text(ChannelText::ChannelNotFound));
     return;
   }
   EditedChannelIndex = static_cast<int>(slot) - 1;
@@ -247,7 +243,8 @@ void ChannelDialog::FormShow() {
     if (!listcore::ShowsCaSystem(code)) continue;
     QString name;
     if (code == listcore::CaUnknownCode) {
-      name = kind_.caUnknownByLanguage ? Text(ChannelText::CaUnknown) : Message(ChannelText::CaUnknown);
+      const int language = kind_.caUnknownByLanguage ? model_.UILanguage : listcore::LanguagePolish;
+      name = editor::Text(ChannelText::CaUnknown, language, model_.UnscrambleKey);
     } else {
       const std::string_view known = listcore::CaSystemName(code);
       name = QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
@@ -327,7 +324,7 @@ void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) 
   const std::optional<long long> value = FieldValue(field);
   const bool taken =
       value && *value <= std::numeric_limits<std::uint32_t>::max() && edit(static_cast<std::uint32_t>(*value));
-  if (!taken) Reject(field, Message(message));
+  if (!taken) Reject(field, Text(message));
 }
 
 // A name the user edited goes into the grid row and the record, in the
@@ -348,8 +345,8 @@ void ChannelDialog::WriteName() {
   }
   const ListNameBytes encoded = EncodeListName(name);
   if (!encoded.ok()) {
-    Reject(knEdit,
-           Message(ChannelText::NameNotStorable) + QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
+    Reject(knEdit, Text(ChannelText::NameNotStorable)
+                       .arg(RefusedCharacterText(*encoded.refused, model_.UILanguage, model_.UnscrambleKey)));
     return;
   }
   view_.grid->SetCells(kNameCol, view_.clickRow, name);

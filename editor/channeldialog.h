@@ -108,10 +108,8 @@ class ChannelDialog : public QDialog {
 
  private:
   void CreateComponents();
-  // A text in the interface language, and one in Polish, as every field
-  // message is.
+  // A text in the interface language.
   QString Text(ChannelText key) const;
-  QString Message(ChannelText key) const;
   void ApplyLanguage();
   // The 1-based slot of the edited channel.
   std::uint32_t EditedSlot() const { return static_cast<std::uint32_t>(EditedChannelIndex) + 1; }

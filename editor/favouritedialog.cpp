@@ -72,8 +72,9 @@ void TFulubione::uokClick() {
   const QString name = uEdit->text();
   const ListNameBytes encoded = EncodeListName(name);
   if (!encoded.ok()) {
-    platform::ui::ShowMessage(Text(FavouriteText::NameNotStorable, listcore::LanguagePolish, model_.UnscrambleKey) +
-                              QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
+    const int language = model_.UILanguage;
+    platform::ui::ShowMessage(Text(FavouriteText::NameNotStorable, language, model_.UnscrambleKey)
+                                  .arg(RefusedCharacterText(*encoded.refused, language, model_.UnscrambleKey)));
     uEdit->setFocus();
     return;
   }

@@ -29,6 +29,9 @@ listbuilder::ChannelSpec Radio(std::string name) {
 
 class ChannelDialogTest : public DialogTest {
  protected:
+  // The messages are read in Polish here; the other languages have a test
+  // of their own.
+  ChannelDialogTest() { model.UILanguage = listcore::LanguagePolish; }
   // Opens the TV dialog on row `row` of kan, as a double click does.
   void EditTv(int row) {
     form->kanDblClickCell(ui->kan, row, 1);
@@ -609,7 +612,7 @@ TEST_F(ChannelDialogTest, AnEditedNameIsWrittenAsShownEvenWhenTheEditEndsWhereIt
 }
 
 // Tabs, line breaks and other control characters pasted into a name are
-// refused by the name's message, which gives the character's code.
+// refused by the name's message, which names the character in words.
 TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
   listbuilder::ListSpec list;
   list.transponders = {{}};
@@ -617,14 +620,17 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
   OpenList(list);
   const struct {
     QString pasted;
-    const char* code;
+    const char* named;
   } cases[] = {
-      {QStringLiteral("TVP\t1"), "U+0009"},       {QStringLiteral("Jeden\nDwa"), "U+000A"},
-      {QStringLiteral("Jeden\r\nDwa"), "U+000D"}, {QStringLiteral("Kanal\x7f"), "U+007F"},
-      {QStringLiteral("Kanal\u0085"), "U+0085"},
+      {QStringLiteral("TVP\t1"), "tabulator"},
+      {QStringLiteral("Jeden\nDwa"), "podział wiersza"},
+      {QStringLiteral("Jeden\r\nDwa"), "podział wiersza"},
+      {QStringLiteral("Kanal\x7f"), "znak sterujący (U+007F)"},
+      {QStringLiteral("Kanal\u0085"), "podział wiersza"},
+      {QStringLiteral("Kanal\u2028"), "podział wiersza"},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.code);
+    SCOPED_TRACE(k.named);
     messages.clear();
     shown.clear();
     EditTv(1);
@@ -635,12 +641,91 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
     ASSERT_EQ(fkanalyts.knEdit->text(), k.pasted);
     Click(fkanalyts.uok);
     EXPECT_EQ(messages, std::vector<QString>({"Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: " +
-                                              QString::fromLatin1(k.code)}));
+                                              QString::fromUtf8(k.named)}));
     EXPECT_TRUE(fkanalyts.isVisible());
     EXPECT_TRUE(fkanalyts.knEdit->hasFocus());
     EXPECT_EQ(Slot(1).Name(), "Stary");
     EXPECT_EQ(ui->kan->Cells(1, 1), "Stary");
     Click(fkanalyts.ucl);
+  }
+}
+
+// Every message of the dialog is in the interface language: a field's
+// refusal, a name's refusal (a Greek name under every language, a control
+// character named in words), and the row that names no channel.
+TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
+  struct Case {
+    int language;
+    const char* serviceId;
+    const char* name;  // the name refusal before the character
+    const char* tab;
+    const char* lineBreak;
+    const char* control;
+    const char* noChannel;
+  };
+  const Case cases[] = {
+      {1, "Niepoprawna wartość SID", "Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: ", "tabulator",
+       "podział wiersza", "znak sterujący (U+0001)",
+       "Ten wiersz nie wskazuje żadnego kanału listy; nic nie zostanie zmienione."},
+      {2, "Invalid SID value", "The channel name contains a character the channel list cannot store: ", "a tab",
+       "a line break", "a control character (U+0001)",
+       "This row names no channel of the list; nothing will be changed."},
+      {3, "Μη έγκυρη τιμή SID",
+       "Το όνομα του καναλιού περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: ", "ένας στηλοθέτης",
+       "μια αλλαγή γραμμής", "ένας χαρακτήρας ελέγχου (U+0001)",
+       "Αυτή η γραμμή δεν αντιστοιχεί σε κανένα κανάλι της λίστας· δεν θα αλλάξει τίποτα."},
+      {4, "Ungültiger Wert für SID", "Der Sendername enthält ein Zeichen, das die Senderliste nicht speichern kann: ",
+       "ein Tabulator", "ein Zeilenumbruch", "ein Steuerzeichen (U+0001)",
+       "Diese Zeile verweist auf keinen Sender der Liste; es wird nichts geändert."},
+  };
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal"), Radio("Radio")};
+  OpenList(list);
+
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.language);
+    model.UILanguage = k.language;
+    const QString name = QString::fromUtf8(k.name);
+    const struct {
+      QString typed;
+      QString message;
+    } names[] = {
+        {QStringLiteral("ΕΡΤ"), name + QStringLiteral("Ε")},
+        {QStringLiteral("A\tB"), name + QString::fromUtf8(k.tab)},
+        {QStringLiteral("A\nB"), name + QString::fromUtf8(k.lineBreak)},
+        {QStringLiteral("A\u0001B"), name + QString::fromUtf8(k.control)},
+    };
+    for (const auto& n : names) {
+      messages.clear();
+      shown.clear();
+      EditTv(1);
+      fkanalyts.knEdit->setFocus();
+      fkanalyts.knEdit->selectAll();
+      QApplication::clipboard()->setText(n.typed);
+      QTest::keyClick(fkanalyts.knEdit, Qt::Key_V, Qt::ControlModifier);
+      Click(fkanalyts.uok);
+      EXPECT_EQ(messages, std::vector<QString>({n.message}));
+      Click(fkanalyts.ucl);
+    }
+
+    messages.clear();
+    form->radDblClickCell(ui->rad, 1, 1);
+    Activate(fkanalyrs);
+    Type(fkanalyrs.side, QStringLiteral("65536"));
+    Click(fkanalyrs.uok);
+    EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.serviceId)}));
+    Click(fkanalyrs.ucl);
+
+    // A filtered view whose row number the map does not know.
+    messages.clear();
+    model.ViewFiltered = true;
+    ui->kan->SetCells(0, 1, QStringLiteral("9"));
+    form->kanDblClickCell(ui->kan, 1, 1);
+    EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.noChannel)}));
+    fkanalyts.uclClick();
+    model.ViewFiltered = false;
+    ui->kan->SetCells(0, 1, QStringLiteral("1"));
   }
 }
 

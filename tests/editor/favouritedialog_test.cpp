@@ -171,6 +171,7 @@ TEST_F(FavouriteDialogTest, OnlyANameTheUserEditedIsCheckedAndWritten) {
 }
 
 TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
+  model.UILanguage = listcore::LanguagePolish;
   const auto names = model.FavouriteNames;
   form->uluDblClickCell(ui->ulu, 2, 1);
   Activate(fulubione);
@@ -193,16 +194,54 @@ TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   EXPECT_FALSE(ui->Zapisz1->Enabled());
 }
 
+// The name's refusal is in the interface language, a control character
+// named in words: a Greek name is refused in every language but Greek in
+// its own words.
+TEST_F(FavouriteDialogTest, TheRefusalIsInTheInterfaceLanguage) {
+  const QString greek = QStringLiteral("Αθλητικά");
+  const QString tab = QStringLiteral("Sport\t2");
+  const struct {
+    int language;
+    QString typed;
+    const char* message;
+  } cases[] = {
+      {1, greek, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: Α"},
+      {1, tab, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: tabulator"},
+      {2, greek, "The group name contains a character the channel list cannot store: Α"},
+      {2, tab, "The group name contains a character the channel list cannot store: a tab"},
+      {3, greek, "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: Α"},
+      {3, tab,
+       "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: ένας στηλοθέτης"},
+      {4, greek, "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: Α"},
+      {4, tab, "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: ein Tabulator"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.message);
+    model.UILanguage = k.language;
+    messages.clear();
+    form->uluDblClickCell(ui->ulu, 2, 1);
+    Activate(fulubione);
+    fulubione.uEdit->setFocus();
+    fulubione.uEdit->selectAll();
+    QApplication::clipboard()->setText(k.typed);
+    QTest::keyClick(fulubione.uEdit, Qt::Key_V, Qt::ControlModifier);
+    Click(fulubione.uok);
+    EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.message)}));
+    Click(fulubione.ucl);
+  }
+}
+
 // Control characters pasted into a group name are refused by the dialog's
-// message, which gives the character's code.
+// message, which names the character in words.
 TEST_F(FavouriteDialogTest, APastedNameWithAControlCharacterIsRefused) {
+  model.UILanguage = listcore::LanguagePolish;
   const auto names = model.FavouriteNames;
   const struct {
     QString pasted;
-    const char* code;
-  } cases[] = {{QStringLiteral("Sport\t2"), "U+0009"}, {QStringLiteral("Sport\n2"), "U+000A"}};
-  for (const auto& [pasted, code] : cases) {
-    SCOPED_TRACE(code);
+    const char* named;
+  } cases[] = {{QStringLiteral("Sport\t2"), "tabulator"}, {QStringLiteral("Sport\n2"), "podział wiersza"}};
+  for (const auto& [pasted, named] : cases) {
+    SCOPED_TRACE(named);
     messages.clear();
     form->uluDblClickCell(ui->ulu, 2, 1);
     Activate(fulubione);
@@ -213,7 +252,7 @@ TEST_F(FavouriteDialogTest, APastedNameWithAControlCharacterIsRefused) {
     ASSERT_EQ(fulubione.uEdit->text(), pasted);
     Click(fulubione.uok);
     EXPECT_EQ(messages, std::vector<QString>({"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: " +
-                                              QString::fromLatin1(code)}));
+                                              QString::fromUtf8(named)}));
     EXPECT_TRUE(fulubione.isVisible());
     EXPECT_TRUE(fulubione.uEdit->hasFocus());
     EXPECT_EQ(model.FavouriteNames, names);
