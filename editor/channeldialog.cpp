@@ -166,10 +166,6 @@ QString ChannelDialog::Text(ChannelText key) const {
   return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
 }
 
-QString ChannelDialog::Message(ChannelText key) const {
-  return editor::Text(key, listcore::LanguagePolish, model_.UnscrambleKey);
-}
-
 void ChannelDialog::ApplyLanguage() {
   setWindowTitle(Text(kind_.title));
   audioTrackLabel->setText(Text(ChannelText::AudioTrackLabel));
@@ -202,7 +198,7 @@ void ChannelDialog::FormShow() {
   const std::uint32_t slot = view_.SlotOfRow(model_, view_.clickRow);
   channelFound_ = slot != 0;
   if (!channelFound_) {
-    platform::ui::ShowMessage(Message(ChannelText::ChannelNotFound));
+    platform::ui::ShowMessage(Text(ChannelText::ChannelNotFound));
     return;
   }
   EditedChannelIndex = static_cast<int>(slot) - 1;
@@ -214,8 +210,10 @@ void ChannelDialog::FormShow() {
   EditedFlags = channel.Flags();
   // The name as the grid shows it, not as the record holds it.
   knEdit->setText(view_.grid->Cells(kNameCol, row));
-  nameShown_ = knEdit->text();
   nameWritten_ = false;
+  // The focus starts in the name every time, as on the first showing: the
+  // dialog would otherwise bring back the control it was left from.
+  knEdit->setFocus();
   // The favourite groups' names.
   for (int group = 1; group <= kFavouriteGroups; ++group)
     fav[static_cast<std::size_t>(group - 1)]->SetCaption(groups_.Cells(1, group));
@@ -245,7 +243,8 @@ void ChannelDialog::FormShow() {
     if (!listcore::ShowsCaSystem(code)) continue;
     QString name;
     if (code == listcore::CaUnknownCode) {
-      name = kind_.caUnknownByLanguage ? Text(ChannelText::CaUnknown) : Message(ChannelText::CaUnknown);
+      const int language = kind_.caUnknownByLanguage ? model_.UILanguage : listcore::LanguagePolish;
+      name = editor::Text(ChannelText::CaUnknown, language, model_.UnscrambleKey);
     } else {
       const std::string_view known = listcore::CaSystemName(code);
       name = QString::fromUtf8(known.data(), static_cast<qsizetype>(known.size()));
@@ -325,17 +324,18 @@ void ChannelDialog::WriteField(TProEdit* field, ChannelText message, Edit edit) 
   const std::optional<long long> value = FieldValue(field);
   const bool taken =
       value && *value <= std::numeric_limits<std::uint32_t>::max() && edit(static_cast<std::uint32_t>(*value));
-  if (!taken) Reject(field, Message(message));
+  if (!taken) Reject(field, Text(message));
 }
 
-// A changed name goes into the grid row and the record, in the list's code
-// page. A name left as shown is not written: the edit holds 15 characters,
-// and the record may hold 16.
+// A name the user edited goes into the grid row and the record, in the
+// list's code page, as the edit shows it, also when the editing ended where
+// it began. A name left unedited is not written: the edit holds 15
+// characters, and the record may hold 16.
 void ChannelDialog::WriteName() {
   const QString name = knEdit->text();
-  if (name == nameShown_) {
-    // A refused OK of this showing wrote another name: the shown one goes
-    // back whole.
+  if (!knEdit->isModified()) {
+    // A refused OK of this showing wrote an edit the user has since undone:
+    // the stored name goes back whole.
     if (nameWritten_) {
       view_.grid->SetCells(kNameCol, view_.clickRow, shownState_->gridName);
       static_cast<void>(listcore::RestoreChannelName(model_, EditedSlot(), shownState_->slot));
@@ -345,8 +345,8 @@ void ChannelDialog::WriteName() {
   }
   const ListNameBytes encoded = EncodeListName(name);
   if (!encoded.ok()) {
-    Reject(knEdit,
-           Message(ChannelText::NameNotStorable) + QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
+    Reject(knEdit, Text(ChannelText::NameNotStorable)
+                       .arg(RefusedCharacterText(*encoded.refused, model_.UILanguage, model_.UnscrambleKey)));
     return;
   }
   view_.grid->SetCells(kNameCol, view_.clickRow, name);

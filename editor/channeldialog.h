@@ -108,10 +108,8 @@ class ChannelDialog : public QDialog {
 
  private:
   void CreateComponents();
-  // A text in the interface language, and one in Polish, as every field
-  // message is.
+  // A text in the interface language.
   QString Text(ChannelText key) const;
-  QString Message(ChannelText key) const;
   void ApplyLanguage();
   // The 1-based slot of the edited channel.
   std::uint32_t EditedSlot() const { return static_cast<std::uint32_t>(EditedChannelIndex) + 1; }
@@ -120,8 +118,8 @@ class ChannelDialog : public QDialog {
   std::optional<std::uint32_t> ExtraTrackPid(int n) const;
   // Audio PID := the PID of `track` (0: the channel's own).
   void ShowTrackPid(int track);
-  // OK's step for the name: a changed name is written, or refused when the
-  // list cannot take it; one left as shown is not.
+  // OK's step for the name: a name the user edited is written as shown, or
+  // refused when the list cannot take it; one not edited is not.
   void WriteName();
   // A rejected field: its message, the focus, and no accepted OK.
   void Reject(QWidget* field, const QString& message);
@@ -140,9 +138,7 @@ class ChannelDialog : public QDialog {
   const SaveCommand save_;
   // Whether the shown row named a channel; OK writes nothing otherwise.
   bool channelFound_ = false;
-  // The name the edit was given, and whether an OK of this showing has
-  // written another.
-  QString nameShown_;
+  // Whether an OK of this showing has written a name the user edited.
   bool nameWritten_ = false;
   // The track whose PID Audio PID was last given, and the text it was given.
   int apidTrack_ = 0;

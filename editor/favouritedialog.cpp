@@ -61,11 +61,20 @@ void TFulubione::FormShow() {
 }
 
 void TFulubione::uokClick() {
+  // A name the user did not edit stays as the list holds it, all 16 bytes
+  // and whatever they are, of which the edit shows 15. Only an edited name
+  // is checked and written, as the edit shows it.
+  if (!uEdit->isModified()) {
+    done(QDialog::Accepted);
+    save_.Enable();
+    return;
+  }
   const QString name = uEdit->text();
   const ListNameBytes encoded = EncodeListName(name);
   if (!encoded.ok()) {
-    platform::ui::ShowMessage(Text(FavouriteText::NameNotStorable, listcore::LanguagePolish, model_.UnscrambleKey) +
-                              QStringLiteral(" ") + RefusedCharacterText(*encoded.refused));
+    const int language = model_.UILanguage;
+    platform::ui::ShowMessage(Text(FavouriteText::NameNotStorable, language, model_.UnscrambleKey)
+                                  .arg(RefusedCharacterText(*encoded.refused, language, model_.UnscrambleKey)));
     uEdit->setFocus();
     return;
   }

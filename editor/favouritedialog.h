@@ -39,9 +39,9 @@ class TFulubione : public QDialog {
   TFulubione(listcore::ListModel& model, FavouriteGroupViews views, SaveCommand save);
 
   void FormShow();
-  // Refuses a name the list cannot take (a character its code page cannot
-  // hold, a control character): the dialog stays open and nothing is
-  // written.
+  // Writes the name when the user edited it; refuses an edited name the
+  // list cannot take (a character its code page cannot hold, a control
+  // character): the dialog stays open and nothing is written.
   void uokClick();
   void uclClick();
 

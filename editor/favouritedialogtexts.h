@@ -1,5 +1,5 @@
 // Texts of the favourite-group name dialog in the four interface languages,
-// looked up by name, and its message, which is Polish in every language.
+// looked up by name.
 #pragma once
 
 #include <QString>
@@ -7,11 +7,8 @@
 
 namespace editor {
 
+// NameNotStorable holds "%1" for the refused character.
 enum class FavouriteText { NameLabel, Title, OkButton, CancelButton, NameNotStorable, Count };
-
-// The message is shown in Polish whatever the language: the table leaves its
-// texts in the other languages empty.
-constexpr bool PolishOnly(FavouriteText key) { return key == FavouriteText::NameNotStorable; }
 
 // The text of `key` in `language` (1..4), unscrambled with `unscrambleKey`.
 QString Text(FavouriteText key, int language, std::string_view unscrambleKey);

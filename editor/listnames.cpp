@@ -2,13 +2,23 @@
 
 #include <QChar>
 #include <QList>
+#include <algorithm>
+#include <array>
 
+#include "editor/listnametexts.h"
 #include "platform/codepage/codepage.h"
 
 namespace editor {
 namespace {
 
 bool IsControl(char32_t character) { return QChar::category(character) == QChar::Other_Control; }
+
+// Line feed, carriage return, next line, line and paragraph separator: each
+// ends a line wherever text is shown.
+bool IsLineBreak(char32_t character) {
+  constexpr std::array<char32_t, 5> kLineBreaks = {U'\n', U'\r', U'\u0085', U'\u2028', U'\u2029'};
+  return std::ranges::find(kLineBreaks, character) != kLineBreaks.end();
+}
 
 }  // namespace
 
@@ -21,9 +31,14 @@ ListNameBytes EncodeListName(const QString& name) {
   return {.bytes = std::move(encoded.bytes), .refused = encoded.unencodable};
 }
 
-QString RefusedCharacterText(char32_t character) {
-  if (!IsControl(character)) return QString::fromUcs4(&character, 1);
-  return QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+QString RefusedCharacterText(char32_t character, int language, std::string_view unscrambleKey) {
+  if (character == U'\t') return Text(ListNameText::Tab, language, unscrambleKey);
+  if (IsLineBreak(character)) return Text(ListNameText::LineBreak, language, unscrambleKey);
+  if (IsControl(character)) {
+    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+    return Text(ListNameText::ControlCharacter, language, unscrambleKey).arg(code);
+  }
+  return QString::fromUcs4(&character, 1);
 }
 
 }  // namespace editor

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace editor {
 
@@ -20,9 +21,10 @@ struct ListNameBytes {
 // would break the name over lines with.
 ListNameBytes EncodeListName(const QString& name);
 
-// A refused character as a message shows it: itself, or its code ("U+0009")
-// when it is a control character, which would show as nothing or break the
-// message's line.
-QString RefusedCharacterText(char32_t character);
+// A refused character as a message in `language` (1..4) shows it: itself,
+// or in words when it would show as nothing or break the message's line ("a
+// tab", "a line break", "a control character (U+0001)"), the words
+// unscrambled with `unscrambleKey`.
+QString RefusedCharacterText(char32_t character, int language, std::string_view unscrambleKey);
 
 }  // namespace editor

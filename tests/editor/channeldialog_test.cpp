@@ -29,6 +29,9 @@ listbuilder::ChannelSpec Radio(std::string name) {
 
 class ChannelDialogTest : public DialogTest {
  protected:
+  // The messages are read in Polish here; the other languages have a test
+  // of their own.
+  ChannelDialogTest() { model.UILanguage = listcore::LanguagePolish; }
   // Opens the TV dialog on row `row` of kan, as a double click does.
   void EditTv(int row) {
     form->kanDblClickCell(ui->kan, row, 1);
@@ -494,7 +497,7 @@ TEST_F(ChannelDialogTest, AnEmptiedFieldARefusedPasteLeftEmptyIsRefusedByOk) {
 // A name the user changed reads back as typed, in the grid, the memo and the
 // saved list, even over a name that used all 16 bytes of its field; a name
 // left as shown keeps all 16 characters, also when a refused OK had written
-// another one in between.
+// another one that the user then took back.
 TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsSixteenCharacters) {
   listbuilder::ListSpec list;
   list.transponders = {{}};
@@ -515,7 +518,8 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
   EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO")) << memoName(1).toStdString();
 
   // Left as shown (the edit holds 15 of its characters), with or without
-  // another field changed, and after a refused OK wrote another name.
+  // another field changed, and after a refused OK wrote another name that
+  // the user undid.
   const std::function<void()> edits[] = {
       [] {},
       [&] { Type(fkanalyts.vpid, QStringLiteral("77")); },
@@ -525,7 +529,9 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
         Type(fkanalyts.vpid, QStringLiteral("8192"));
         Click(fkanalyts.uok);
         ASSERT_EQ(Slot(2).Name(), "Inny");
-        Type(fkanalyts.knEdit, shownName);
+        for (int i = 0; i < 20 && fkanalyts.knEdit->text() != shownName; ++i)
+          QTest::keyClick(fkanalyts.knEdit, Qt::Key_Z, Qt::ControlModifier);
+        ASSERT_EQ(fkanalyts.knEdit->text(), shownName);
         Type(fkanalyts.vpid, QStringLiteral("78"));
       },
   };
@@ -550,8 +556,63 @@ TEST_F(ChannelDialogTest, AChangedNameReadsBackAsTypedAndOneLeftAsShownKeepsItsS
   EXPECT_TRUE(memoName(1).endsWith(": ABCDEFGHIJKLMNO"));
 }
 
+// A name the user edited is written as the edit shows it, also when the
+// editing ends where it began: a stored name of 16 characters, which the
+// edit shows by its first 15, becomes those 15, ended by the field's last
+// byte, in the record, the grid, the memo and the saved list.
+TEST_F(ChannelDialogTest, AnEditedNameIsWrittenAsShownEvenWhenTheEditEndsWhereItBegan) {
+  const struct {
+    const char* way;
+    std::function<void(ChannelDialog&)> edit;
+  } ways[] = {
+      {"the last letter deleted and typed again",
+       [](ChannelDialog& d) {
+         d.knEdit->setFocus();
+         QTest::keyClick(d.knEdit, Qt::Key_End);
+         QTest::keyClick(d.knEdit, Qt::Key_Backspace);
+         QTest::keyClicks(d.knEdit, QStringLiteral("E"));
+       }},
+      {"typed over whole", [](ChannelDialog& d) { Type(d.knEdit, QStringLiteral("0123456789ABCDE")); }},
+      {"typed again after a refused OK wrote another name",
+       [](ChannelDialog& d) {
+         Type(d.knEdit, QStringLiteral("Inny"));
+         Type(d.vpid, QStringLiteral("8192"));
+         Click(d.uok);
+         Type(d.knEdit, QStringLiteral("0123456789ABCDE"));
+         Type(d.vpid, QStringLiteral("78"));
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    listbuilder::ListSpec list;
+    list.transponders = {{}};
+    list.channels = {Tv("0123456789ABCDEF")};
+    OpenList(list);
+    shown.clear();
+
+    EditTv(1);
+    ASSERT_EQ(fkanalyts.knEdit->text(), "0123456789ABCDE");
+    way.edit(fkanalyts);
+    ASSERT_EQ(fkanalyts.knEdit->text(), "0123456789ABCDE");
+    Click(fkanalyts.uok);
+    ASSERT_FALSE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).Name(), "0123456789ABCDE");
+    EXPECT_EQ(B(1, 35), 0);
+    EXPECT_EQ(ui->kan->Cells(1, 1), "0123456789ABCDE");
+    bool canSelect = true;
+    form->kanSelectCell(ui->kan, 1, 1, canSelect);
+    EXPECT_TRUE(ui->inf->toPlainText().section(QLatin1Char('\n'), 0, 0).endsWith(": 0123456789ABCDE"));
+
+    answers.push_back(PathOf("saved.bin"));
+    form->Zapisz1Click();
+    Open(PathOf("saved.bin"));
+    EXPECT_EQ(ui->kan->Cells(1, 1), "0123456789ABCDE");
+    EXPECT_EQ(B(1, 35), 0);
+  }
+}
+
 // Tabs, line breaks and other control characters pasted into a name are
-// refused by the name's message, which gives the character's code.
+// refused by the name's message, which names the character in words.
 TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
   listbuilder::ListSpec list;
   list.transponders = {{}};
@@ -559,14 +620,17 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
   OpenList(list);
   const struct {
     QString pasted;
-    const char* code;
+    const char* named;
   } cases[] = {
-      {QStringLiteral("TVP\t1"), "U+0009"},       {QStringLiteral("Jeden\nDwa"), "U+000A"},
-      {QStringLiteral("Jeden\r\nDwa"), "U+000D"}, {QStringLiteral("Kanal\x7f"), "U+007F"},
-      {QStringLiteral("Kanal\u0085"), "U+0085"},
+      {QStringLiteral("TVP\t1"), "tabulator"},
+      {QStringLiteral("Jeden\nDwa"), "podział wiersza"},
+      {QStringLiteral("Jeden\r\nDwa"), "podział wiersza"},
+      {QStringLiteral("Kanal\x7f"), "znak sterujący (U+007F)"},
+      {QStringLiteral("Kanal\u0085"), "podział wiersza"},
+      {QStringLiteral("Kanal\u2028"), "podział wiersza"},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(k.code);
+    SCOPED_TRACE(k.named);
     messages.clear();
     shown.clear();
     EditTv(1);
@@ -577,12 +641,91 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
     ASSERT_EQ(fkanalyts.knEdit->text(), k.pasted);
     Click(fkanalyts.uok);
     EXPECT_EQ(messages, std::vector<QString>({"Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: " +
-                                              QString::fromLatin1(k.code)}));
+                                              QString::fromUtf8(k.named)}));
     EXPECT_TRUE(fkanalyts.isVisible());
     EXPECT_TRUE(fkanalyts.knEdit->hasFocus());
     EXPECT_EQ(Slot(1).Name(), "Stary");
     EXPECT_EQ(ui->kan->Cells(1, 1), "Stary");
     Click(fkanalyts.ucl);
+  }
+}
+
+// Every message of the dialog is in the interface language: a field's
+// refusal, a name's refusal (a Greek name under every language, a control
+// character named in words), and the row that names no channel.
+TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
+  struct Case {
+    int language;
+    const char* serviceId;
+    const char* name;  // the name refusal before the character
+    const char* tab;
+    const char* lineBreak;
+    const char* control;
+    const char* noChannel;
+  };
+  const Case cases[] = {
+      {1, "Niepoprawna wartość SID", "Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: ", "tabulator",
+       "podział wiersza", "znak sterujący (U+0001)",
+       "Ten wiersz nie wskazuje żadnego kanału listy; nic nie zostanie zmienione."},
+      {2, "Invalid SID value", "The channel name contains a character the channel list cannot store: ", "a tab",
+       "a line break", "a control character (U+0001)",
+       "This row names no channel of the list; nothing will be changed."},
+      {3, "Μη έγκυρη τιμή SID",
+       "Το όνομα του καναλιού περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: ", "ένας στηλοθέτης",
+       "μια αλλαγή γραμμής", "ένας χαρακτήρας ελέγχου (U+0001)",
+       "Αυτή η γραμμή δεν αντιστοιχεί σε κανένα κανάλι της λίστας· δεν θα αλλάξει τίποτα."},
+      {4, "Ungültiger Wert für SID", "Der Sendername enthält ein Zeichen, das die Senderliste nicht speichern kann: ",
+       "ein Tabulator", "ein Zeilenumbruch", "ein Steuerzeichen (U+0001)",
+       "Diese Zeile verweist auf keinen Sender der Liste; es wird nichts geändert."},
+  };
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal"), Radio("Radio")};
+  OpenList(list);
+
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.language);
+    model.UILanguage = k.language;
+    const QString name = QString::fromUtf8(k.name);
+    const struct {
+      QString typed;
+      QString message;
+    } names[] = {
+        {QStringLiteral("ΕΡΤ"), name + QStringLiteral("Ε")},
+        {QStringLiteral("A\tB"), name + QString::fromUtf8(k.tab)},
+        {QStringLiteral("A\nB"), name + QString::fromUtf8(k.lineBreak)},
+        {QStringLiteral("A\u0001B"), name + QString::fromUtf8(k.control)},
+    };
+    for (const auto& n : names) {
+      messages.clear();
+      shown.clear();
+      EditTv(1);
+      fkanalyts.knEdit->setFocus();
+      fkanalyts.knEdit->selectAll();
+      QApplication::clipboard()->setText(n.typed);
+      QTest::keyClick(fkanalyts.knEdit, Qt::Key_V, Qt::ControlModifier);
+      Click(fkanalyts.uok);
+      EXPECT_EQ(messages, std::vector<QString>({n.message}));
+      Click(fkanalyts.ucl);
+    }
+
+    messages.clear();
+    form->radDblClickCell(ui->rad, 1, 1);
+    Activate(fkanalyrs);
+    Type(fkanalyrs.side, QStringLiteral("65536"));
+    Click(fkanalyrs.uok);
+    EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.serviceId)}));
+    Click(fkanalyrs.ucl);
+
+    // A filtered view whose row number the map does not know.
+    messages.clear();
+    model.ViewFiltered = true;
+    ui->kan->SetCells(0, 1, QStringLiteral("9"));
+    form->kanDblClickCell(ui->kan, 1, 1);
+    EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.noChannel)}));
+    fkanalyts.uclClick();
+    model.ViewFiltered = false;
+    ui->kan->SetCells(0, 1, QStringLiteral("1"));
   }
 }
 
@@ -658,6 +801,73 @@ TEST_F(ChannelDialogTest, TabReachesTheBoxesAndSpaceTurnsThemOverAsAClickDoes) {
   EXPECT_FALSE(fkanalyts.isVisible());
   EXPECT_TRUE(Slot(1).IsLocked());
   EXPECT_EQ(Slot(1).FavouriteMask(), 0x4u);
+}
+
+// The dialog opens with the focus in the name, as the first time, however
+// it was left the time before: by OK or Cancel from
+// another control, by Esc, or after a refused OK moved the focus to the
+// refused field. The TV and the radio dialog alike.
+TEST_F(ChannelDialogTest, OpensWithTheFocusInTheNameHoweverItWasLeft) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal"), Radio("Radio")};
+  OpenList(list);
+  const struct {
+    const char* way;
+    std::function<void(ChannelDialog&)> leave;
+  } ways[] = {
+      {"Enter on a group box",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.fav[2]));
+         QTest::keyClick(d.fav[2], Qt::Key_Return);
+       }},
+      {"a click on OK",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.pmpid));
+         Click(d.uok);
+       }},
+      {"Cancel from the lock box",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.zab));
+         Click(d.ucl);
+       }},
+      {"Esc on the audio track",
+       [](ChannelDialog& d) {
+         ASSERT_TRUE(TabTo(d.stau));
+         QTest::keyClick(d.stau, Qt::Key_Escape);
+       }},
+      {"Cancel after a refused OK",
+       [](ChannelDialog& d) {
+         Type(d.side, QStringLiteral("65536"));
+         Click(d.uok);
+         ASSERT_TRUE(d.side->hasFocus());
+         Click(d.ucl);
+       }},
+  };
+  struct Dialog {
+    ChannelDialog& dialog;
+    std::function<void()> open;
+    const char* name;
+  };
+  const Dialog dialogs[] = {
+      {fkanalyts, [&] { form->kanDblClickCell(ui->kan, 1, 1); }, "Kanal"},
+      {fkanalyrs, [&] { form->radDblClickCell(ui->rad, 1, 1); }, "Radio"},
+  };
+  for (const Dialog& d : dialogs) {
+    for (const auto& way : ways) {
+      SCOPED_TRACE(std::string(d.name) + ", " + way.way);
+      messages.clear();
+      d.open();
+      Activate(d.dialog);
+      way.leave(d.dialog);
+      ASSERT_FALSE(d.dialog.isVisible());
+
+      d.open();
+      Activate(d.dialog);
+      EXPECT_EQ(QApplication::focusWidget(), d.dialog.knEdit);
+      d.dialog.uclClick();
+    }
+  }
 }
 
 class AudioTrackTest : public ChannelDialogTest {

@@ -117,7 +117,61 @@ TEST_F(FavouriteDialogTest, RenamingTheShownGroupRenamesItInTheChannelGridsHeade
   EXPECT_TRUE(messages.empty());
 }
 
+// Only a name the user edited is checked and written. One left unedited
+// passes OK as the list holds it, all 16 bytes, also with a byte the code
+// page lacks; one edited is written as shown, also when the editing ends
+// where it began, and is refused when it holds what the list cannot take.
+TEST_F(FavouriteDialogTest, OnlyANameTheUserEditedIsCheckedAndWritten) {
+  const std::string stored =
+      "Sport\x81"
+      "0123456789";  // 16 bytes, 0x81 undefined in the code page
+  model.FavouriteNames[2] = NameBytes(stored);
+  form->FillFavouriteGrids();
+  const QString storedText = QString::fromStdString(platform::DecodeCentralEuropean(stored));
+  ASSERT_EQ(ui->ulu->Cells(1, 3), storedText);
+  const QString shownText = storedText.left(15);
+
+  form->uluDblClickCell(ui->ulu, 3, 1);
+  Activate(fulubione);
+  ASSERT_EQ(fulubione.uEdit->text(), shownText);
+  Click(fulubione.uok);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(fulubione.isVisible());
+  EXPECT_EQ(Group(3), NameBytes(stored));
+  EXPECT_EQ(ui->ulu->Cells(1, 3), storedText);
+  EXPECT_EQ(ui->ulu1->Cells(1, 3), storedText);
+
+  // Edited and brought back to what it showed: checked, and refused for
+  // its control character.
+  form->uluDblClickCell(ui->ulu, 3, 1);
+  Activate(fulubione);
+  fulubione.uEdit->setFocus();
+  QTest::keyClick(fulubione.uEdit, Qt::Key_End);
+  QTest::keyClick(fulubione.uEdit, Qt::Key_Backspace);
+  QTest::keyClicks(fulubione.uEdit, QStringLiteral("8"));
+  ASSERT_EQ(fulubione.uEdit->text(), shownText);
+  Click(fulubione.uok);
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(fulubione.isVisible());
+  EXPECT_EQ(Group(3), NameBytes(stored));
+  Click(fulubione.ucl);
+
+  // A 16-character name shortened to its first 15 by an edit that ends
+  // where it began.
+  model.FavouriteNames[3] = NameBytes("0123456789ABCDEF");
+  form->FillFavouriteGrids();
+  form->uluDblClickCell(ui->ulu, 4, 1);
+  Activate(fulubione);
+  Type(fulubione.uEdit, QStringLiteral("0123456789ABCDE"));
+  Click(fulubione.uok);
+  EXPECT_FALSE(fulubione.isVisible());
+  EXPECT_EQ(Group(4), NameBytes("0123456789ABCDE"));
+  EXPECT_EQ(ui->ulu->Cells(1, 4), "0123456789ABCDE");
+  EXPECT_EQ(ui->ulu1->Cells(1, 4), "0123456789ABCDE");
+}
+
 TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
+  model.UILanguage = listcore::LanguagePolish;
   const auto names = model.FavouriteNames;
   form->uluDblClickCell(ui->ulu, 2, 1);
   Activate(fulubione);
@@ -140,16 +194,54 @@ TEST_F(FavouriteDialogTest, CancelAndARefusedNameChangeNothing) {
   EXPECT_FALSE(ui->Zapisz1->Enabled());
 }
 
+// The name's refusal is in the interface language, a control character
+// named in words: a Greek name is refused in every language but Greek in
+// its own words.
+TEST_F(FavouriteDialogTest, TheRefusalIsInTheInterfaceLanguage) {
+  const QString greek = QStringLiteral("Αθλητικά");
+  const QString tab = QStringLiteral("Sport\t2");
+  const struct {
+    int language;
+    QString typed;
+    const char* message;
+  } cases[] = {
+      {1, greek, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: Α"},
+      {1, tab, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: tabulator"},
+      {2, greek, "The group name contains a character the channel list cannot store: Α"},
+      {2, tab, "The group name contains a character the channel list cannot store: a tab"},
+      {3, greek, "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: Α"},
+      {3, tab,
+       "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: ένας στηλοθέτης"},
+      {4, greek, "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: Α"},
+      {4, tab, "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: ein Tabulator"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.message);
+    model.UILanguage = k.language;
+    messages.clear();
+    form->uluDblClickCell(ui->ulu, 2, 1);
+    Activate(fulubione);
+    fulubione.uEdit->setFocus();
+    fulubione.uEdit->selectAll();
+    QApplication::clipboard()->setText(k.typed);
+    QTest::keyClick(fulubione.uEdit, Qt::Key_V, Qt::ControlModifier);
+    Click(fulubione.uok);
+    EXPECT_EQ(messages, std::vector<QString>({QString::fromUtf8(k.message)}));
+    Click(fulubione.ucl);
+  }
+}
+
 // Control characters pasted into a group name are refused by the dialog's
-// message, which gives the character's code.
+// message, which names the character in words.
 TEST_F(FavouriteDialogTest, APastedNameWithAControlCharacterIsRefused) {
+  model.UILanguage = listcore::LanguagePolish;
   const auto names = model.FavouriteNames;
   const struct {
     QString pasted;
-    const char* code;
-  } cases[] = {{QStringLiteral("Sport\t2"), "U+0009"}, {QStringLiteral("Sport\n2"), "U+000A"}};
-  for (const auto& [pasted, code] : cases) {
-    SCOPED_TRACE(code);
+    const char* named;
+  } cases[] = {{QStringLiteral("Sport\t2"), "tabulator"}, {QStringLiteral("Sport\n2"), "podział wiersza"}};
+  for (const auto& [pasted, named] : cases) {
+    SCOPED_TRACE(named);
     messages.clear();
     form->uluDblClickCell(ui->ulu, 2, 1);
     Activate(fulubione);
@@ -160,7 +252,7 @@ TEST_F(FavouriteDialogTest, APastedNameWithAControlCharacterIsRefused) {
     ASSERT_EQ(fulubione.uEdit->text(), pasted);
     Click(fulubione.uok);
     EXPECT_EQ(messages, std::vector<QString>({"Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: " +
-                                              QString::fromLatin1(code)}));
+                                              QString::fromUtf8(named)}));
     EXPECT_TRUE(fulubione.isVisible());
     EXPECT_TRUE(fulubione.uEdit->hasFocus());
     EXPECT_EQ(model.FavouriteNames, names);

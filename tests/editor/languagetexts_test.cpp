@@ -8,6 +8,7 @@
 #include "editor/channeldialogtexts.h"
 #include "editor/favouritedialogtexts.h"
 #include "editor/languagetable.h"
+#include "editor/listnametexts.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/mainwindowunsavedtexts.h"
 #include "editor/mainwindowviewtexts.h"
@@ -29,8 +30,6 @@ struct LanguageTable {
   const char* name;
   std::size_t count;
   std::function<QString(std::size_t key, int language)> text;
-  // Texts the table leaves empty on purpose.
-  std::function<bool(std::size_t key, int language)> emptyByDesign = [](std::size_t, int) { return false; };
   // Keys that share their text with another key on purpose.
   std::set<std::size_t> sharedTexts = {};
 };
@@ -48,14 +47,7 @@ std::set<std::size_t> KeysOf(Keys... keys) {
 
 std::vector<LanguageTable> AllTables() {
   LanguageTable channel = TableOf<ChannelText>("channel dialogs");
-  channel.emptyByDesign = [](std::size_t key, int language) {
-    return language != listcore::LanguagePolish && PolishOnly(static_cast<ChannelText>(key));
-  };
   channel.sharedTexts = KeysOf(ChannelText::SkipBoxTv, ChannelText::SkipBoxRadio);  // the same box in both dialogs
-  LanguageTable favourite = TableOf<FavouriteText>("favourite dialog");
-  favourite.emptyByDesign = [](std::size_t key, int language) {
-    return language != listcore::LanguagePolish && PolishOnly(static_cast<FavouriteText>(key));
-  };
   LanguageTable main = TableOf<MainText>("main window");
   main.sharedTexts = KeysOf(MainText::TvCountSeparator, MainText::RadioCountSeparator);
   LanguageTable print = {
@@ -63,7 +55,8 @@ std::vector<LanguageTable> AllTables() {
       [](std::size_t key, int language) { return PrintDialogString(static_cast<PrintDialogText>(key), language); }};
   print.sharedTexts = KeysOf(PrintDialogText::FormCaption, PrintDialogText::PrintCaption);  // "Print" twice
   return {channel,
-          favourite,
+          TableOf<FavouriteText>("favourite dialog"),
+          TableOf<ListNameText>("refused characters"),
           TableOf<ListViewText>("list views"),
           main,
           TableOf<PolaczdtText>("send dialog"),
@@ -73,10 +66,10 @@ std::vector<LanguageTable> AllTables() {
           TableOf<UnsavedEditsText>("unsaved edits")};
 }
 
-// Every text of every table is there in every language (where the table
-// does not leave it empty on purpose), is whole UTF-8, and no two texts of
-// one language are the same unless the table shares them on purpose (a row
-// pasted twice, or a language column shifted, shows as a repeat).
+// Every text of every table is there in every language, is whole UTF-8,
+// and no two texts of one language are the same unless the table shares
+// them on purpose (a row pasted twice, or a language column shifted, shows
+// as a repeat).
 TEST(LanguageTexts, EveryTableHasEveryTextInTheFourLanguages) {
   for (const LanguageTable& table : AllTables()) {
     for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
@@ -84,7 +77,6 @@ TEST(LanguageTexts, EveryTableHasEveryTextInTheFourLanguages) {
       for (std::size_t key = 0; key < table.count; ++key) {
         SCOPED_TRACE(::testing::Message() << table.name << ", language " << language << ", text " << key);
         const QString text = table.text(key, language);
-        if (table.emptyByDesign(key, language)) continue;
         EXPECT_FALSE(text.isEmpty());
         EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << "not whole UTF-8";
         if (!table.sharedTexts.contains(key)) {
