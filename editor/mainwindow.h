@@ -132,6 +132,7 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // The views of a loaded list: the undoing of HideListViews, with the page
   // that was on top when they were hidden on top again.
   void ShowListViews();
+  // Opens a list; the dialog starts in the shown list's folder.
   void Otworz1Click();
   // Loads the list of `fileName` (or of ListFileStream while StreamHoldsImage
   // is set) into the model and the grids. A refused load says why in a

@@ -5,6 +5,7 @@
 // command leaves the window as it was, so a list that was shown stays shown.
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <utility>
 
@@ -50,6 +51,9 @@ void TForm1::Otworz1Click() {
   OpenDialog1.Filter = Text(MainText::ListFileType) + QLatin1String(kListFilePattern);
   model_.StreamHoldsImage = false;
   const QString shown = OpenDialog1.FileName;
+  // The next list most likely lies beside the shown one; with none shown,
+  // the dialog starts where a file was last chosen.
+  OpenDialog1.InitialDir = shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath();
   OpenDialog1.FileName.clear();
   if (!OpenDialog1.Execute(this)) {
     OpenDialog1.FileName = shown;
