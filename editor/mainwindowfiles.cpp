@@ -44,6 +44,16 @@ QString WithReason(const QString& text, const QString& file, int errorNumber, in
   return Naming(text, file) + QStringLiteral(": ") + SystemErrorText(errorNumber, language);
 }
 
+// The file a save was to write, quoted as the messages name it. A symbolic
+// link is saved through: the file it leads to (`target`) is named too, so
+// a link into a folder that is gone, or onto a pipe, says where it leads.
+QString SaveTargetNamed(const QString& fileName, const std::string& target) {
+  QString file = Quoted(fileName);
+  if (target != LocalPath(fileName))
+    file += QStringLiteral(" \u2192 ") + Quoted(QFile::decodeName(QByteArray::fromStdString(target)));
+  return file;
+}
+
 }  // namespace
 
 void TForm1::Otworz1Click() {
@@ -174,15 +184,16 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     case listcore::SaveStatus::Saved: break;
     case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
     case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
-    case listcore::SaveStatus::CannotWrite: {
-      // A symbolic link is saved through: the file it leads to is named too,
-      // so a link into a folder that is gone says where it leads.
-      QString file = Quoted(fileName);
-      if (result.target != LocalPath(fileName))
-        file += QStringLiteral(" \u2192 ") + Quoted(QFile::decodeName(QByteArray::fromStdString(result.target)));
-      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), file, result.errorNumber, model_.UILanguage));
+    case listcore::SaveStatus::NotRegularFile:
+      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), SaveTargetNamed(fileName, result.target)));
       return false;
-    }
+    case listcore::SaveStatus::WriteProtected:
+      platform::ui::ShowMessage(Naming(Text(MainText::WriteProtected), SaveTargetNamed(fileName, result.target)));
+      return false;
+    case listcore::SaveStatus::CannotWrite:
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), SaveTargetNamed(fileName, result.target),
+                                           result.errorNumber, model_.UILanguage));
+      return false;
   }
   // What the user sees is what was written: the file (or, for a send, the
   // stream) is loaded again and checked on the way.

@@ -26,7 +26,7 @@ enum class MainText {
   RadioCountSeparator,
   // messages
   OpenNoFileChosen, WrongSize, DamagedList, CannotRead, NotRegularFile, SaveNoFileChosen, SaveTooLarge, CannotWrite,
-  NothingLoaded,
+  NothingLoaded, WriteProtected,
   // About box
   AboutTitle, AboutPurpose, AboutWhat1, AboutWhat2, AboutViews1, AboutViews2, AboutLanguages,
   Count

@@ -27,12 +27,20 @@ struct FileReadResult {
   int errorNumber = 0;  // the system's error number (an errno value) behind error
 };
 
+enum class FileWriteStatus {
+  Written,
+  CannotWrite,     // the error says why; a target that is a folder is refused so too (EISDIR)
+  NotRegularFile,  // the target is a pipe, a socket or a device: refused untouched
+  WriteProtected,  // this process may not write the target: refused untouched
+};
+
 struct FileWriteResult {
-  std::string error;    // empty when written, else the step, the file and the system's reason
-  int errorNumber = 0;  // the system's error number (an errno value) behind error
+  FileWriteStatus status = FileWriteStatus::Written;
+  std::string error;    // why, when CannotWrite: the step, the file and the system's reason
+  int errorNumber = 0;  // the system's error number (an errno value) behind a refusal
   std::string target;   // the file written, or to be: the path, or where its symbolic links lead
 
-  bool Written() const { return error.empty(); }
+  bool Written() const { return status == FileWriteStatus::Written; }
 };
 
 // Reads the whole of `path` when it is a regular file whose size is one of
@@ -42,10 +50,14 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 
 // Replaces `path` with `bytes`: writes a new file in the same folder, flushes
 // it to disk and renames it over the target, so a failure at any step leaves
-// the old file as it was. An existing target keeps its permissions; a
-// symbolic link is followed and the file it names is written, whether that
-// file exists yet or not (its folder must). Hidden files that earlier saves
-// of the same file left behind when their program died are removed first.
+// the old file as it was. A symbolic link is followed and the file it names
+// is written, whether that file exists yet or not (its folder must); where
+// the links cannot be followed, the result's target is where the first one
+// leads. Only a regular file is replaced, and only one this process may
+// write: any other target is refused before anything is created or removed.
+// The new file keeps the old one's owner, group and mode as far as this
+// process may give them. Hidden files that earlier saves of the same file
+// left behind when their program died are removed first.
 FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace listcore

@@ -86,11 +86,13 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   if (!model.SaveForTransfer) {
     FileWriteResult written = ReplaceFile(fileName, fileCopy);
     result.target = std::move(written.target);
-    if (!written.Written()) {
-      result.error = std::move(written.error);
-      result.errorNumber = written.errorNumber;
-      result.status = SaveStatus::CannotWrite;
-      return result;
+    result.error = std::move(written.error);
+    result.errorNumber = written.errorNumber;
+    switch (written.status) {
+      case FileWriteStatus::Written: break;
+      case FileWriteStatus::CannotWrite: result.status = SaveStatus::CannotWrite; return result;
+      case FileWriteStatus::NotRegularFile: result.status = SaveStatus::NotRegularFile; return result;
+      case FileWriteStatus::WriteProtected: result.status = SaveStatus::WriteProtected; return result;
     }
   }
 

@@ -13,9 +13,11 @@ namespace listcore {
 
 enum class SaveStatus {
   Saved,
-  NothingLoaded,  // no list has been loaded, so there is no file to rebuild
-  TooLarge,       // the compressed list is longer than the large area can hold
-  CannotWrite,    // the file could not be written; the result's error says why
+  NothingLoaded,   // no list has been loaded, so there is no file to rebuild
+  TooLarge,        // the compressed list is longer than the large area can hold
+  CannotWrite,     // the file could not be written; the result's error says why
+  NotRegularFile,  // the file is a pipe, a socket or a device, and was not touched
+  WriteProtected,  // this process may not write the file, which was not touched
 };
 
 struct SaveResult {

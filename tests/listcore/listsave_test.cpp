@@ -304,13 +304,21 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
   std::filesystem::create_directory(folder / "a folder");
   const ListModel before = model;
 
-  const std::pair<std::string, int> targets[] = {{folder / "no such folder/list.bin", ENOENT},
-                                                 {folder / "a folder", EISDIR}};
-  for (const auto& [target, errorNumber] : targets) {
+  ASSERT_EQ(::mkfifo((folder / "a pipe").c_str(), 0600), 0);
+  const struct {
+    std::string target;
+    SaveStatus status;
+    int errorNumber;
+  } targets[] = {{folder / "no such folder/list.bin", SaveStatus::CannotWrite, ENOENT},
+                 {folder / "a folder", SaveStatus::CannotWrite, EISDIR},
+                 {folder / "a pipe", SaveStatus::NotRegularFile, 0}};
+  for (const auto& [target, status, errorNumber] : targets) {
     SCOPED_TRACE(target);
     const SaveResult result = SaveListImage(model, target);
-    EXPECT_EQ(result.status, SaveStatus::CannotWrite);
-    EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    EXPECT_EQ(result.status, status);
+    if (status == SaveStatus::CannotWrite) {
+      EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    }
     EXPECT_EQ(result.errorNumber, errorNumber);
     ExpectSameModel(model, before);
   }
@@ -326,7 +334,7 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
     EXPECT_EQ(ReadBytes(folder / "loaded.bin"), old);
   }
   // Nothing half written is left behind.
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder", "loaded.bin"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder", "a pipe", "loaded.bin"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
 }
 
