@@ -106,6 +106,22 @@ consteval auto ReadableRows() {
       "The file is write-protected; the list was not saved:",
       "Το αρχείο προστατεύεται από εγγραφή· η λίστα δεν αποθηκεύτηκε:",
       "Die Datei ist schreibgeschützt; die Liste wurde nicht gespeichert:"}},
+    // Followed by the path and why it could not be read.
+    {{"Lista została zapisana, ale nie można było odczytać zapisanego pliku, aby go sprawdzić:",
+      "The list was saved, but the saved file could not be read back to check it:",
+      "Η λίστα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η επανανάγνωση του αποθηκευμένου αρχείου για έλεγχο:",
+      "Die Liste wurde gespeichert, aber die gespeicherte Datei konnte zur Prüfung nicht wieder gelesen werden:"}},
+    // Followed by the path, on a line of its own; the detail line below it.
+    {{"Inny program zmienił plik od czasu, gdy został tu otwarty lub zapisany:",
+      "Another program has changed the file since it was opened or saved here:",
+      "Ένα άλλο πρόγραμμα άλλαξε το αρχείο από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ:",
+      "Ein anderes Programm hat die Datei geändert, seit sie hier geöffnet oder gespeichert wurde:"}},
+    {{"Zastąpić go wyświetlaną listą? Zmiany wprowadzone przez tamten program zostaną utracone.",
+      "Overwrite it with the list shown? The other program's changes will be lost.",
+      "Να αντικατασταθεί με τη λίστα που εμφανίζεται; Οι αλλαγές του άλλου προγράμματος θα χαθούν.",
+      "Mit der angezeigten Liste überschreiben? Die Änderungen des anderen Programms gehen verloren."}},
+    {{"&Tak", "&Yes", "&Ναι", "&Ja"}},
+    {{"&Nie", "&No", "Ό&χι", "&Nein"}},
 
     {{"Darevi 1.07", "Darevi 1.07", "Darevi 1.07", "Darevi 1.07"}},
     {{"Edytor listy kanałów cyfrowego odbiornika satelitarnego i naziemnego.",

@@ -44,6 +44,12 @@ FileWriteResult Refused(FileWriteResult result, FileWriteStatus status, int erro
   return result;
 }
 
+FileIdentity IdentityFrom(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
+}
+
 // An open file descriptor, closed when it goes out of scope.
 class FileDescriptor {
  public:
@@ -353,6 +359,7 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
     result.bytes.clear();
     return Failed(std::move(result), "Cannot read file", path, errno);
   }
+  result.identity = IdentityFrom(info);
   result.status = FileReadStatus::Read;
   return result;
 }
@@ -391,7 +398,8 @@ FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_
     ::fchmod(pending.fd(), existing.st_mode & 07777);
   }
   if (!WriteAll(pending.fd(), bytes)) return Failed(std::move(result), "Cannot write file", target, errno);
-  if (::fsync(pending.fd()) != 0 || !pending.Close())
+  struct stat written {};
+  if (::fsync(pending.fd()) != 0 || ::fstat(pending.fd(), &written) != 0 || !pending.Close())
     return Failed(std::move(result), "Cannot write file", target, errno);
   if (::renameat(folder.get(), pending.name().c_str(), folder.get(), name.c_str()) != 0)
     return Failed(std::move(result), "Cannot replace file", target, errno);
@@ -399,7 +407,21 @@ FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_
   // The rename itself is only durable once the folder is on disk too; a
   // folder that cannot be flushed still holds the new file.
   ::fsync(folder.get());
+  result.identity = IdentityFrom(written);
   return result;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return IdentityFrom(info);
+}
+
+std::string ResolvedPath(const std::string& path) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(path, error);
+  if (error) resolved = fs::absolute(path, error).lexically_normal();
+  return resolved.string();
 }
 
 }  // namespace listcore

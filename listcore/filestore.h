@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,11 +21,34 @@ enum class FileReadStatus {
   NotRegularFile,  // a pipe, a device or a socket: refused without opening it
 };
 
+// A regular file as it stood when it was read or written: which file it
+// was, and its size and modification time then. Another program that
+// writes into it or puts another file in its place changes one of them.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// A file the list was read from or written to: its path (ResolvedPath) and
+// what it was then. No file when the path is empty.
+struct KnownFile {
+  std::string path;
+  FileIdentity identity;
+
+  bool operator==(const KnownFile&) const = default;
+};
+
 struct FileReadResult {
   FileReadStatus status = FileReadStatus::CannotRead;
-  ByteStream bytes;     // the whole file when Read
-  std::string error;    // why, when CannotRead: the step, the file and the system's reason
-  int errorNumber = 0;  // the system's error number (an errno value) behind error
+  ByteStream bytes;       // the whole file when Read
+  FileIdentity identity;  // of the file read, when Read
+  std::string error;      // why, when CannotRead: the step, the file and the system's reason
+  int errorNumber = 0;    // the system's error number (an errno value) behind error
 };
 
 enum class FileWriteStatus {
@@ -36,9 +60,10 @@ enum class FileWriteStatus {
 
 struct FileWriteResult {
   FileWriteStatus status = FileWriteStatus::Written;
-  std::string error;    // why, when CannotWrite: the step, the file and the system's reason
-  int errorNumber = 0;  // the system's error number (an errno value) behind a refusal
-  std::string target;   // the file written, or to be: the path, or where its symbolic links lead
+  std::string error;      // why, when CannotWrite: the step, the file and the system's reason
+  int errorNumber = 0;    // the system's error number (an errno value) behind a refusal
+  std::string target;     // the file written, or to be: the path, or where its symbolic links lead
+  FileIdentity identity;  // of the file written, when Written
 
   bool Written() const { return status == FileWriteStatus::Written; }
 };
@@ -59,5 +84,13 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 // process may give them. Hidden files that earlier saves of the same file
 // left behind when their program died are removed first.
 FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// The identity of the regular file `path` names now (its links followed);
+// none when there is no such file or it is of another kind.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+
+// `path` made absolute, with its dots and the links of its existing part
+// resolved, so that two names of one file give one path.
+std::string ResolvedPath(const std::string& path);
 
 }  // namespace listcore

@@ -1,6 +1,7 @@
 #include "listcore/listsave.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "listcore/bytes.h"
@@ -94,6 +95,9 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
       case FileWriteStatus::NotRegularFile: result.status = SaveStatus::NotRegularFile; return result;
       case FileWriteStatus::WriteProtected: result.status = SaveStatus::WriteProtected; return result;
     }
+    // The file now holds this list, whether or not it can be read back.
+    model.UneditedImage = image;
+    model.ListFileOnDisk = {ResolvedPath(fileName), written.identity};
   }
 
   // Written: the model takes the saved state.
@@ -102,10 +106,19 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   model.CompressWorkMemory = std::move(workMemory);
   model.SaveAreaBuffer = std::move(saveArea);
   model.SaveCheckTable = std::move(checkTable);
-  if (model.SaveForTransfer) model.ListFileStream = fileCopy;
+  model.ListFileStream = fileCopy;
   model.FileCopyStream = std::move(fileCopy);
   result.status = SaveStatus::Saved;
   return result;
+}
+
+bool FileChangedOnDisk(const ListModel& model, const std::string& fileName) {
+  const KnownFile& known = model.ListFileOnDisk;
+  if (known.path.empty()) return false;
+  const std::optional<FileIdentity> now = IdentityOf(fileName);
+  if (!now) return false;
+  const bool sameFile = now->device == known.identity.device && now->inode == known.identity.inode;
+  return (sameFile || ResolvedPath(fileName) == known.path) && *now != known.identity;
 }
 
 bool HoldsUnsavedEdits(const ListModel& model) {

@@ -1,7 +1,8 @@
 // File > Save over what stands at the chosen name: something that is no
 // regular file, a write-protected file, a long name, another user's file, a
-// circle of links. Each time the user reads what happened, in the
-// interface language, and no copy is lost.
+// circle of links, a file another program changed since it was opened, and
+// a saved file that cannot be read back. Each time the user reads what
+// happened, in the interface language, and no copy is lost.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -182,6 +183,86 @@ TEST_F(SaveTargetTest, ASaveByRootKeepsTheFilesOwner) {
   EXPECT_EQ(saved.st_gid, testsupport::kOrdinaryGid);
   EXPECT_EQ(saved.st_mode & 07777, 0640u);
   EXPECT_EQ(ChannelsIn(path), 11);
+}
+
+// Another program changed the shown list's file since it was opened: Save
+// asks before it overwrites that, in the interface language. No leaves the
+// file and the window as they were; Yes saves.
+TEST_F(SaveTargetTest, ASaveOverAFileChangedSinceItWasOpenedAsksFirst) {
+  const QString path = OpenEdited("shown.bin");
+  const WindowView before = Seen(*form);
+  const listcore::ByteStream other = listbuilder::Build(listbuilder::SampleList(3)).file;
+  // Written where it stands, as an editor that keeps the file's inode does;
+  // an hour later, as the clock may not tick between two writes.
+  listbuilder::WriteFile(path.toStdString(), other);
+  const timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+  enum { kYes, kNo };
+
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.number);
+    (form.get()->*language.choose)();
+    questions.clear();
+    questionAnswers = {kNo};
+    SaveTo(path);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, TextIn(MainText::ChangedOnDiskQuestion, language.number) + "\n" + Quoted(path));
+    EXPECT_EQ(questions[0].detail, TextIn(MainText::ChangedOnDiskDetail, language.number));
+    ASSERT_EQ(questions[0].answers.size(), 2u);
+    EXPECT_EQ(questions[0].answers[kYes].caption, TextIn(MainText::YesAnswer, language.number));
+    EXPECT_EQ(questions[0].answers[kNo].caption, TextIn(MainText::NoAnswer, language.number));
+    EXPECT_EQ(questions[0].answers[kNo].role, platform::ui::AnswerRole::Reject);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadAll(path), QByteArray(reinterpret_cast<const char*>(other.data()), other.size()));
+    form->Angielski1Click();
+    EXPECT_EQ(Seen(*form), before);
+    EXPECT_TRUE(listcore::HoldsUnsavedEdits(model));
+  }
+
+  // Replaced by another file under its name, as most programs save.
+  const QString replacement = Write("replacement.bin", other);
+  ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+  questions.clear();
+  questionAnswers = {kYes};
+  SaveTo(path);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ChannelsIn(path), 11);
+
+  // The file now is as this save left it: nothing to ask.
+  questions.clear();
+  SaveTo(path);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+// A save that worked says so, also when the saved file cannot be read back
+// to check it (a file its user may write but not read): the list was saved,
+// and why it could not be read. The window shows the list it saved, under
+// the saved file's name, with nothing left unsaved.
+TEST_F(SaveTargetTest, ASavedFileThatCannotBeReadBackIsReportedAsSaved) {
+  const QString writeOnly = Write("writeonly.bin", listcore::ByteStream(10, 1));
+  ASSERT_TRUE(QFile::setPermissions(writeOnly, QFile::WriteOwner));
+  WriteList("shown.bin", listbuilder::SampleList(12));
+  testsupport::HandToOrdinaryUser(dir.path().toStdString());
+
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    OpenEdited("shown.bin");
+    WindowView before = Seen(*form);
+    messages.clear();
+    SaveTo(writeOnly);
+    EXPECT_EQ(messages, std::vector<QString>{English(MainText::SavedNotReadBack) + "\n" + Quoted(writeOnly) +
+                                             ": Permission denied"});
+    WindowView saved = Seen(*form);
+    EXPECT_TRUE(saved.title.startsWith(writeOnly + " - ")) << saved.title.toStdString();
+    saved.title = before.title;
+    EXPECT_EQ(saved, before);
+    EXPECT_FALSE(listcore::HoldsUnsavedEdits(model));
+    EXPECT_EQ(ui->OpenDialog1.FileName, writeOnly);
+  });
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(ChannelsIn(writeOnly), 11);  // as root, or after the user's run
 }
 
 // A circle of links is named with where its first link leads, as a link

@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -234,7 +238,10 @@ TEST_F(ListSave, UnsavedEditsAreWhatASaveWouldWriteAnew) {
     model.SaveForTransfer = false;
     EXPECT_TRUE(HoldsUnsavedEdits(model)) << "sent, but in no file";
 
-    SaveAndReload(model);
+    // Saved to a file: nothing is unsaved, even before the file is read back.
+    ASSERT_TRUE(SaveListImage(model, folder / "saved.bin").Saved());
+    EXPECT_FALSE(HoldsUnsavedEdits(model));
+    ASSERT_TRUE(LoadListImage(model, folder / "saved.bin").Loaded());
     EXPECT_FALSE(HoldsUnsavedEdits(model));
   }
 
@@ -336,6 +343,67 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
   // Nothing half written is left behind.
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder", "a pipe", "loaded.bin"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
+}
+
+// A save can tell whether another program changed the list's file since
+// it was opened or saved, by any of its names: a file whose modification
+// time (to the nanosecond), size or identity differ. Not a file that is as
+// it was, is gone, or is another one.
+TEST_F(ListSave, KnowsWhetherAnotherProgramChangedTheListsFile) {
+  ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(10)));
+  const std::string file = folder / "loaded.bin", link = folder / "link.bin";
+  std::filesystem::create_symlink("loaded.bin", link);
+  EXPECT_FALSE(FileChangedOnDisk(model, file));
+  EXPECT_FALSE(FileChangedOnDisk(model, link));
+  EXPECT_FALSE(FileChangedOnDisk(model, folder / "missing.bin"));
+  listbuilder::WriteFile(folder / "other.bin", ReadBytes(file));
+  EXPECT_FALSE(FileChangedOnDisk(model, folder / "other.bin"));
+
+  const auto modified = [](const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mtim;
+  };
+  // Each change keeps the modification time but where it says otherwise.
+  const auto keepTime = [&](const std::string& path, timespec time) {
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"a nanosecond later",
+       [&] {
+         timespec time = modified(file);
+         time.tv_nsec = (time.tv_nsec + 1) % 1000000000;
+         keepTime(file, time);
+       }},
+      {"another size",
+       [&] {
+         const timespec time = modified(file);
+         ::truncate(file.c_str(), kListFileSize - 1);
+         keepTime(file, time);
+       }},
+      {"another file in its place",
+       [&] {
+         const timespec time = modified(file);
+         listbuilder::WriteFile(folder / "new.bin", ReadBytes(file));
+         std::filesystem::rename(folder / "new.bin", file);
+         keepTime(file, time);
+       }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    ASSERT_TRUE(SaveListImage(model, file).Saved());
+    EXPECT_FALSE(FileChangedOnDisk(model, file)) << "as this save left it";
+    change.apply();
+    EXPECT_TRUE(FileChangedOnDisk(model, file));
+    EXPECT_TRUE(FileChangedOnDisk(model, link));
+    EXPECT_FALSE(FileChangedOnDisk(model, folder / "other.bin"));
+  }
+  std::filesystem::remove(file);
+  EXPECT_FALSE(FileChangedOnDisk(model, file));
 }
 
 TEST_F(ListSave, NeedsALoadedList) {
