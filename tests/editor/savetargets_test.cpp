@@ -8,8 +8,12 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "editor/mainwindowtexts.h"
@@ -234,6 +238,44 @@ TEST_F(SaveTargetTest, ASaveOverAFileChangedSinceItWasOpenedAsksFirst) {
   SaveTo(path);
   EXPECT_TRUE(questions.empty());
   EXPECT_TRUE(messages.empty());
+}
+
+// The question needs no mouse, in any language: Enter and Esc answer No,
+// the Yes answer's underlined letter answers Yes.
+TEST_F(SaveTargetTest, TheKeyboardAloneAnswersTheQuestion) {
+  const QString path = OpenEdited("shown.bin");
+  platform::ui::SetQuestionBoxHook({});  // the real box
+  form->Polski1Click();
+  const listcore::ByteStream other = listbuilder::Build(listbuilder::SampleList(3)).file;
+  struct Case {
+    const char* keys;
+    Qt::Key key;
+    bool overwrites;
+  };
+  const Case cases[] = {
+      {"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"T for Tak", Qt::Key_T, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    listbuilder::WriteFile(path.toStdString(), other);
+    const timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = box->text();
+      QTest::keyClick(box, c.key);
+      // A key that does not answer leaves the box open: close it, so the test goes on.
+      QTimer::singleShot(2000, box, [box] {
+        ADD_FAILURE() << "the key left the question open";
+        box->reject();
+      });
+    });
+    SaveTo(path);
+    EXPECT_TRUE(asked.startsWith(TextIn(MainText::ChangedOnDiskQuestion, listcore::LanguagePolish)));
+    EXPECT_EQ(ChannelsIn(path), c.overwrites ? 11 : 3);
+    EXPECT_TRUE(messages.empty());
+  }
 }
 
 // A save that worked says so, also when the saved file cannot be read back

@@ -25,7 +25,9 @@ enum class OrdinaryRun {
 // Runs `body` as an ordinary user: in this process when it is not root,
 // else in a forked child under kOrdinaryUid and kOrdinaryGid, whose files
 // the test must hand over first (HandToOrdinaryUser). The child ends when
-// `body` returns.
+// `body` returns. It has only the thread that forked: `body` must not wait
+// on work of other threads (Qt paints large areas with a pool of them, so
+// a window stays unshown and no modal box runs there).
 OrdinaryRun RunAsOrdinaryUser(const std::function<void()>& body);
 
 // Gives `path` and everything under it (links themselves, not followed) to
