@@ -132,6 +132,7 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // The views of a loaded list: the undoing of HideListViews, with the page
   // that was on top when they were hidden on top again.
   void ShowListViews();
+  // Opens a list; the dialog starts in the shown list's folder.
   void Otworz1Click();
   // Loads the list of `fileName` (or of ListFileStream while StreamHoldsImage
   // is set) into the model and the grids. A refused load says why in a
@@ -139,9 +140,11 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   bool LoadListImage(const QString& fileName);
   void Zapisz1Click();
   // The save behind Zapisz1Click: asks for a file (unless SaveForTransfer),
-  // the dialog offering `proposedFile` (none: no name), writes it and
-  // reloads it. False, with a message and the window as it was, when
-  // nothing was saved.
+  // the dialog offering `proposedFile` (none: no name), asks before it
+  // overwrites what another program changed in the list's own file, writes
+  // it and reloads it. False, with a message (or the user's No) and the
+  // window as it was, when nothing was saved. A saved file that cannot be
+  // read back is named as the list's and told of as saved; true then.
   bool SaveCurrentList(const QString& proposedFile = QString());
   void Import1Click();
 
@@ -242,8 +245,15 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void SetWindowCaption();
   // Checks the language item of `language` only and applies the language.
   void ChooseLanguage(controls::styledmenus::TMenuItem* item, int language);
+  // LoadListImage without its message: what a refused load came to.
+  listcore::LoadResult LoadAndShowList(const QString& fileName);
   // The message of a refused load of `fileName`.
-  void ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName);
+  QString LoadRefusalText(const listcore::LoadResult& result, const QString& fileName) const;
+  // The message of a save whose result could not be read back to check it.
+  QString SavedNotReadBackText(const listcore::LoadResult& reloaded, const QString& fileName) const;
+  // The question before a save overwrites `fileName`, which another program
+  // changed since the list was opened from it or saved to it. True: overwrite.
+  bool MayOverwriteChangedFile(const QString& fileName) const;
   // Keeps the page area below the search panel while the panel is on screen.
   void KeepClearOfSearchPanel();
   // The search panel's controls take the focus (by Tab, accelerator or the

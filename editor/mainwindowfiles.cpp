@@ -5,6 +5,7 @@
 // command leaves the window as it was, so a list that was shown stays shown.
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <utility>
 
@@ -43,6 +44,16 @@ QString WithReason(const QString& text, const QString& file, int errorNumber, in
   return Naming(text, file) + QStringLiteral(": ") + SystemErrorText(errorNumber, language);
 }
 
+// The file a save was to write, quoted as the messages name it. A symbolic
+// link is saved through: the file it leads to (`target`) is named too, so
+// a link into a folder that is gone, or onto a pipe, says where it leads.
+QString SaveTargetNamed(const QString& fileName, const std::string& target) {
+  QString file = Quoted(fileName);
+  if (target != LocalPath(fileName))
+    file += QStringLiteral(" \u2192 ") + Quoted(QFile::decodeName(QByteArray::fromStdString(target)));
+  return file;
+}
+
 }  // namespace
 
 void TForm1::Otworz1Click() {
@@ -50,6 +61,9 @@ void TForm1::Otworz1Click() {
   OpenDialog1.Filter = Text(MainText::ListFileType) + QLatin1String(kListFilePattern);
   model_.StreamHoldsImage = false;
   const QString shown = OpenDialog1.FileName;
+  // The next list most likely lies beside the shown one; with none shown,
+  // the dialog starts where a file was last chosen.
+  OpenDialog1.InitialDir = shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath();
   OpenDialog1.FileName.clear();
   if (!OpenDialog1.Execute(this)) {
     OpenDialog1.FileName = shown;
@@ -82,31 +96,29 @@ void TForm1::ShowListFromStart() {
   kan->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::ShowLoadRefusal(const listcore::LoadResult& result, const QString& fileName) {
+QString TForm1::LoadRefusalText(const listcore::LoadResult& result, const QString& fileName) const {
   switch (result.status) {
-    case listcore::LoadStatus::Loaded: return;
+    case listcore::LoadStatus::Loaded: return QString();
     case listcore::LoadStatus::CannotRead:
-      platform::ui::ShowMessage(
-          WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage));
-      return;
-    case listcore::LoadStatus::WrongSize: platform::ui::ShowMessage(Text(MainText::WrongSize)); return;
-    case listcore::LoadStatus::NotRegularFile:
-      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), Quoted(fileName)));
-      return;
+      return WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage);
+    case listcore::LoadStatus::WrongSize: return Text(MainText::WrongSize);
+    case listcore::LoadStatus::NotRegularFile: return Naming(Text(MainText::NotRegularFile), Quoted(fileName));
     default:
       // Every other refusal is a damaged list (listcore::IsDamagedList); none
       // may pass without a word.
-      platform::ui::ShowMessage(Text(MainText::DamagedList));
-      return;
+      return Text(MainText::DamagedList);
   }
 }
 
 bool TForm1::LoadListImage(const QString& fileName) {
+  const listcore::LoadResult result = LoadAndShowList(fileName);
+  if (!result.Loaded()) platform::ui::ShowMessage(LoadRefusalText(result, fileName));
+  return result.Loaded();
+}
+
+listcore::LoadResult TForm1::LoadAndShowList(const QString& fileName) {
   const listcore::LoadResult result = listcore::LoadListImage(model_, LocalPath(fileName));
-  if (!result.Loaded()) {
-    ShowLoadRefusal(result, fileName);
-    return false;
-  }
+  if (!result.Loaded()) return result;
   Edit1->setText(QString::fromStdString(platform::DecodeCentralEuropean(result.versionText)));
   EndFilteredViewForLoad();
   OpenDialog1.FileName = fileName;
@@ -125,7 +137,7 @@ bool TForm1::LoadListImage(const QString& fileName) {
   ShowFollowedChannelInfo(memoFollows);
 
   ShowListViews();
-  return true;
+  return result;
 }
 
 void TForm1::HideListViews() {
@@ -164,34 +176,65 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     return false;
   }
   const QString fileName = model_.SaveForTransfer ? QString() : SaveDialog1.FileName;
+  if (!model_.SaveForTransfer && listcore::FileChangedOnDisk(model_, LocalPath(fileName)) &&
+      !MayOverwriteChangedFile(fileName))
+    return false;
 
   const listcore::SaveResult result = listcore::SaveListImage(model_, LocalPath(fileName));
   switch (result.status) {
     case listcore::SaveStatus::Saved: break;
     case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
     case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
-    case listcore::SaveStatus::CannotWrite: {
-      // A symbolic link is saved through: the file it leads to is named too,
-      // so a link into a folder that is gone says where it leads.
-      QString file = Quoted(fileName);
-      if (result.target != LocalPath(fileName))
-        file += QStringLiteral(" \u2192 ") + Quoted(QFile::decodeName(QByteArray::fromStdString(result.target)));
-      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), file, result.errorNumber, model_.UILanguage));
+    case listcore::SaveStatus::NotRegularFile:
+      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), SaveTargetNamed(fileName, result.target)));
       return false;
-    }
+    case listcore::SaveStatus::WriteProtected:
+      platform::ui::ShowMessage(Naming(Text(MainText::WriteProtected), SaveTargetNamed(fileName, result.target)));
+      return false;
+    case listcore::SaveStatus::CannotWrite:
+      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), SaveTargetNamed(fileName, result.target),
+                                           result.errorNumber, model_.UILanguage));
+      return false;
   }
   // What the user sees is what was written: the file (or, for a send, the
   // stream) is loaded again and checked on the way.
-  const QString shownFileName = OpenDialog1.FileName;
-  if (!LoadListImage(fileName)) return false;
-  // A send reloads the list from the stream, but it is still the list of the
-  // file it was opened from: the caption, the print title and the next save
-  // keep naming that file.
   if (model_.SaveForTransfer) {
+    // A send reloads the list from the stream, but it is still the list of
+    // the file it was opened from: the caption, the print title and the
+    // next save keep naming that file.
+    const QString shownFileName = OpenDialog1.FileName;
+    if (!LoadListImage(fileName)) return false;
     OpenDialog1.FileName = shownFileName;
     SetWindowCaption();
+    return true;
+  }
+  const listcore::LoadResult reloaded = LoadAndShowList(fileName);
+  if (!reloaded.Loaded()) {
+    // The file holds the list shown, unchecked: the window names it as the
+    // list's file, and the user reads that it was saved before why it
+    // could not be read back.
+    OpenDialog1.FileName = fileName;
+    SetWindowCaption();
+    platform::ui::ShowMessage(SavedNotReadBackText(reloaded, fileName));
   }
   return true;
+}
+
+QString TForm1::SavedNotReadBackText(const listcore::LoadResult& reloaded, const QString& fileName) const {
+  const QString saved = Naming(Text(MainText::SavedNotReadBack), Quoted(fileName));
+  if (reloaded.status == listcore::LoadStatus::CannotRead)
+    return saved + QStringLiteral(": ") + SystemErrorText(reloaded.errorNumber, model_.UILanguage);
+  return saved + QStringLiteral("\n\n") + LoadRefusalText(reloaded, fileName);
+}
+
+bool TForm1::MayOverwriteChangedFile(const QString& fileName) const {
+  enum Answer { Yes, No };
+  using platform::ui::AnswerRole;
+  // No is the answer Enter gives: another program's work is not lost by a hasty key.
+  return platform::ui::AskQuestion(
+             Naming(Text(MainText::ChangedOnDiskQuestion), Quoted(fileName)), Text(MainText::ChangedOnDiskDetail),
+             {{Text(MainText::YesAnswer), AnswerRole::Accept}, {Text(MainText::NoAnswer), AnswerRole::Reject}},
+             No) == Yes;
 }
 
 void TForm1::Import1Click() {

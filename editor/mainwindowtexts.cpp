@@ -78,12 +78,15 @@ consteval auto ReadableRows() {
       "Η λίστα είναι κατεστραμμένη και δεν φορτώθηκε.", "Die Liste ist beschädigt und wurde nicht geladen."}},
     {{"Nie można odczytać pliku:", "The file could not be read:", "Δεν ήταν δυνατή η ανάγνωση του αρχείου:",
       "Die Datei konnte nicht gelesen werden:"}},
-    // Followed by the path, on a line of its own.
-    {{"To nie jest zwykły plik, lecz np. potok lub urządzenie; nie można go otworzyć jako listy:",
-      "This is not a regular file but, for instance, a pipe or a device; it cannot be opened as a list:",
-      "Αυτό δεν είναι κανονικό αρχείο αλλά, για παράδειγμα, σωλήνωση ή συσκευή· δεν μπορεί να ανοιχτεί ως λίστα:",
-      "Dies ist keine reguläre Datei, sondern etwa eine Pipe oder ein Gerät; sie kann nicht als Liste geöffnet "
-      "werden:"}},
+    // Followed by the path, on a line of its own; said by Open, Import and Save.
+    {{"To nie jest zwykły plik, lecz np. potok lub urządzenie; nie można z niego odczytać ani do niego zapisać "
+      "listy:",
+      "This is not a regular file but, for instance, a pipe or a device; a list cannot be read from it or saved "
+      "to it:",
+      "Αυτό δεν είναι κανονικό αρχείο αλλά, για παράδειγμα, σωλήνωση ή συσκευή· δεν μπορεί να διαβαστεί από αυτό "
+      "ούτε να αποθηκευτεί σε αυτό λίστα:",
+      "Dies ist keine reguläre Datei, sondern etwa eine Pipe oder ein Gerät; eine Liste kann daraus weder gelesen "
+      "noch darin gespeichert werden:"}},
     {{"Nie wybrano pliku. Lista nie została zapisana.", "No file was chosen. The list was not saved.",
       "Δεν επιλέχθηκε αρχείο. Η λίστα δεν αποθηκεύτηκε.",
       "Es wurde keine Datei gewählt. Die Liste wurde nicht gespeichert."}},
@@ -98,6 +101,27 @@ consteval auto ReadableRows() {
       "Δεν ήταν δυνατή η εγγραφή του αρχείου· τίποτα δεν άλλαξε:",
       "Die Datei konnte nicht geschrieben werden; es wurde nichts geändert:"}},
     {{"Nie wczytano żadnej listy.", "No list is loaded.", "Δεν έχει φορτωθεί λίστα.", "Es ist keine Liste geladen."}},
+    // Followed by the path, on a line of its own.
+    {{"Plik jest chroniony przed zapisem; lista nie została zapisana:",
+      "The file is write-protected; the list was not saved:",
+      "Το αρχείο προστατεύεται από εγγραφή· η λίστα δεν αποθηκεύτηκε:",
+      "Die Datei ist schreibgeschützt; die Liste wurde nicht gespeichert:"}},
+    // Followed by the path and why it could not be read.
+    {{"Lista została zapisana, ale nie można było odczytać zapisanego pliku, aby go sprawdzić:",
+      "The list was saved, but the saved file could not be read back to check it:",
+      "Η λίστα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η επανανάγνωση του αποθηκευμένου αρχείου για έλεγχο:",
+      "Die Liste wurde gespeichert, aber die gespeicherte Datei konnte zur Prüfung nicht wieder gelesen werden:"}},
+    // Followed by the path, on a line of its own; the detail line below it.
+    {{"Inny program zmienił plik od czasu, gdy został tu otwarty lub zapisany:",
+      "Another program has changed the file since it was opened or saved here:",
+      "Ένα άλλο πρόγραμμα άλλαξε το αρχείο από τότε που ανοίχτηκε ή αποθηκεύτηκε εδώ:",
+      "Ein anderes Programm hat die Datei geändert, seit sie hier geöffnet oder gespeichert wurde:"}},
+    {{"Zastąpić go wyświetlaną listą? Zmiany wprowadzone przez tamten program zostaną utracone.",
+      "Overwrite it with the list shown? The other program's changes will be lost.",
+      "Να αντικατασταθεί με τη λίστα που εμφανίζεται; Οι αλλαγές του άλλου προγράμματος θα χαθούν.",
+      "Mit der angezeigten Liste überschreiben? Die Änderungen des anderen Programms gehen verloren."}},
+    {{"&Tak", "&Yes", "&Ναι", "&Ja"}},
+    {{"&Nie", "&No", "Ό&χι", "&Nein"}},
 
     {{"Darevi 1.07", "Darevi 1.07", "Darevi 1.07", "Darevi 1.07"}},
     {{"Edytor listy kanałów cyfrowego odbiornika satelitarnego i naziemnego.",

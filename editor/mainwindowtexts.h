@@ -26,7 +26,9 @@ enum class MainText {
   RadioCountSeparator,
   // messages
   OpenNoFileChosen, WrongSize, DamagedList, CannotRead, NotRegularFile, SaveNoFileChosen, SaveTooLarge, CannotWrite,
-  NothingLoaded,
+  NothingLoaded, WriteProtected, SavedNotReadBack,
+  // the question before a save overwrites what another program changed, and its answers
+  ChangedOnDiskQuestion, ChangedOnDiskDetail, YesAnswer, NoAnswer,
   // About box
   AboutTitle, AboutPurpose, AboutWhat1, AboutWhat2, AboutViews1, AboutViews2, AboutLanguages,
   Count

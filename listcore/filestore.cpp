@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -32,7 +34,20 @@ template <typename Result>
 Result Failed(Result result, const char* what, const fs::path& path, int error) {
   result.error = Failure(what, path, error);
   result.errorNumber = error;
+  if constexpr (std::is_same_v<Result, FileWriteResult>) result.status = FileWriteStatus::CannotWrite;
   return result;
+}
+
+FileWriteResult Refused(FileWriteResult result, FileWriteStatus status, int error) {
+  result.status = status;
+  result.errorNumber = error;
+  return result;
+}
+
+FileIdentity IdentityFrom(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 // An open file descriptor, closed when it goes out of scope.
@@ -53,10 +68,58 @@ class FileDescriptor {
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
-// The hidden name of a save's new file before it takes the target's place:
-// after the target and the saving process, so a leftover of a crash is easy
-// to recognise, and tells whose it was.
-std::string PendingPrefix(const fs::path& target) { return "." + target.filename().string() + ".saving-"; }
+// A save's new file is named, until it takes the target's place, by a
+// prefix of the target's, then the saving process's id, "-" and the attempt
+// (below kPendingAttempts): a leftover of a crash is easy to recognise, and
+// tells whose it was.
+constexpr std::string_view kPendingMark = ".saving-";
+constexpr int kPendingAttempts = 100;
+// The longest id and attempt: pid_t's largest value has 10 digits.
+constexpr std::size_t kPendingSuffixMax = 10 + 1 + 2;
+// The name limit of a folder that does not tell its own.
+constexpr long kCommonNameMax = 255;
+// A hash of the target's name stands in for the part a long name cuts off.
+constexpr std::size_t kNameHashDigits = 16;
+
+std::size_t NameLimit(int folderFd) {
+  const long limit = ::fpathconf(folderFd, _PC_NAME_MAX);
+  return static_cast<std::size_t>(limit > 0 ? limit : kCommonNameMax);
+}
+
+// The 64-bit FNV-1a hash of `text`, in lower-case hexadecimal digits.
+std::string NameHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  char digits[kNameHashDigits + 1];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
+}
+
+// The longest start of `text` of at most `bytes` bytes that does not cut a
+// UTF-8 character in two.
+std::string_view WholeCharactersStart(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
+// The prefix of the hidden names of the new files of saves of the target
+// named `targetName`, in a folder that takes names of `nameLimit` bytes:
+// "." + the target's name + ".saving-". Where that leaves no room for the
+// id and the attempt, the name is cut and a hash of the whole name follows
+// the mark: ".saving-" + the hash + "-". Hash digits never end in the
+// mark's "g", and a short name's prefix is followed by the id alone, so no
+// target's pending names are taken for another's, long or short.
+std::string PendingPrefix(const std::string& targetName, std::size_t nameLimit) {
+  std::string prefix = "." + targetName + std::string(kPendingMark);
+  if (prefix.size() + kPendingSuffixMax <= nameLimit) return prefix;
+  const std::size_t fixed = 1 + kPendingMark.size() + kNameHashDigits + 1 + kPendingSuffixMax;
+  const std::size_t room = nameLimit > fixed ? nameLimit - fixed : 0;
+  prefix = "." + std::string(WholeCharactersStart(targetName, room));
+  prefix += kPendingMark;
+  prefix += NameHash(targetName) + "-";
+  return prefix;
+}
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
@@ -69,15 +132,18 @@ bool LockWhileSaving(int fd) {
 }
 
 // A new file beside the target, locked while this save runs and removed
-// again unless it took the target's place.
+// again unless it took the target's place. Named relative to the folder's
+// descriptor, it is found however long the folder's path.
 class PendingFile {
  public:
-  // Creates the file with a fresh name; fd() is negative (errno set) when it cannot.
-  explicit PendingFile(const fs::path& target) {
-    const std::string stem = PendingPrefix(target) + std::to_string(::getpid()) + "-";
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = FolderOf(target) / (stem + std::to_string(attempt));
-      fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // Creates the file with a fresh name of `prefix` in the folder of
+  // `folderFd`, which must stay open while it lives; fd() is negative
+  // (errno set) when it cannot.
+  PendingFile(int folderFd, const std::string& prefix) : folderFd_(folderFd) {
+    const std::string stem = prefix + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < kPendingAttempts && fd_ < 0; ++attempt) {
+      name_ = stem + std::to_string(attempt);
+      fd_ = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
       if (fd_ >= 0 && !HeldAsOurs()) {
         // Another save took it for a leftover between its creation and our
@@ -92,12 +158,12 @@ class PendingFile {
   PendingFile& operator=(const PendingFile&) = delete;
   ~PendingFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (created_) ::unlink(path_.c_str());
+    if (created_) ::unlinkat(folderFd_, name_.c_str(), 0);
     if (lockFd_ >= 0) ::close(lockFd_);
   }
 
   int fd() const { return fd_; }
-  const fs::path& path() const { return path_; }
+  const std::string& name() const { return name_; }
   // Closes the file for writing; false (errno set) when the close reports a
   // failed write. The lock stays until the file took the target's place.
   bool Close() {
@@ -116,15 +182,18 @@ class PendingFile {
     if (lockFd_ < 0 || !LockWhileSaving(lockFd_)) return true;  // no lock to hold: nobody removes it either
     struct stat opened {};
     struct stat named {};
-    if (::fstat(fd_, &opened) == 0 && ::lstat(path_.c_str(), &named) == 0 && SameFile(opened, named)) return true;
+    if (::fstat(fd_, &opened) == 0 && ::fstatat(folderFd_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        SameFile(opened, named))
+      return true;
     ::close(lockFd_);
     lockFd_ = -1;
     return false;
   }
 
+  int folderFd_;
   int fd_ = -1;
   int lockFd_ = -1;
-  fs::path path_;
+  std::string name_;
   bool created_ = false;
 };
 
@@ -164,28 +233,38 @@ void RemoveIfUnheld(int folderFd, const char* name) {
 }
 
 // A save killed before its rename leaves its hidden new file behind, and no
-// later save of its own name would meet it again. Each save of `target`
-// clears those of processes that have ended: both the pid in the name must
-// be gone here and the file unlocked (a save of another machine or container
-// sharing the folder holds its lock while its pid means nothing here). Best
-// effort: what cannot be checked or removed stays.
-void RemoveLeftovers(const fs::path& target) {
-  FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) return;
-  const int listingFd = ::fcntl(folder.get(), F_DUPFD_CLOEXEC, 0);
+// later save of its own name would meet it again. Each save of a target
+// clears those, named by the target's `prefix` in the folder of `folderFd`,
+// of processes that have ended: both the pid in the name must be gone here
+// and the file unlocked (a save of another machine or container sharing the
+// folder holds its lock while its pid means nothing here). Best effort:
+// what cannot be checked or removed stays.
+void RemoveLeftovers(int folderFd, const std::string& prefix) {
+  const int listingFd = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
   if (listingFd < 0) return;
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(listingFd), ::closedir);
   if (!listing) {
     ::close(listingFd);
     return;
   }
-  const std::string prefix = PendingPrefix(target);
   std::vector<std::string> leftovers;
   while (const dirent* entry = ::readdir(listing.get())) {
     const std::optional<pid_t> pid = LeftoverPid(entry->d_name, prefix);
     if (pid && !ProcessRuns(*pid)) leftovers.emplace_back(entry->d_name);
   }
-  for (const std::string& name : leftovers) RemoveIfUnheld(folder.get(), name.c_str());
+  for (const std::string& name : leftovers) RemoveIfUnheld(folderFd, name.c_str());
+}
+
+// Where the symbolic link `link` leads, one step on. None, errno set, when
+// it cannot be read.
+std::optional<fs::path> LinkDestination(const fs::path& link) {
+  std::error_code error;
+  const fs::path named = fs::read_symlink(link, error);
+  if (error) {
+    errno = error.value();
+    return std::nullopt;
+  }
+  return named.is_absolute() ? named : FolderOf(link) / named;
 }
 
 // The file a save of `path` writes: `path`, or the end of the chain of
@@ -201,14 +280,25 @@ std::optional<fs::path> SaveTarget(const fs::path& path) {
       errno = ELOOP;
       return std::nullopt;
     }
-    std::error_code error;
-    const fs::path named = fs::read_symlink(target, error);
-    if (error) {
-      errno = error.value();
-      return std::nullopt;
-    }
-    target = named.is_absolute() ? named : FolderOf(target) / named;
+    const std::optional<fs::path> next = LinkDestination(target);
+    if (!next) return std::nullopt;
+    target = *next;
   }
+}
+
+// Gives the new file the old one's owner and group, or the group alone:
+// only root hands a file to another user, and a user may give it a group of
+// their own. False when neither: the file is the saving user's.
+bool TakeOwnerOrGroup(int fd, const struct stat& old) {
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// Whether this process may not write the existing file `target`, by the
+// system's own access check for the process's effective user (root may).
+// A read-only file system is no protection of the file: its save fails
+// with its own reason.
+bool WriteProtected(const fs::path& target) {
+  return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -235,13 +325,6 @@ bool ReadAll(int fd, std::span<std::uint8_t> bytes) {
     bytes = bytes.subspan(static_cast<std::size_t>(got));
   }
   return true;
-}
-
-// The rename itself is only durable once the folder is on disk too; a folder
-// that cannot be flushed still holds the new file, so this is best effort.
-void FlushFolder(const fs::path& file) {
-  FileDescriptor fd(::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
 }
 
 // The refusal of a file that is no regular file: a folder with the system's
@@ -276,6 +359,7 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
     result.bytes.clear();
     return Failed(std::move(result), "Cannot read file", path, errno);
   }
+  result.identity = IdentityFrom(info);
   result.status = FileReadStatus::Read;
   return result;
 }
@@ -284,24 +368,60 @@ FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_
   FileWriteResult result;
   result.target = path;
   const std::optional<fs::path> found = SaveTarget(path);
-  if (!found) return Failed(std::move(result), "Cannot follow link", path, errno);
+  if (!found) {
+    const int error = errno;
+    if (const std::optional<fs::path> next = LinkDestination(path)) result.target = next->string();
+    return Failed(std::move(result), "Cannot follow link", path, error);
+  }
   const fs::path& target = *found;
   result.target = target.string();
+
+  // What stands at the target is asked first: a refusal creates nothing.
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
+  if (exists && S_ISDIR(existing.st_mode)) return Failed(std::move(result), "Cannot replace file", target, EISDIR);
+  if (exists && !S_ISREG(existing.st_mode)) return Refused(std::move(result), FileWriteStatus::NotRegularFile, 0);
+  if (exists && WriteProtected(target)) return Refused(std::move(result), FileWriteStatus::WriteProtected, errno);
 
-  RemoveLeftovers(target);
-  PendingFile pending(target);
+  const FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.get() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
+  const std::string name = target.filename().string();
+  const std::string prefix = PendingPrefix(name, NameLimit(folder.get()));
+  RemoveLeftovers(folder.get(), prefix);
+  PendingFile pending(folder.get(), prefix);
   if (pending.fd() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
-  if (exists) ::fchmod(pending.fd(), existing.st_mode & 07777);
+  if (exists) {
+    // As far as this process may give them, the old file's owner, group and
+    // mode; the owner first, as a change of owner clears the set-ID bits.
+    // Best effort: what cannot be given leaves the file the saving user's.
+    TakeOwnerOrGroup(pending.fd(), existing);
+    ::fchmod(pending.fd(), existing.st_mode & 07777);
+  }
   if (!WriteAll(pending.fd(), bytes)) return Failed(std::move(result), "Cannot write file", target, errno);
-  if (::fsync(pending.fd()) != 0 || !pending.Close())
+  struct stat written {};
+  if (::fsync(pending.fd()) != 0 || ::fstat(pending.fd(), &written) != 0 || !pending.Close())
     return Failed(std::move(result), "Cannot write file", target, errno);
-  if (::rename(pending.path().c_str(), target.c_str()) != 0)
+  if (::renameat(folder.get(), pending.name().c_str(), folder.get(), name.c_str()) != 0)
     return Failed(std::move(result), "Cannot replace file", target, errno);
   pending.Renamed();
-  FlushFolder(target);
+  // The rename itself is only durable once the folder is on disk too; a
+  // folder that cannot be flushed still holds the new file.
+  ::fsync(folder.get());
+  result.identity = IdentityFrom(written);
   return result;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return IdentityFrom(info);
+}
+
+std::string ResolvedPath(const std::string& path) {
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(path, error);
+  if (error) resolved = fs::absolute(path, error).lexically_normal();
+  return resolved.string();
 }
 
 }  // namespace listcore

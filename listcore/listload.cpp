@@ -47,6 +47,7 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
 
   // The whole file, from the stream a transfer or a save left, or from disk.
   ByteStream file;
+  KnownFile readFrom;
   if (model.StreamHoldsImage) {
     file = model.ListFileStream;
     file.resize(kListFileSize);
@@ -60,6 +61,7 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
     if (read.status == FileReadStatus::WrongSize) return Refused(std::move(result), LoadStatus::WrongSize);
     if (read.status == FileReadStatus::NotRegularFile) return Refused(std::move(result), LoadStatus::NotRegularFile);
     file = std::move(read.bytes);
+    readFrom = {ResolvedPath(fileName), read.identity};
   }
   const TListFile list(file);
   result.versionText = list.VersionText();
@@ -96,6 +98,8 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
   model.ImageStream = std::move(staged.ImageStream);
   // A save for a transfer reloads what it sent; no file holds that yet.
   if (!model.SaveForTransfer) model.UneditedImage = model.ImageStream;
+  // A list from a stream leaves the file known as it was.
+  if (!readFrom.path.empty()) model.ListFileOnDisk = std::move(readFrom);
   model.Satellites = staged.Satellites;
   model.Transponders = std::move(staged.Transponders);
   model.TransponderCount = staged.TransponderCount;

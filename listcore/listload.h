@@ -49,8 +49,9 @@ struct LoadResult {
 // is taken at 262,144 bytes whatever its size). On success the model holds
 // the new file, data-area copy and image (also as UneditedImage, unless
 // model.SaveForTransfer is set), every table the sections fill (slots above
-// the new ChannelCount keep what they held), the bank in BankBSelected, and
-// StreamHoldsImage and NameBuffer are cleared.
+// the new ChannelCount keep what they held), the bank in BankBSelected, the
+// file read as ListFileOnDisk (a stream leaves it), and StreamHoldsImage and
+// NameBuffer are cleared.
 // While ImportMode is set the satellites come from the built-in table and
 // the transponders from the foreign list instead of the image.
 LoadResult LoadListImage(ListModel& model, const std::string& fileName);

@@ -16,6 +16,7 @@
 #include "listcore/audiotrackrec.h"
 #include "listcore/bytes.h"
 #include "listcore/channelrec.h"
+#include "listcore/filestore.h"
 #include "listcore/listimage.h"
 #include "listcore/satelliterec.h"
 #include "listcore/transponderrec.h"
@@ -64,6 +65,9 @@ class ListModel {
   // save for a transfer leaves it). A save that would write another image
   // holds unsaved edits.
   ByteStream UneditedImage;
+  // The file the list was last opened from or saved to, as it was then: a
+  // save over it can tell whether another program changed it since.
+  KnownFile ListFileOnDisk;
 
   // --- work buffers (sized by the load and the save that use them) ---
   ByteStream LoadAreaBuffer;                   // data area read at load

@@ -1,6 +1,7 @@
 #include "listcore/listsave.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "listcore/bytes.h"
@@ -86,12 +87,17 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   if (!model.SaveForTransfer) {
     FileWriteResult written = ReplaceFile(fileName, fileCopy);
     result.target = std::move(written.target);
-    if (!written.Written()) {
-      result.error = std::move(written.error);
-      result.errorNumber = written.errorNumber;
-      result.status = SaveStatus::CannotWrite;
-      return result;
+    result.error = std::move(written.error);
+    result.errorNumber = written.errorNumber;
+    switch (written.status) {
+      case FileWriteStatus::Written: break;
+      case FileWriteStatus::CannotWrite: result.status = SaveStatus::CannotWrite; return result;
+      case FileWriteStatus::NotRegularFile: result.status = SaveStatus::NotRegularFile; return result;
+      case FileWriteStatus::WriteProtected: result.status = SaveStatus::WriteProtected; return result;
     }
+    // The file now holds this list, whether or not it can be read back.
+    model.UneditedImage = image;
+    model.ListFileOnDisk = {ResolvedPath(fileName), written.identity};
   }
 
   // Written: the model takes the saved state.
@@ -100,10 +106,19 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   model.CompressWorkMemory = std::move(workMemory);
   model.SaveAreaBuffer = std::move(saveArea);
   model.SaveCheckTable = std::move(checkTable);
-  if (model.SaveForTransfer) model.ListFileStream = fileCopy;
+  model.ListFileStream = fileCopy;
   model.FileCopyStream = std::move(fileCopy);
   result.status = SaveStatus::Saved;
   return result;
+}
+
+bool FileChangedOnDisk(const ListModel& model, const std::string& fileName) {
+  const KnownFile& known = model.ListFileOnDisk;
+  if (known.path.empty()) return false;
+  const std::optional<FileIdentity> now = IdentityOf(fileName);
+  if (!now) return false;
+  const bool sameFile = now->device == known.identity.device && now->inode == known.identity.inode;
+  return (sameFile || ResolvedPath(fileName) == known.path) && *now != known.identity;
 }
 
 bool HoldsUnsavedEdits(const ListModel& model) {

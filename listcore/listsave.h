@@ -13,9 +13,11 @@ namespace listcore {
 
 enum class SaveStatus {
   Saved,
-  NothingLoaded,  // no list has been loaded, so there is no file to rebuild
-  TooLarge,       // the compressed list is longer than the large area can hold
-  CannotWrite,    // the file could not be written; the result's error says why
+  NothingLoaded,   // no list has been loaded, so there is no file to rebuild
+  TooLarge,        // the compressed list is longer than the large area can hold
+  CannotWrite,     // the file could not be written; the result's error says why
+  NotRegularFile,  // the file is a pipe, a socket or a device, and was not touched
+  WriteProtected,  // this process may not write the file, which was not touched
 };
 
 struct SaveResult {
@@ -33,9 +35,18 @@ struct SaveResult {
 // file (the name is then not used). The list goes back into the bank it was
 // loaded from. Only a save that succeeds changes the model: ImageStream,
 // PackedStream, FileCopyStream (the rebuilt file) and the save's work
-// buffers, and ListFileStream for a transfer. A failed save writes nothing
-// and leaves any existing file as it was. The caller reloads the result.
+// buffers, and ListFileStream; a save to a file also makes that file the
+// list's own (UneditedImage, ListFileOnDisk), even before it is read back.
+// A failed save writes nothing and leaves any existing file as it was. The
+// caller reloads the result.
 SaveResult SaveListImage(ListModel& model, const std::string& fileName);
+
+// Whether a save over `fileName` would overwrite changes another program
+// made: it is the file the list was last opened from or saved to (by its
+// path or by its identity), and its identity, size or modification time
+// differ from what they were then. False when no such file is known or
+// none is there now.
+bool FileChangedOnDisk(const ListModel& model, const std::string& fileName);
 
 // Whether a save now would write a list other than the one last opened,
 // received or saved to a file: the model holds edits that no file has yet.

@@ -39,7 +39,8 @@ bool TFileDialog::Execute(QWidget* parent) {
   dialog.setNameFilter(QtNameFilter(Filter));
   if (!DefaultExt.isEmpty()) dialog.setDefaultSuffix(DefaultExt);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
-  if (!FileName.isEmpty()) dialog.selectFile(FileName);
+  if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
+  if (!FileName.isEmpty()) dialog.selectFile(FileName);  // a file in another folder starts there
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     FileName.clear();
     return false;

@@ -1,6 +1,6 @@
 // The class library's open and save dialogs on Qt's file dialogs: a filter
-// in the "Description|*.ext;*.ext2" form, the chosen file name, a default
-// extension and the overwrite question.
+// in the "Description|*.ext;*.ext2" form, the chosen file name, the folder
+// to start in, a default extension and the overwrite question.
 #pragma once
 
 #include <QString>
@@ -21,6 +21,10 @@ class TFileDialog {
   QString Filter;
   // The chosen file; Execute clears it when the user cancels.
   QString FileName;
+  // The folder the dialog starts in when FileName names no folder; empty:
+  // the folder of the last file chosen in a file dialog of the program (at
+  // first the working folder).
+  QString InitialDir;
   // Added (after a dot) to a saved name that has no extension.
   QString DefaultExt;
   // Whether the save dialog asks before replacing an existing file.

@@ -2,9 +2,12 @@
 // shown list survives it, and that a save comes back as it went out.
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/panels/gradientpanel.h"
@@ -139,6 +142,42 @@ TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {
     EXPECT_EQ(ui->OpenDialog1.FileName, shownPath);
     EXPECT_EQ(model.ChannelCount, channels);
   }
+}
+
+// File > Open starts in the shown list's folder, and with no list shown in
+// the folder a file was last chosen in, not in the program's working folder.
+TEST_F(FileCommandTest, OpenStartsInTheShownListsFolderOrTheLastOneUsed) {
+  platform::ui::TFileDialog::SetExecuteHook({});  // the real dialog
+  for (const char* folder : {"lists", "refused", "elsewhere"}) ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+  const QString list = WriteList("lists/shown.bin", listbuilder::SampleList(12));
+  const listcore::ByteStream tooShort = listbuilder::Resized(listbuilder::Build({}).file, 100);
+  const QString refused = Write("refused/short.bin", tooShort), elsewhere = Write("elsewhere/short.bin", tooShort);
+  // Runs File > Open, choosing `file` in the dialog (none: cancels it), and
+  // answers the folder the dialog showed first.
+  const auto openChoosing = [&](const QString& file) {
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shownFolder = dialog->directory().absolutePath();
+      if (file.isEmpty()) {
+        dialog->reject();
+        return;
+      }
+      dialog->selectFile(file);
+      static_cast<QDialog*>(dialog)->accept();  // the file dialog's own accept, as its Open button
+    });
+    form->Otworz1Click();
+    return shownFolder;
+  };
+
+  EXPECT_FALSE(openChoosing(refused).isEmpty());
+  EXPECT_EQ(openChoosing(list), PathOf("refused"));
+  ASSERT_EQ(ui->OpenDialog1.FileName, list);
+  EXPECT_EQ(openChoosing(elsewhere), PathOf("lists"));
+  EXPECT_EQ(openChoosing(QString()), PathOf("lists"));
+  EXPECT_EQ(messages, (std::vector<QString>{English(MainText::WrongSize), English(MainText::WrongSize),
+                                            English(MainText::OpenNoFileChosen)}));
 }
 
 TEST_F(FileCommandTest, ARefusedOpenWithNoListShownKeepsTheCommandsOff) {

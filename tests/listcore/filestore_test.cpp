@@ -2,30 +2,75 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <future>
+#include <iterator>
 #include <utility>
 
 #include "listcore/filestore.h"
 #include "tests/listcore/listtesting.h"
 #include "tests/support/listbuilder.h"
+#include "tests/support/ordinaryuser.h"
 
 namespace listcore {
 namespace {
 
+namespace fs = std::filesystem;
 using listtesting::ReadBytes;
+using testsupport::OrdinaryRun;
 
 mode_t ModeOf(const std::string& path) {
   struct stat info {};
   ::stat(path.c_str(), &info);
   return info.st_mode & 07777;
 }
+
+struct stat StatOf(const std::string& path) {
+  struct stat info {};
+  ::lstat(path.c_str(), &info);
+  return info;
+}
+
+// A folder's modification time set back to a fixed past day: a name created
+// or removed in it later shows as a change.
+constexpr time_t kUntouchedTime = 1000000000;
+void MarkUntouched(const fs::path& folder) {
+  const timespec times[2] = {{kUntouchedTime, 0}, {kUntouchedTime, 0}};
+  ::utimensat(AT_FDCWD, folder.c_str(), times, 0);
+}
+bool Untouched(const fs::path& folder) { return StatOf(folder).st_mtim.tv_sec == kUntouchedTime; }
+
+// A socket bound to `path`; the descriptor stays open while it lives.
+class BoundSocket {
+ public:
+  explicit BoundSocket(const std::string& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.copy(address.sun_path, sizeof address.sun_path - 1);
+    bound_ = fd_ >= 0 && ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  }
+  BoundSocket(const BoundSocket&) = delete;
+  BoundSocket& operator=(const BoundSocket&) = delete;
+  ~BoundSocket() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool bound() const { return bound_; }
+
+ private:
+  int fd_;
+  bool bound_ = false;
+};
 
 TEST(FileStore, ReadsOnlyAFileOfAnAcceptedSize) {
   listtesting::TempFolder folder;
@@ -94,7 +139,8 @@ TEST(FileStore, ReplacingThroughALinkReplacesTheFileItNames) {
 
 // A link whose file does not exist yet is saved through as a live one is:
 // the file it names is created and the link stays. Where that file cannot
-// be, the save fails, names where the link leads, and changes nothing.
+// be, the save fails, names where the link leads (for a circle of links,
+// where its first link leads), and changes nothing.
 TEST(FileStore, ReplacingThroughADanglingLinkCreatesTheFileItNames) {
   listtesting::TempFolder folder;
   std::filesystem::create_directory(folder / "lists");
@@ -111,7 +157,7 @@ TEST(FileStore, ReplacingThroughADanglingLinkCreatesTheFileItNames) {
        {{"first.bin", "second.bin"}, {"second.bin", "lists/chain.bin"}},
        "lists/chain.bin"},
       {"into a missing folder", {{"lost.bin", "gone/lost.bin"}}, "gone/lost.bin", ENOENT},
-      {"in a circle", {{"ring1.bin", "ring2.bin"}, {"ring2.bin", "ring1.bin"}}, "ring1.bin", ELOOP},
+      {"in a circle", {{"ring1.bin", "ring2.bin"}, {"ring2.bin", "ring1.bin"}}, "ring2.bin", ELOOP},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -133,6 +179,195 @@ TEST(FileStore, ReplacingThroughADanglingLinkCreatesTheFileItNames) {
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder / "lists"));
   }
+}
+
+// A save writes only over a regular file: a pipe, a socket or a device
+// node, named or at the end of a chain of links, is refused before anything
+// is created or removed beside it, and stays what it was.
+TEST(FileStore, ASaveRefusesWhatIsNoRegularFileAndTouchesNothing) {
+  listtesting::TempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "pipe.bin").c_str(), 0600), 0);
+  const BoundSocket socket(folder / "socket.bin");
+  ASSERT_TRUE(socket.bound());
+  fs::create_symlink("pipe.bin", folder / "link.bin");
+  fs::create_symlink("link.bin", folder / "chain.bin");
+  struct Case {
+    const char* saved;
+    const char* node;  // what stands at the end of the links
+    mode_t kind;
+  };
+  std::vector<Case> cases = {{"pipe.bin", "pipe.bin", S_IFIFO},
+                             {"socket.bin", "socket.bin", S_IFSOCK},
+                             {"link.bin", "pipe.bin", S_IFIFO},
+                             {"chain.bin", "pipe.bin", S_IFIFO}};
+  // A device node of our own, as /dev/null is; only root may make one.
+  if (::mknod((folder / "device.bin").c_str(), S_IFCHR | 0600, ::makedev(1, 3)) == 0) {
+    fs::create_symlink(folder / "device.bin", folder / "devicelink.bin");
+    cases.push_back({"device.bin", "device.bin", S_IFCHR});
+    cases.push_back({"devicelink.bin", "device.bin", S_IFCHR});
+  }
+  const std::vector<std::string> names = folder.Names();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    MarkUntouched(folder.path());
+    const FileWriteResult result = ReplaceFile(folder / c.saved, ByteStream(30, 4));
+    EXPECT_EQ(result.status, FileWriteStatus::NotRegularFile);
+    EXPECT_EQ(result.target, folder / c.node);
+    EXPECT_EQ(StatOf(folder / c.node).st_mode & S_IFMT, c.kind);
+    EXPECT_EQ(folder.Names(), names);
+    EXPECT_TRUE(Untouched(folder.path()));
+  }
+}
+
+// A file the user may not write was protected on purpose: a save refuses
+// it, also through a link, and leaves it and its folder as they were. A
+// save under another name still works.
+TEST(FileStore, ASaveRefusesAFileTheUserMayNotWrite) {
+  listtesting::TempFolder folder;
+  listbuilder::WriteFile(folder / "protected.bin", ByteStream(10, 1));
+  ::chmod((folder / "protected.bin").c_str(), 0444);
+  fs::create_symlink("protected.bin", folder / "link.bin");
+  testsupport::HandToOrdinaryUser(folder.path());
+
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    for (const char* saved : {"protected.bin", "link.bin"}) {
+      SCOPED_TRACE(saved);
+      MarkUntouched(folder.path());
+      const FileWriteResult result = ReplaceFile(folder / saved, ByteStream(20, 2));
+      EXPECT_EQ(result.status, FileWriteStatus::WriteProtected);
+      EXPECT_EQ(result.errorNumber, EACCES);
+      EXPECT_EQ(result.target, folder / "protected.bin");
+      EXPECT_TRUE(Untouched(folder.path()));
+    }
+    EXPECT_TRUE(ReplaceFile(folder / "copy.bin", ByteStream(20, 2)).Written());
+  });
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(ReadBytes(folder / "protected.bin"), ByteStream(10, 1));
+  EXPECT_EQ(ReadBytes(folder / "copy.bin"), ByteStream(20, 2));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"copy.bin", "link.bin", "protected.bin"}));
+}
+
+TEST(FileStore, RootKeepsRootsRightsOverAWriteProtectedFile) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "root's rights are tried as root only";
+  listtesting::TempFolder folder;
+  listbuilder::WriteFile(folder / "protected.bin", ByteStream(10, 1));
+  ::chmod((folder / "protected.bin").c_str(), 0444);
+
+  EXPECT_TRUE(ReplaceFile(folder / "protected.bin", ByteStream(20, 2)).Written());
+  EXPECT_EQ(ReadBytes(folder / "protected.bin"), ByteStream(20, 2));
+  EXPECT_EQ(ModeOf(folder / "protected.bin"), 0444u);
+}
+
+// Root saving over another user's file leaves it that user's, with its
+// group and mode (the set-group-ID bit included, which a change of owner
+// after the mode would clear).
+TEST(FileStore, ASaveByRootKeepsTheFilesOwnerGroupAndMode) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root saves over another user's file";
+  listtesting::TempFolder folder;
+  for (const mode_t mode : {0640u, 02640u}) {
+    SCOPED_TRACE(mode);
+    listbuilder::WriteFile(folder / "theirs.bin", ByteStream(10, 1));
+    ASSERT_EQ(::chown((folder / "theirs.bin").c_str(), testsupport::kOrdinaryUid, testsupport::kOrdinaryGid), 0);
+    ASSERT_EQ(::chmod((folder / "theirs.bin").c_str(), mode), 0);
+
+    EXPECT_TRUE(ReplaceFile(folder / "theirs.bin", ByteStream(20, 2)).Written());
+    const struct stat saved = StatOf(folder / "theirs.bin");
+    EXPECT_EQ(saved.st_uid, testsupport::kOrdinaryUid);
+    EXPECT_EQ(saved.st_gid, testsupport::kOrdinaryGid);
+    EXPECT_EQ(saved.st_mode & 07777, mode);
+    EXPECT_EQ(ReadBytes(folder / "theirs.bin"), ByteStream(20, 2));
+  }
+}
+
+// The longest names the folder takes, in letters of one byte or of two,
+// and the longest path the system takes: what can be opened can be saved
+// back under its own name, with nothing left behind.
+TEST(FileStore, ASaveWorksForTheLongestNamesAndPaths) {
+  listtesting::TempFolder folder;
+  const auto nameMax = static_cast<std::size_t>(::pathconf(folder.path().c_str(), _PC_NAME_MAX));
+  const auto pathMax = static_cast<std::size_t>(::pathconf(folder.path().c_str(), _PC_PATH_MAX));
+  std::string polish;
+  while (polish.size() < 240) polish += "ł";  // 120 letters
+  std::vector<std::string> paths;
+  for (const std::string& name : {std::string(nameMax, 'n'), std::string(nameMax - 10, 'm'), polish,
+                                  polish + std::string(nameMax - 240, 'z'), std::string(nameMax - 30, 'k')})
+    paths.push_back(folder / name);
+  // A path of the longest length a name can have: folders deep enough that
+  // the file's name reaches it.
+  std::string deep = folder.path().string();
+  while (pathMax - 1 - deep.size() - 1 > nameMax)
+    deep += "/" + std::string(std::clamp<std::size_t>(pathMax - 1 - deep.size() - 1 - nameMax - 1, 1, 200), 'd');
+  paths.push_back(deep + "/" + std::string(pathMax - 1 - deep.size() - 1, 'f'));
+  ASSERT_EQ(paths.back().size(), pathMax - 1);
+
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path.size());
+    fs::create_directories(fs::path(path).parent_path());
+    listbuilder::WriteFile(path, ByteStream(10, 1));
+    const FileWriteResult result = ReplaceFile(path, ByteStream(20, 2));
+    EXPECT_TRUE(result.Written()) << result.error;
+    EXPECT_EQ(ReadBytes(path), ByteStream(20, 2));
+    const auto names = fs::directory_iterator(fs::path(path).parent_path());
+    EXPECT_EQ(std::distance(fs::begin(names), fs::end(names)), 1);
+    fs::remove(path);
+  }
+}
+
+// What a save of `target` killed halfway leaves behind: its hidden new file,
+// of a process that has ended, no longer locked.
+void LeaveAKilledSave(const std::string& target) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    // The write past the limit kills the save with SIGXFSZ, leaving no core.
+    const rlimit noCore{0, 0}, small{1000, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    ReplaceFile(target, ByteStream(5000, 6));
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save was not killed while writing";
+}
+
+// Long names leave little room for the hidden file's name, yet a save still
+// removes what killed saves of its own file left behind, and only that:
+// not those of a file whose long name (in letters of two bytes) starts
+// alike, nor one held locked.
+TEST(FileStore, ASaveOfALongNameRemovesOnlyItsOwnLeftovers) {
+  listtesting::TempFolder folder;
+  const auto nameMax = static_cast<std::size_t>(::pathconf(folder.path().c_str(), _PC_NAME_MAX));
+  std::string common = nameMax % 2 == 0 ? "" : "a";
+  while (common.size() < nameMax - 12) common += "ż";
+  const std::string one = common + "-one.bin", two = common + "-two.bin";
+  for (const std::string& name : {one, two}) listbuilder::WriteFile(folder / name, ByteStream(10, 1));
+  // The names a killed save of `target` adds to the folder.
+  const auto leftoverOf = [&](const std::string& target) {
+    const std::vector<std::string> before = folder.Names();
+    LeaveAKilledSave(folder / target);
+    std::vector<std::string> added;
+    for (const std::string& name : folder.Names())
+      if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+    EXPECT_EQ(added.size(), 1u) << target;
+    return added.empty() ? std::string() : added.front();
+  };
+  const std::string ofOne = leftoverOf(one), heldOfOne = leftoverOf(one), ofTwo = leftoverOf(two);
+  ASSERT_FALSE(::testing::Test::HasFailure());
+  const int held = ::open((folder / heldOfOne).c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+  EXPECT_TRUE(ReplaceFile(folder / one, ByteStream(20, 2)).Written());
+  std::vector<std::string> expected = {heldOfOne, ofTwo, one, two};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder.Names(), expected);
+
+  EXPECT_TRUE(ReplaceFile(folder / two, ByteStream(20, 2)).Written());
+  ::close(held);
+  expected.erase(std::find(expected.begin(), expected.end(), ofTwo));
+  EXPECT_EQ(folder.Names(), expected);
+  EXPECT_EQ(ReadBytes(folder / two), ByteStream(20, 2));
 }
 
 // The id of a process that has ended.

@@ -2,7 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -234,7 +238,10 @@ TEST_F(ListSave, UnsavedEditsAreWhatASaveWouldWriteAnew) {
     model.SaveForTransfer = false;
     EXPECT_TRUE(HoldsUnsavedEdits(model)) << "sent, but in no file";
 
-    SaveAndReload(model);
+    // Saved to a file: nothing is unsaved, even before the file is read back.
+    ASSERT_TRUE(SaveListImage(model, folder / "saved.bin").Saved());
+    EXPECT_FALSE(HoldsUnsavedEdits(model));
+    ASSERT_TRUE(LoadListImage(model, folder / "saved.bin").Loaded());
     EXPECT_FALSE(HoldsUnsavedEdits(model));
   }
 
@@ -304,13 +311,21 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
   std::filesystem::create_directory(folder / "a folder");
   const ListModel before = model;
 
-  const std::pair<std::string, int> targets[] = {{folder / "no such folder/list.bin", ENOENT},
-                                                 {folder / "a folder", EISDIR}};
-  for (const auto& [target, errorNumber] : targets) {
+  ASSERT_EQ(::mkfifo((folder / "a pipe").c_str(), 0600), 0);
+  const struct {
+    std::string target;
+    SaveStatus status;
+    int errorNumber;
+  } targets[] = {{folder / "no such folder/list.bin", SaveStatus::CannotWrite, ENOENT},
+                 {folder / "a folder", SaveStatus::CannotWrite, EISDIR},
+                 {folder / "a pipe", SaveStatus::NotRegularFile, 0}};
+  for (const auto& [target, status, errorNumber] : targets) {
     SCOPED_TRACE(target);
     const SaveResult result = SaveListImage(model, target);
-    EXPECT_EQ(result.status, SaveStatus::CannotWrite);
-    EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    EXPECT_EQ(result.status, status);
+    if (status == SaveStatus::CannotWrite) {
+      EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    }
     EXPECT_EQ(result.errorNumber, errorNumber);
     ExpectSameModel(model, before);
   }
@@ -326,8 +341,69 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
     EXPECT_EQ(ReadBytes(folder / "loaded.bin"), old);
   }
   // Nothing half written is left behind.
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder", "loaded.bin"}));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"a folder", "a pipe", "loaded.bin"}));
   EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
+}
+
+// A save can tell whether another program changed the list's file since
+// it was opened or saved, by any of its names: a file whose modification
+// time (to the nanosecond), size or identity differ. Not a file that is as
+// it was, is gone, or is another one.
+TEST_F(ListSave, KnowsWhetherAnotherProgramChangedTheListsFile) {
+  ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(10)));
+  const std::string file = folder / "loaded.bin", link = folder / "link.bin";
+  std::filesystem::create_symlink("loaded.bin", link);
+  EXPECT_FALSE(FileChangedOnDisk(model, file));
+  EXPECT_FALSE(FileChangedOnDisk(model, link));
+  EXPECT_FALSE(FileChangedOnDisk(model, folder / "missing.bin"));
+  listbuilder::WriteFile(folder / "other.bin", ReadBytes(file));
+  EXPECT_FALSE(FileChangedOnDisk(model, folder / "other.bin"));
+
+  const auto modified = [](const std::string& path) {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mtim;
+  };
+  // Each change keeps the modification time but where it says otherwise.
+  const auto keepTime = [&](const std::string& path, timespec time) {
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> apply;
+  } changes[] = {
+      {"a nanosecond later",
+       [&] {
+         timespec time = modified(file);
+         time.tv_nsec = (time.tv_nsec + 1) % 1000000000;
+         keepTime(file, time);
+       }},
+      {"another size",
+       [&] {
+         const timespec time = modified(file);
+         ::truncate(file.c_str(), kListFileSize - 1);
+         keepTime(file, time);
+       }},
+      {"another file in its place",
+       [&] {
+         const timespec time = modified(file);
+         listbuilder::WriteFile(folder / "new.bin", ReadBytes(file));
+         std::filesystem::rename(folder / "new.bin", file);
+         keepTime(file, time);
+       }},
+  };
+  for (const auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    ASSERT_TRUE(SaveListImage(model, file).Saved());
+    EXPECT_FALSE(FileChangedOnDisk(model, file)) << "as this save left it";
+    change.apply();
+    EXPECT_TRUE(FileChangedOnDisk(model, file));
+    EXPECT_TRUE(FileChangedOnDisk(model, link));
+    EXPECT_FALSE(FileChangedOnDisk(model, folder / "other.bin"));
+  }
+  std::filesystem::remove(file);
+  EXPECT_FALSE(FileChangedOnDisk(model, file));
 }
 
 TEST_F(ListSave, NeedsALoadedList) {

@@ -99,6 +99,7 @@ inline void ExpectSameModel(const listcore::ListModel& actual, const listcore::L
   EXPECT_EQ(actual.PackedStream, expected.PackedStream);
   EXPECT_EQ(actual.ForeignListStream, expected.ForeignListStream);
   EXPECT_EQ(actual.UneditedImage, expected.UneditedImage);
+  EXPECT_TRUE(actual.ListFileOnDisk == expected.ListFileOnDisk);
   EXPECT_EQ(actual.LoadAreaBuffer, expected.LoadAreaBuffer);
   EXPECT_EQ(actual.LoadCheckTable, expected.LoadCheckTable);
   EXPECT_EQ(actual.SaveAreaBuffer, expected.SaveAreaBuffer);

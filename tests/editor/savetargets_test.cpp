@@ -1,0 +1,324 @@
+// File > Save over what stands at the chosen name: something that is no
+// regular file, a write-protected file, a long name, another user's file, a
+// circle of links, a file another program changed since it was opened, and
+// a saved file that cannot be read back. Each time the user reads what
+// happened, in the interface language, and no copy is lost.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+#include "editor/mainwindowtexts.h"
+#include "grid/prostringgrid.h"
+#include "listcore/listsave.h"
+#include "listcore/unscramble.h"
+#include "tests/editor/mainwindowfixture.h"
+#include "tests/support/ordinaryuser.h"
+
+namespace editor::testing {
+namespace {
+
+using testsupport::OrdinaryRun;
+
+QString Quoted(const QString& path) { return "\"" + path + "\""; }
+
+struct stat StatOf(const QString& path) {
+  struct stat info {};
+  ::lstat(QFile::encodeName(path).constData(), &info);
+  return info;
+}
+
+// The four interface languages, with the menu item that chooses each.
+struct Language {
+  void (TForm1::*choose)();
+  int number;
+};
+constexpr Language kLanguages[] = {{&TForm1::Polski1Click, listcore::LanguagePolish},
+                                   {&TForm1::Angielski1Click, listcore::LanguageEnglish},
+                                   {&TForm1::Grecki1Click, listcore::LanguageGreek},
+                                   {&TForm1::Niemiecki1Click, listcore::LanguageGerman}};
+
+QString TextIn(MainText key, int language) { return Text(key, language, listcore::kUnscrambleKey); }
+
+class SaveTargetTest : public MainWindowTest {
+ protected:
+  // Opens `name`, a list of twelve channels written for the test, and
+  // deletes its first TV channel, so a save has something to write.
+  QString OpenEdited(const QString& name) {
+    const QString path = WriteList(name, listbuilder::SampleList(12));
+    Open(path);
+    EXPECT_TRUE(messages.empty()) << "opening " << name.toStdString();
+    ui->kan->SetRow(1);
+    form->Usukana1Click();
+    EXPECT_TRUE(listcore::HoldsUnsavedEdits(model));
+    return path;
+  }
+  // Saves to `path`, as chosen in the save dialog.
+  void SaveTo(const QString& path) {
+    answers.push_back(path);
+    form->Zapisz1Click();
+  }
+  // The names in the test's folder, hidden ones included.
+  QStringList Names() const {
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  }
+  // The channels of the list in `path`, as Open shows them.
+  int ChannelsIn(const QString& path) {
+    listcore::ListModel other;
+    return listcore::LoadListImage(other, QFile::encodeName(path).toStdString()).Loaded() ? other.ChannelCount : -1;
+  }
+};
+
+// Save refuses what Open refuses, a pipe or a device, also at the end of a
+// link, with Open's message; what stands there stays, and nothing is
+// created beside it.
+TEST_F(SaveTargetTest, ASaveRefusesWhatIsNoRegularFileWithTheMessageOpenGives) {
+  OpenEdited("shown.bin");
+  const QString pipe = PathOf("pipe.bin"), link = PathOf("link.bin"), device = PathOf("device.bin");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("pipe.bin", link));
+  struct Case {
+    QString saved;
+    QString node;  // what stands at the end of the link
+    mode_t kind;
+  };
+  std::vector<Case> cases = {{pipe, pipe, S_IFIFO}, {link, pipe, S_IFIFO}};
+  if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, ::makedev(1, 3)) == 0)
+    cases.push_back({device, device, S_IFCHR});  // as /dev/null is; only root may make one
+  const WindowView before = Seen(*form);
+  const QStringList names = Names();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved.toStdString());
+    messages.clear();
+    SaveTo(c.saved);
+    const QString named = c.saved == c.node ? Quoted(c.saved) : Quoted(c.saved) + " \u2192 " + Quoted(c.node);
+    EXPECT_EQ(messages, std::vector<QString>{English(MainText::NotRegularFile) + "\n" + named});
+    EXPECT_EQ(StatOf(c.node).st_mode & S_IFMT, c.kind);
+    EXPECT_EQ(Names(), names);
+    EXPECT_EQ(Seen(*form), before);
+  }
+}
+
+// A file its user may not write is refused in the interface language, and
+// stays as it was; Save under another name still works.
+TEST_F(SaveTargetTest, ASaveRefusesAWriteProtectedFileInTheInterfaceLanguage) {
+  const QString path = WriteList("protected.bin", listbuilder::SampleList(12));
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const QByteArray protectedBytes = ReadAll(path);
+  testsupport::HandToOrdinaryUser(dir.path().toStdString());
+
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    Open(path);
+    ui->kan->SetRow(1);
+    form->Usukana1Click();
+    const WindowView before = Seen(*form);
+    for (const Language& language : kLanguages) {
+      SCOPED_TRACE(language.number);
+      (form.get()->*language.choose)();
+      messages.clear();
+      SaveTo(path);
+      EXPECT_EQ(messages,
+                std::vector<QString>{TextIn(MainText::WriteProtected, language.number) + "\n" + Quoted(path)});
+      form->Angielski1Click();
+      EXPECT_EQ(Seen(*form), before);
+    }
+    messages.clear();
+    SaveTo(PathOf("copy.bin"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(form->windowTitle().startsWith(PathOf("copy.bin") + " - "));
+  });
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(ReadAll(path), protectedBytes);
+  EXPECT_EQ(ChannelsIn(PathOf("copy.bin")), 11);
+}
+
+// Whatever name Open takes, Save writes back: the longest name the folder
+// takes, 120 Polish letters (240 bytes), and the longest path.
+TEST_F(SaveTargetTest, AListWithALongNameIsSavedBackUnderItsName) {
+  const auto nameMax = static_cast<int>(::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX));
+  const auto pathMax = static_cast<int>(::pathconf(QFile::encodeName(dir.path()).constData(), _PC_PATH_MAX));
+  QString deep = dir.path();
+  while (pathMax - 1 - QFile::encodeName(deep).size() - 1 > nameMax)
+    deep += "/" +
+            QString(std::clamp<qsizetype>(pathMax - 1 - QFile::encodeName(deep).size() - 1 - nameMax - 1, 1, 200), 'd');
+  ASSERT_TRUE(QDir().mkpath(deep));
+  const QString deepName = QString(pathMax - 1 - QFile::encodeName(deep).size() - 1, 'f');
+  ASSERT_TRUE(QDir(dir.path()).mkdir("names"));
+
+  for (const QString& name : {"names/" + QString(nameMax, 'n'), "names/" + QString(120, QChar(0x0142)),
+                              QDir(dir.path()).relativeFilePath(deep + "/" + deepName)}) {
+    SCOPED_TRACE(QFile::encodeName(name).size());
+    const QString path = OpenEdited(name);
+    messages.clear();
+    SaveTo(path);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_EQ(ChannelsIn(path), 11);
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QFileInfo(path).fileName()});
+    QFile::remove(path);
+  }
+}
+
+// Root saving over another user's file leaves it that user's, with its
+// group and mode.
+TEST_F(SaveTargetTest, ASaveByRootKeepsTheFilesOwner) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root saves over another user's file";
+  const QString path = WriteList("theirs.bin", listbuilder::SampleList(12));
+  const QByteArray local = QFile::encodeName(path);
+  ASSERT_EQ(::chown(local.constData(), testsupport::kOrdinaryUid, testsupport::kOrdinaryGid), 0);
+  ASSERT_EQ(::chmod(local.constData(), 0640), 0);
+  OpenEdited("theirs.bin");
+
+  SaveTo(path);
+  EXPECT_TRUE(messages.empty());
+  const struct stat saved = StatOf(path);
+  EXPECT_EQ(saved.st_uid, testsupport::kOrdinaryUid);
+  EXPECT_EQ(saved.st_gid, testsupport::kOrdinaryGid);
+  EXPECT_EQ(saved.st_mode & 07777, 0640u);
+  EXPECT_EQ(ChannelsIn(path), 11);
+}
+
+// Another program changed the shown list's file since it was opened: Save
+// asks before it overwrites that, in the interface language. No leaves the
+// file and the window as they were; Yes saves.
+TEST_F(SaveTargetTest, ASaveOverAFileChangedSinceItWasOpenedAsksFirst) {
+  const QString path = OpenEdited("shown.bin");
+  const WindowView before = Seen(*form);
+  const listcore::ByteStream other = listbuilder::Build(listbuilder::SampleList(3)).file;
+  // Written where it stands, as an editor that keeps the file's inode does;
+  // an hour later, as the clock may not tick between two writes.
+  listbuilder::WriteFile(path.toStdString(), other);
+  const timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+  enum { kYes, kNo };
+
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.number);
+    (form.get()->*language.choose)();
+    questions.clear();
+    questionAnswers = {kNo};
+    SaveTo(path);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, TextIn(MainText::ChangedOnDiskQuestion, language.number) + "\n" + Quoted(path));
+    EXPECT_EQ(questions[0].detail, TextIn(MainText::ChangedOnDiskDetail, language.number));
+    ASSERT_EQ(questions[0].answers.size(), 2u);
+    EXPECT_EQ(questions[0].answers[kYes].caption, TextIn(MainText::YesAnswer, language.number));
+    EXPECT_EQ(questions[0].answers[kNo].caption, TextIn(MainText::NoAnswer, language.number));
+    EXPECT_EQ(questions[0].answers[kNo].role, platform::ui::AnswerRole::Reject);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(ReadAll(path), QByteArray(reinterpret_cast<const char*>(other.data()), other.size()));
+    form->Angielski1Click();
+    EXPECT_EQ(Seen(*form), before);
+    EXPECT_TRUE(listcore::HoldsUnsavedEdits(model));
+  }
+
+  // Replaced by another file under its name, as most programs save.
+  const QString replacement = Write("replacement.bin", other);
+  ASSERT_EQ(::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(path).constData()), 0);
+  questions.clear();
+  questionAnswers = {kYes};
+  SaveTo(path);
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ChannelsIn(path), 11);
+
+  // The file now is as this save left it: nothing to ask.
+  questions.clear();
+  SaveTo(path);
+  EXPECT_TRUE(questions.empty());
+  EXPECT_TRUE(messages.empty());
+}
+
+// The question needs no mouse, in any language: Enter and Esc answer No,
+// the Yes answer's underlined letter answers Yes.
+TEST_F(SaveTargetTest, TheKeyboardAloneAnswersTheQuestion) {
+  const QString path = OpenEdited("shown.bin");
+  platform::ui::SetQuestionBoxHook({});  // the real box
+  form->Polski1Click();
+  const listcore::ByteStream other = listbuilder::Build(listbuilder::SampleList(3)).file;
+  struct Case {
+    const char* keys;
+    Qt::Key key;
+    bool overwrites;
+  };
+  const Case cases[] = {
+      {"Enter", Qt::Key_Return, false}, {"Esc", Qt::Key_Escape, false}, {"T for Tak", Qt::Key_T, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    listbuilder::WriteFile(path.toStdString(), other);
+    const timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = box->text();
+      QTest::keyClick(box, c.key);
+      // A key that does not answer leaves the box open: close it, so the test goes on.
+      QTimer::singleShot(2000, box, [box] {
+        ADD_FAILURE() << "the key left the question open";
+        box->reject();
+      });
+    });
+    SaveTo(path);
+    EXPECT_TRUE(asked.startsWith(TextIn(MainText::ChangedOnDiskQuestion, listcore::LanguagePolish)));
+    EXPECT_EQ(ChannelsIn(path), c.overwrites ? 11 : 3);
+    EXPECT_TRUE(messages.empty());
+  }
+}
+
+// A save that worked says so, also when the saved file cannot be read back
+// to check it (a file its user may write but not read): the list was saved,
+// and why it could not be read. The window shows the list it saved, under
+// the saved file's name, with nothing left unsaved.
+TEST_F(SaveTargetTest, ASavedFileThatCannotBeReadBackIsReportedAsSaved) {
+  const QString writeOnly = Write("writeonly.bin", listcore::ByteStream(10, 1));
+  ASSERT_TRUE(QFile::setPermissions(writeOnly, QFile::WriteOwner));
+  WriteList("shown.bin", listbuilder::SampleList(12));
+  testsupport::HandToOrdinaryUser(dir.path().toStdString());
+
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    OpenEdited("shown.bin");
+    WindowView before = Seen(*form);
+    messages.clear();
+    SaveTo(writeOnly);
+    EXPECT_EQ(messages, std::vector<QString>{English(MainText::SavedNotReadBack) + "\n" + Quoted(writeOnly) +
+                                             ": Permission denied"});
+    WindowView saved = Seen(*form);
+    EXPECT_TRUE(saved.title.startsWith(writeOnly + " - ")) << saved.title.toStdString();
+    saved.title = before.title;
+    EXPECT_EQ(saved, before);
+    EXPECT_FALSE(listcore::HoldsUnsavedEdits(model));
+    EXPECT_EQ(ui->OpenDialog1.FileName, writeOnly);
+  });
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(ChannelsIn(writeOnly), 11);  // as root, or after the user's run
+}
+
+// A circle of links is named with where its first link leads, as a link
+// into a missing folder is.
+TEST_F(SaveTargetTest, ACircleOfLinksIsNamedWithWhereItLeads) {
+  OpenEdited("shown.bin");
+  ASSERT_TRUE(QFile::link("ring2.bin", PathOf("ring1.bin")));
+  ASSERT_TRUE(QFile::link("ring1.bin", PathOf("ring2.bin")));
+  messages.clear();
+  SaveTo(PathOf("ring1.bin"));
+  EXPECT_EQ(messages,
+            std::vector<QString>{English(MainText::CannotWrite) + "\n" + Quoted(PathOf("ring1.bin")) + " \u2192 " +
+                                 Quoted(PathOf("ring2.bin")) + ": Too many levels of symbolic links"});
+}
+
+}  // namespace
+}  // namespace editor::testing
