@@ -10,12 +10,13 @@
 // (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
 // information memo (mainwindowsearch.cpp), the grid options and focus
 // handlers (mainwindowoptions.cpp), the dialogs' seams and the handlers that
-// open the edit dialogs (mainwindowdialogs.cpp) and the transfers with the
-// receiver (mainwindowtransfer.cpp). Calls between these files run one way:
-// creation and layout call the concerns, and no concern calls back into
-// creation, layout or a concern that calls it. The list's edits themselves
-// (moves, deletes, field writes) are listcore's; the handlers call them and
-// refresh the views.
+// open the edit dialogs (mainwindowdialogs.cpp), the keys on the grids that
+// do what the mouse does there (mainwindowgridkeys.cpp) and the transfers
+// with the receiver (mainwindowtransfer.cpp). Calls between these files run
+// one way: creation and layout call the concerns, and no concern calls back
+// into creation, layout or a concern that calls it. The list's edits
+// themselves (moves, deletes, field writes) are listcore's; the handlers
+// call them and refresh the views.
 //
 // The components, with a glossary of their short Polish names, and the
 // views' state are MainWindowComponents (mainwindowcomponents.h), which the
@@ -117,6 +118,9 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void ulu1DblClickCell(QObject* Sender, int ARow, int ACol);
   // The satellite dialog is not opened from the window.
   void sateDblClickCell(QObject* Sender, int ARow, int ACol);
+
+  // --- the keys on the grids that do what the mouse does there
+  // (mainwindowgridkeys.cpp) ---
   // Enter (Return or the keypad's) on the current row does what a double
   // click on it does; so does F2 on a group row, the key that renames.
   void kanKeyPress(QObject* Sender, QChar& Key);

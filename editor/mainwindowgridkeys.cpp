@@ -1,0 +1,56 @@
+// The keys on the main window's grids that do what the mouse does there:
+// Enter opens what a double click opens, and so does F2 on a group row.
+// Each key goes through the mouse's own handler, with its refusals.
+#include "editor/mainwindow.h"
+#include "grid/prostringgrid.h"
+
+namespace editor {
+namespace {
+
+// Return and the keypad's Enter both type a carriage return.
+bool IsEnter(QChar key) { return key == QLatin1Char('\r'); }
+
+// Whether `key` is `wanted`, with no Shift, Ctrl or Alt held.
+bool IsPlain(int key, platform::ui::TShiftState shift, int wanted) { return key == wanted && shift.Empty(); }
+
+}  // namespace
+
+// Enter is used up whether a dialog opens or not: it never goes on to the
+// grid as well.
+void TForm1::kanKeyPress(QObject* Sender, QChar& Key) {
+  if (!IsEnter(Key)) return;
+  Key = QChar();
+  kanDblClickCell(Sender, kan->Row(), kan->Col());
+}
+
+void TForm1::radKeyPress(QObject* Sender, QChar& Key) {
+  if (!IsEnter(Key)) return;
+  Key = QChar();
+  radDblClickCell(Sender, rad->Row(), rad->Col());
+}
+
+void TForm1::uluKeyPress(QObject* Sender, QChar& Key) {
+  if (!IsEnter(Key)) return;
+  Key = QChar();
+  uluDblClickCell(Sender, ulu->Row(), ulu->Col());
+}
+
+void TForm1::ulu1KeyPress(QObject* Sender, QChar& Key) {
+  if (!IsEnter(Key)) return;
+  Key = QChar();
+  ulu1DblClickCell(Sender, ulu1->Row(), ulu1->Col());
+}
+
+void TForm1::uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift) {
+  if (!IsPlain(Key, Shift, Qt::Key_F2)) return;
+  Key = 0;
+  uluDblClickCell(Sender, ulu->Row(), ulu->Col());
+}
+
+void TForm1::ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift) {
+  if (!IsPlain(Key, Shift, Qt::Key_F2)) return;
+  Key = 0;
+  ulu1DblClickCell(Sender, ulu1->Row(), ulu1->Col());
+}
+
+}  // namespace editor
