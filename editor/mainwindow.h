@@ -129,6 +129,12 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void ulu1KeyPress(QObject* Sender, QChar& Key);
   void uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  // Delete on a channel grid: its popup's delete item, where the popup
+  // offers it.
+  void kanKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void radKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void kanttKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void radttKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
 
   // --- open, save, import, and the views of a list (mainwindowfiles.cpp) ---
   // The no-list-open view: page control, version and search panels hidden, Print disabled.
@@ -276,6 +282,9 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
   void DeleteChannelRows(ChannelView& view);
+  // Delete on a channel grid (mainwindowgridkeys.cpp): the handler consumes
+  // the key and leaves the others.
+  void DeleteKeyDown(const ChannelView& view, int& Key, platform::ui::TShiftState Shift);
   // Filters: switching the view, its headers and adding one channel row.
   void EnterFilteredView();
   void LeaveFilteredView();

@@ -1,6 +1,9 @@
 // The keys on the main window's grids that do what the mouse does there:
-// Enter opens what a double click opens, and so does F2 on a group row.
-// Each key goes through the mouse's own handler, with its refusals.
+// Enter opens what a double click opens (F2 too on a group row), and Delete
+// deletes as the channel popup's delete item. Each key goes through the
+// mouse's own handler, with its refusals; the focus stays in the grid the
+// key was pressed in.
+#include "controls/menus/menuitem.h"
 #include "editor/mainwindow.h"
 #include "grid/prostringgrid.h"
 
@@ -51,6 +54,22 @@ void TForm1::ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Sh
   if (!IsPlain(Key, Shift, Qt::Key_F2)) return;
   Key = 0;
   ulu1DblClickCell(Sender, ulu1->Row(), ulu1->Col());
+}
+
+void TForm1::kanKeyDown(QObject*, int& Key, platform::ui::TShiftState Shift) { DeleteKeyDown(kanView, Key, Shift); }
+
+void TForm1::radKeyDown(QObject*, int& Key, platform::ui::TShiftState Shift) { DeleteKeyDown(radView, Key, Shift); }
+
+void TForm1::kanttKeyDown(QObject*, int& Key, platform::ui::TShiftState Shift) { DeleteKeyDown(kanttView, Key, Shift); }
+
+void TForm1::radttKeyDown(QObject*, int& Key, platform::ui::TShiftState Shift) { DeleteKeyDown(radttView, Key, Shift); }
+
+// Through the item itself, so the key deletes exactly where the popup
+// offers the item: not in kan or rad while a filter is shown.
+void TForm1::DeleteKeyDown(const ChannelView& view, int& Key, platform::ui::TShiftState Shift) {
+  if (!IsPlain(Key, Shift, Qt::Key_Delete)) return;
+  Key = 0;
+  if (view.deleteItem->Visible() && view.deleteItem->Enabled()) view.deleteItem->Click();
 }
 
 }  // namespace editor

@@ -37,6 +37,8 @@ using controls::styledmenus::TMenuItem;
 using platform::ui::TAlign;
 using platform::ui::TAlignLayout;
 using MouseMoveHandler = void (TForm1::*)(QObject*, Qt::KeyboardModifiers, int, int);
+using KeyDownHandler = void (TForm1::*)(QObject*, int&, platform::ui::TShiftState);
+using platform::ui::TShiftState;
 
 constexpr int kDataRowHeight = 21;
 constexpr int kChannelHeaderHeight = 21;
@@ -408,16 +410,19 @@ void TForm1::BindHandlers() {
   sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
   Edytujkana1->OnClick = [this](TMenuItem&) { Edytujkana1Click(); };
   Edytujkana2->OnClick = [this](TMenuItem&) { Edytujkana2Click(); };
+
+  // The keys on the grids that do what the mouse does there (mainwindowgridkeys.cpp).
   kan->OnKeyPress = [this](QObject* sender, QChar& key) { kanKeyPress(sender, key); };
   rad->OnKeyPress = [this](QObject* sender, QChar& key) { radKeyPress(sender, key); };
   ulu->OnKeyPress = [this](QObject* sender, QChar& key) { uluKeyPress(sender, key); };
   ulu1->OnKeyPress = [this](QObject* sender, QChar& key) { ulu1KeyPress(sender, key); };
-  ulu->OnKeyDown = [this](QObject* sender, int& key, platform::ui::TShiftState shift) {
-    uluKeyDown(sender, key, shift);
-  };
-  ulu1->OnKeyDown = [this](QObject* sender, int& key, platform::ui::TShiftState shift) {
-    ulu1KeyDown(sender, key, shift);
-  };
+  const std::pair<grid::TProStringGrid*, KeyDownHandler> gridKeys[] = {
+      {kan, &TForm1::kanKeyDown},     {rad, &TForm1::radKeyDown}, {kantt, &TForm1::kanttKeyDown},
+      {radtt, &TForm1::radttKeyDown}, {ulu, &TForm1::uluKeyDown}, {ulu1, &TForm1::ulu1KeyDown}};
+  for (const auto& [g, handler] : gridKeys)
+    g->OnKeyDown = [this, handler](QObject* sender, int& key, TShiftState shift) {
+      (this->*handler)(sender, key, shift);
+    };
 
   // Row moves, deletes, filters, search and memo, options and focus.
   kan->OnRowMoved = [this](QObject* s, int from, int to) { kanRowMoved(s, from, to); };

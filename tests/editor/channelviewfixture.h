@@ -92,6 +92,14 @@ class ChannelViewTest : public MainWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
 
+  // Shows the window as the active one, where the focus is the keyboard's
+  // and the focused grid shows it.
+  void ShowActiveWindow() {
+    ShowWindow();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
   std::uint16_t ImageChannelCount() const {
     return listcore::ReadU16(model.ImageStream, listcore::TListImage::ChannelCountOffset);
   }
