@@ -127,14 +127,18 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void radKeyPress(QObject* Sender, QChar& Key);
   void uluKeyPress(QObject* Sender, QChar& Key);
   void ulu1KeyPress(QObject* Sender, QChar& Key);
-  void uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   // Delete on a channel grid: its popup's delete item, where the popup
-  // offers it.
+  // offers it. Space on a satellite, transponder or group row: the filter a
+  // click on the row gives. Escape in a grid of the filtered view: the full
+  // view, as a click on the filter's header gives it.
   void kanKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void radKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void kanttKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void radttKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void sateKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void tpKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
 
   // --- open, save, import, and the views of a list (mainwindowfiles.cpp) ---
   // The no-list-open view: page control, version and search panels hidden, Print disabled.
@@ -282,9 +286,11 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
   void DeleteChannelRows(ChannelView& view);
-  // Delete on a channel grid (mainwindowgridkeys.cpp): the handler consumes
-  // the key and leaves the others.
+  // What the keys on the grids share (mainwindowgridkeys.cpp): Delete on a
+  // channel grid, and Escape in a grid of the filtered view; each handler
+  // consumes the key it uses and leaves the others.
   void DeleteKeyDown(const ChannelView& view, int& Key, platform::ui::TShiftState Shift);
+  void FullViewKeyDown(int& Key, platform::ui::TShiftState Shift);
   // Filters: switching the view, its headers and adding one channel row.
   void EnterFilteredView();
   void LeaveFilteredView();

@@ -417,8 +417,9 @@ void TForm1::BindHandlers() {
   ulu->OnKeyPress = [this](QObject* sender, QChar& key) { uluKeyPress(sender, key); };
   ulu1->OnKeyPress = [this](QObject* sender, QChar& key) { ulu1KeyPress(sender, key); };
   const std::pair<grid::TProStringGrid*, KeyDownHandler> gridKeys[] = {
-      {kan, &TForm1::kanKeyDown},     {rad, &TForm1::radKeyDown}, {kantt, &TForm1::kanttKeyDown},
-      {radtt, &TForm1::radttKeyDown}, {ulu, &TForm1::uluKeyDown}, {ulu1, &TForm1::ulu1KeyDown}};
+      {kan, &TForm1::kanKeyDown},     {rad, &TForm1::radKeyDown},   {kantt, &TForm1::kanttKeyDown},
+      {radtt, &TForm1::radttKeyDown}, {sate, &TForm1::sateKeyDown}, {tp, &TForm1::tpKeyDown},
+      {ulu, &TForm1::uluKeyDown},     {ulu1, &TForm1::ulu1KeyDown}};
   for (const auto& [g, handler] : gridKeys)
     g->OnKeyDown = [this, handler](QObject* sender, int& key, TShiftState shift) {
       (this->*handler)(sender, key, shift);
