@@ -311,6 +311,10 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
+  // Escape in the search panel: the panel goes as the menu's toggle puts it
+  // away, and the focus goes back to the grid it searched (kan when it
+  // searched none), with that grid's page on top.
+  void SearchPanelEscape();
   // The information memo for row ARow of kan or rad; the memo follows that grid from now on.
   void ShowChannelInfo(const ChannelView& view, int ARow);
   // After kan and rad were refilled: the memo shows the current row of

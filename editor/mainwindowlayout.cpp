@@ -3,6 +3,7 @@
 // version panel, the search panel and the information memo; and binding the
 // components' events to the handlers of every concern.
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -445,6 +446,10 @@ void TForm1::BindHandlers() {
   scrad->OnClick = [this](QObject*) { scradClick(); };
   SwareCtl1->OnClick = [this](QObject*) { GlowButton1Click(); };
   QObject::connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+  // Escape on any control of the panel (eventFilter): only a key the
+  // control itself receives, never one a dialog or an open menu has.
+  for (QWidget* control : std::initializer_list<QWidget*>{Edit2, sctv, scrad, SwareCtl1})
+    control->installEventFilter(this);
   kan->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { kanSelectCell(s, col, row, can); };
   rad->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { radSelectCell(s, col, row, can); };
 
@@ -466,6 +471,13 @@ void TForm1::BindHandlers() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && watched != psz && psz->isAncestorOf(qobject_cast<QWidget*>(watched))) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      SearchPanelEscape();
+      return true;
+    }
+  }
   if (watched == psz && (type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide))
     KeepClearOfSearchPanel();
   if (watched == psz && (type == QEvent::Move || type == QEvent::Show)) KeepSearchPanelInReachOnScreen();
