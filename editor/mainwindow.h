@@ -10,12 +10,13 @@
 // (mainwindowdeletes.cpp), filters (mainwindowfilters.cpp), search and the
 // information memo (mainwindowsearch.cpp), the grid options and focus
 // handlers (mainwindowoptions.cpp), the dialogs' seams and the handlers that
-// open the edit dialogs (mainwindowdialogs.cpp) and the transfers with the
-// receiver (mainwindowtransfer.cpp). Calls between these files run one way:
-// creation and layout call the concerns, and no concern calls back into
-// creation, layout or a concern that calls it. The list's edits themselves
-// (moves, deletes, field writes) are listcore's; the handlers call them and
-// refresh the views.
+// open the edit dialogs (mainwindowdialogs.cpp), the keys on the grids that
+// do what the mouse does there (mainwindowgridkeys.cpp) and the transfers
+// with the receiver (mainwindowtransfer.cpp). Calls between these files run
+// one way: creation and layout call the concerns, and no concern calls back
+// into creation, layout or a concern that calls it. The list's edits
+// themselves (moves, deletes, field writes) are listcore's; the handlers
+// call them and refresh the views.
 //
 // The components, with a glossary of their short Polish names, and the
 // views' state are MainWindowComponents (mainwindowcomponents.h), which the
@@ -117,14 +118,27 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void ulu1DblClickCell(QObject* Sender, int ARow, int ACol);
   // The satellite dialog is not opened from the window.
   void sateDblClickCell(QObject* Sender, int ARow, int ACol);
+
+  // --- the keys on the grids that do what the mouse does there
+  // (mainwindowgridkeys.cpp) ---
   // Enter (Return or the keypad's) on the current row does what a double
   // click on it does; so does F2 on a group row, the key that renames.
   void kanKeyPress(QObject* Sender, QChar& Key);
   void radKeyPress(QObject* Sender, QChar& Key);
   void uluKeyPress(QObject* Sender, QChar& Key);
   void ulu1KeyPress(QObject* Sender, QChar& Key);
-  void uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
   void ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  // Delete on a channel grid: its popup's delete item, where the popup
+  // offers it. Space on a satellite, transponder or group row: the filter a
+  // click on the row gives. Escape in a grid of the filtered view: the full
+  // view, as a click on the filter's header gives it.
+  void kanKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void radKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void kanttKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void radttKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void sateKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void tpKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
+  void uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift);
 
   // --- open, save, import, and the views of a list (mainwindowfiles.cpp) ---
   // The no-list-open view: page control, version and search panels hidden, Print disabled.
@@ -282,6 +296,11 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void MoveChannelRow(ChannelView& view, int FromIndex, int ToIndex);
   void RebuildRowMaps();
   void DeleteChannelRows(ChannelView& view);
+  // What the keys on the grids share (mainwindowgridkeys.cpp): Delete on a
+  // channel grid, and Escape in a grid of the filtered view; each handler
+  // consumes the key it uses and leaves the others.
+  void DeleteKeyDown(const ChannelView& view, int& Key, platform::ui::TShiftState Shift);
+  void FullViewKeyDown(int& Key, platform::ui::TShiftState Shift);
   // Filters: switching the view, its headers and adding one channel row.
   void EnterFilteredView();
   void LeaveFilteredView();
@@ -302,6 +321,10 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // Row moving in the channel grids: off while range deletion is on, and in
   // kan and rad while a filter is shown; range selection with range deletion.
   void UpdateGridOptions();
+  // Escape in the search panel: the panel goes as the menu's toggle puts it
+  // away, and the focus goes back to the grid it searched (kan when it
+  // searched none), with that grid's page on top.
+  void SearchPanelEscape();
   // The information memo for row ARow of kan or rad; the memo follows that grid from now on.
   void ShowChannelInfo(const ChannelView& view, int ARow);
   // After kan and rad were refilled: the memo shows the current row of

@@ -1,7 +1,6 @@
 // The main window's side of its dialogs: what the program object hands
 // each dialog to act on, the dialogs it hands the window back, and the
-// handlers that open the channel and favourite-group dialogs, by the mouse
-// and by the keyboard.
+// handlers that open the channel and favourite-group dialogs.
 #include "controls/menus/menuitem.h"
 #include "controls/panels/gradientpanel.h"
 #include "editor/favouritedialog.h"
@@ -13,12 +12,6 @@
 #include "platform/ui/modalrun.h"
 
 namespace editor {
-namespace {
-
-// Return and the keypad's Enter both type a carriage return.
-bool IsEnter(QChar key) { return key == QLatin1Char('\r'); }
-
-}  // namespace
 
 ChannelView& TForm1::TvChannelView() { return kanView; }
 
@@ -81,43 +74,5 @@ void TForm1::uluDblClickCell(QObject*, int ARow, int) {
 void TForm1::ulu1DblClickCell(QObject* Sender, int ARow, int ACol) { uluDblClickCell(Sender, ARow, ACol); }
 
 void TForm1::sateDblClickCell(QObject*, int, int) {}
-
-// Enter is used up whether a dialog opens or not: it never goes on to the
-// grid as well.
-void TForm1::kanKeyPress(QObject* Sender, QChar& Key) {
-  if (!IsEnter(Key)) return;
-  Key = QChar();
-  kanDblClickCell(Sender, kan->Row(), kan->Col());
-}
-
-void TForm1::radKeyPress(QObject* Sender, QChar& Key) {
-  if (!IsEnter(Key)) return;
-  Key = QChar();
-  radDblClickCell(Sender, rad->Row(), rad->Col());
-}
-
-void TForm1::uluKeyPress(QObject* Sender, QChar& Key) {
-  if (!IsEnter(Key)) return;
-  Key = QChar();
-  uluDblClickCell(Sender, ulu->Row(), ulu->Col());
-}
-
-void TForm1::ulu1KeyPress(QObject* Sender, QChar& Key) {
-  if (!IsEnter(Key)) return;
-  Key = QChar();
-  ulu1DblClickCell(Sender, ulu1->Row(), ulu1->Col());
-}
-
-void TForm1::uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift) {
-  if (Key != Qt::Key_F2 || !Shift.Empty()) return;
-  Key = 0;
-  uluDblClickCell(Sender, ulu->Row(), ulu->Col());
-}
-
-void TForm1::ulu1KeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shift) {
-  if (Key != Qt::Key_F2 || !Shift.Empty()) return;
-  Key = 0;
-  ulu1DblClickCell(Sender, ulu1->Row(), ulu1->Col());
-}
 
 }  // namespace editor

@@ -3,6 +3,7 @@
 // version panel, the search panel and the information memo; and binding the
 // components' events to the handlers of every concern.
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -37,6 +38,8 @@ using controls::styledmenus::TMenuItem;
 using platform::ui::TAlign;
 using platform::ui::TAlignLayout;
 using MouseMoveHandler = void (TForm1::*)(QObject*, Qt::KeyboardModifiers, int, int);
+using KeyDownHandler = void (TForm1::*)(QObject*, int&, platform::ui::TShiftState);
+using platform::ui::TShiftState;
 
 constexpr int kDataRowHeight = 21;
 constexpr int kChannelHeaderHeight = 21;
@@ -408,16 +411,20 @@ void TForm1::BindHandlers() {
   sate->OnDblClickCell = [this](QObject* sender, int row, int col) { sateDblClickCell(sender, row, col); };
   Edytujkana1->OnClick = [this](TMenuItem&) { Edytujkana1Click(); };
   Edytujkana2->OnClick = [this](TMenuItem&) { Edytujkana2Click(); };
+
+  // The keys on the grids that do what the mouse does there (mainwindowgridkeys.cpp).
   kan->OnKeyPress = [this](QObject* sender, QChar& key) { kanKeyPress(sender, key); };
   rad->OnKeyPress = [this](QObject* sender, QChar& key) { radKeyPress(sender, key); };
   ulu->OnKeyPress = [this](QObject* sender, QChar& key) { uluKeyPress(sender, key); };
   ulu1->OnKeyPress = [this](QObject* sender, QChar& key) { ulu1KeyPress(sender, key); };
-  ulu->OnKeyDown = [this](QObject* sender, int& key, platform::ui::TShiftState shift) {
-    uluKeyDown(sender, key, shift);
-  };
-  ulu1->OnKeyDown = [this](QObject* sender, int& key, platform::ui::TShiftState shift) {
-    ulu1KeyDown(sender, key, shift);
-  };
+  const std::pair<grid::TProStringGrid*, KeyDownHandler> gridKeys[] = {
+      {kan, &TForm1::kanKeyDown},     {rad, &TForm1::radKeyDown},   {kantt, &TForm1::kanttKeyDown},
+      {radtt, &TForm1::radttKeyDown}, {sate, &TForm1::sateKeyDown}, {tp, &TForm1::tpKeyDown},
+      {ulu, &TForm1::uluKeyDown},     {ulu1, &TForm1::ulu1KeyDown}};
+  for (const auto& [g, handler] : gridKeys)
+    g->OnKeyDown = [this, handler](QObject* sender, int& key, TShiftState shift) {
+      (this->*handler)(sender, key, shift);
+    };
 
   // Row moves, deletes, filters, search and memo, options and focus.
   kan->OnRowMoved = [this](QObject* s, int from, int to) { kanRowMoved(s, from, to); };
@@ -439,6 +446,10 @@ void TForm1::BindHandlers() {
   scrad->OnClick = [this](QObject*) { scradClick(); };
   SwareCtl1->OnClick = [this](QObject*) { GlowButton1Click(); };
   QObject::connect(Edit2, &QLineEdit::textChanged, this, [this] { Edit2Change(); });
+  // Escape on any control of the panel (eventFilter): only a key the
+  // control itself receives, never one a dialog or an open menu has.
+  for (QWidget* control : std::initializer_list<QWidget*>{Edit2, sctv, scrad, SwareCtl1})
+    control->installEventFilter(this);
   kan->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { kanSelectCell(s, col, row, can); };
   rad->OnSelectCell = [this](QObject* s, int col, int row, bool& can) { radSelectCell(s, col, row, can); };
 
@@ -460,6 +471,13 @@ void TForm1::BindHandlers() {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::KeyPress && watched != psz && psz->isAncestorOf(qobject_cast<QWidget*>(watched))) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+      SearchPanelEscape();
+      return true;
+    }
+  }
   if (watched == psz && (type == QEvent::Move || type == QEvent::Show || type == QEvent::Hide))
     KeepClearOfSearchPanel();
   if (watched == psz && (type == QEvent::Move || type == QEvent::Show)) KeepSearchPanelInReachOnScreen();

@@ -1,8 +1,9 @@
 // Channel row moves. The grid has already moved a dragged row (or one that
-// Alt+Up or Alt+Down moved, which the grid takes the same way); its handler
-// has the model make the same move (listcore::MoveChannel: the channel's
-// record moves to its new slot, the records in between shift by one, the
-// audio tracks follow their channels) and rebuilds the row maps.
+// Alt with an arrow, Page, Home or End key moved, which the grid takes the
+// same way); its handler has the model make the same move
+// (listcore::MoveChannel: the channel's record moves to its new slot, the
+// records in between shift by one, the audio tracks follow their channels)
+// and rebuilds the row maps.
 #include <map>
 
 #include "controls/menus/menuitem.h"

@@ -1,6 +1,6 @@
 // The channel search panel (find a channel by name in kan or rad, first
-// match then next match) and the information memo (the technical data of
-// the channel selected in kan or rad).
+// match then next match; Escape puts it away) and the information memo (the
+// technical data of the channel selected in kan or rad).
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +10,7 @@
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/mainwindow.h"
@@ -29,6 +30,15 @@ void TForm1::Szukaj1Click() {
   psz->move(psz->x(), 0);
   Szukaj1->SetChecked(true);
   Edit2->setFocus();
+}
+
+void TForm1::SearchPanelEscape() {
+  grid::TProStringGrid* searched = scrad->Checked() && !sctv->Checked() ? rad : kan;
+  // The focus goes before the panel does: the panel leaving the screen
+  // would hand it to the TV grid of the page on top.
+  if (pagecontrol1->ActivePage() != TabSheet1) pagecontrol1->SetActivePage(TabSheet1);
+  searched->setFocus(Qt::OtherFocusReason);
+  if (Szukaj1->Checked()) Szukaj1Click();
 }
 
 void TForm1::sctvClick() {

@@ -43,7 +43,8 @@ void TProStringGrid::KeyDown(int& key, TShiftState shift) {
     key = 0;
     return;
   }
-  if (d_->KeyBeforeNavigation(key, shift)) {
+  // The row move keys are the base grid's, never Home or End.
+  if (!IsRowMoveKey(key, shift) && d_->KeyBeforeNavigation(key, shift)) {
     key = 0;
     return;
   }

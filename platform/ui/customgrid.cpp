@@ -482,11 +482,38 @@ void TCustomGrid::MoveRow(int fromIndex, int toIndex) {
 
 bool TCustomGrid::RowsDraggable() { return options_.Contains(goRowMoving) && fixedCols_ > 0; }
 
-void TCustomGrid::MoveCurrentRowBy(int delta) {
-  const int from = current_.Y, to = from + delta;
+bool TCustomGrid::IsRowMoveKey(int key, TShiftState shift) {
+  using enum TShiftStateItem;
+  if (shift * TShiftState{ssShift, ssAlt, ssCtrl} != TShiftState{ssAlt}) return false;
+  switch (key) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+  }
+}
+
+void TCustomGrid::MoveCurrentRowByKey(int key) {
+  const int from = current_.Y, first = fixedRows_, last = rowCount_ - 1;
   // A drag starts on a scrollable row and drops on one: it never moves a
   // fixed row nor puts a row above them.
-  if (!RowsDraggable() || from < fixedRows_ || from >= rowCount_ || to < fixedRows_ || to >= rowCount_) return;
+  if (!RowsDraggable() || from < first || from > last) return;
+  const int page = std::max(1, VisibleRowCount());
+  int to = from;
+  switch (key) {
+    case Qt::Key_Up: to = from - 1; break;
+    case Qt::Key_Down: to = from + 1; break;
+    case Qt::Key_PageUp: to = from - page; break;
+    case Qt::Key_PageDown: to = from + page; break;
+    case Qt::Key_Home: to = first; break;
+    case Qt::Key_End: to = last; break;
+    default: return;
+  }
+  to = std::clamp(to, first, last);
+  if (to == from) return;
   // As a press on the fixed cell and its release: the editor's text is kept
   // before the move and the editor comes back on the moved cell after it.
   HideEdit();
@@ -601,11 +628,10 @@ void TCustomGrid::paintEvent(QPaintEvent* e) {
 void TCustomGrid::KeyDown(int& key, TShiftState shift) {
   using enum TShiftStateItem;
   if (OnKeyDown) OnKeyDown(this, key, shift);
-  const bool altAlone = shift * TShiftState{ssShift, ssAlt, ssCtrl} == TShiftState{ssAlt};
-  if (altAlone && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-    // Alt+Up and Alt+Down move the row, or do nothing where it cannot move:
-    // they never stand in for Up and Down.
-    MoveCurrentRowBy(key == Qt::Key_Up ? -1 : 1);
+  if (IsRowMoveKey(key, shift)) {
+    // They move the row, or do nothing where it cannot move: they never
+    // stand in for the plain keys.
+    MoveCurrentRowByKey(key);
     key = 0;
   }
   if (key == 0) return;

@@ -1,8 +1,9 @@
 // The class library's grid, rebuilt on QAbstractScrollArea: column and row
 // counts and sizes, fixed rows and columns, the current cell and the
 // selection with its anchor, scrolling counted in rows and columns, sizing
-// and moving rows and columns with the mouse (rows with Alt+Up and Alt+Down
-// too), keyboard navigation, the owner's key events and the in-place editor.
+// and moving rows and columns with the mouse (rows with Alt and an arrow,
+// Page or Home/End key too), keyboard navigation, the owner's key events and
+// the in-place editor.
 // It holds no cell data (TStringGrid adds the store) and draws no grid
 // lines (the grids built on it draw their own inside the cells, so lines
 // take no room). Every step a derived grid may change is a virtual hook
@@ -192,9 +193,8 @@ class TCustomGrid : public QAbstractScrollArea {
   // Called after the column's (row's) data, size and the current cell moved.
   virtual void ColumnMoved(int fromIndex, int toIndex);
   virtual void RowMoved(int fromIndex, int toIndex);
-  // OnKeyDown, then navigation, and Alt+Up / Alt+Down moving the current
-  // row (the keyboard's row move, below); a handler consumes the key by
-  // setting it to 0.
+  // OnKeyDown, then the keyboard's row move (IsRowMoveKey) or navigation;
+  // a handler consumes the key by setting it to 0.
   virtual void KeyDown(int& key, TShiftState shift);
   // A key released; nothing here.
   virtual void KeyUp(int& key, TShiftState shift);
@@ -241,9 +241,14 @@ class TCustomGrid : public QAbstractScrollArea {
   void MoveRow(int fromIndex, int toIndex);
   // Whether a row can be dragged by its fixed cell: goRowMoving, and a fixed
   // column to press. A grid that keeps the fixed column's presses for
-  // something else answers false. Alt+Up and Alt+Down move the current row
+  // something else answers false. The row move keys move the current row
   // exactly when a drag could, so the keyboard never does what the mouse may not.
   virtual bool RowsDraggable();
+  // Alt alone with Up, Down (one row), PageUp, PageDown (the rows on screen)
+  // or Home, End (to the first or last row): the keys that move the current
+  // row. Navigation leaves them to KeyDown's row move, where they never stand
+  // in for the plain keys, even where no row can move.
+  static bool IsRowMoveKey(int key, TShiftState shift);
   // A move to the last column (row), then one column (row) less.
   virtual void DeleteColumn(int col);
   virtual void DeleteRow(int row);
@@ -326,11 +331,12 @@ class TCustomGrid : public QAbstractScrollArea {
   void InvalidateMarks();
   void DrawMarks(TCanvas& canvas);
 
-  // The keyboard's row move: the current row goes `delta` rows up or down
-  // through MoveRow, as a drag by its fixed cell ends, under the drag's
-  // rules (RowsDraggable; no fixed row is moved or dropped on; no row goes
-  // beyond the last). The row stays current and is scrolled into view.
-  void MoveCurrentRowBy(int delta);
+  // The keyboard's row move: the current row goes to the row the key names
+  // (clamped to the scrollable rows) in one MoveRow, as a drag by its fixed
+  // cell ends, under the drag's rules (RowsDraggable; no fixed row is moved
+  // or dropped on; a row already there does not move). The row stays
+  // current and is scrolled into view.
+  void MoveCurrentRowByKey(int key);
 
   // A Tab press the grid keeps for itself (goTabs) instead of moving the focus.
   bool KeepsTab(const QEvent* e) const;

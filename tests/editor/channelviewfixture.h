@@ -3,6 +3,9 @@
 // slots, the audio tracks and the grids.
 #pragma once
 
+#include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <string>
@@ -90,6 +93,33 @@ class ChannelViewTest : public MainWindowTest {
     form->resize(1000, 680);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  // Shows the window as the active one, where the focus is the keyboard's
+  // and the focused grid shows it.
+  void ShowActiveWindow() {
+    ShowWindow();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  // Whether the user sees the keyboard in `g`: it has the focus, and its
+  // current row is on screen with the focus frame round it (its top edge
+  // navy against the selection colour, away from the text).
+  static ::testing::AssertionResult ShowsTheFocus(grid::TProStringGrid* g) {
+    const QWidget* focused = QApplication::focusWidget();
+    if (focused != g)
+      return ::testing::AssertionFailure()
+             << "the focus is on " << (focused ? focused->metaObject()->className() : "nothing");
+    const platform::ui::TRect row = g->CellRect(1, g->Row());
+    if (row.IsEmpty()) return ::testing::AssertionFailure() << "row " << g->Row() << " is out of view";
+    QImage shown(g->viewport()->size(), QImage::Format_RGB32);
+    g->viewport()->render(&shown);
+    const QColor frame = shown.pixelColor(row.Left + 35, row.Top);
+    if (frame != QColor(Qt::darkBlue))
+      return ::testing::AssertionFailure()
+             << "no focus frame round row " << g->Row() << ": " << frame.name().toStdString();
+    return ::testing::AssertionSuccess();
   }
 
   std::uint16_t ImageChannelCount() const {

@@ -2,8 +2,11 @@
 // selected rows with range deletion on. The model, its audio tracks, the
 // count in the list image and the grids agree afterwards, and a save writes
 // exactly the channels left.
+#include <QApplication>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <algorithm>
+#include <functional>
 
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
@@ -239,6 +242,103 @@ TEST_F(DeleteTest, ASaveAfterMovesAndDeletesWritesWhatTheGridsShow) {
   EXPECT_EQ(SlotNames(), kept);
   EXPECT_EQ(model.ChannelCount, 13);
   ExpectTracksFollowTheirChannels(16);
+}
+
+// The Delete key on a channel grid, in a shown window: what the grid's
+// popup delete item does, where the popup offers it.
+class DeleteKeyTest : public DeleteTest {
+ protected:
+  // Slots K1 R1 T1 K2 R2 T2 K3 R3 T3: kan, rad and kantt hold three
+  // channels each, radtt none; K1 and K3 are in group 1.
+  void OpenThreeGrids() {
+    listbuilder::ListSpec list;
+    list.transponders = {{.satellite = 1}};
+    for (int i = 1; i <= 3; ++i) {
+      const std::string n = std::to_string(i);
+      list.channels.push_back(Named("K" + n));
+      list.channels.push_back(Named("R" + n, Grid::Radio));
+      list.channels.push_back(Named("T" + n, Grid::TerrTv));
+    }
+    list.channels[0].favouriteMask = list.channels[6].favouriteMask = 0x0001;
+    OpenList(list);
+  }
+
+  // What a delete leaves behind.
+  struct Outcome {
+    std::vector<std::string> slotOrder;
+    std::vector<QStringList> names;
+    std::uint16_t imageCount = 0;
+    std::vector<QString> messages;
+    bool saveEnabled = false;
+    bool operator==(const Outcome&) const = default;
+  };
+  Outcome After() const { return {SlotNames(), ChannelNames(), ImageChannelCount(), messages, ui->Zapisz1->Enabled()}; }
+};
+
+TEST_F(DeleteKeyTest, DeleteDoesWhatTheGridsPopupDeleteItemDoes) {
+  using W = MainWindowComponents;
+  using Item = controls::styledmenus::TMenuItem* W::*;
+  struct Case {
+    const char* name;
+    grid::TProStringGrid* W::*grid;
+    Item item;
+    std::function<void()> before;  // the view and options the user chose
+    int row;
+    int extendDown;  // rows added to the selection with Shift+Down
+    Qt::KeyboardModifiers modifiers;
+    bool asTheItem;  // otherwise nothing changes
+  };
+  const auto none = [] {};
+  const auto filtered = [this] { form->uluClickCell(ui->ulu, 1, 1); };
+  const auto rangeDeletion = [this] { form->pozwClick(); };
+  const Case cases[] = {
+      {"kan", &W::kan, &W::Usukana1, none, 2, 0, {}, true},
+      {"rad", &W::rad, &W::Usukana2, none, 3, 0, {}, true},
+      {"kantt", &W::kantt, &W::usunkantt, none, 1, 0, {}, true},
+      {"radtt without channels: the message", &W::radtt, &W::MenuItem1, none, 1, 0, {}, true},
+      {"range deletion in kan", &W::kan, &W::Usukana1, rangeDeletion, 1, 2, {}, true},
+      {"range deletion in kantt", &W::kantt, &W::usunkantt, rangeDeletion, 2, 1, {}, true},
+      {"kantt while a filter is shown", &W::kantt, &W::usunkantt, filtered, 2, 0, {}, true},
+      {"kan while a filter is shown, where the item is hidden", &W::kan, &W::Usukana1, filtered, 1, 0, {}, false},
+      {"rad while a filter is shown, where the item is hidden", &W::rad, &W::Usukana2, filtered, 1, 0, {}, false},
+      {"Ctrl+Delete", &W::kan, &W::Usukana1, none, 2, 0, Qt::ControlModifier, false},
+      {"Alt+Delete", &W::kantt, &W::usunkantt, none, 2, 0, Qt::AltModifier, false},
+  };
+  // The list opened afresh in the full view with range deletion off, then
+  // the case's choices, with the keyboard on the case's row.
+  auto start = [&](const Case& c) {
+    messages.clear();
+    OpenThreeGrids();
+    if (ui->pozw->Checked()) form->pozwClick();
+    c.before();
+    grid::TProStringGrid* g = ui->*c.grid;
+    ui->pagecontrol1->SetActivePageIndex(g == ui->kantt || g == ui->radtt ? 1 : 0);
+    g->setFocus(Qt::TabFocusReason);
+    g->SetRow(c.row);
+    for (int i = 0; i < c.extendDown; ++i) QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(g->Selection().Bottom - g->Selection().Top, c.extendDown);
+    ui->Zapisz1->SetEnabled(false);
+  };
+  ShowActiveWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid::TProStringGrid* g = ui->*c.grid;
+
+    start(c);
+    const Outcome untouched = After();
+    QTest::keyClick(g, Qt::Key_Delete, c.modifiers);
+    const Outcome keyed = After();
+    EXPECT_EQ(QApplication::focusWidget(), g) << "the keyboard stays in the grid";
+    if (!c.asTheItem) {
+      EXPECT_EQ(keyed, untouched);
+      continue;
+    }
+    EXPECT_NE(keyed, untouched);
+
+    start(c);
+    (ui->*c.item)->Click();
+    EXPECT_EQ(keyed, After()) << "as the popup's delete item";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The favourite, satellite and transponder filters of the satellite channel
 // grids, and the clicks that bring the full view back.
+#include <QApplication>
+#include <QTest>
+#include <functional>
+
 #include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "controls/panels/gradientpanel.h"
 #include "grid/prostringgrid.h"
 #include "tests/editor/channelviewfixture.h"
@@ -102,7 +107,9 @@ TEST_F(FilterTest, AGroupWithoutChannelsLeavesOneEmptyRow) {
 // above its symbol rate set.
 class SatelliteFilterTest : public FilterTest {
  protected:
-  void SetUp() override {
+  void SetUp() override { OpenSatellites(); }
+
+  void OpenSatellites() {
     listbuilder::ListSpec list;
     list.transponders = {{.satellite = 1, .frequency = 10700},
                          {.satellite = 2, .polarisation = 1, .fec = 7, .symbolRate = 22000, .frequency = 11000},
@@ -311,6 +318,117 @@ TEST_F(FilterTest, RangeDeletionOffInAFilteredViewKeepsRowMovingOff) {
   form->uluClickCell(ui->ulu, 0, 1);
   EXPECT_FALSE(RowMoving(ui->kan));
   EXPECT_TRUE(ui->kan->Options().Contains(TGridOption::goRangeSelect));
+}
+
+// The filters and their way back by the keyboard, in a shown window.
+class FilterKeyTest : public SatelliteFilterTest {
+ protected:
+  void SetUp() override { ShowActiveWindow(); }
+
+  // The list opened afresh in the full view, the keyboard come into `g`
+  // (which selects its current row, as the focus coming in always does).
+  void StartIn(grid::TProStringGrid* g) {
+    OpenSatellites();
+    ASSERT_FALSE(model.ViewFiltered);
+    ui->pagecontrol1->SetActivePageIndex(g == ui->kantt ? 1 : 0);
+    ui->pagecontrol1->setFocus(Qt::TabFocusReason);
+    g->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), g);
+  }
+
+  void Click(grid::TProStringGrid* g, int col, int row) {
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, CellCentre(g, col, row));
+  }
+};
+
+// Space on a row is a click on it; Enter stays what a double click on a
+// satellite is: nothing. The keyboard stays where it was pressed, and shows.
+TEST_F(FilterKeyTest, SpaceOnARowFiltersAsAClickOnItDoes) {
+  using W = MainWindowComponents;
+  struct Case {
+    const char* name;
+    grid::TProStringGrid* W::*grid;
+    int row;
+    Qt::Key key;
+    bool filters;
+  };
+  const Case cases[] = {
+      {"a satellite", &W::sate, 2, Qt::Key_Space, true},
+      {"a transponder", &W::tp, 3, Qt::Key_Space, true},
+      {"a group", &W::ulu, 1, Qt::Key_Space, true},
+      {"a group without channels", &W::ulu, 9, Qt::Key_Space, true},
+      {"Enter on a satellite", &W::sate, 2, Qt::Key_Return, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid::TProStringGrid* g = ui->*c.grid;
+    StartIn(g);
+    g->SetRow(c.row);
+    const WindowView before = Seen(*form);
+    QTest::keyClick(g, c.key);
+    const WindowView keyed = Seen(*form);
+    EXPECT_EQ(model.ViewFiltered, c.filters);
+    EXPECT_TRUE(ShowsTheFocus(g));
+    if (!c.filters) {
+      EXPECT_EQ(keyed, before);
+      continue;
+    }
+    EXPECT_NE(keyed, before);
+
+    StartIn(g);
+    g->SetRow(c.row);
+    Click(g, 1, c.row);
+    EXPECT_EQ(keyed, Seen(*form)) << "as a click on the row";
+  }
+}
+
+// Escape in any grid of the filtered view (kan, rad, sate, tp, ulu) is a
+// click on the header that leads back: the group grid's after a group, the
+// satellite grid's after a satellite or a transponder. Without a filter,
+// and in the terrestrial grids, it changes nothing.
+TEST_F(FilterKeyTest, EscapeInAGridOfTheFilteredViewShowsEveryChannelAsTheHeaderDoes) {
+  using W = MainWindowComponents;
+  struct Filter {
+    const char* name;
+    std::function<void(TForm1&)> show;
+    grid::TProStringGrid* W::*header;  // the grid whose header leads back
+  };
+  const Filter filters[] = {
+      {"a group", [](TForm1& f) { f.uluClickCell(Ui(f).ulu, 1, 1); }, &W::ulu},
+      {"a satellite", [](TForm1& f) { f.sateClickCell(Ui(f).sate, 2, 1); }, &W::sate},
+      {"a transponder", [](TForm1& f) { f.tpClickCell(Ui(f).tp, 3, 1); }, &W::sate},
+  };
+  for (const Filter& filter : filters) {
+    for (grid::TProStringGrid* W::*pressedIn : {&W::kan, &W::rad, &W::sate, &W::tp, &W::ulu}) {
+      grid::TProStringGrid* g = ui->*pressedIn;
+      SCOPED_TRACE(::testing::Message() << filter.name << ", Escape in " << g->Cells(1, 0).toStdString());
+      StartIn(g);
+      filter.show(*form);
+      ASSERT_TRUE(model.ViewFiltered);
+      QTest::keyClick(g, Qt::Key_Escape);
+      const WindowView keyed = Seen(*form);
+      ExpectFullView();
+      EXPECT_TRUE(ShowsTheFocus(g));
+
+      StartIn(g);
+      filter.show(*form);
+      Click(ui->*filter.header, 1, 0);
+      EXPECT_EQ(keyed, Seen(*form)) << "as a click on the header";
+    }
+  }
+
+  for (grid::TProStringGrid* W::*pressedIn : {&W::kan, &W::sate, &W::ulu, &W::kantt}) {
+    grid::TProStringGrid* g = ui->*pressedIn;
+    SCOPED_TRACE(::testing::Message() << "no filter, Escape in " << g->Cells(1, 0).toStdString());
+    StartIn(g);
+    const WindowView before = Seen(*form);
+    QTest::keyClick(g, Qt::Key_Escape);
+    EXPECT_EQ(Seen(*form), before);
+  }
+  StartIn(ui->kantt);
+  filters[1].show(*form);
+  QTest::keyClick(ui->kantt, Qt::Key_Escape);
+  EXPECT_TRUE(model.ViewFiltered) << "the terrestrial grids are no part of the filtered view";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Dragging a channel row: the model's slots, the audio tracks and the row
 // maps follow the row the grid moved, and a save writes that order.
+#include <QKeySequence>
 #include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
@@ -174,6 +177,29 @@ class KeyRowMoveTest : public RowMoveTest {
     OpenList(list);
   }
 
+  // Drags row `from` of `g` by its number to row `to`, however far apart:
+  // the mouse held beyond the grid's top or bottom edge scrolls the view a
+  // row at each move, as a user holds it there, until `to` is on screen.
+  static void DragRowFar(grid::TProStringGrid* g, int from, int to) {
+    QWidget* viewport = g->viewport();
+    g->SetRow(from);
+    const QPoint start = CellCentre(g, 0, from);
+    const QPoint beyondEdge(start.x(), to < from ? 1 : viewport->height() + 5);  // the header, or below the rows
+    auto shown = [g, to] { return to >= g->TopRow() && to < g->TopRow() + g->VisibleRowCount(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    while (!shown()) QTest::mouseMove(viewport, beyondEdge);
+    QTest::mouseMove(viewport, CellCentre(g, 0, to));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, CellCentre(g, 0, to));
+  }
+
+  // Saves the list into the test's file `name` and answers the file's bytes.
+  QByteArray SaveAs(const QString& name) {
+    answers.push_back(PathOf(name));
+    form->Zapisz1Click();
+    EXPECT_TRUE(messages.empty());
+    return ReadAll(PathOf(name));
+  }
+
   // What a move leaves behind: the model's order and the four grids.
   struct Outcome {
     std::vector<std::string> slotOrder;
@@ -184,13 +210,14 @@ class KeyRowMoveTest : public RowMoveTest {
   Outcome After(grid::TProStringGrid* g) const { return {SlotNames(), ChannelNames(), Column(g, 0)}; }
 };
 
-TEST_F(KeyRowMoveTest, TheKeysMakeTheEditOfAOneRowDragWhereADragIsAllowed) {
+TEST_F(KeyRowMoveTest, TheKeysMakeTheEditOfADragOfTheSameDistanceWhereADragIsAllowed) {
   struct Case {
     const char* name;
     grid::TProStringGrid* MainWindowComponents::*grid;
     std::function<void()> before;  // the view and options the user chose
     int row;
     Qt::Key key;
+    int to;               // the row the key names, where a drag of the same distance drops
     QStringList names;    // the grid's column 1 afterwards
     QStringList numbers;  // its column 0
   };
@@ -200,16 +227,49 @@ TEST_F(KeyRowMoveTest, TheKeysMakeTheEditOfAOneRowDragWhereADragIsAllowed) {
   const auto rangeDeletion = [this] { form->pozwClick(); };
   using W = MainWindowComponents;
   const Case cases[] = {
-      {"kan down", &W::kan, none, 2, Qt::Key_Down, {"K1", "K3", "K2"}, {"1", "3", "2"}},
-      {"rad up", &W::rad, none, 3, Qt::Key_Up, {"R1", "R3", "R2"}, {"1", "3", "2"}},
-      {"kantt down", &W::kantt, none, 1, Qt::Key_Down, {"T2", "T1", "T3"}, {"2", "1", "3"}},
-      {"radtt up", &W::radtt, none, 2, Qt::Key_Up, {"U2", "U1", "U3"}, {"2", "1", "3"}},
-      {"kantt down, renumbered", &W::kantt, renumbering, 2, Qt::Key_Down, {"T1", "T3", "T2"}, {"1", "2", "3"}},
-      {"the first row up", &W::kan, none, 1, Qt::Key_Up, {"K1", "K2", "K3"}, {"1", "2", "3"}},
-      {"the last row down", &W::radtt, none, 3, Qt::Key_Down, {"U1", "U2", "U3"}, {"1", "2", "3"}},
-      {"a filtered view", &W::kan, filtered, 1, Qt::Key_Down, {"K1", "K3"}, {"1", "3"}},
-      {"range deletion in kan", &W::kan, rangeDeletion, 1, Qt::Key_Down, {"K1", "K2", "K3"}, {"1", "2", "3"}},
-      {"range deletion in radtt", &W::radtt, rangeDeletion, 1, Qt::Key_Down, {"U1", "U2", "U3"}, {"1", "2", "3"}},
+      {"kan down", &W::kan, none, 2, Qt::Key_Down, 3, {"K1", "K3", "K2"}, {"1", "3", "2"}},
+      {"rad up", &W::rad, none, 3, Qt::Key_Up, 2, {"R1", "R3", "R2"}, {"1", "3", "2"}},
+      {"kantt down", &W::kantt, none, 1, Qt::Key_Down, 2, {"T2", "T1", "T3"}, {"2", "1", "3"}},
+      {"radtt up", &W::radtt, none, 2, Qt::Key_Up, 1, {"U2", "U1", "U3"}, {"2", "1", "3"}},
+      {"kantt down, renumbered", &W::kantt, renumbering, 2, Qt::Key_Down, 3, {"T1", "T3", "T2"}, {"1", "2", "3"}},
+      {"kan to the first row", &W::kan, none, 3, Qt::Key_Home, 1, {"K3", "K1", "K2"}, {"3", "1", "2"}},
+      {"rad to the last row", &W::rad, none, 1, Qt::Key_End, 3, {"R2", "R3", "R1"}, {"2", "3", "1"}},
+      // The whole grid is on screen: a page reaches past either end and stops there.
+      {"kantt a page down", &W::kantt, none, 1, Qt::Key_PageDown, 3, {"T2", "T3", "T1"}, {"2", "3", "1"}},
+      {"radtt a page up", &W::radtt, none, 3, Qt::Key_PageUp, 1, {"U3", "U1", "U2"}, {"3", "1", "2"}},
+      {"radtt to the first row, renumbered",
+       &W::radtt,
+       renumbering,
+       2,
+       Qt::Key_Home,
+       1,
+       {"U2", "U1", "U3"},
+       {"1", "2", "3"}},
+      {"the first row up", &W::kan, none, 1, Qt::Key_Up, 0, {"K1", "K2", "K3"}, {"1", "2", "3"}},
+      {"the first row to the first row", &W::rad, none, 1, Qt::Key_Home, 1, {"R1", "R2", "R3"}, {"1", "2", "3"}},
+      {"the last row down", &W::radtt, none, 3, Qt::Key_Down, 4, {"U1", "U2", "U3"}, {"1", "2", "3"}},
+      {"the last row a page down", &W::kan, none, 3, Qt::Key_PageDown, 3, {"K1", "K2", "K3"}, {"1", "2", "3"}},
+      {"a filtered view", &W::kan, filtered, 1, Qt::Key_Down, 2, {"K1", "K3"}, {"1", "3"}},
+      {"a filtered view, to the first row", &W::kan, filtered, 2, Qt::Key_Home, 1, {"K1", "K3"}, {"1", "3"}},
+      {"a filtered view, a page up", &W::kan, filtered, 2, Qt::Key_PageUp, 1, {"K1", "K3"}, {"1", "3"}},
+      {"range deletion in kan", &W::kan, rangeDeletion, 1, Qt::Key_Down, 2, {"K1", "K2", "K3"}, {"1", "2", "3"}},
+      {"range deletion in radtt", &W::radtt, rangeDeletion, 1, Qt::Key_Down, 2, {"U1", "U2", "U3"}, {"1", "2", "3"}},
+      {"range deletion in kantt, to the last row",
+       &W::kantt,
+       rangeDeletion,
+       1,
+       Qt::Key_End,
+       3,
+       {"T1", "T2", "T3"},
+       {"1", "2", "3"}},
+      {"range deletion in rad, a page down",
+       &W::rad,
+       rangeDeletion,
+       1,
+       Qt::Key_PageDown,
+       3,
+       {"R1", "R2", "R3"},
+       {"1", "2", "3"}},
   };
   // The list opened afresh in the full view with both options off, then the case's choices.
   auto start = [&](const Case& c) {
@@ -226,7 +286,7 @@ TEST_F(KeyRowMoveTest, TheKeysMakeTheEditOfAOneRowDragWhereADragIsAllowed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     grid::TProStringGrid* g = ui->*c.grid;
-    const int to = c.row + (c.key == Qt::Key_Up ? -1 : 1);
+    const int to = c.to;
 
     // By the keys.
     start(c);
@@ -276,6 +336,50 @@ TEST_F(KeyRowMoveTest, TheMovedChannelStaysCurrentAndInViewInALongList) {
   EXPECT_EQ(g->Cells(1, 3999), "C4000");
   EXPECT_EQ(model.ChannelSlots[3998].Name(), "C4000");
   EXPECT_TRUE(inView());
+}
+
+// Moving channel 1,643 of 4,000 far: each key is one move of the row, and
+// the list saved afterwards is the very file a drag of the same distance
+// saves.
+TEST_F(KeyRowMoveTest, InALongListEachKeyIsOneMoveThatSavesWhatADragOfTheSameDistanceSaves) {
+  const listbuilder::ListSpec list = TvChannels(4000);
+  constexpr int kFrom = 1643;
+  grid::TProStringGrid* g = ui->kan;
+  // The moves the window's own handler is called for.
+  std::vector<std::pair<int, int>> moves;
+  g->OnRowMoved = [&moves, handler = g->OnRowMoved](QObject* sender, int from, int to) {
+    moves.emplace_back(from, to);
+    handler(sender, from, to);
+  };
+  for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+
+    OpenList(list);
+    ShowWindow();
+    const int page = g->VisibleRowCount();
+    const int to = key == Qt::Key_Home     ? 1
+                   : key == Qt::Key_End    ? 4000
+                   : key == Qt::Key_PageUp ? kFrom - page
+                                           : kFrom + page;
+    moves.clear();
+    g->SetRow(kFrom);
+    QTest::keyClick(g, key, Qt::AltModifier);
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{kFrom, to}}));
+    EXPECT_EQ(g->Row(), to) << "the channel stays current";
+    EXPECT_TRUE(g->Row() >= g->TopRow() && g->Row() < g->TopRow() + g->VisibleRowCount()) << "and in view";
+    EXPECT_EQ(g->Cells(1, to), "C1643");
+    EXPECT_EQ(model.ChannelSlots[static_cast<std::size_t>(to - 1)].Name(), "C1643");
+    const QByteArray keyed = SaveAs("keyed.bin");
+
+    OpenList(list);
+    ShowWindow();
+    moves.clear();
+    DragRowFar(g, kFrom, to);
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{kFrom, to}}));
+    const QByteArray dragged = SaveAs("dragged.bin");
+    EXPECT_FALSE(keyed.isEmpty());
+    EXPECT_TRUE(keyed == dragged) << "the saved lists differ";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The search panel (first match, next match, the end of a search and a new
 // one) and the information memo of the channel selected in kan or rad.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
+#include "controls/pagecontrol/pagecontrol.h"
 #include "controls/panels/gradientpanel.h"
 #include "editor/mainwindowviewtexts.h"
 #include "grid/prostringgrid.h"
@@ -154,6 +156,41 @@ TEST_F(SearchTest, WithNeitherGridChosenTheButtonSearchesNothing) {
   EXPECT_EQ(ui->rad->Row(), radioRow);
   EXPECT_EQ(Caption(), "Find");
   EXPECT_TRUE(ui->SearchStarted);
+}
+
+// Escape anywhere in the panel puts it away as the menu's command does, and
+// the keyboard goes back to the grid the panel searched (the TV grid when
+// it searched none), on its page.
+TEST_F(SearchTest, EscapeInThePanelPutsItAwayAndTheKeyboardGoesBackToTheSearchedGrid) {
+  ShowActiveWindow();
+  using W = MainWindowComponents;
+  const struct {
+    const char* name;
+    bool tv, radio;
+    grid::TProStringGrid* W::*searched;
+  } targets[] = {{"TV", true, false, &W::kan}, {"radio", false, true, &W::rad}, {"neither", false, false, &W::kan}};
+  for (const auto& target : targets) {
+    for (QWidget* pressedIn : {static_cast<QWidget*>(ui->Edit2), static_cast<QWidget*>(ui->sctv),
+                               static_cast<QWidget*>(ui->scrad), static_cast<QWidget*>(ui->SwareCtl1)}) {
+      for (const int page : {0, 1}) {
+        SCOPED_TRACE(::testing::Message()
+                     << target.name << ", in " << pressedIn->metaObject()->className() << ", page " << page);
+        ui->pagecontrol1->SetActivePageIndex(page);
+        if (!ui->Szukaj1->Checked()) form->Szukaj1Click();
+        ui->sctv->SetChecked(target.tv);
+        ui->scrad->SetChecked(target.radio);
+        pressedIn->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), pressedIn);
+
+        QTest::keyClick(pressedIn, Qt::Key_Escape);
+
+        EXPECT_EQ(ui->psz->y(), -MainWindowComponents::kSearchPanelHeight);
+        EXPECT_FALSE(ui->Szukaj1->Checked());
+        EXPECT_EQ(ui->pagecontrol1->ActivePageIndex(), 0);
+        EXPECT_TRUE(ShowsTheFocus(ui->*target.searched));
+      }
+    }
+  }
 }
 
 class MemoTest : public ChannelViewTest {

@@ -108,8 +108,10 @@ TEST_F(GridInput, ARowDraggedByItsFixedCellMovesOnceAfterItsCells) {
   EXPECT_EQ(grid.Cells(1, 2), "1,3");
 }
 
-// Alt+Up and Alt+Down move a row exactly where a drag by its fixed cell
-// would, and the owner hears of it once, as of a drag.
+// Alt with Up, Down, Home or End moves a row exactly where a drag by its
+// fixed cell would, and the owner hears of it once, as of a drag; Home and
+// End are the row's move there, not the grid's own first and last row or
+// column.
 TEST(GridRowMoveKeys, TheKeysMoveARowWhereADragMovesOne) {
   struct Case {
     const char* name;
@@ -129,7 +131,11 @@ TEST(GridRowMoveKeys, TheKeysMoveARowWhereADragMovesOne) {
     TProStringGrid grid;
     Fill(grid, 4, 12);
     grid.setFrameShape(QFrame::NoFrame);
-    grid.SetOptions(grid.Options().With(TGridOption::goRowMoving, true).With(TGridOption::goRangeSelect, false));
+    grid.SetOptions(grid.Options()
+                        .With(TGridOption::goRowMoving, true)
+                        .With(TGridOption::goRangeSelect, false)
+                        .With(TGridOption::goRowSelect, true));
+    grid.Navigation().HomeEndKey = THomeEndAction::heFirstLastRow;
     c.set(grid);
     Show(grid, 300, 200);
     std::vector<std::pair<int, int>> moves;
@@ -150,6 +156,17 @@ TEST(GridRowMoveKeys, TheKeysMoveARowWhereADragMovesOne) {
     } else {
       EXPECT_TRUE(moves.empty());
       EXPECT_EQ(grid.Row(), 5) << "the keys do not stand in for Up and Down";
+    }
+    moves.clear();
+    QTest::keyClick(&grid, Qt::Key_End, Qt::AltModifier);
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::AltModifier);
+    if (c.moves) {
+      EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{4, 11}, {11, 1}}));
+      EXPECT_EQ(grid.Cells(1, 1), "1,5");
+      EXPECT_EQ(grid.Row(), 1);
+    } else {
+      EXPECT_TRUE(moves.empty());
+      EXPECT_EQ(grid.Row(), 5) << "the keys do not stand in for Home and End";
     }
 
     // The mouse agrees.

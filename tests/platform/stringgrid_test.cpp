@@ -333,7 +333,7 @@ QStringList Column1(ProbeGrid& grid) {
   return texts;
 }
 
-TEST(StringGridMoves, AltUpAndDownMoveTheCurrentRowAsADragByItsFixedCellDoes) {
+TEST(StringGridMoves, AltWithARowKeyMovesTheCurrentRowAsADragByItsFixedCellDoes) {
   struct Case {
     const char* name;
     int row;
@@ -350,6 +350,18 @@ TEST(StringGridMoves, AltUpAndDownMoveTheCurrentRowAsADragByItsFixedCellDoes) {
       {"the last row down", 5, Qt::Key_Down, {goRowMoving}, 1, -1},
       {"without row moving", 3, Qt::Key_Down, {}, 1, -1},
       {"without a fixed column to drag by", 3, Qt::Key_Down, {goRowMoving}, 0, -1},
+      // The whole grid is on screen: a page reaches past either end and stops there.
+      {"a page down", 2, Qt::Key_PageDown, {goRowMoving}, 1, 5},
+      {"a page up", 4, Qt::Key_PageUp, {goRowMoving}, 1, 1},
+      {"to the first row", 4, Qt::Key_Home, {goRowMoving}, 1, 1},
+      {"to the last row", 2, Qt::Key_End, {goRowMoving}, 1, 5},
+      {"to the last row with row selection", 2, Qt::Key_End, {goRowMoving, goRowSelect}, 1, 5},
+      {"the first row to the first row", 1, Qt::Key_Home, {goRowMoving}, 1, -1},
+      {"the first row a page up", 1, Qt::Key_PageUp, {goRowMoving}, 1, -1},
+      {"the last row to the last row", 5, Qt::Key_End, {goRowMoving}, 1, -1},
+      {"the last row a page down", 5, Qt::Key_PageDown, {goRowMoving}, 1, -1},
+      {"to the last row without row moving", 2, Qt::Key_End, {}, 1, -1},
+      {"a page up without row moving", 4, Qt::Key_PageUp, {}, 1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -397,6 +409,31 @@ TEST(StringGridMoves, ARowMovedByTheKeysIsScrolledIntoView) {
   QTest::keyClick(&grid, Qt::Key_Up, Qt::AltModifier);
   EXPECT_EQ(grid.Row(), 59);
   EXPECT_EQ(grid.TopRow(), 59);
+
+  // A page is the rows on screen; each key is one move of the row.
+  auto inView = [&grid] { return grid.Row() >= grid.TopRow() && grid.Row() < grid.TopRow() + grid.VisibleRowCount(); };
+  const int page = grid.VisibleRowCount();
+  struct Step {
+    Qt::Key key;
+    int from, to;
+  };
+  const Step steps[] = {{Qt::Key_PageDown, 59, 59 + page},
+                        {Qt::Key_PageUp, 59 + page, 59},
+                        {Qt::Key_End, 59, 99},
+                        {Qt::Key_Home, 99, 1},
+                        {Qt::Key_PageDown, 1, 1 + page}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(::testing::Message() << step.from << " -> " << step.to);
+    grid.rowMoves.clear();
+    const QString moved = grid.Cells(1, step.from);
+    QTest::keyClick(&grid, step.key, Qt::AltModifier);
+    ASSERT_EQ(grid.rowMoves.size(), 1u);
+    EXPECT_EQ(grid.rowMoves[0].from, step.from);
+    EXPECT_EQ(grid.rowMoves[0].to, step.to);
+    EXPECT_EQ(grid.Row(), step.to);
+    EXPECT_EQ(grid.Cells(1, step.to), moved);
+    EXPECT_TRUE(inView());
+  }
 }
 
 TEST(StringGridMouse, DraggingAColumnBorderInTheFixedRowSizesTheColumn) {
