@@ -3,6 +3,7 @@
 // version panel, the search panel and the information memo; and binding the
 // components' events to the handlers of every concern.
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -29,6 +30,7 @@
 #include "editor/pagecolumns.h"
 #include "editor/palette.h"
 #include "grid/prostringgrid.h"
+#include "listcore/unscramble.h"
 #include "platform/ui/alignlayout.h"
 
 namespace editor {
@@ -51,7 +53,7 @@ constexpr int kFavouriteRows = 17;  // header and 16 groups
 constexpr int kMemoHeight = 150;
 // The window as designed, and the least it may be made.
 constexpr int kDesignWidth = 1000, kDesignHeight = 680;
-constexpr int kLeastWidth = 800, kLeastHeight = 480;
+constexpr int kLeastWidth = 900, kLeastHeight = 480;
 // Data rows a grid shows at least when its column is short.
 constexpr int kLeastRows = 3;
 // The name column of the satellite and group grids, and the frequency
@@ -108,8 +110,32 @@ int ColumnsWidth(grid::TProStringGrid* g, int columns) {
 
 // The width that shows every visible column of `g`.
 int FittingWidth(grid::TProStringGrid* g) { return ColumnsWidth(g, g->ColCount()); }
-// The least width of a grid's column of the window: its number and name columns.
-int NamesWidth(grid::TProStringGrid* g) { return ColumnsWidth(g, 2); }
+
+// The texts of `keys` in each of the four languages.
+template <typename Key>
+QStringList InEveryLanguage(std::initializer_list<Key> keys) {
+  QStringList texts;
+  for (Key key : keys)
+    for (int language :
+         {listcore::LanguagePolish, listcore::LanguageEnglish, listcore::LanguageGreek, listcore::LanguageGerman})
+      texts << Text(key, language, listcore::kUnscrambleKey);
+  return texts;
+}
+
+// The width a header cell of `g` needs to show each of `headers` whole: the
+// text with its margins, counted as the grid counts them when it sizes a
+// column to its content.
+int HeaderCellWidth(grid::TProStringGrid* g, const QStringList& headers) {
+  const QFontMetrics metrics(g->FixedFont().ToQFont());
+  int widest = 0;
+  for (const QString& header : headers) widest = std::max(widest, metrics.horizontalAdvance(header));
+  return widest + 3 * g->TextMargin().X + 2;
+}
+
+// The least width of a list grid whose name column (column 1) gives way,
+// down to `nameWidth`: every other column keeps its design width.
+int LeastWidth(grid::TProStringGrid* g, int nameWidth) { return FittingWidth(g) - g->ColWidths(kNameCol) + nameWidth; }
+
 // The height of a header and `rows` data rows.
 int RowsHeight(grid::TProStringGrid* g, int rows) {
   return g->RowHeights(0) + rows * g->DefaultRowHeight() + 2 * g->frameWidth();
@@ -307,12 +333,22 @@ void TForm1::CreatePages() {
   const int pageInset = pagecontrol1->width() - pagecontrol1->DisplayRect().Width();
   const int designPageWidth = kDesignWidth - pageInset;
 
+  // The columns every grid shows whole at the window's least size: in a
+  // narrow window the names give way, down to what shows their headers in
+  // any language, and in whichever view the grid shows.
+  const int channelNameLeast = HeaderCellWidth(kan, InEveryLanguage({MainText::ChannelNameHeader}));
+  const int satelliteNameLeast = HeaderCellWidth(
+      sate, InEveryLanguage({MainText::SatelliteNameHeader}) + InEveryLanguage({ListViewText::AllDataHeader}));
+  const int groupNameLeast = HeaderCellWidth(
+      ulu, InEveryLanguage({MainText::GroupNameHeader}) + InEveryLanguage({ListViewText::FavouritesFiltered}));
+  const int terrGroupNameLeast = HeaderCellWidth(ulu1, InEveryLanguage({MainText::GroupNameHeader}));
+
   // Satellite page: TV | radio | transponders over the memo | satellites over the groups.
   int split = 0;
   auto* satellitePage = new PageColumnsLayout(TabSheet1, designPageWidth);
-  satellitePage->AddColumn(NewColumn(TabSheet1, pkants, kan), FittingWidth(kan), NamesWidth(kan));
+  satellitePage->AddColumn(NewColumn(TabSheet1, pkants, kan), FittingWidth(kan), LeastWidth(kan, channelNameLeast));
   satellitePage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet1, false));
-  satellitePage->AddColumn(NewColumn(TabSheet1, pkanrs, rad), FittingWidth(rad), NamesWidth(rad));
+  satellitePage->AddColumn(NewColumn(TabSheet1, pkanrs, rad), FittingWidth(rad), LeastWidth(rad, channelNameLeast));
   satellitePage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet1, false));
   {
     auto* transponders = new QWidget(TabSheet1);
@@ -325,7 +361,8 @@ void TForm1::CreatePages() {
     layout->AddControl(ViewSplits[split++] = NewSplitter(transponders, true), TAlign::alBottom);
     tp->setParent(transponders);
     layout->AddControl(tp, TAlign::alClient);
-    satellitePage->AddColumn(transponders, FittingWidth(tp), NamesWidth(tp));
+    // A table of numbers: nothing in it gives way.
+    satellitePage->AddColumn(transponders, FittingWidth(tp), FittingWidth(tp));
   }
   satellitePage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet1, false));
   {
@@ -346,31 +383,38 @@ void TForm1::CreatePages() {
     layout->AddControl(ViewSplits[split++] = NewSplitter(satellites, true), TAlign::alBottom);
     sate->setParent(satellites);
     layout->AddGrid(sate, RowsHeight(sate, kLeastRows));
-    satellitePage->AddLastColumn(satellites, std::max(NamesWidth(sate), NamesWidth(ulu)));
+    satellitePage->AddLastColumn(satellites,
+                                 std::max(LeastWidth(sate, satelliteNameLeast), LeastWidth(ulu, groupNameLeast)));
   }
 
   // Terrestrial page: TV | radio | transponders | groups.
   auto* terrestrialPage = new PageColumnsLayout(TabSheet2, designPageWidth);
-  terrestrialPage->AddColumn(NewColumn(TabSheet2, pkantstt, kantt), FittingWidth(kantt), NamesWidth(kantt));
+  terrestrialPage->AddColumn(NewColumn(TabSheet2, pkantstt, kantt), FittingWidth(kantt),
+                             LeastWidth(kantt, channelNameLeast));
   terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
-  terrestrialPage->AddColumn(NewColumn(TabSheet2, pkanrstt, radtt), FittingWidth(radtt), NamesWidth(radtt));
+  terrestrialPage->AddColumn(NewColumn(TabSheet2, pkanrstt, radtt), FittingWidth(radtt),
+                             LeastWidth(radtt, channelNameLeast));
   terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
-  terrestrialPage->AddColumn(tpt, FittingWidth(tpt), NamesWidth(tpt));
+  terrestrialPage->AddColumn(tpt, FittingWidth(tpt), FittingWidth(tpt));
   terrestrialPage->AddSplitter(ViewSplits[split++] = NewSplitter(TabSheet2, false));
-  terrestrialPage->AddLastColumn(ulu1, NamesWidth(ulu1));
+  terrestrialPage->AddLastColumn(ulu1, LeastWidth(ulu1, terrGroupNameLeast));
 
   // In a window larger than designed the names take each grid's extra
   // width; the transponders, which have none, share it among their data.
+  // In a narrower one the names give way.
   auto fit = [](grid::TProStringGrid* g, std::vector<int> stretching, const PageColumnsLayout* page,
                 QWidget* pageColumn) {
-    new GridWidthFit(g, std::move(stretching), pageColumn, page->DesignWidth(pageColumn));
+    return new GridWidthFit(g, std::move(stretching), pageColumn, page->DesignWidth(pageColumn));
   };
-  for (grid::TProStringGrid* g : {kan, rad}) fit(g, {kNameCol}, satellitePage, g->parentWidget());
+  for (grid::TProStringGrid* g : {kan, rad})
+    fit(g, {kNameCol}, satellitePage, g->parentWidget())->LetGiveWay(kNameCol, channelNameLeast);
   fit(tp, {kFrequencyCol, kPolarisationCol, kSymbolRateCol, kFecCol}, satellitePage, tp->parentWidget());
-  for (grid::TProStringGrid* g : {sate, ulu}) fit(g, {kListNameCol}, satellitePage, sate->parentWidget());
-  for (grid::TProStringGrid* g : {kantt, radtt}) fit(g, {kNameCol}, terrestrialPage, g->parentWidget());
+  fit(sate, {kListNameCol}, satellitePage, sate->parentWidget())->LetGiveWay(kListNameCol, satelliteNameLeast);
+  fit(ulu, {kListNameCol}, satellitePage, sate->parentWidget())->LetGiveWay(kListNameCol, groupNameLeast);
+  for (grid::TProStringGrid* g : {kantt, radtt})
+    fit(g, {kNameCol}, terrestrialPage, g->parentWidget())->LetGiveWay(kNameCol, channelNameLeast);
   fit(tpt, {kTerrFrequencyCol}, terrestrialPage, tpt);
-  fit(ulu1, {kListNameCol}, terrestrialPage, ulu1);
+  fit(ulu1, {kListNameCol}, terrestrialPage, ulu1)->LetGiveWay(kListNameCol, terrGroupNameLeast);
 
   setMinimumSize(
       std::max({kLeastWidth, satellitePage->LeastWidth() + pageInset, terrestrialPage->LeastWidth() + pageInset}),

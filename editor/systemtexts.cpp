@@ -15,6 +15,9 @@ namespace {
 constexpr const char* kQtCatalogue = "qtbase_";
 // Qt has no Greek catalogue: the program's own is compiled into it.
 constexpr const char* kGreekCatalogue = ":/translations/qtbase_el.qm";
+// Qt's Polish catalogue lacks the texts of the print dialog's newer parts
+// and the file dialog's file types: the program's own give those.
+constexpr const char* kPolishAdditions = ":/translations/qtbase_pl_extra.qm";
 
 // The ISO 639-1 code of interface language `language` (1..4).
 const char* LanguageCode(int language) {
@@ -29,16 +32,24 @@ const char* LanguageCode(int language) {
 }  // namespace
 
 void QtTranslation::Apply(int language) {
-  translator_.reset();
+  translators_.clear();
   if (language == listcore::LanguageEnglish) return;  // Qt's own texts are English
+  if (language == listcore::LanguageGreek) {
+    Install(QLatin1String(kGreekCatalogue));
+    return;
+  }
+  // Qt asks the translator installed last first: the system's catalogue
+  // gives every text it has, the additions only those it lacks.
+  if (language == listcore::LanguagePolish) Install(QLatin1String(kPolishAdditions));
+  Install(QLatin1String(kQtCatalogue) + QLatin1String(LanguageCode(language)),
+          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void QtTranslation::Install(const QString& fileName, const QString& directory) {
   auto translator = std::make_unique<QTranslator>();
-  const bool loaded = language == listcore::LanguageGreek
-                          ? translator->load(QLatin1String(kGreekCatalogue))
-                          : translator->load(QLatin1String(kQtCatalogue) + QLatin1String(LanguageCode(language)),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-  if (!loaded) return;
+  if (!translator->load(fileName, directory)) return;
   QCoreApplication::installTranslator(translator.get());
-  translator_ = std::move(translator);
+  translators_.push_back(std::move(translator));
 }
 
 QString SystemErrorText(int errorNumber, int language) {

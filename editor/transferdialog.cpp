@@ -80,15 +80,16 @@ void TransferDialog::FitToContents() {
   // A window takes its layout's minimum size, which does not know how many
   // lines a wrapped status text needs at the window's width: without this
   // the text is squeezed into too few lines and cut at its top and bottom.
-  // The window's least size is set here in full, so its width follows a
-  // long port name in the list as well.
+  // The window's size is set here in full, so its width follows a long port
+  // name in the list as well. It is the contents' size and no other: a
+  // larger window would show nothing more, and a window manager frames a
+  // window the user may resize with a grip strip under its bottom edge,
+  // which reads as an empty band under the dialog's panel.
   QLayout* form = layout();
   if (!form) return;
-  QSize least = form->totalMinimumSize();
-  if (form->hasHeightForWidth())
-    least.setHeight(std::max(least.height(), form->totalHeightForWidth(std::max(width(), least.width()))));
-  // A window smaller than its new least size grows to it.
-  if (minimumSize() != least) setMinimumSize(least);
+  QSize fitted = form->totalMinimumSize();
+  if (form->hasHeightForWidth()) fitted.setHeight(std::max(fitted.height(), form->totalHeightForWidth(fitted.width())));
+  if (minimumSize() != fitted || maximumSize() != fitted) setFixedSize(fitted);
 }
 
 void TransferDialog::done(int result) {

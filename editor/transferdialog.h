@@ -83,8 +83,8 @@ class TransferDialog : public QDialog {
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void done(int result) override;
-  // Keeps the window wide enough for its port list and tall enough for its
-  // wrapped texts at its width.
+  // Gives the window the size of its contents: wide enough for its port
+  // list and tall enough for its wrapped texts at that width.
   void FitToContents();
 
   bool running_ = false;

@@ -1,8 +1,10 @@
-// The main window's columns at its least, design and a large size: every
-// grid keeps its number and name columns in view and nothing is cut; the
-// design size shows every column whole; extra width is shared in
-// proportion; the splitters still move the columns and the group pane.
+// The main window's columns at its least, design and a large size: at the
+// least size every grid shows every column, the names narrower, and nothing
+// is cut; the design size shows every column whole; extra width is shared
+// in proportion; the splitters still move the columns and the group pane.
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <vector>
@@ -75,32 +77,106 @@ class WindowLayoutTest : public MainWindowTest {
   QWidget* shownPage = nullptr;
 };
 
-TEST_F(WindowLayoutTest, AtTheLeastSizeEveryGridShowsItsNumberAndNameColumnsAndNothingIsCut) {
-  EXPECT_GE(form->minimumWidth(), 800);
-  EXPECT_EQ(form->minimumHeight(), 480);
-  for (bool searching : {false, true}) {
-    SCOPED_TRACE(searching ? "search panel shown" : "search panel put away");
-    if (searching) form->Szukaj1Click();
-    ResizeTo(form->minimumSize());
-    ASSERT_EQ(form->size(), form->minimumSize());
-    for (int page : {0, 1}) {
-      SCOPED_TRACE(page);
-      for (QWidget* column : Columns(page)) ExpectInsidePage(column, "column");
-      for (const auto& [grid, columns] : Grids(page)) {
-        EXPECT_GE(grid->width(), WidthOfColumns(grid, columns)) << grid->Cells(1, 0).toStdString();
-        ExpectInsidePage(grid, "grid");
+// The width a cell's text needs to show whole: the text in the cell's font
+// with the grid's margins on either side.
+int TextWidthNeeded(grid::TProStringGrid* g, int col, int row) {
+  const bool fixed = col < g->FixedCols() || row < g->FixedRows();
+  const QFontMetrics metrics((fixed ? g->FixedFont() : g->Font()).ToQFont());
+  return metrics.horizontalAdvance(g->Cells(col, row)) + 2 * g->TextMargin().X;
+}
+
+// What the user sees of a grid at the least size: every column side by
+// side with no horizontal scroll bar, each header whole, and in the columns
+// that do not give way (all but the names) every cell on screen whole, at
+// the width they were designed for.
+void ExpectEveryColumnWhole(grid::TProStringGrid* g, const std::vector<int>& design, int nameCol) {
+  SCOPED_TRACE(g->Cells(1, 0).toStdString());
+  EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(g->LeftCol(), g->FixedCols());
+  ASSERT_EQ(g->ColCount(), static_cast<int>(design.size()));
+  int columns = 0;
+  for (int col = 0; col < g->ColCount(); ++col) {
+    columns += g->ColWidths(col);
+    EXPECT_GE(g->ColWidths(col), TextWidthNeeded(g, col, 0)) << "header of column " << col;
+    if (col == nameCol) {
+      EXPECT_LE(g->ColWidths(col), design[static_cast<std::size_t>(col)]);
+      continue;
+    }
+    EXPECT_EQ(g->ColWidths(col), design[static_cast<std::size_t>(col)]) << "column " << col;
+    for (int row = g->TopRow(); row < std::min(g->RowCount(), g->TopRow() + g->VisibleRowCount() + 1); ++row)
+      EXPECT_GE(g->ColWidths(col), TextWidthNeeded(g, col, row)) << "column " << col << " row " << row;
+  }
+  EXPECT_LE(columns, g->viewport()->width());
+}
+
+TEST_F(WindowLayoutTest, AtTheLeastSizeEveryGridShowsEveryColumnTheNamesGiveWayAndNothingIsCut) {
+  EXPECT_EQ(form->minimumSize(), QSize(900, 480));
+  const struct {
+    grid::TProStringGrid* grid;
+    std::vector<int> design;
+    int nameCol;  // -1: none
+  } grids[2][5] = {
+      {{ui->kan, {45, 150, 42}, 1},
+       {ui->rad, {45, 150, 42}, 1},
+       {ui->tp, {40, 50, 33, 49, 39}, -1},
+       {ui->sate, {35, 123, 44}, 1},
+       {ui->ulu, {40, 170}, 1}},
+      {{ui->kantt, {45, 149, 42}, 1},
+       {ui->radtt, {45, 150, 42}, 1},
+       {ui->tpt, {70, 130}, -1},
+       {ui->ulu1, {40, 170}, 1}},
+  };
+  for (int channels : {0, 300, 4000}) {
+    SCOPED_TRACE(channels);
+    // Channels in both lists, and the terrestrial transponders.
+    Open(Write("sample.bin", listbuilder::SampleFile(channels).file));
+    for (void (TForm1::*language)() :
+         {&TForm1::Polski1Click, &TForm1::Angielski1Click, &TForm1::Grecki1Click, &TForm1::Niemiecki1Click}) {
+      (form.get()->*language)();
+      SCOPED_TRACE(model.UILanguage);
+      for (bool searching : {false, true}) {
+        SCOPED_TRACE(searching ? "search panel shown" : "search panel put away");
+        if (searching != ui->Szukaj1->Checked()) form->Szukaj1Click();
+        ResizeTo(form->minimumSize());
+        ASSERT_EQ(form->size(), form->minimumSize());
+        for (int page : {0, 1}) {
+          SCOPED_TRACE(page);
+          for (QWidget* column : Columns(page)) ExpectInsidePage(column, "column");
+          for (const auto& g : grids[page]) {
+            if (!g.grid) continue;
+            ExpectEveryColumnWhole(g.grid, g.design, g.nameCol);
+            ExpectInsidePage(g.grid, "grid");
+          }
+        }
+        // The satellites and the groups share their column's height; each
+        // shows its header and rows, and the memo shows its whole height.
+        Columns(0);
+        EXPECT_GE(ui->sate->height(), HeightOfRows(ui->sate, 3));
+        EXPECT_GE(ui->ulu->height(), HeightOfRows(ui->ulu, 3));
+        EXPECT_GE(ui->ulu->mapTo(form.get(), QPoint()).y(),
+                  ui->MMJPanel3->mapTo(form.get(), QPoint()).y() + ui->MMJPanel3->height());
+        EXPECT_EQ(ui->inf->height(), 150);
+        ExpectInsidePage(ui->inf, "memo");
+        ExpectInsidePage(ui->MMJPanel3, "group caption");
       }
     }
-    // The satellites and the groups share their column's height; each shows
-    // its header and rows, and the memo shows its whole height.
+  }
+}
+
+// A filtered view's headers ask the most of the name columns: they too show
+// whole at the least size.
+TEST_F(WindowLayoutTest, AtTheLeastSizeTheFilteredViewsHeadersShowWhole) {
+  for (void (TForm1::*language)() :
+       {&TForm1::Polski1Click, &TForm1::Angielski1Click, &TForm1::Grecki1Click, &TForm1::Niemiecki1Click}) {
+    (form.get()->*language)();
+    SCOPED_TRACE(model.UILanguage);
+    ResizeTo(form->minimumSize());
     Columns(0);
-    EXPECT_GE(ui->sate->height(), HeightOfRows(ui->sate, 3));
-    EXPECT_GE(ui->ulu->height(), HeightOfRows(ui->ulu, 3));
-    EXPECT_GE(ui->ulu->mapTo(form.get(), QPoint()).y(),
-              ui->MMJPanel3->mapTo(form.get(), QPoint()).y() + ui->MMJPanel3->height());
-    EXPECT_EQ(ui->inf->height(), 150);
-    ExpectInsidePage(ui->inf, "memo");
-    ExpectInsidePage(ui->MMJPanel3, "group caption");
+    form->sateClickCell(ui->sate, 2, 1);
+    EXPECT_GE(ui->sate->ColWidths(1), TextWidthNeeded(ui->sate, 1, 0));
+    form->uluClickCell(ui->ulu, 1, 1);
+    EXPECT_GE(ui->ulu->ColWidths(1), TextWidthNeeded(ui->ulu, 1, 0));
+    form->uluClickCell(ui->ulu, 0, 1);  // back to every channel
   }
 }
 
@@ -223,8 +299,7 @@ class GridWidthTest : public WindowLayoutTest {
 // In a window larger than designed the names take each grid's extra width
 // (the transponders share it among their data): no grid shows an empty
 // band, also after a filter has taken most rows and the scroll bar away.
-// Back at the design size and at the least size the columns have their
-// design widths again.
+// Back at the design size the columns have their design widths again.
 TEST_F(GridWidthTest, LargerThanDesignedTheNamesFillTheGridsAndComeBackWhenSmaller) {
   for (QSize size : {QSize(1280, 1024), QSize(1920, 1080)}) {
     SCOPED_TRACE(size.width());
@@ -237,22 +312,24 @@ TEST_F(GridWidthTest, LargerThanDesignedTheNamesFillTheGridsAndComeBackWhenSmall
     // The transponders share their extra in proportion to their design.
     EXPECT_NEAR(double(ui->tp->ColWidths(3)) / ui->tp->ColWidths(4), 49.0 / 39, 0.05);
   }
-  for (QSize size : {kDesignSize, form->minimumSize()}) {
-    SCOPED_TRACE(size.width());
-    ResizeTo(size);
-    for (int page : {0, 1}) ExpectDesigned(page);
-  }
+  ResizeTo(kDesignSize);
+  for (int page : {0, 1}) ExpectDesigned(page);
 }
 
-// A splitter dragged makes the columns left of it narrower and the last
-// one wider: its grids fill it, the others keep their design widths.
+// A splitter dragged makes the column left of it narrower and the last one
+// wider: the narrower grid's name gives way, with no scroll bar across it;
+// the grids of the last column fill it; the others keep their design widths.
 TEST_F(GridWidthTest, ASplitterDragFitsTheGridsAgain) {
   ResizeTo(kDesignSize);
   controls::TViewSplit* split = ui->ViewSplits[0];
   QTest::mousePress(split, Qt::LeftButton, {}, QPoint(3, 100));
   QTest::mouseRelease(split, Qt::LeftButton, {}, QPoint(-37, 100));
   Columns(0);
-  EXPECT_EQ(WidthsOf(ui->kan), (std::vector<int>{45, 150, 42}));
+  EXPECT_EQ(ui->kan->ColWidths(0), 45);
+  EXPECT_LT(ui->kan->ColWidths(1), 150);
+  EXPECT_EQ(ui->kan->ColWidths(2), 42);
+  EXPECT_EQ(EmptyBand(ui->kan), 0);
+  EXPECT_FALSE(ui->kan->horizontalScrollBar()->isVisible());
   EXPECT_EQ(WidthsOf(ui->rad), (std::vector<int>{45, 150, 42}));
   for (grid::TProStringGrid* g : {ui->sate, ui->ulu}) {
     EXPECT_GE(EmptyBand(g), 0);
