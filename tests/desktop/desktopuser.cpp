@@ -20,7 +20,7 @@ constexpr int kUserPauseMs = 300;
 constexpr int kChannels = 300;
 
 int modalsAnswered = 0;
-// The modal window answered last, which may still be closing.
+// The modal window answered last, which may still be closing (and active).
 QPointer<QWidget> lastAnswered;
 
 }  // namespace
@@ -35,6 +35,8 @@ void WhenModalActive(QObject& owner, std::function<void(QWidget& modal)> act) {
   timer->setInterval(20);
   QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
     QWidget* modal = QApplication::activeModalWidget();
+    // A window answered before is answered again only once it has closed and come back.
+    if (lastAnswered && !lastAnswered->isVisible()) lastAnswered = nullptr;
     if (!modal || !modal->isActiveWindow() || modal == lastAnswered) return;
     timer->stop();
     timer->deleteLater();
@@ -51,6 +53,14 @@ void Keys(const QStringList& arguments) {
   QProcess xdotool;
   xdotool.start(QStringLiteral("xdotool"), arguments);
   ASSERT_TRUE(xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0)
+      << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
+}
+
+void KeysWhileRunning(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kWaitMs) &&
+              xdotool.exitCode() == 0)
       << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
 }
 

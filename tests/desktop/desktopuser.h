@@ -38,6 +38,9 @@ int ModalsAnswered();
 // window manager weighs before it hands the keyboard to a window.
 void Keys(const QStringList& arguments);
 void Press(const char* key);
+// Keys as Keys() presses them, while the program runs on and handles each
+// key as it comes, as it does while a user types.
+void KeysWhileRunning(const QStringList& arguments);
 // The moment a user takes between looking at the screen and acting on it.
 void Pause();
 // A click of the left button at a point of the screen.
