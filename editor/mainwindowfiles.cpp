@@ -94,6 +94,9 @@ void TForm1::ShowListFromStart() {
   // window would give the focus, once it is active again after the file or
   // receive dialog, to whatever comes first in its Tab chain.
   kan->setFocus(Qt::OtherFocusReason);
+  // Entering the grid shows its row in the memo; a grid that had the focus
+  // already is not entered again.
+  if (kan->hasFocus()) ShowFollowedChannelInfo(&kanView);
 }
 
 QString TForm1::LoadRefusalText(const listcore::LoadResult& result, const QString& fileName) const {

@@ -2,6 +2,8 @@
 
 #include <QPrintDialog>
 
+#include "platform/ui/modalrun.h"
+
 namespace platform::print {
 namespace {
 
@@ -17,7 +19,7 @@ void SetPrinterSetupHook(PrinterSetupHook hook) { Hook() = std::move(hook); }
 bool TPrinterSetupDialog::Execute(TPrinter& printer, QWidget* parent) {
   if (Hook()) return Hook()(printer);
   QPrintDialog dialog(&printer.Device(), parent);
-  return dialog.exec() == QDialog::Accepted;
+  return platform::ui::RunModalLoop(dialog) == QDialog::Accepted;
 }
 
 }  // namespace platform::print

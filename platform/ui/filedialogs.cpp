@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "platform/ui/modalrun.h"
+
 namespace platform::ui {
 namespace {
 
@@ -41,7 +43,7 @@ bool TFileDialog::Execute(QWidget* parent) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
   if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
   if (!FileName.isEmpty()) dialog.selectFile(FileName);  // a file in another folder starts there
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (RunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     FileName.clear();
     return false;
   }

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/ui/modalrun.h"
+
 namespace platform::ui {
 namespace {
 
@@ -47,7 +49,7 @@ void ShowMessageBox(MessageKind kind, const QString& caption, const QString& tex
     return;
   }
   QMessageBox box(IconOf(kind), caption, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.exec();
+  RunModalLoop(box);
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
@@ -61,7 +63,7 @@ int AskQuestion(const QString& text, const QString& detail, const std::vector<An
   for (const Answer& answer : answers) buttons.push_back(box.addButton(answer.caption, RoleOf(answer.role)));
   if (defaultAnswer >= 0 && defaultAnswer < static_cast<int>(buttons.size()))
     box.setDefaultButton(buttons[static_cast<std::size_t>(defaultAnswer)]);
-  box.exec();
+  RunModalLoop(box);
   // A box closed without a button (Esc, the close box) answers as its Reject button.
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
   if (chosen != buttons.end()) return static_cast<int>(chosen - buttons.begin());

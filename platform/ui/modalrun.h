@@ -17,4 +17,9 @@ int ShowModal(QDialog& dialog);
 using ShowModalHook = std::function<int(QDialog& dialog)>;
 void SetShowModalHook(ShowModalHook hook);
 
+// Runs `dialog`'s modal loop and answers its result, as QDialog::exec does;
+// a popup window still open when the dialog closes is closed with it. Every
+// modal window of the program runs through here, Qt's own dialogs too.
+int RunModalLoop(QDialog& dialog);
+
 }  // namespace platform::ui

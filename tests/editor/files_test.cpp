@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTimer>
+#include <string>
 
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/panels/gradientpanel.h"
@@ -92,6 +94,25 @@ TEST_F(FileCommandTest, ASecondOpenShowsTheListAsAFirstOpenDoes) {
   EXPECT_EQ(secondOpen.places, firstOpen.places);
   EXPECT_EQ(secondOpen.memo, firstOpen.memo);
   EXPECT_EQ(secondOpen, firstOpen);
+}
+
+// The keyboard starts in the TV grid of a list just opened, and the memo
+// shows that grid's current row: entering the grid shows it, and so does a
+// list opened while the grid had the keyboard already, which it does not
+// enter again.
+TEST_F(FileCommandTest, AnOpenedListsMemoShowsTheTvGridsRowEvenWhenTheGridKeptTheKeyboard) {
+  form->show();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QString path = WriteList("shown.bin", listbuilder::SampleList(12, 5));
+  for (int open = 1; open <= 2; ++open) {
+    SCOPED_TRACE("open " + std::to_string(open));
+    Open(path);
+    EXPECT_TRUE(ui->kan->hasFocus());
+    EXPECT_EQ(ui->kan->Row(), 1);
+    EXPECT_TRUE(ui->inf->toPlainText().contains(ui->kan->Cells(1, 1)))
+        << "the memo reads \"" << ui->inf->toPlainText().toStdString() << "\"";
+  }
 }
 
 TEST_F(FileCommandTest, ARefusedOpenSaysWhyAndLeavesTheShownList) {

@@ -4,8 +4,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace platform::ui {
@@ -70,6 +74,49 @@ TEST(FileDialogs, TheDialogStartsInTheInitialFolderUnlessTheFileNamesAnother) {
     EXPECT_FALSE(dialog.Execute(nullptr));
     EXPECT_EQ(shownFolder, c.startFolder);
   }
+}
+
+// Enter takes the typed name while the list of names that complete it shows.
+// The dialog closes, and no popup of it may stay open: while one is, Qt sets
+// aside the window system's activation of the window under the dialog.
+TEST(FileDialogs, EnterWhileTheCompletionsShowLeavesNoPopupOpen) {
+  QTemporaryDir dir;
+  for (const char* name : {"list.bin", "list2.bin"}) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  const QString typed = "list.bin";
+  bool closedWithAPopupOpen = true;
+  // Keys go where the window system sends them: to an open popup, else to
+  // the dialog's widget with the focus.
+  auto press = [](int key, QChar text = {}) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* target = popup ? popup : QApplication::activeModalWidget()->focusWidget();
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key), text, Qt::NoModifier);
+  };
+  QTimer::singleShot(0, [&] {
+    QPointer<QFileDialog> shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    // Whatever happens, the dialog does not outlive the test.
+    const auto closeAtEnd = qScopeGuard([&] {
+      if (shown && shown->isVisible()) shown->reject();
+    });
+    for (const QChar c : typed) {
+      press(c.toUpper().unicode(), c);
+      QTest::qWait(50);
+    }
+    const bool listShown = QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+    press(Qt::Key_Return);
+    EXPECT_TRUE(listShown) << "the list of completions did not show";
+    EXPECT_FALSE(shown->isVisible()) << "Enter did not take the name";
+    closedWithAPopupOpen = QApplication::activePopupWidget() != nullptr;
+  });
+  TFileDialog dialog(TFileDialog::Kind::Open);
+  dialog.Filter = "Lists|*.bin";
+  dialog.InitialDir = dir.path();
+  EXPECT_TRUE(dialog.Execute(nullptr));
+  EXPECT_EQ(dialog.FileName, dir.filePath(typed));
+  EXPECT_FALSE(closedWithAPopupOpen);
 }
 
 }  // namespace

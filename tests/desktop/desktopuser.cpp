@@ -1,0 +1,110 @@
+#include "tests/desktop/desktopuser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include "controls/menus/menuitem.h"
+#include "controls/menus/styledmenus.h"
+#include "tests/support/listbuilder.h"
+
+namespace editor::testing {
+namespace {
+
+constexpr int kUserPauseMs = 300;
+constexpr int kChannels = 300;
+
+int modalsAnswered = 0;
+// The modal window answered last, which may still be closing (and active).
+QPointer<QWidget> lastAnswered;
+
+}  // namespace
+
+QString NameOf(const QWidget* widget) {
+  if (!widget) return QStringLiteral("nothing");
+  return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
+
+void WhenModalActive(QObject& owner, std::function<void(QWidget& modal)> act) {
+  auto* timer = new QTimer(&owner);
+  timer->setInterval(20);
+  QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+    QWidget* modal = QApplication::activeModalWidget();
+    // A window answered before is answered again only once it has closed and come back.
+    if (lastAnswered && !lastAnswered->isVisible()) lastAnswered = nullptr;
+    if (!modal || !modal->isActiveWindow() || modal == lastAnswered) return;
+    timer->stop();
+    timer->deleteLater();
+    lastAnswered = modal;
+    act(*modal);
+    ++modalsAnswered;
+  });
+  timer->start();
+}
+
+int ModalsAnswered() { return modalsAnswered; }
+
+void Keys(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  ASSERT_TRUE(xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0)
+      << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
+}
+
+void KeysWhileRunning(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kWaitMs) &&
+              xdotool.exitCode() == 0)
+      << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
+}
+
+void Press(const char* key) { Keys({QStringLiteral("key"), QLatin1String(key)}); }
+
+void Pause() { QTest::qWait(kUserPauseMs); }
+
+void ClickAt(QPoint global) {
+  Keys({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()), QString::number(global.y()),
+        QStringLiteral("click"), QStringLiteral("1")});
+}
+
+void ChooseFile(QWidget& modal, const QString& path) {
+  ASSERT_NE(qobject_cast<QFileDialog*>(&modal), nullptr)
+      << "expected a file dialog, got " << NameOf(&modal).toStdString();
+  Keys({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), path});
+  Press("Return");
+}
+
+void EditorOnDesktop::SetUp() {
+  listPath_ = PathOf(QStringLiteral("list.bin"));
+  listbuilder::WriteFile(listPath_.toStdString(), listbuilder::SampleFile(kChannels).file);
+  program = std::make_unique<Program>();
+  Window().show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(), kWaitMs));
+}
+
+QString EditorOnDesktop::PathOf(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+
+void EditorOnDesktop::OpenList() {
+  WhenModalActive(Window(), [this](QWidget& modal) { ChooseFile(modal, listPath_); });
+  Ui().Otwrz2->Click();
+  ASSERT_TRUE(Ui().Zapisz1->Enabled()) << "the list did not open";
+}
+
+void EditorOnDesktop::ClickMenuItem(controls::styledmenus::TMenuItem& item) {
+  QWidget* window = item.Parent() == &Ui().menug->Items() ? static_cast<QWidget*>(Ui().menug)
+                                                          : static_cast<QWidget*>(item.Parent()->Window());
+  ASSERT_TRUE(window && QTest::qWaitFor([&] { return window->isVisible(); }, kWaitMs))
+      << "the menu of " << item.Caption().toStdString() << " is not shown";
+  QRect place;
+  if (auto* bar = qobject_cast<QMenuBar*>(window)) place = bar->actionGeometry(&item.Action());
+  else place = static_cast<QMenu*>(window)->actionGeometry(&item.Action());
+  ClickAt(window->mapToGlobal(place.center()));
+}
+
+}  // namespace editor::testing

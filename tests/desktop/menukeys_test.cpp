@@ -1,0 +1,58 @@
+// Keys typed while a menu opens go to that menu, in order, as in Qt's own
+// menus: Alt+F opens the File menu and an O typed right after it chooses
+// Open there, never the Options menu of the bar. Typed through the X server
+// while the program runs on, with a small delay and with a user's pause.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTest>
+#include <ostream>
+#include <string>
+
+#include "controls/menus/menuitem.h"
+#include "tests/desktop/desktopuser.h"
+
+namespace editor::testing {
+namespace {
+
+struct Typing {
+  const char* name;
+  const char* delayMs;  // between Alt+F and O
+  int tries;
+};
+
+void PrintTo(const Typing& typing, std::ostream* out) { *out << typing.name; }
+
+class MenuKeys : public EditorOnDesktop, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(MenuKeys, AnOTypedRightAfterAltFChoosesOpenInTheFileMenu) {
+  for (int attempt = 1; attempt <= GetParam().tries; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    const int answered = ModalsAnswered();
+    bool fileDialog = false;
+    // The file dialog is left with Escape, and the message that no file was
+    // chosen with Enter.
+    WhenModalActive(Window(), [this, &fileDialog](QWidget& modal) {
+      fileDialog = qobject_cast<QFileDialog*>(&modal) != nullptr;
+      Press("Escape");
+      WhenModalActive(Window(), [](QWidget&) { Press("Return"); });
+    });
+    KeysWhileRunning({QStringLiteral("key"), QStringLiteral("--delay"), QLatin1String(GetParam().delayMs),
+                      QStringLiteral("alt+f"), QStringLiteral("o")});
+    const bool answeredBoth = QTest::qWaitFor(
+        [&] { return ModalsAnswered() == answered + 2 || Ui().Opcje1->Window()->isVisible(); }, kWaitMs);
+    ASSERT_FALSE(Ui().Opcje1->Window()->isVisible()) << "the O opened the Options menu";
+    ASSERT_TRUE(answeredBoth && fileDialog) << "the O did not choose Open in the File menu";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window(); }, kWaitMs));
+    Pause();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, MenuKeys,
+                         ::testing::Values(Typing{"Quickly", "8", 3}, Typing{"WithAUsersPause", "300", 2}),
+                         [](const ::testing::TestParamInfo<Typing>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace editor::testing
