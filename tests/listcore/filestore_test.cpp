@@ -296,8 +296,10 @@ TEST(FileStore, ASaveWorksForTheLongestNamesAndPaths) {
   // A path of the longest length a name can have: folders deep enough that
   // the file's name reaches it.
   std::string deep = folder.path().string();
-  while (pathMax - 1 - deep.size() - 1 > nameMax)
-    deep += "/" + std::string(std::clamp<std::size_t>(pathMax - 1 - deep.size() - 1 - nameMax - 1, 1, 200), 'd');
+  while (pathMax - 1 - deep.size() - 1 > nameMax) {
+    const std::size_t folderName = std::clamp<std::size_t>(pathMax - 1 - deep.size() - 1 - nameMax - 1, 1, 200);
+    deep.append(1, '/').append(folderName, 'd');
+  }
   paths.push_back(deep + "/" + std::string(pathMax - 1 - deep.size() - 1, 'f'));
   ASSERT_EQ(paths.back().size(), pathMax - 1);
 
