@@ -30,13 +30,22 @@ inline listbuilder::ChannelSpec Named(std::string name, Grid grid = Grid::Tv, st
   return c;
 }
 
-// `count` TV channels of the satellite list named "C1".."C<count>".
-inline listbuilder::ListSpec TvChannels(int count) {
+// `perKind` channels of each kind, interleaved: with kinds {"K", Tv} and
+// {"R", Radio}, the slots hold K1 R1 K2 R2 ...
+struct ChannelKind {
+  std::string prefix;
+  Grid grid;
+};
+inline listbuilder::ListSpec Interleaved(int perKind, const std::vector<ChannelKind>& kinds) {
   listbuilder::ListSpec list;
   list.transponders = {{.satellite = 1}};
-  for (int i = 1; i <= count; ++i) list.channels.push_back(Named("C" + std::to_string(i)));
+  for (int i = 1; i <= perKind; ++i)
+    for (const ChannelKind& kind : kinds) list.channels.push_back(Named(kind.prefix + std::to_string(i), kind.grid));
   return list;
 }
+
+// `count` TV channels of the satellite list named "C1".."C<count>".
+inline listbuilder::ListSpec TvChannels(int count) { return Interleaved(count, {{"C", Grid::Tv}}); }
 
 class ChannelViewTest : public MainWindowTest {
  protected:

@@ -251,14 +251,7 @@ class DeleteKeyTest : public DeleteTest {
   // Slots K1 R1 T1 K2 R2 T2 K3 R3 T3: kan, rad and kantt hold three
   // channels each, radtt none; K1 and K3 are in group 1.
   void OpenThreeGrids() {
-    listbuilder::ListSpec list;
-    list.transponders = {{.satellite = 1}};
-    for (int i = 1; i <= 3; ++i) {
-      const std::string n = std::to_string(i);
-      list.channels.push_back(Named("K" + n));
-      list.channels.push_back(Named("R" + n, Grid::Radio));
-      list.channels.push_back(Named("T" + n, Grid::TerrTv));
-    }
+    listbuilder::ListSpec list = Interleaved(3, {{"K", Grid::Tv}, {"R", Grid::Radio}, {"T", Grid::TerrTv}});
     list.channels[0].favouriteMask = list.channels[6].favouriteMask = 0x0001;
     OpenList(list);
   }

@@ -163,15 +163,8 @@ class KeyRowMoveTest : public RowMoveTest {
   // Slots K1 R1 T1 U1 K2 R2 T2 U2 K3 R3 T3 U3: kan, rad, kantt and radtt
   // hold three channels each; K1 and K3 are in group 1.
   void OpenFourGrids() {
-    listbuilder::ListSpec list;
-    list.transponders = {{.satellite = 1}};
-    for (int i = 1; i <= 3; ++i) {
-      const std::string n = std::to_string(i);
-      list.channels.push_back(Named("K" + n));
-      list.channels.push_back(Named("R" + n, Grid::Radio));
-      list.channels.push_back(Named("T" + n, Grid::TerrTv));
-      list.channels.push_back(Named("U" + n, Grid::TerrRadio));
-    }
+    listbuilder::ListSpec list =
+        Interleaved(3, {{"K", Grid::Tv}, {"R", Grid::Radio}, {"T", Grid::TerrTv}, {"U", Grid::TerrRadio}});
     list.channels[0].favouriteMask = list.channels[8].favouriteMask = 0x0001;
     list.groupNames[0] = "News";
     OpenList(list);
