@@ -34,11 +34,11 @@ ListNameBytes EncodeListName(const QString& name) {
 QString RefusedCharacterText(char32_t character, int language, std::string_view unscrambleKey) {
   if (character == U'\t') return Text(ListNameText::Tab, language, unscrambleKey);
   if (IsLineBreak(character)) return Text(ListNameText::LineBreak, language, unscrambleKey);
-  if (IsControl(character)) {
-    const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-    return Text(ListNameText::ControlCharacter, language, unscrambleKey).arg(code);
-  }
-  return QString::fromUcs4(&character, 1);
+  const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+  if (IsControl(character)) return Text(ListNameText::ControlCharacter, language, unscrambleKey).arg(code);
+  // The code follows the character itself: a Greek capital looks like a
+  // Latin one the list could store, and a zero-width character shows nothing.
+  return QString::fromUcs4(&character, 1) + QStringLiteral(" (") + code + QLatin1Char(')');
 }
 
 }  // namespace editor

@@ -21,10 +21,10 @@ struct ListNameBytes {
 // would break the name over lines with.
 ListNameBytes EncodeListName(const QString& name);
 
-// A refused character as a message in `language` (1..4) shows it: itself,
-// or in words when it would show as nothing or break the message's line ("a
-// tab", "a line break", "a control character (U+0001)"), the words
-// unscrambled with `unscrambleKey`.
+// A refused character as a message in `language` (1..4) shows it: itself
+// with its code ("Ε (U+0395)"), or in words when it would break the
+// message's line or show as nothing ("a tab", "a line break", "a control
+// character (U+0001)"), the words unscrambled with `unscrambleKey`.
 QString RefusedCharacterText(char32_t character, int language, std::string_view unscrambleKey);
 
 }  // namespace editor

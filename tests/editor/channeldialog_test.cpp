@@ -651,8 +651,9 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
 }
 
 // Every message of the dialog is in the interface language: a field's
-// refusal, a name's refusal (a Greek name under every language, a control
-// character named in words), and the row that names no channel.
+// refusal, a name's refusal (a Greek capital and a zero-width space shown
+// with their codes, a control character named in words), and the row that
+// names no channel.
 TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
   struct Case {
     int language;
@@ -691,7 +692,8 @@ TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
       QString typed;
       QString message;
     } names[] = {
-        {QStringLiteral("ΕΡΤ"), name + QStringLiteral("Ε")},
+        {QStringLiteral("ΕΡΤ"), name + QStringLiteral("Ε (U+0395)")},
+        {QStringLiteral("A\u200BB"), name + QStringLiteral("\u200B (U+200B)")},
         {QStringLiteral("A\tB"), name + QString::fromUtf8(k.tab)},
         {QStringLiteral("A\nB"), name + QString::fromUtf8(k.lineBreak)},
         {QStringLiteral("A\u0001B"), name + QString::fromUtf8(k.control)},
