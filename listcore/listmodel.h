@@ -79,7 +79,7 @@ class ListModel {
   // --- flags and scalars ---
   bool BankBSelected = false;      // the loaded file uses bank B
   bool StreamHoldsImage = false;   // the next load takes ListFileStream instead of reading a file
-  bool SaveForTransfer = false;    // the save leaves the rebuilt file in ListFileStream
+  bool SaveForTransfer = false;    // the save rebuilds the file into ListFileStream and writes none
   bool TransferSucceeded = false;  // the last transfer completed
   bool TransferFailed = false;     // a block failed during the last transfer
   bool ImportMode = false;         // satellites and transponders come from a foreign list; never cleared
