@@ -81,8 +81,7 @@ bool GiveWhatTheOldFileCarries(const std::string& oldPath, const struct stat& ol
   // What the new file got from its folder and the old one lacks goes, before
   // the mode is set: removing an access list leaves the mode as it is.
   for (const std::string& name : newNames)
-    if (std::find(oldNames.begin(), oldNames.end(), name) == oldNames.end() &&
-        ::fremovexattr(newFd, name.c_str()) != 0)
+    if (std::find(oldNames.begin(), oldNames.end(), name) == oldNames.end() && ::fremovexattr(newFd, name.c_str()) != 0)
       return false;
   // The mode before the access list: setting the mode would set the list's
   // mask from the group bits, and the list sets the group bits from its mask.

@@ -399,8 +399,7 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
   return result;
 }
 
-FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> bytes,
-                         const FileContent* expected) {
+FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> bytes, const FileContent* expected) {
   FileWriteResult result;
   result.target = path;
   const std::optional<fs::path> found = SaveTarget(path);
@@ -431,8 +430,7 @@ FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> 
   // hidden one be removed again).
   if (existing.st_nlink > 1 || FolderKeepsItsNames(folder.get()))
     return WriteInPlace(target.string(), bytes, expected, std::move(result));
-  std::optional<FileWriteResult> replaced =
-      RenameIntoPlace(folder.get(), target, &existing, bytes, expected, result);
+  std::optional<FileWriteResult> replaced = RenameIntoPlace(folder.get(), target, &existing, bytes, expected, result);
   if (replaced) return std::move(*replaced);
   return WriteInPlace(target.string(), bytes, expected, std::move(result));
 }

@@ -70,10 +70,10 @@ struct FileReadResult {
 
 enum class FileWriteStatus {
   Written,
-  CannotWrite,     // the error says why; a target that is a folder is refused so too (EISDIR)
-  NotRegularFile,  // the target is a pipe, a socket or a device: refused untouched
-  WriteProtected,  // this process may not write the target: refused untouched
-  ChangedOnDisk,   // the target does not hold what the caller expects: nothing written
+  CannotWrite,         // the error says why; a target that is a folder is refused so too (EISDIR)
+  NotRegularFile,      // the target is a pipe, a socket or a device: refused untouched
+  WriteProtected,      // this process may not write the target: refused untouched
+  ChangedOnDisk,       // the target does not hold what the caller expects: nothing written
   KeptCopyNotWritten,  // no copy of the old content could be kept before writing into it: nothing written
 };
 

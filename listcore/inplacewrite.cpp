@@ -48,7 +48,8 @@ FileWriteResult WriteInPlace(const std::string& target, std::span<const std::uin
   // stays whole.
   const FileDescriptor fd(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat opened {};
-  if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0) return Failed(std::move(result), "Cannot open file", target, errno);
+  if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0)
+    return Failed(std::move(result), "Cannot open file", target, errno);
   if (!S_ISREG(opened.st_mode)) {
     result.status = FileWriteStatus::NotRegularFile;
     return result;
@@ -77,7 +78,8 @@ FileWriteResult WriteInPlace(const std::string& target, std::span<const std::uin
   const auto undo = [&](const char* what, int error) {
     // The old content back, as it was; only where that fails too does the
     // kept copy stay, the one whole copy of the old list.
-    if (WriteWhole(fd.get(), *old, bytes.size()) && RemoveKeptCopy(kept.path)) return Failed(std::move(result), what, target, error);
+    if (WriteWhole(fd.get(), *old, bytes.size()) && RemoveKeptCopy(kept.path))
+      return Failed(std::move(result), what, target, error);
     result.keptCopy = kept.path;
     return Failed(std::move(result), what, target, error);
   };

@@ -119,7 +119,8 @@ std::vector<std::string> KeptCopiesOf(const std::string& path) {
   // By the time in their names, behind the two hashes.
   constexpr std::size_t kTimeStart = 2 * (16 + 1);
   const auto made = [](const std::string& copy) { return fs::path(copy).filename().string().substr(kTimeStart); };
-  std::sort(copies.begin(), copies.end(), [&](const std::string& a, const std::string& b) { return made(a) < made(b); });
+  std::sort(copies.begin(), copies.end(),
+            [&](const std::string& a, const std::string& b) { return made(a) < made(b); });
   return copies;
 }
 

@@ -19,9 +19,9 @@ namespace listcore {
 std::string KeptCopyFolder();
 
 struct KeptCopy {
-  std::string path;    // the copy written; empty when it could not be
-  std::string error;   // why not: the step, the file or folder and the system's reason
-  int errorNumber = 0; // the system's error number (an errno value) behind error
+  std::string path;     // the copy written; empty when it could not be
+  std::string error;    // why not: the step, the file or folder and the system's reason
+  int errorNumber = 0;  // the system's error number (an errno value) behind error
 };
 
 // Writes `oldContent` of the file `resolvedTarget` (a ResolvedPath), the

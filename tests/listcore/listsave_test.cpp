@@ -438,8 +438,7 @@ TEST_F(ListSave, AReadBackTellsWhetherTheFileHoldsWhatWasSaved) {
   EXPECT_EQ(ReadBackSavedFile(model, file).status, ReadBackStatus::Same);
 
   SetSaveStepHook([&](SaveStep step) {
-    if (step == SaveStep::Renamed)
-      listbuilder::WriteFile(file, listbuilder::Build(listbuilder::SampleList(3)).file);
+    if (step == SaveStep::Renamed) listbuilder::WriteFile(file, listbuilder::Build(listbuilder::SampleList(3)).file);
   });
   ASSERT_TRUE(SaveListImage(model, file).Saved());
   SetSaveStepHook({});

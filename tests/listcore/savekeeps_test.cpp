@@ -57,8 +57,8 @@ TEST_F(SaveKeeps, TheAccessListAndTheAttributesStay) {
   listbuilder::WriteFile(list, kOld);
   ::chmod(list.c_str(), 0640);
   using namespace testsupport;
-  const std::vector<char> access = AccessListValue(
-      {{AclUserObj, 6}, {AclUser, 6, 65534}, {AclGroupObj, 4}, {AclMask, 6}, {AclOther, 0}});
+  const std::vector<char> access =
+      AccessListValue({{AclUserObj, 6}, {AclUser, 6, 65534}, {AclGroupObj, 4}, {AclMask, 6}, {AclOther, 0}});
   if (::setxattr(list.c_str(), "system.posix_acl_access", access.data(), access.size(), 0) != 0 ||
       ::setxattr(list.c_str(), "user.comment", "keep", 4, 0) != 0)
     GTEST_SKIP() << "the file system takes no access lists or attributes here";

@@ -42,10 +42,8 @@ StateHomeForTest::StateHomeForTest(const std::string& folder) {
 }
 
 StateHomeForTest::~StateHomeForTest() {
-  if (saved_)
-    ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
-  else
-    ::unsetenv("XDG_STATE_HOME");
+  if (saved_) ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
+  else ::unsetenv("XDG_STATE_HOME");
 }
 
 std::vector<char> AccessListValue(std::initializer_list<AclEntry> entries) {

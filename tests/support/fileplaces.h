@@ -25,8 +25,8 @@ class StateHomeForTest {
 
 // One entry of an access list: its tag (AclUserObj ...), permissions (rwx
 // as 4, 2, 1) and, for a named user or group, its id.
-inline constexpr std::uint16_t AclUserObj = 0x01, AclUser = 0x02, AclGroupObj = 0x04, AclGroup = 0x08,
-                               AclMask = 0x10, AclOther = 0x20;
+inline constexpr std::uint16_t AclUserObj = 0x01, AclUser = 0x02, AclGroupObj = 0x04, AclGroup = 0x08, AclMask = 0x10,
+                               AclOther = 0x20;
 struct AclEntry {
   std::uint16_t tag;
   std::uint16_t permissions;
