@@ -39,6 +39,7 @@
 #include "editor/systemtexts.h"
 #include "listcore/listload.h"
 #include "listcore/listmodel.h"
+#include "listcore/listsave.h"
 #include "platform/ui/input.h"
 
 namespace grid {
@@ -263,8 +264,14 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   listcore::LoadResult LoadAndShowList(const QString& fileName);
   // The message of a refused load of `fileName`.
   QString LoadRefusalText(const listcore::LoadResult& result, const QString& fileName) const;
-  // The message of a save whose result could not be read back to check it.
-  QString SavedNotReadBackText(const listcore::LoadResult& reloaded, const QString& fileName) const;
+  // The message of a refused or failed save to `fileName`.
+  QString SaveRefusalText(const listcore::SaveResult& result, const QString& fileName) const;
+  // After a save to `fileName`: shows the list the save wrote, and tells the
+  // user when the file could not be read back or now holds another list.
+  void ShowSavedList(const QString& fileName);
+  // Tells the user, before `fileName` is opened, of saves of it that were
+  // cut off, and where the list as it was before each is kept.
+  void TellOfCutOffSaves(const QString& fileName) const;
   // The question before a save overwrites `fileName`, which another program
   // changed since the list was opened from it or saved to it. True: overwrite.
   bool MayOverwriteChangedFile(const QString& fileName) const;

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <cerrno>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
@@ -16,7 +19,9 @@
 #include "editor/mainwindow.h"
 #include "editor/systemtexts.h"
 #include "grid/prostringgrid.h"
+#include "listcore/filestore.h"
 #include "listcore/foreignlist.h"
+#include "listcore/keptcopies.h"
 #include "listcore/listsave.h"
 #include "platform/codepage/codepage.h"
 #include "platform/ui/messagebox.h"
@@ -34,6 +39,9 @@ constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
 QString Quoted(const QString& fileName) { return QLatin1Char('"') + fileName + QLatin1Char('"'); }
+
+// A path of the list core, in the system's encoding, quoted.
+QString QuotedLocal(const std::string& path) { return Quoted(QFile::decodeName(QByteArray::fromStdString(path))); }
 
 // The message text followed, on a line of its own, by the file.
 QString Naming(const QString& text, const QString& file) { return text + QLatin1Char('\n') + file; }
@@ -70,6 +78,7 @@ void TForm1::Otworz1Click() {
     platform::ui::ShowMessage(Text(MainText::OpenNoFileChosen));
     return;
   }
+  TellOfCutOffSaves(OpenDialog1.FileName);
   if (!LoadListImage(OpenDialog1.FileName)) {
     OpenDialog1.FileName = shown;
     return;
@@ -103,6 +112,8 @@ QString TForm1::LoadRefusalText(const listcore::LoadResult& result, const QStrin
   switch (result.status) {
     case listcore::LoadStatus::Loaded: return QString();
     case listcore::LoadStatus::CannotRead:
+      if (result.errorNumber == ELOOP && listcore::LinksToItself(LocalPath(fileName)))
+        return Naming(Text(MainText::LinkToItself), Quoted(fileName));
       return WithReason(Text(MainText::CannotRead), Quoted(fileName), result.errorNumber, model_.UILanguage);
     case listcore::LoadStatus::WrongSize: return Text(MainText::WrongSize);
     case listcore::LoadStatus::NotRegularFile: return Naming(Text(MainText::NotRegularFile), Quoted(fileName));
@@ -179,28 +190,21 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     return false;
   }
   const QString fileName = model_.SaveForTransfer ? QString() : SaveDialog1.FileName;
-  if (!model_.SaveForTransfer && listcore::FileChangedOnDisk(model_, LocalPath(fileName)) &&
-      !MayOverwriteChangedFile(fileName))
-    return false;
 
-  const listcore::SaveResult result = listcore::SaveListImage(model_, LocalPath(fileName));
-  switch (result.status) {
-    case listcore::SaveStatus::Saved: break;
-    case listcore::SaveStatus::NothingLoaded: platform::ui::ShowMessage(Text(MainText::NothingLoaded)); return false;
-    case listcore::SaveStatus::TooLarge: platform::ui::ShowMessage(Text(MainText::SaveTooLarge)); return false;
-    case listcore::SaveStatus::NotRegularFile:
-      platform::ui::ShowMessage(Naming(Text(MainText::NotRegularFile), SaveTargetNamed(fileName, result.target)));
-      return false;
-    case listcore::SaveStatus::WriteProtected:
-      platform::ui::ShowMessage(Naming(Text(MainText::WriteProtected), SaveTargetNamed(fileName, result.target)));
-      return false;
-    case listcore::SaveStatus::CannotWrite:
-      platform::ui::ShowMessage(WithReason(Text(MainText::CannotWrite), SaveTargetNamed(fileName, result.target),
-                                           result.errorNumber, model_.UILanguage));
-      return false;
+  listcore::SaveResult result = listcore::SaveListImage(model_, LocalPath(fileName));
+  // The save compares the file with what it held when the list was opened
+  // or saved, just before it writes. What another program put there is
+  // overwritten only when the user says so, and only as the user was asked
+  // about it: a change made while the question was open is asked again.
+  while (result.status == listcore::SaveStatus::ChangedOnDisk) {
+    if (!MayOverwriteChangedFile(fileName)) return false;
+    const listcore::FileContent seen = std::move(result.found);
+    result = listcore::SaveListImage(model_, LocalPath(fileName), &seen);
   }
-  // What the user sees is what was written: the file (or, for a send, the
-  // stream) is loaded again and checked on the way.
+  if (!result.Saved()) {
+    platform::ui::ShowMessage(SaveRefusalText(result, fileName));
+    return false;
+  }
   if (model_.SaveForTransfer) {
     // A send reloads the list from the stream, but it is still the list of
     // the file it was opened from: the caption, the print title and the
@@ -211,23 +215,72 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     SetWindowCaption();
     return true;
   }
-  const listcore::LoadResult reloaded = LoadAndShowList(fileName);
-  if (!reloaded.Loaded()) {
-    // The file holds the list shown, unchecked: the window names it as the
-    // list's file, and the user reads that it was saved before why it
-    // could not be read back.
-    OpenDialog1.FileName = fileName;
-    SetWindowCaption();
-    platform::ui::ShowMessage(SavedNotReadBackText(reloaded, fileName));
-  }
+  ShowSavedList(fileName);
   return true;
 }
 
-QString TForm1::SavedNotReadBackText(const listcore::LoadResult& reloaded, const QString& fileName) const {
-  const QString saved = Naming(Text(MainText::SavedNotReadBack), Quoted(fileName));
-  if (reloaded.status == listcore::LoadStatus::CannotRead)
-    return saved + QStringLiteral(": ") + SystemErrorText(reloaded.errorNumber, model_.UILanguage);
-  return saved + QStringLiteral("\n\n") + LoadRefusalText(reloaded, fileName);
+QString TForm1::SaveRefusalText(const listcore::SaveResult& result, const QString& fileName) const {
+  const int language = model_.UILanguage;
+  const QString target = SaveTargetNamed(fileName, result.target);
+  switch (result.status) {
+    case listcore::SaveStatus::Saved:
+    case listcore::SaveStatus::ChangedOnDisk: return QString();
+    case listcore::SaveStatus::NothingLoaded: return Text(MainText::NothingLoaded);
+    case listcore::SaveStatus::TooLarge: return Text(MainText::SaveTooLarge);
+    case listcore::SaveStatus::NotRegularFile: return Naming(Text(MainText::NotRegularFile), target);
+    case listcore::SaveStatus::WriteProtected: return Naming(Text(MainText::WriteProtected), target);
+    case listcore::SaveStatus::KeptCopyNotWritten:
+      return WithReason(Text(MainText::KeptCopyNotWritten), QuotedLocal(result.keptCopyFolder), result.errorNumber,
+                        language);
+    case listcore::SaveStatus::CannotWrite: break;
+  }
+  // What stands in the way is named, and what the failed save left is told.
+  if (result.errorNumber == ELOOP && listcore::LinksToItself(LocalPath(fileName)))
+    return Naming(Text(MainText::LinkToItself), Quoted(fileName));
+  if (!result.folder.empty())
+    return WithReason(Text(MainText::FolderRefusesNewFile), QuotedLocal(result.folder), result.errorNumber, language);
+  if (!result.keptCopy.empty())
+    return WithReason(Text(MainText::WriteCutOff), target, result.errorNumber, language) + QStringLiteral("\n\n") +
+           Naming(Text(MainText::KeptCopyIn), QuotedLocal(result.keptCopy));
+  if (!result.leftover.empty())
+    return WithReason(Text(MainText::LeftoverNotRemoved), target, result.errorNumber, language) + QLatin1Char('\n') +
+           QuotedLocal(result.leftover);
+  return WithReason(Text(MainText::CannotWrite), target, result.errorNumber, language);
+}
+
+void TForm1::ShowSavedList(const QString& fileName) {
+  // What the user sees is what was written: the window takes the list from
+  // the bytes the save wrote (checked again on the way), and the file is
+  // read back and compared with them. Another program may have put another
+  // list there since; the window keeps the one it saved all the same, under
+  // the saved file's name.
+  const listcore::ReadBackResult back = listcore::ReadBackSavedFile(model_, LocalPath(fileName));
+  model_.StreamHoldsImage = true;
+  const listcore::LoadResult shown = LoadAndShowList(fileName);
+  if (!shown.Loaded()) {
+    model_.StreamHoldsImage = false;
+    platform::ui::ShowMessage(LoadRefusalText(shown, fileName));
+    return;
+  }
+  switch (back.status) {
+    case listcore::ReadBackStatus::Same: return;
+    case listcore::ReadBackStatus::CannotRead:
+      platform::ui::ShowMessage(
+          WithReason(Text(MainText::SavedNotReadBack), Quoted(fileName), back.errorNumber, model_.UILanguage));
+      return;
+    case listcore::ReadBackStatus::Differs:
+      platform::ui::ShowMessage(Naming(Text(MainText::SavedButChanged), Quoted(fileName)));
+      return;
+  }
+}
+
+void TForm1::TellOfCutOffSaves(const QString& fileName) const {
+  const std::vector<std::string> kept = listcore::KeptCopiesOf(LocalPath(fileName));
+  if (kept.empty()) return;
+  QString where;
+  for (const std::string& copy : kept) where += QLatin1Char('\n') + QuotedLocal(copy);
+  platform::ui::ShowMessage(Naming(Text(MainText::SaveCutOffFound), Quoted(fileName)) + QStringLiteral("\n\n") +
+                            Text(MainText::KeptCopyIn) + where);
 }
 
 bool TForm1::MayOverwriteChangedFile(const QString& fileName) const {

@@ -111,6 +111,55 @@ consteval auto ReadableRows() {
       "The list was saved, but the saved file could not be read back to check it:",
       "Η λίστα αποθηκεύτηκε, αλλά δεν ήταν δυνατή η επανανάγνωση του αποθηκευμένου αρχείου για έλεγχο:",
       "Die Liste wurde gespeichert, aber die gespeicherte Datei konnte zur Prüfung nicht wieder gelesen werden:"}},
+    // Followed by the path, on a line of its own.
+    {{"Lista została zapisana, ale plik zawiera teraz inną listę: zmienił go inny program. Okno pokazuje nadal "
+      "zapisaną listę:",
+      "The list was saved, but the file now holds another list: another program has changed it. The window keeps "
+      "the list it saved:",
+      "Η λίστα αποθηκεύτηκε, αλλά το αρχείο περιέχει τώρα άλλη λίστα: την άλλαξε ένα άλλο πρόγραμμα. Το παράθυρο "
+      "κρατά τη λίστα που αποθήκευσε:",
+      "Die Liste wurde gespeichert, aber die Datei enthält jetzt eine andere Liste: Ein anderes Programm hat sie "
+      "geändert. Das Fenster behält die gespeicherte Liste:"}},
+    // Followed by the folder and the system's reason.
+    {{"W tym folderze nie można utworzyć pliku; nic nie zostało zmienione:",
+      "No file can be created in this folder; nothing was changed:",
+      "Δεν μπορεί να δημιουργηθεί αρχείο σε αυτόν τον φάκελο· τίποτα δεν άλλαξε:",
+      "In diesem Ordner kann keine Datei angelegt werden; es wurde nichts geändert:"}},
+    // Followed by the path and the system's reason; then where the old list is kept.
+    {{"Nie można było zapisać całego pliku ani przywrócić jego poprzedniej zawartości:",
+      "The file could not be written whole, nor put back as it was:",
+      "Το αρχείο δεν ήταν δυνατό να γραφτεί ολόκληρο ούτε να επανέλθει όπως ήταν:",
+      "Die Datei konnte weder vollständig geschrieben noch wiederhergestellt werden:"}},
+    // Followed by the kept copies, each on a line of its own.
+    {{"Lista sprzed zapisu jest zachowana w całości w pliku:", "The list as it was before the save is kept whole in:",
+      "Η λίστα όπως ήταν πριν από την αποθήκευση φυλάσσεται ολόκληρη στο:",
+      "Die Liste, wie sie vor dem Speichern war, ist vollständig aufbewahrt in:"}},
+    // Said by Open; followed by the path, then where the old list is kept.
+    {{"Zapis tego pliku został przerwany:", "A save of this file was cut off:",
+      "Μια αποθήκευση αυτού του αρχείου διακόπηκε:", "Ein Speichern dieser Datei wurde abgebrochen:"}},
+    // Followed by the path and the system's reason, then the hidden file.
+    {{"Nie można zapisać pliku; pozostał bez zmian, ale ukrytego pliku utworzonego obok przy zapisie nie dało się "
+      "usunąć:",
+      "The file could not be written and is as it was, but a hidden file the save made beside it could not be "
+      "removed:",
+      "Δεν ήταν δυνατή η εγγραφή του αρχείου· έμεινε όπως ήταν, αλλά ένα κρυφό αρχείο που δημιούργησε η "
+      "αποθήκευση δίπλα του δεν μπόρεσε να διαγραφεί:",
+      "Die Datei konnte nicht geschrieben werden und ist unverändert, aber eine versteckte Datei, die das Speichern "
+      "daneben anlegte, konnte nicht entfernt werden:"}},
+    // Followed by the folder of the kept copies and the system's reason.
+    {{"Lista nie została zapisana: przed zapisem do pliku trzeba zachować jego kopię, a tej nie dało się zapisać; "
+      "nic nie zostało zmienione:",
+      "The list was not saved: before writing into the file a copy of it must be kept, and none could be written; "
+      "nothing was changed:",
+      "Η λίστα δεν αποθηκεύτηκε: πριν από την εγγραφή στο αρχείο πρέπει να φυλαχτεί αντίγραφό του, και αυτό δεν "
+      "ήταν δυνατό· τίποτα δεν άλλαξε:",
+      "Die Liste wurde nicht gespeichert: Vor dem Schreiben in die Datei muss eine Kopie davon aufbewahrt werden, "
+      "und diese konnte nicht geschrieben werden; es wurde nichts geändert:"}},
+    // Followed by the path, on a line of its own; said by Open and Save.
+    {{"To jest dowiązanie symboliczne, które prowadzi do samego siebie, a nie do pliku:",
+      "This is a symbolic link that leads to itself, not to a file:",
+      "Αυτός είναι ένας συμβολικός σύνδεσμος που οδηγεί στον εαυτό του, όχι σε αρχείο:",
+      "Dies ist ein symbolischer Link, der auf sich selbst verweist, nicht auf eine Datei:"}},
     // Followed by the path, on a line of its own; the detail line below it.
     {{"Inny program zmienił plik od czasu, gdy został tu otwarty lub zapisany:",
       "Another program has changed the file since it was opened or saved here:",

@@ -26,7 +26,8 @@ enum class MainText {
   RadioCountSeparator,
   // messages
   OpenNoFileChosen, WrongSize, DamagedList, CannotRead, NotRegularFile, SaveNoFileChosen, SaveTooLarge, CannotWrite,
-  NothingLoaded, WriteProtected, SavedNotReadBack,
+  NothingLoaded, WriteProtected, SavedNotReadBack, SavedButChanged, FolderRefusesNewFile, WriteCutOff, KeptCopyIn,
+  SaveCutOffFound, LeftoverNotRemoved, KeptCopyNotWritten, LinkToItself,
   // the question before a save overwrites what another program changed, and its answers
   ChangedOnDiskQuestion, ChangedOnDiskDetail, YesAnswer, NoAnswer,
   // About box

@@ -20,19 +20,21 @@
 #include <utility>
 #include <vector>
 
+#include "listcore/fileattributes.h"
+#include "listcore/filedescriptor.h"
+#include "listcore/fileio.h"
+#include "listcore/inplacewrite.h"
+#include "listcore/savesteps.h"
+
 namespace listcore {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Failure(const char* what, const fs::path& path, int error) {
-  return std::string(what) + " \"" + path.string() + "\": " + std::system_category().message(error);
-}
-
 // Records why the file failed: errno, or `error` where the reason is ours.
 template <typename Result>
 Result Failed(Result result, const char* what, const fs::path& path, int error) {
-  result.error = Failure(what, path, error);
+  result.error = FailureText(what, path.string(), error);
   result.errorNumber = error;
   if constexpr (std::is_same_v<Result, FileWriteResult>) result.status = FileWriteStatus::CannotWrite;
   return result;
@@ -43,28 +45,6 @@ FileWriteResult Refused(FileWriteResult result, FileWriteStatus status, int erro
   result.errorNumber = error;
   return result;
 }
-
-FileIdentity IdentityFrom(const struct stat& info) {
-  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-          static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
-          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
-}
-
-// An open file descriptor, closed when it goes out of scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
 
@@ -84,15 +64,6 @@ constexpr std::size_t kNameHashDigits = 16;
 std::size_t NameLimit(int folderFd) {
   const long limit = ::fpathconf(folderFd, _PC_NAME_MAX);
   return static_cast<std::size_t>(limit > 0 ? limit : kCommonNameMax);
-}
-
-// The 64-bit FNV-1a hash of `text`, in lower-case hexadecimal digits.
-std::string NameHash(std::string_view text) {
-  std::uint64_t hash = 14695981039346656037u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
-  char digits[kNameHashDigits + 1];
-  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
-  return digits;
 }
 
 // The longest start of `text` of at most `bytes` bytes that does not cut a
@@ -117,7 +88,7 @@ std::string PendingPrefix(const std::string& targetName, std::size_t nameLimit) 
   const std::size_t room = nameLimit > fixed ? nameLimit - fixed : 0;
   prefix = "." + std::string(WholeCharactersStart(targetName, room));
   prefix += kPendingMark;
-  prefix += NameHash(targetName) + "-";
+  prefix += PathHash(targetName) + "-";
   return prefix;
 }
 
@@ -173,6 +144,13 @@ class PendingFile {
   }
   // It now is the target: nothing to remove.
   void Renamed() { created_ = false; }
+  // Removes it now; false, errno set, when it stays.
+  bool Remove() {
+    if (fd_ >= 0) Close();
+    if (!created_) return true;
+    created_ = false;
+    return ::unlinkat(folderFd_, name_.c_str(), 0) == 0;
+  }
 
  private:
   // Locks the new file through a descriptor of its own, so that closing the
@@ -286,13 +264,6 @@ std::optional<fs::path> SaveTarget(const fs::path& path) {
   }
 }
 
-// Gives the new file the old one's owner and group, or the group alone:
-// only root hands a file to another user, and a user may give it a group of
-// their own. False when neither: the file is the saving user's.
-bool TakeOwnerOrGroup(int fd, const struct stat& old) {
-  return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
-}
-
 // Whether this process may not write the existing file `target`, by the
 // system's own access check for the process's effective user (root may).
 // A read-only file system is no protection of the file: its save fails
@@ -301,37 +272,101 @@ bool WriteProtected(const fs::path& target) {
   return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM);
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      if (written == 0) errno = EIO;
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
-bool ReadAll(int fd, std::span<std::uint8_t> bytes) {
-  while (!bytes.empty()) {
-    const ssize_t got = ::read(fd, bytes.data(), bytes.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      if (got == 0) errno = EIO;  // the file shrank under us
-      return false;
-    }
-    bytes = bytes.subspan(static_cast<std::size_t>(got));
-  }
-  return true;
-}
-
 // The refusal of a file that is no regular file: a folder with the system's
 // reason, any other kind as such.
 FileReadResult OfAnotherKind(FileReadResult result, const std::string& path, mode_t mode) {
   if (S_ISDIR(mode)) return Failed(std::move(result), "Cannot open file", path, EISDIR);
   result.status = FileReadStatus::NotRegularFile;
+  return result;
+}
+
+// The folder of a save, for creating, renaming and removing names in it:
+// opened for reading where it may be (its flags and names can then be
+// read), else only as a place.
+int OpenFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0 || errno != EACCES) return fd;
+  return ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+// What `path` holds now, its links followed; none when nothing is there.
+std::optional<FileContent> ContentAt(const fs::path& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+  FileContent content{IdentityFrom(info), std::nullopt};
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
+    content.identity = IdentityFrom(info);
+    content.bytes = ReadWhole(fd.get());
+  }
+  return content;
+}
+
+// Errors of a new file's creation or rename that come from the folder or
+// the file's place in it, not from the file: a folder the user may not
+// write, a sticky folder, a file mounted over the name, another file system.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM; }
+bool PlaceRefuses(int error) { return FolderRefuses(error) || error == EBUSY || error == EXDEV; }
+
+// Puts `bytes` at `target` as a new file in the folder of `folderFd`,
+// flushed to disk and renamed into place: over the old file `existing`
+// (given all it carries), or where none is. None when an existing file
+// should be written into instead, as the new file could not carry all the
+// old one does or could not take its place; its new file is then gone.
+std::optional<FileWriteResult> RenameIntoPlace(int folderFd, const fs::path& target, const struct stat* existing,
+                                               std::span<const std::uint8_t> bytes, const FileContent* expected,
+                                               FileWriteResult result) {
+  const std::string name = target.filename().string();
+  const std::string prefix = PendingPrefix(name, NameLimit(folderFd));
+  RemoveLeftovers(folderFd, prefix);
+  PendingFile pending(folderFd, prefix);
+  if (pending.fd() < 0) {
+    const int error = errno;
+    if (existing && FolderRefuses(error)) return std::nullopt;
+    if (FolderRefuses(error)) {
+      result.folder = FolderOf(target).string();
+      return Failed(std::move(result), "Cannot create a file in folder", result.folder, error);
+    }
+    return Failed(std::move(result), "Cannot create file", target, error);
+  }
+  // The new file goes again; one that cannot is named, as the save then
+  // leaves it behind.
+  const auto abandon = [&](FileWriteResult failed) {
+    if (!pending.Remove()) failed.leftover = (FolderOf(target) / pending.name()).string();
+    return failed;
+  };
+  const auto writeInstead = [&]() -> std::optional<FileWriteResult> {
+    if (pending.Remove()) return std::nullopt;
+    result.leftover = (FolderOf(target) / pending.name()).string();
+    return Failed(std::move(result), "Cannot remove file", result.leftover, errno);
+  };
+  if (existing && !GiveWhatTheOldFileCarries(target.string(), *existing, pending.fd())) return writeInstead();
+  if (!WriteAll(pending.fd(), bytes)) return abandon(Failed(std::move(result), "Cannot write file", target, errno));
+  struct stat written {};
+  if (::fsync(pending.fd()) != 0 || ::fstat(pending.fd(), &written) != 0 || !pending.Close())
+    return abandon(Failed(std::move(result), "Cannot write file", target, errno));
+  ReachedSaveStep(SaveStep::PendingWritten);
+  // As late as can be: what is about to be replaced is what the caller expects.
+  if (expected) {
+    std::optional<FileContent> now = ContentAt(target);
+    if (now && !SameContent(*now, *expected)) {
+      result.status = FileWriteStatus::ChangedOnDisk;
+      result.found = std::move(*now);
+      return abandon(std::move(result));
+    }
+  }
+  if (::renameat(folderFd, pending.name().c_str(), folderFd, name.c_str()) != 0) {
+    const int error = errno;
+    if (existing && PlaceRefuses(error)) return writeInstead();
+    return abandon(Failed(std::move(result), "Cannot replace file", target, error));
+  }
+  pending.Renamed();
+  ReachedSaveStep(SaveStep::Renamed);
+  // The rename itself is only durable once the folder is on disk too; a
+  // folder that cannot be flushed still holds the new file.
+  ::fsync(folderFd);
+  result.way = existing ? SaveWay::Replaced : SaveWay::Created;
+  result.identity = IdentityFrom(written);
   return result;
 }
 
@@ -364,7 +399,7 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
   return result;
 }
 
-FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> bytes, const FileContent* expected) {
   FileWriteResult result;
   result.target = path;
   const std::optional<fs::path> found = SaveTarget(path);
@@ -383,38 +418,49 @@ FileWriteResult ReplaceFile(const std::string& path, std::span<const std::uint8_
   if (exists && !S_ISREG(existing.st_mode)) return Refused(std::move(result), FileWriteStatus::NotRegularFile, 0);
   if (exists && WriteProtected(target)) return Refused(std::move(result), FileWriteStatus::WriteProtected, errno);
 
-  const FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
-  const std::string name = target.filename().string();
-  const std::string prefix = PendingPrefix(name, NameLimit(folder.get()));
-  RemoveLeftovers(folder.get(), prefix);
-  PendingFile pending(folder.get(), prefix);
-  if (pending.fd() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
-  if (exists) {
-    // As far as this process may give them, the old file's owner, group and
-    // mode; the owner first, as a change of owner clears the set-ID bits.
-    // Best effort: what cannot be given leaves the file the saving user's.
-    TakeOwnerOrGroup(pending.fd(), existing);
-    ::fchmod(pending.fd(), existing.st_mode & 07777);
+  const FileDescriptor folder(OpenFolder(FolderOf(target)));
+  if (folder.get() < 0) {
+    // A folder that cannot be opened may still let its file be written.
+    if (exists) return WriteInPlace(target.string(), bytes, expected, std::move(result));
+    return Failed(std::move(result), "Cannot create file", target, errno);
   }
-  if (!WriteAll(pending.fd(), bytes)) return Failed(std::move(result), "Cannot write file", target, errno);
-  struct stat written {};
-  if (::fsync(pending.fd()) != 0 || ::fstat(pending.fd(), &written) != 0 || !pending.Close())
-    return Failed(std::move(result), "Cannot write file", target, errno);
-  if (::renameat(folder.get(), pending.name().c_str(), folder.get(), name.c_str()) != 0)
-    return Failed(std::move(result), "Cannot replace file", target, errno);
-  pending.Renamed();
-  // The rename itself is only durable once the folder is on disk too; a
-  // folder that cannot be flushed still holds the new file.
-  ::fsync(folder.get());
-  result.identity = IdentityFrom(written);
-  return result;
+  if (!exists) return *RenameIntoPlace(folder.get(), target, nullptr, bytes, expected, std::move(result));
+  // Other names of the file would keep the old content, and a folder that
+  // keeps its names lets no new file take the old one's place (nor a
+  // hidden one be removed again).
+  if (existing.st_nlink > 1 || FolderKeepsItsNames(folder.get()))
+    return WriteInPlace(target.string(), bytes, expected, std::move(result));
+  std::optional<FileWriteResult> replaced = RenameIntoPlace(folder.get(), target, &existing, bytes, expected, result);
+  if (replaced) return std::move(*replaced);
+  return WriteInPlace(target.string(), bytes, expected, std::move(result));
 }
 
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
+bool SameContent(const FileContent& now, const FileContent& expected) {
+  if (now.bytes && expected.bytes) return *now.bytes == *expected.bytes;
+  return now.identity == expected.identity;
+}
+
+bool LinksToItself(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-  return IdentityFrom(info);
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return false;
+  const std::optional<fs::path> next = LinkDestination(path);
+  std::error_code error;
+  return next && fs::absolute(*next, error).lexically_normal() == fs::absolute(path, error).lexically_normal();
+}
+
+// The 64-bit FNV-1a hash.
+std::string PathHash(std::string_view text) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+  char digits[kNameHashDigits + 1];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return digits;
+}
+
+FileIdentity IdentityFrom(const struct stat& info) {
+  return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+          static_cast<std::int64_t>(info.st_size), static_cast<std::int64_t>(info.st_mtim.tv_sec),
+          static_cast<std::int64_t>(info.st_mtim.tv_nsec)};
 }
 
 std::string ResolvedPath(const std::string& path) {

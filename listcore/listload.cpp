@@ -60,8 +60,8 @@ LoadResult LoadListImage(ListModel& model, const std::string& fileName) {
     }
     if (read.status == FileReadStatus::WrongSize) return Refused(std::move(result), LoadStatus::WrongSize);
     if (read.status == FileReadStatus::NotRegularFile) return Refused(std::move(result), LoadStatus::NotRegularFile);
+    readFrom = {ResolvedPath(fileName), {read.identity, read.bytes}};
     file = std::move(read.bytes);
-    readFrom = {ResolvedPath(fileName), read.identity};
   }
   const TListFile list(file);
   result.versionText = list.VersionText();

@@ -1,6 +1,9 @@
 #include "listcore/listsave.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -40,9 +43,34 @@ void WriteSections(const ListModel& model, ByteStream& image) {
               model.Satellites[n - 1]);
 }
 
+// Whether `file` passes the loader's checks and holds `image`: every block of
+// `bank`'s area matches its check value, and its stream unpacks to `image`.
+bool HoldsImage(const ByteStream& file, Bank bank, const ByteStream& image) {
+  const TListFile list(file);
+  const auto area = list.DataArea(bank);
+  if (area.empty() || ComputeCheckTable(area) != list.StoredCheckTable(bank)) return false;
+  ByteStream unpacked(kListImageSize);
+  const auto length = static_cast<std::size_t>(list.CompressedLength(bank));
+  return DecompressImage(std::span(area).first(length), unpacked) && unpacked == image;
+}
+
+// What a save over `fileName` expects it to hold: when it is the list's own
+// file (by its path, or as the same file under another name), what that held
+// when opened or last saved; nothing of any other file.
+const FileContent* KnownContentOf(const ListModel& model, const std::string& fileName) {
+  const KnownFile& known = model.ListFileOnDisk;
+  if (known.path.empty()) return nullptr;
+  if (ResolvedPath(fileName) == known.path) return &known.content;
+  struct stat info {};
+  const bool sameFile = ::stat(fileName.c_str(), &info) == 0 &&
+                        static_cast<std::uint64_t>(info.st_dev) == known.content.identity.device &&
+                        static_cast<std::uint64_t>(info.st_ino) == known.content.identity.inode;
+  return sameFile ? &known.content : nullptr;
+}
+
 }  // namespace
 
-SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
+SaveResult SaveListImage(ListModel& model, const std::string& fileName, const FileContent* expected) {
   SaveResult result;
   if (model.ListFileStream.size() != kListFileSize || model.ImageStream.size() != kListImageSize) return result;
 
@@ -85,19 +113,34 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   checkTable.resize(ListModel::CheckTableBufferEntries);
 
   if (!model.SaveForTransfer) {
-    FileWriteResult written = ReplaceFile(fileName, fileCopy);
+    // Nothing the loader would refuse goes into a file.
+    if (!HoldsImage(fileCopy, bank, image)) {
+      result.status = SaveStatus::CannotWrite;
+      result.errorNumber = EIO;
+      result.error = "The rebuilt list does not pass its own check";
+      return result;
+    }
+    FileWriteResult written = SaveFile(fileName, fileCopy, expected ? expected : KnownContentOf(model, fileName));
     result.target = std::move(written.target);
     result.error = std::move(written.error);
     result.errorNumber = written.errorNumber;
+    result.way = written.way;
+    result.found = std::move(written.found);
+    result.folder = std::move(written.folder);
+    result.keptCopy = std::move(written.keptCopy);
+    result.keptCopyFolder = std::move(written.keptCopyFolder);
+    result.leftover = std::move(written.leftover);
     switch (written.status) {
       case FileWriteStatus::Written: break;
       case FileWriteStatus::CannotWrite: result.status = SaveStatus::CannotWrite; return result;
       case FileWriteStatus::NotRegularFile: result.status = SaveStatus::NotRegularFile; return result;
       case FileWriteStatus::WriteProtected: result.status = SaveStatus::WriteProtected; return result;
+      case FileWriteStatus::ChangedOnDisk: result.status = SaveStatus::ChangedOnDisk; return result;
+      case FileWriteStatus::KeptCopyNotWritten: result.status = SaveStatus::KeptCopyNotWritten; return result;
     }
     // The file now holds this list, whether or not it can be read back.
     model.UneditedImage = image;
-    model.ListFileOnDisk = {ResolvedPath(fileName), written.identity};
+    model.ListFileOnDisk = {ResolvedPath(fileName), {written.identity, fileCopy}};
   }
 
   // Written: the model takes the saved state.
@@ -112,13 +155,14 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName) {
   return result;
 }
 
-bool FileChangedOnDisk(const ListModel& model, const std::string& fileName) {
-  const KnownFile& known = model.ListFileOnDisk;
-  if (known.path.empty()) return false;
-  const std::optional<FileIdentity> now = IdentityOf(fileName);
-  if (!now) return false;
-  const bool sameFile = now->device == known.identity.device && now->inode == known.identity.inode;
-  return (sameFile || ResolvedPath(fileName) == known.path) && *now != known.identity;
+ReadBackResult ReadBackSavedFile(const ListModel& model, const std::string& fileName) {
+  FileReadResult read = ReadFileOfSize(fileName, {kListFileSize});
+  switch (read.status) {
+    case FileReadStatus::CannotRead: return {ReadBackStatus::CannotRead, read.errorNumber};
+    case FileReadStatus::Read:
+      return {read.bytes == model.FileCopyStream ? ReadBackStatus::Same : ReadBackStatus::Differs, 0};
+    default: return {ReadBackStatus::Differs, 0};
+  }
 }
 
 bool HoldsUnsavedEdits(const ListModel& model) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "listcore/filestore.h"
 #include "listcore/listmodel.h"
 
 namespace listcore {
@@ -18,6 +19,8 @@ enum class SaveStatus {
   CannotWrite,     // the file could not be written; the result's error says why
   NotRegularFile,  // the file is a pipe, a socket or a device, and was not touched
   WriteProtected,  // this process may not write the file, which was not touched
+  ChangedOnDisk,   // the file does not hold what was expected: nothing written; the result's found says what it holds
+  KeptCopyNotWritten,  // no copy of the old file could be kept before writing into it: nothing written
 };
 
 struct SaveResult {
@@ -26,27 +29,48 @@ struct SaveResult {
   std::string target;                // the file written, or to be: the name, or where its links lead
   int errorNumber = 0;               // the system's error number (an errno value) behind error
   std::int64_t compressedLength = 0; // the new stream's length, also when TooLarge
+  SaveWay way = SaveWay::Created;    // how the file was written, when Saved
+  FileContent found;                 // what the file held, when ChangedOnDisk
+  std::string folder;                // the folder that took no new file, when CannotWrite for it
+  std::string keptCopy;              // a failed write into the file that could not be undone: the old file's copy
+  std::string keptCopyFolder;        // where no copy could be kept (KeptCopyNotWritten)
+  std::string leftover;              // a hidden new file the failed save could not remove
 
   bool Saved() const { return status == SaveStatus::Saved; }
 };
 
-// Rebuilds the list file from the model and writes it over `fileName`, or,
-// with model.SaveForTransfer set, leaves it in ListFileStream and writes no
-// file (the name is then not used). The list goes back into the bank it was
-// loaded from. Only a save that succeeds changes the model: ImageStream,
-// PackedStream, FileCopyStream (the rebuilt file) and the save's work
-// buffers, and ListFileStream; a save to a file also makes that file the
-// list's own (UneditedImage, ListFileOnDisk), even before it is read back.
-// A failed save writes nothing and leaves any existing file as it was. The
+// Rebuilds the list file from the model and saves it as `fileName` (see
+// SaveFile), or, with model.SaveForTransfer set, leaves it in ListFileStream
+// and writes no file (the name is then not used). The list goes back into
+// the bank it was loaded from. Before any file is touched the rebuilt file
+// passes the loader's checks (its blocks and its stream). A save over the
+// list's own file (model.ListFileOnDisk, by any name) expects it to hold
+// what it held when opened or last saved, and one over any file expects
+// `expected` where given: a file that holds anything else, compared just
+// before it is replaced or written, is left as it is (ChangedOnDisk).
+// Only a save that succeeds changes the model: ImageStream, PackedStream,
+// FileCopyStream (the rebuilt file) and the save's work buffers, and
+// ListFileStream; a save to a file also makes that file the list's own
+// (UneditedImage, ListFileOnDisk), even before it is read back. A failed
+// save leaves any existing file as it was, or, where a write into it failed
+// and could not be undone, a copy of it kept (the result's keptCopy). The
 // caller reloads the result.
-SaveResult SaveListImage(ListModel& model, const std::string& fileName);
+SaveResult SaveListImage(ListModel& model, const std::string& fileName, const FileContent* expected = nullptr);
 
-// Whether a save over `fileName` would overwrite changes another program
-// made: it is the file the list was last opened from or saved to (by its
-// path or by its identity), and its identity, size or modification time
-// differ from what they were then. False when no such file is known or
-// none is there now.
-bool FileChangedOnDisk(const ListModel& model, const std::string& fileName);
+enum class ReadBackStatus {
+  Same,        // the file holds what the save wrote
+  CannotRead,  // the file could not be read; the result's errorNumber says why
+  Differs,     // the file holds something else: another program changed it since
+};
+
+struct ReadBackResult {
+  ReadBackStatus status = ReadBackStatus::CannotRead;
+  int errorNumber = 0;  // the system's error number (an errno value), when CannotRead
+};
+
+// Reads `fileName` back after a save to it and compares it with the file the
+// save wrote (model.FileCopyStream).
+ReadBackResult ReadBackSavedFile(const ListModel& model, const std::string& fileName);
 
 // Whether a save now would write a list other than the one last opened,
 // received or saved to a file: the model holds edits that no file has yet.

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -15,12 +17,19 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <functional>
+#include <iostream>
+#include <memory>
 
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"
+#include "listcore/keptcopies.h"
 #include "listcore/listsave.h"
+#include "listcore/savesteps.h"
 #include "listcore/unscramble.h"
 #include "tests/editor/mainwindowfixture.h"
+#include "tests/support/fileplaces.h"
 #include "tests/support/ordinaryuser.h"
 
 namespace editor::testing {
@@ -50,6 +59,13 @@ QString TextIn(MainText key, int language) { return Text(key, language, listcore
 
 class SaveTargetTest : public MainWindowTest {
  protected:
+  SaveTargetTest() { testsupport::HandToOrdinaryUser(state.path().toStdString()); }
+  ~SaveTargetTest() override { listcore::SetSaveStepHook({}); }
+
+  // Kept copies of saves into a file go here, not into the user's home.
+  QTemporaryDir state;
+  testsupport::StateHomeForTest stateHome{state.path().toStdString()};
+
   // Opens `name`, a list of twelve channels written for the test, and
   // deletes its first TV channel, so a save has something to write.
   QString OpenEdited(const QString& name) {
@@ -318,6 +334,188 @@ TEST_F(SaveTargetTest, ACircleOfLinksIsNamedWithWhereItLeads) {
   EXPECT_EQ(messages,
             std::vector<QString>{English(MainText::CannotWrite) + "\n" + Quoted(PathOf("ring1.bin")) + " \u2192 " +
                                  Quoted(PathOf("ring2.bin")) + ": Too many levels of symbolic links"});
+}
+
+// File > Save keeps what the file carries and every name of it, also where
+// no new file can take its place (a file mounted over it, a folder that
+// keeps its names): the user reads nothing, and the file, by each of its
+// names, holds the saved list with all it carried before.
+TEST_F(SaveTargetTest, ASaveKeepsWhatTheFileCarriesAndEveryName) {
+  using namespace testsupport;
+  const std::vector<char> access =
+      AccessListValue({{AclUserObj, 6}, {AclUser, 6, 65534}, {AclGroupObj, 4}, {AclMask, 6}, {AclOther, 0}});
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string&)> make;  // false: not possible here
+    std::function<void(const std::string&)> check;
+  };
+  std::unique_ptr<BindMount> mount;
+  std::unique_ptr<AppendOnlyFolder> appendOnly;
+  const std::string other = PathOf("other/list.bin").toStdString();
+  const Case cases[] = {
+      {"an access list and an attribute",
+       [&](const std::string& path) {
+         return ::setxattr(path.c_str(), "system.posix_acl_access", access.data(), access.size(), 0) == 0 &&
+                ::setxattr(path.c_str(), "user.comment", "keep", 4, 0) == 0;
+       },
+       [&](const std::string& path) {
+         EXPECT_EQ(AttributeOf(path, "system.posix_acl_access"), access);
+         EXPECT_EQ(AttributeOf(path, "user.comment"), std::vector<char>({'k', 'e', 'e', 'p'}));
+         EXPECT_EQ(StatOf(QString::fromStdString(path)).st_mode & 07777, 0660u);
+       }},
+      {"a second name", [&](const std::string& path) { return ::link(path.c_str(), other.c_str()) == 0; },
+       [&](const std::string&) { EXPECT_EQ(ChannelsIn(QString::fromStdString(other)), 11); }},
+      {"a file mounted over it",
+       [&](const std::string& path) {
+         listbuilder::WriteFile(other, listbuilder::Build(listbuilder::SampleList(12)).file);
+         mount = std::make_unique<BindMount>(other, path);
+         return mount->mounted();
+       },
+       [&](const std::string&) { EXPECT_EQ(ChannelsIn(QString::fromStdString(other)), 11); }},
+      {"an append-only folder",
+       [&](const std::string& path) {
+         appendOnly = std::make_unique<AppendOnlyFolder>(QFileInfo(QString::fromStdString(path)).path().toStdString());
+         return appendOnly->made();
+       },
+       [&](const std::string&) {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("list") && QDir(dir.path()).mkpath("other"));
+    const QString path = WriteList("list/list.bin", listbuilder::SampleList(12));
+    ::chmod(QFile::encodeName(path).constData(), 0640);
+    if (!c.make(path.toStdString())) {
+      std::cout << "not possible here: " << c.what << "\n";
+    } else {
+      OpenEdited("list/list.bin");
+      messages.clear();
+      SaveTo(path);
+      EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+      EXPECT_EQ(ChannelsIn(path), 11);
+      EXPECT_EQ(QDir(PathOf("list")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{"list.bin"});
+      c.check(path.toStdString());
+    }
+    mount.reset();
+    appendOnly.reset();
+    QDir(PathOf("list")).removeRecursively();
+    QDir(PathOf("other")).removeRecursively();
+  }
+}
+
+// An ordinary user saves another user's file they may write, and their own
+// file in a folder they may not write: each is saved, and keeps its owner.
+// A new file in that folder cannot be: the message names the folder.
+TEST_F(SaveTargetTest, AnOrdinaryUserSavesWhereNoNewFileCanTakeTheFilesPlace) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root can hand files to other users";
+  constexpr uid_t kOwner = 4242;
+  ASSERT_TRUE(QDir(dir.path()).mkpath("shared") && QDir(dir.path()).mkpath("locked"));
+  const QString theirs = WriteList("shared/theirs.bin", listbuilder::SampleList(12));
+  const QString mine = WriteList("locked/mine.bin", listbuilder::SampleList(12));
+  testsupport::HandToOrdinaryUser(dir.path().toStdString());
+  ASSERT_EQ(::chown(QFile::encodeName(PathOf("shared")).constData(), kOwner, kOwner), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(PathOf("shared")).constData(), 01777), 0);
+  ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), kOwner, kOwner), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(theirs).constData(), 0666), 0);
+  ASSERT_EQ(::chmod(QFile::encodeName(PathOf("locked")).constData(), 0555), 0);
+
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    for (const QString& path : {theirs, mine}) {
+      SCOPED_TRACE(path.toStdString());
+      Open(path);
+      ui->kan->SetRow(1);
+      form->Usukana1Click();
+      messages.clear();
+      SaveTo(path);
+      EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    }
+    messages.clear();
+    SaveTo(PathOf("locked/new.bin"));
+    EXPECT_EQ(messages, std::vector<QString>{English(MainText::FolderRefusesNewFile) + "\n" + Quoted(PathOf("locked")) +
+                                             ": Permission denied"});
+  });
+  ::chmod(QFile::encodeName(PathOf("locked")).constData(), 0755);
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(ChannelsIn(theirs), 11);
+  EXPECT_EQ(ChannelsIn(mine), 11);
+  EXPECT_EQ(StatOf(theirs).st_uid, kOwner);
+  EXPECT_EQ(StatOf(theirs).st_mode & 07777, 0666u);
+  EXPECT_EQ(QDir(PathOf("locked")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"mine.bin"});
+}
+
+// A save into a file itself that was cut off leaves a whole copy of the old
+// list; Open of that file, by any name, says so and where the copy is,
+// whether the file then opens or not.
+TEST_F(SaveTargetTest, OpenTellsOfACutOffSaveAndWhereTheOldListIsKept) {
+  const QString path = WriteList("list.bin", listbuilder::SampleList(12));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
+  OpenEdited("list.bin");
+  // The save dies in the middle of writing the new list.
+  const pid_t child = ::fork();
+  if (child == 0) {
+    listcore::SetSaveStepHook([](listcore::SaveStep step) {
+      if (step == listcore::SaveStep::PartWritten) ::raise(SIGKILL);
+    });
+    listcore::SaveListImage(model, path.toStdString());
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  const std::vector<std::string> kept = listcore::KeptCopiesOf(path.toStdString());
+  ASSERT_EQ(kept.size(), 1u);
+  const QString copy = QString::fromStdString(kept.front());
+  EXPECT_EQ(ChannelsIn(copy), 12);
+
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.number);
+    (form.get()->*language.choose)();
+    for (const QString& name : {path, PathOf("copy.bin")}) {
+      messages.clear();
+      Open(name);
+      ASSERT_FALSE(messages.empty());
+      EXPECT_EQ(messages.front(), TextIn(MainText::SaveCutOffFound, language.number) + "\n" + Quoted(name) + "\n\n" +
+                                      TextIn(MainText::KeptCopyIn, language.number) + "\n" + Quoted(copy));
+    }
+  }
+  // The kept copy opens as the list it was.
+  messages.clear();
+  Open(copy);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(model.ChannelCount, 12);
+}
+
+// Another program puts another list in the file right after the save: the
+// user is told, and the window keeps showing the list it saved.
+TEST_F(SaveTargetTest, AFileChangedRightAfterTheSaveIsToldAndTheWindowKeepsItsList) {
+  const QString path = OpenEdited("shown.bin");
+  listcore::SetSaveStepHook([&](listcore::SaveStep step) {
+    if (step == listcore::SaveStep::Renamed)
+      listbuilder::WriteFile(path.toStdString(), listbuilder::Build(listbuilder::SampleList(3)).file);
+  });
+  messages.clear();
+  SaveTo(path);
+  listcore::SetSaveStepHook({});
+  EXPECT_EQ(messages, std::vector<QString>{English(MainText::SavedButChanged) + "\n" + Quoted(path)});
+  EXPECT_EQ(model.ChannelCount, 11);
+  EXPECT_EQ(ChannelsIn(path), 3);
+  EXPECT_TRUE(form->windowTitle().startsWith(path + " - "));
+  EXPECT_FALSE(listcore::HoldsUnsavedEdits(model));
+}
+
+// A link that leads to itself is told as one, by Save and by Open.
+TEST_F(SaveTargetTest, ALinkThatLeadsToItselfIsToldAsOne) {
+  OpenEdited("shown.bin");
+  ASSERT_TRUE(QFile::link("self.bin", PathOf("self.bin")));
+  const std::vector<QString> told = {English(MainText::LinkToItself) + "\n" + Quoted(PathOf("self.bin"))};
+  messages.clear();
+  SaveTo(PathOf("self.bin"));
+  EXPECT_EQ(messages, told);
+  messages.clear();
+  Open(PathOf("self.bin"));
+  EXPECT_EQ(messages, told);
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST(FileStore, ReplacingKeepsTheOldFilesPermissions) {
   listbuilder::WriteFile(folder / "list.bin", ByteStream(100, 1));
   ::chmod((folder / "list.bin").c_str(), 0640);
 
-  EXPECT_EQ(ReplaceFile(folder / "list.bin", ByteStream(50, 2)).error, "");
+  EXPECT_EQ(SaveFile(folder / "list.bin", ByteStream(50, 2)).error, "");
   EXPECT_EQ(ReadBytes(folder / "list.bin"), ByteStream(50, 2));
   EXPECT_EQ(ModeOf(folder / "list.bin"), 0640u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"list.bin"});
@@ -131,7 +131,7 @@ TEST(FileStore, ReplacingThroughALinkReplacesTheFileItNames) {
   listbuilder::WriteFile(folder / "lists/real.bin", ByteStream(10, 1));
   std::filesystem::create_symlink("lists/real.bin", folder / "link.bin");
 
-  EXPECT_EQ(ReplaceFile(folder / "link.bin", ByteStream(20, 3)).error, "");
+  EXPECT_EQ(SaveFile(folder / "link.bin", ByteStream(20, 3)).error, "");
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.bin"));
   EXPECT_EQ(ReadBytes(folder / "lists/real.bin"), ByteStream(20, 3));
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bin", "lists"}));
@@ -165,7 +165,7 @@ TEST(FileStore, ReplacingThroughADanglingLinkCreatesTheFileItNames) {
     const std::vector<std::string> before = folder.Names();
     const std::string saved = folder / c.links.front().first;
 
-    const FileWriteResult result = ReplaceFile(saved, ByteStream(30, 4));
+    const FileWriteResult result = SaveFile(saved, ByteStream(30, 4));
     for (const auto& [name, holds] : c.links) {
       EXPECT_TRUE(std::filesystem::is_symlink(folder / name)) << name;
       EXPECT_EQ(std::filesystem::read_symlink(folder / name), holds) << name;
@@ -210,7 +210,7 @@ TEST(FileStore, ASaveRefusesWhatIsNoRegularFileAndTouchesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.saved);
     MarkUntouched(folder.path());
-    const FileWriteResult result = ReplaceFile(folder / c.saved, ByteStream(30, 4));
+    const FileWriteResult result = SaveFile(folder / c.saved, ByteStream(30, 4));
     EXPECT_EQ(result.status, FileWriteStatus::NotRegularFile);
     EXPECT_EQ(result.target, folder / c.node);
     EXPECT_EQ(StatOf(folder / c.node).st_mode & S_IFMT, c.kind);
@@ -233,13 +233,13 @@ TEST(FileStore, ASaveRefusesAFileTheUserMayNotWrite) {
     for (const char* saved : {"protected.bin", "link.bin"}) {
       SCOPED_TRACE(saved);
       MarkUntouched(folder.path());
-      const FileWriteResult result = ReplaceFile(folder / saved, ByteStream(20, 2));
+      const FileWriteResult result = SaveFile(folder / saved, ByteStream(20, 2));
       EXPECT_EQ(result.status, FileWriteStatus::WriteProtected);
       EXPECT_EQ(result.errorNumber, EACCES);
       EXPECT_EQ(result.target, folder / "protected.bin");
       EXPECT_TRUE(Untouched(folder.path()));
     }
-    EXPECT_TRUE(ReplaceFile(folder / "copy.bin", ByteStream(20, 2)).Written());
+    EXPECT_TRUE(SaveFile(folder / "copy.bin", ByteStream(20, 2)).Written());
   });
   if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
   EXPECT_EQ(run, OrdinaryRun::Passed);
@@ -254,24 +254,27 @@ TEST(FileStore, RootKeepsRootsRightsOverAWriteProtectedFile) {
   listbuilder::WriteFile(folder / "protected.bin", ByteStream(10, 1));
   ::chmod((folder / "protected.bin").c_str(), 0444);
 
-  EXPECT_TRUE(ReplaceFile(folder / "protected.bin", ByteStream(20, 2)).Written());
+  EXPECT_TRUE(SaveFile(folder / "protected.bin", ByteStream(20, 2)).Written());
   EXPECT_EQ(ReadBytes(folder / "protected.bin"), ByteStream(20, 2));
   EXPECT_EQ(ModeOf(folder / "protected.bin"), 0444u);
 }
 
-// Root saving over another user's file leaves it that user's, with its
-// group and mode (the set-group-ID bit included, which a change of owner
-// after the mode would clear).
+// Root saving over another user's file replaces it with one that is that
+// user's, with its group and mode: the set-user-ID and set-group-ID bits
+// included, which a change of owner after the mode would clear (for a mode
+// with the group's execute bit, root's too).
 TEST(FileStore, ASaveByRootKeepsTheFilesOwnerGroupAndMode) {
   if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root saves over another user's file";
   listtesting::TempFolder folder;
-  for (const mode_t mode : {0640u, 02640u}) {
+  for (const mode_t mode : {0640u, 02640u, 06755u, 02775u}) {
     SCOPED_TRACE(mode);
     listbuilder::WriteFile(folder / "theirs.bin", ByteStream(10, 1));
     ASSERT_EQ(::chown((folder / "theirs.bin").c_str(), testsupport::kOrdinaryUid, testsupport::kOrdinaryGid), 0);
     ASSERT_EQ(::chmod((folder / "theirs.bin").c_str(), mode), 0);
 
-    EXPECT_TRUE(ReplaceFile(folder / "theirs.bin", ByteStream(20, 2)).Written());
+    const FileWriteResult result = SaveFile(folder / "theirs.bin", ByteStream(20, 2));
+    EXPECT_TRUE(result.Written());
+    EXPECT_EQ(result.way, SaveWay::Replaced);
     const struct stat saved = StatOf(folder / "theirs.bin");
     EXPECT_EQ(saved.st_uid, testsupport::kOrdinaryUid);
     EXPECT_EQ(saved.st_gid, testsupport::kOrdinaryGid);
@@ -307,7 +310,7 @@ TEST(FileStore, ASaveWorksForTheLongestNamesAndPaths) {
     SCOPED_TRACE(path.size());
     fs::create_directories(fs::path(path).parent_path());
     listbuilder::WriteFile(path, ByteStream(10, 1));
-    const FileWriteResult result = ReplaceFile(path, ByteStream(20, 2));
+    const FileWriteResult result = SaveFile(path, ByteStream(20, 2));
     EXPECT_TRUE(result.Written()) << result.error;
     EXPECT_EQ(ReadBytes(path), ByteStream(20, 2));
     const auto names = fs::directory_iterator(fs::path(path).parent_path());
@@ -326,7 +329,7 @@ void LeaveAKilledSave(const std::string& target) {
     ::setrlimit(RLIMIT_CORE, &noCore);
     ::setrlimit(RLIMIT_FSIZE, &small);
     std::signal(SIGXFSZ, SIG_DFL);
-    ReplaceFile(target, ByteStream(5000, 6));
+    SaveFile(target, ByteStream(5000, 6));
     ::_exit(0);
   }
   int status = 0;
@@ -360,12 +363,12 @@ TEST(FileStore, ASaveOfALongNameRemovesOnlyItsOwnLeftovers) {
   const int held = ::open((folder / heldOfOne).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
 
-  EXPECT_TRUE(ReplaceFile(folder / one, ByteStream(20, 2)).Written());
+  EXPECT_TRUE(SaveFile(folder / one, ByteStream(20, 2)).Written());
   std::vector<std::string> expected = {heldOfOne, ofTwo, one, two};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(folder.Names(), expected);
 
-  EXPECT_TRUE(ReplaceFile(folder / two, ByteStream(20, 2)).Written());
+  EXPECT_TRUE(SaveFile(folder / two, ByteStream(20, 2)).Written());
   ::close(held);
   expected.erase(std::find(expected.begin(), expected.end(), ofTwo));
   EXPECT_EQ(folder.Names(), expected);
@@ -411,7 +414,7 @@ TEST(FileStore, ASaveRemovesTheLeftoversOfEndedSavesOfItsFile) {
   std::filesystem::create_directory(folder / subfolder);
   kept.insert(kept.end(), {link, pipe, subfolder, "list.bin", "outside"});
 
-  EXPECT_EQ(ReplaceFile(folder / "list.bin", ByteStream(20, 2)).error, "");
+  EXPECT_EQ(SaveFile(folder / "list.bin", ByteStream(20, 2)).error, "");
   ::close(held);
   EXPECT_EQ(ReadBytes(folder / "list.bin"), ByteStream(20, 2));
   EXPECT_EQ(ReadBytes(folder / "outside/kept.bin"), ByteStream(5, 5));

@@ -14,7 +14,9 @@
 #include "listcore/listload.h"
 #include "listcore/listsave.h"
 #include "listcore/lzocodec.h"
+#include "listcore/savesteps.h"
 #include "tests/listcore/listtesting.h"
+#include "tests/support/fileplaces.h"
 #include "tests/support/listbuilder.h"
 
 namespace listcore {
@@ -26,6 +28,8 @@ using listtesting::ReadBytes;
 
 class ListSave : public ::testing::Test {
  protected:
+  void TearDown() override { SetSaveStepHook({}); }
+
   // A model loaded from `built`, as the window holds it before a save.
   ListModel Loaded(const BuiltList& built) {
     ListModel model;
@@ -63,6 +67,9 @@ class ListSave : public ::testing::Test {
   }
 
   listtesting::TempFolder folder;
+  // Kept copies of saves into a file go here, not into the user's home.
+  listtesting::TempFolder state;
+  testsupport::StateHomeForTest stateHome{state.path().string()};
 };
 
 TEST_F(ListSave, AnUnchangedListIsWrittenBackByteForByte) {
@@ -345,65 +352,116 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
   EXPECT_TRUE(std::filesystem::is_empty(folder / "a folder"));
 }
 
-// A save can tell whether another program changed the list's file since
-// it was opened or saved, by any of its names: a file whose modification
-// time (to the nanosecond), size or identity differ. Not a file that is as
-// it was, is gone, or is another one.
-TEST_F(ListSave, KnowsWhetherAnotherProgramChangedTheListsFile) {
+// A save over the list's own file, by any of its names, first compares the
+// file with what it held when the list was opened or last saved, as late
+// as it can: another list written into it within one clock tick (size,
+// time and file kept), or just before the save would replace it or write
+// into it, is found, and nothing is written. A save that expects what it
+// found then writes; a file touched but not changed, another file, or a
+// file that is gone are saved over without a word.
+TEST_F(ListSave, ASaveOverTheListsFileComparesItsContentJustBefore) {
   ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(10)));
-  const std::string file = folder / "loaded.bin", link = folder / "link.bin";
+  const std::string file = folder / "loaded.bin", link = folder / "link.bin", copy = folder / "copy.bin";
   std::filesystem::create_symlink("loaded.bin", link);
-  EXPECT_FALSE(FileChangedOnDisk(model, file));
-  EXPECT_FALSE(FileChangedOnDisk(model, link));
-  EXPECT_FALSE(FileChangedOnDisk(model, folder / "missing.bin"));
-  listbuilder::WriteFile(folder / "other.bin", ReadBytes(file));
-  EXPECT_FALSE(FileChangedOnDisk(model, folder / "other.bin"));
-
-  const auto modified = [](const std::string& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mtim;
-  };
-  // Each change keeps the modification time but where it says otherwise.
-  const auto keepTime = [&](const std::string& path, timespec time) {
-    const timespec times[2] = {{0, UTIME_OMIT}, time};
-    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+  const ByteStream other = listbuilder::Build(listbuilder::SampleList(3)).file;
+  // Another list written into the file, keeping its inode and its times.
+  const auto writeOther = [&] {
+    struct stat before {};
+    ::stat(file.c_str(), &before);
+    const int fd = ::open(file.c_str(), O_WRONLY);
+    ASSERT_EQ(::pwrite(fd, other.data(), other.size(), 0), static_cast<ssize_t>(other.size()));
+    ::close(fd);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ::utimensat(AT_FDCWD, file.c_str(), times, 0);
   };
   const struct {
     const char* what;
-    std::function<void()> apply;
-  } changes[] = {
-      {"a nanosecond later",
-       [&] {
-         timespec time = modified(file);
-         time.tv_nsec = (time.tv_nsec + 1) % 1000000000;
-         keepTime(file, time);
-       }},
-      {"another size",
-       [&] {
-         const timespec time = modified(file);
-         ::truncate(file.c_str(), kListFileSize - 1);
-         keepTime(file, time);
-       }},
-      {"another file in its place",
-       [&] {
-         const timespec time = modified(file);
-         listbuilder::WriteFile(folder / "new.bin", ReadBytes(file));
-         std::filesystem::rename(folder / "new.bin", file);
-         keepTime(file, time);
-       }},
+    std::string saved;
+    bool linked;      // the file has a second name: the save writes into it
+    SaveStep change;  // the step at which the other list is written
+  } cases[] = {
+      {"before the save, replaced", file, false, SaveStep::PendingWritten},
+      {"by a link to it", link, false, SaveStep::PendingWritten},
+      {"before the save, written into", file, true, SaveStep::OldContentRead},
   };
-  for (const auto& change : changes) {
-    SCOPED_TRACE(change.what);
-    ASSERT_TRUE(SaveListImage(model, file).Saved());
-    EXPECT_FALSE(FileChangedOnDisk(model, file)) << "as this save left it";
-    change.apply();
-    EXPECT_TRUE(FileChangedOnDisk(model, file));
-    EXPECT_TRUE(FileChangedOnDisk(model, link));
-    EXPECT_FALSE(FileChangedOnDisk(model, folder / "other.bin"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.linked) {
+      ASSERT_EQ(::link(file.c_str(), copy.c_str()), 0);
+    }
+    ASSERT_TRUE(SaveListImage(model, c.saved).Saved());
+    writeOther();
+    const ListModel before = model;
+    SaveResult result = SaveListImage(model, c.saved);
+    EXPECT_EQ(result.status, SaveStatus::ChangedOnDisk);
+    EXPECT_EQ(result.found.bytes, other);
+    EXPECT_EQ(ReadBytes(file), other);
+    ExpectSameModel(model, before);
+    // Told what it found, the save writes over it.
+    const FileContent seen = result.found;
+    ASSERT_TRUE(SaveListImage(model, c.saved, &seen).Saved());
+    EXPECT_EQ(ReadBytes(file), model.FileCopyStream);
+
+    if (!c.linked) {
+      // Written just before the rename: still found.
+      SetSaveStepHook([&](SaveStep step) {
+        if (step == c.change) writeOther();
+      });
+      result = SaveListImage(model, c.saved);
+      SetSaveStepHook({});
+      EXPECT_EQ(result.status, SaveStatus::ChangedOnDisk);
+      EXPECT_EQ(ReadBytes(file), other);
+      ASSERT_TRUE(SaveListImage(model, c.saved, &result.found).Saved());
+    }
+    std::filesystem::remove(copy);
   }
+
+  // Touched only, the file holds what it held: no question.
+  const timespec now[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+  ::utimensat(AT_FDCWD, file.c_str(), now, 0);
+  EXPECT_TRUE(SaveListImage(model, file).Saved());
+  listbuilder::WriteFile(folder / "other.bin", other);
+  EXPECT_TRUE(SaveListImage(model, folder / "other.bin").Saved());
+  // Saved to other.bin, that is the list's file now; loaded.bin is any file.
+  writeOther();
+  EXPECT_TRUE(SaveListImage(model, file).Saved());
   std::filesystem::remove(file);
-  EXPECT_FALSE(FileChangedOnDisk(model, file));
+  EXPECT_TRUE(SaveListImage(model, file).Saved());
+}
+
+// After a save the file is read back and compared with what was written:
+// another list put there since is told apart, as is a file that is gone.
+TEST_F(ListSave, AReadBackTellsWhetherTheFileHoldsWhatWasSaved) {
+  ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(10)));
+  const std::string file = folder / "saved.bin";
+  ASSERT_TRUE(SaveListImage(model, file).Saved());
+  EXPECT_EQ(ReadBackSavedFile(model, file).status, ReadBackStatus::Same);
+
+  SetSaveStepHook([&](SaveStep step) {
+    if (step == SaveStep::Renamed) listbuilder::WriteFile(file, listbuilder::Build(listbuilder::SampleList(3)).file);
+  });
+  ASSERT_TRUE(SaveListImage(model, file).Saved());
+  SetSaveStepHook({});
+  EXPECT_EQ(ReadBackSavedFile(model, file).status, ReadBackStatus::Differs);
+  std::filesystem::remove(file);
+  const ReadBackResult gone = ReadBackSavedFile(model, file);
+  EXPECT_EQ(gone.status, ReadBackStatus::CannotRead);
+  EXPECT_EQ(gone.errorNumber, ENOENT);
+}
+
+// A link that leads to itself is told as such, and nothing is created.
+TEST_F(ListSave, ALinkThatLeadsToItself) {
+  ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(10)));
+  std::filesystem::create_symlink("self.bin", folder / "self.bin");
+  std::filesystem::create_symlink("ring2.bin", folder / "ring1.bin");
+  std::filesystem::create_symlink("ring1.bin", folder / "ring2.bin");
+  const SaveResult result = SaveListImage(model, folder / "self.bin");
+  EXPECT_EQ(result.status, SaveStatus::CannotWrite);
+  EXPECT_EQ(result.errorNumber, ELOOP);
+  EXPECT_TRUE(LinksToItself(folder / "self.bin"));
+  EXPECT_FALSE(LinksToItself(folder / "ring1.bin"));
+  EXPECT_FALSE(LinksToItself(folder / "loaded.bin"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"loaded.bin", "ring1.bin", "ring2.bin", "self.bin"}));
 }
 
 TEST_F(ListSave, NeedsALoadedList) {

@@ -38,9 +38,12 @@ class TempFolder {
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
   const std::filesystem::path& path() const { return path_; }
   // The names in the folder, hidden ones included.
-  std::vector<std::string> Names() const {
+  std::vector<std::string> Names() const { return NamesOf(path_); }
+  // The names in `folder`, hidden ones included, sorted.
+  static std::vector<std::string> NamesOf(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -1,0 +1,35 @@
+// The steps of a save to a file, named so that a test can stop a save at
+// each of them (a child process kills itself there) or change the file
+// between them. The program itself sets no hook.
+#pragma once
+
+#include <functional>
+
+namespace listcore {
+
+enum class SaveStep {
+  // A replace: the new file is written and flushed, the old one not yet
+  // compared; then it has taken the old one's place.
+  PendingWritten,
+  Renamed,
+  // A write into the file itself: the old content is read; a copy of it is
+  // kept; a part of the new content is written (once per part); the whole
+  // is written and flushed; it is read back and found right; the kept copy
+  // is removed.
+  OldContentRead,
+  KeptCopyWritten,
+  PartWritten,
+  NewContentWritten,
+  ReadBack,
+  KeptCopyRemoved,
+};
+
+using SaveStepHook = std::function<void(SaveStep)>;
+
+// Calls `hook` at every step of every later save; an empty hook ends that.
+void SetSaveStepHook(SaveStepHook hook);
+
+// Called by the save as it passes `step`.
+void ReachedSaveStep(SaveStep step);
+
+}  // namespace listcore
