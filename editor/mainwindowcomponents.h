@@ -54,6 +54,7 @@
 #include "editor/viewmaps.h"
 #include "platform/ui/filedialogs.h"
 
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -158,6 +159,7 @@ struct MainWindowComponents : MainWindowDialogs {
   controls::TMMJPanel* MMJPanel3 = nullptr;  // favourite groups
   controls::TMMJPanel* wersja = nullptr;     // list version
   QLineEdit* Edit1 = nullptr;                // the list version text
+  QLabel* RangeDeletionMark = nullptr;       // beside it, shown while `pozw` is on
   controls::TMMJPanel* psz = nullptr;        // search panel: at top 0 when shown, -35 when put away
   QLineEdit* Edit2 = nullptr;
   controls::TEwCheckBox* sctv = nullptr;

@@ -1,9 +1,9 @@
 // The keys on the main window's grids that do what the mouse does there:
 // Enter opens what a double click opens (F2 too on a group row), Delete
-// deletes as the channel popup's delete item, Space on a satellite,
-// transponder or group row filters as a click on it, and Escape in a grid
-// of the filtered view shows every channel again, as the filter's header
-// does. Each key goes through the mouse's own handler, with its refusals;
+// deletes as the channel popup's delete item (once while it is held), Space
+// on a satellite, transponder or group row filters as a click on it, and
+// Escape in a grid of the filtered view shows every channel again, as the
+// filter's header does. Each key goes through the mouse's own handler, with its refusals;
 // the focus stays in the grid the key was pressed in.
 #include "controls/menus/menuitem.h"
 #include "editor/channelgridrules.h"
@@ -98,10 +98,13 @@ void TForm1::uluKeyDown(QObject* Sender, int& Key, platform::ui::TShiftState Shi
 }
 
 // Through the item itself, so the key deletes exactly where the popup
-// offers the item: not in kan or rad while a filter is shown.
+// offers the item: not in kan or rad while a filter is shown. A delete
+// asks nothing and cannot be undone, so a key held down deletes once: each
+// further delete takes a press of its own, as each choice of the item does.
 void TForm1::DeleteKeyDown(const ChannelView& view, int& Key, platform::ui::TShiftState Shift) {
   if (!IsPlain(Key, Shift, Qt::Key_Delete)) return;
   Key = 0;
+  if (view.grid->KeyAutoRepeated()) return;
   if (view.deleteItem->Visible() && view.deleteItem->Enabled()) view.deleteItem->Click();
 }
 

@@ -1,6 +1,8 @@
 // The main window's interface language: the language items of the Options
 // menu, and every caption and header the language sets, in whatever view
 // the window shows.
+#include <QLabel>
+
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
 #include "controls/menus/menuitem.h"
@@ -47,6 +49,8 @@ void TForm1::ApplyLanguage() {
   MMJPanel7->SetCaption(Text(MainText::TranspondersPanel));
   MMJPanel3->SetCaption(Text(MainText::FavouritesPanel));
   wersja->SetCaption(QStringLiteral(" ") + Text(MainText::VersionPanel));
+  RangeDeletionMark->setText(Text(MainText::RangeDeletionOn));
+  RangeDeletionMark->adjustSize();
 
   // A filtered view keeps the header whose click brings the full view back,
   // now in the new language, so a language switch cannot strand the user in it.

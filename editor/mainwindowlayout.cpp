@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -43,11 +44,16 @@ using MouseMoveHandler = void (TForm1::*)(QObject*, Qt::KeyboardModifiers, int, 
 using KeyDownHandler = void (TForm1::*)(QObject*, int&, platform::ui::TShiftState);
 using platform::ui::TShiftState;
 
+// The keys the channel grids answer, as menus name them.
+constexpr controls::styledmenus::TShortCut kDeleteKey = 0x2E;
+constexpr controls::styledmenus::TShortCut kEnterKey = 0x0D;
+
 constexpr int kDataRowHeight = 21;
 constexpr int kChannelHeaderHeight = 21;
 constexpr int kTableHeaderHeight = 30;  // transponder and satellite grids
 constexpr int kCaptionPanelHeight = 24;
 constexpr int kVersionPanelHeight = 28;
+constexpr int kRangeDeletionMarkGap = 20;  // after the version text
 constexpr int kSplitterWidth = 7;
 constexpr int kFavouriteRows = 17;  // header and 16 groups
 constexpr int kMemoHeight = 150;
@@ -256,6 +262,10 @@ void TForm1::CreateMenus() {
   usunkantt = AddItem(popkantt->Items(), QStringLiteral("Usuń kanał"));
   newPopup(popradtt);
   MenuItem1 = AddItem(popradtt->Items(), QStringLiteral("Usuń kanał"));
+  // The grids answer Delete and Enter by choosing these items themselves:
+  // the popups name the keys and leave them to the grids.
+  for (TMenuItem* item : {Usukana1, Usukana2, usunkantt, MenuItem1}) item->ShowShortCut(kDeleteKey);
+  for (TMenuItem* item : {Edytujkana1, Edytujkana2}) item->ShowShortCut(kEnterKey);
 }
 
 void TForm1::CreatePanels() {
@@ -292,6 +302,12 @@ void TForm1::CreatePanels() {
   Edit1 = new QLineEdit(wersja);
   Edit1->setReadOnly(true);
   Edit1->setGeometry(140, 3, 100, kVersionPanelHeight - 6);
+  // The strip at the foot of the window tells that a Delete takes every
+  // selected channel, as long as it does.
+  RangeDeletionMark = new QLabel(wersja);
+  RangeDeletionMark->move(Edit1->geometry().right() + kRangeDeletionMarkGap, 3);
+  RangeDeletionMark->setMinimumHeight(kVersionPanelHeight - 6);
+  RangeDeletionMark->hide();
   layout->AddControl(wersja, TAlign::alBottom);
 
   pagecontrol1 = new controls::TProPageControl(central);

@@ -1,6 +1,7 @@
 // The channel grids' two options of the Edit menu (range deletion `pozw`,
 // renumbering after a move `sor`), focus following the mouse, and the right
 // press that chooses the row a channel grid's popup acts on.
+#include <QLabel>
 #include <QLineEdit>
 
 #include "controls/menus/menuitem.h"
@@ -11,6 +12,7 @@ namespace editor {
 
 void TForm1::pozwClick() {
   pozw->SetChecked(!pozw->Checked());
+  RangeDeletionMark->setVisible(pozw->Checked());
   UpdateGridOptions();
 }
 

@@ -68,6 +68,14 @@ void TForm1::GlowButton1Click() {
   auto inform = [](const QString& text) {
     platform::ui::ShowMessageBox(platform::ui::MessageKind::Information, QApplication::applicationName(), text);
   };
+  // The search looks in the satellite page's grids: a match found from the
+  // terrestrial page brings that page to the front, so the user sees it.
+  auto show = [&](grid::TProStringGrid* g, grid::TGridCoord found) {
+    if (pagecontrol1->ActivePage() != TabSheet1) pagecontrol1->SetActivePage(TabSheet1);
+    g->SetCol(found.X);
+    g->SetRow(found.Y);
+    SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+  };
   auto search = [&](grid::TProStringGrid* g) {
     if (!SearchStarted) {
       const grid::TGridCoord found = g->FindFirst(Edit2->text(), {});
@@ -76,9 +84,7 @@ void TForm1::GlowButton1Click() {
         SwareCtl1->SetCaption(Text(MainText::SearchButton));
         return;
       }
-      g->SetCol(found.X);
-      g->SetRow(found.Y);
-      SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+      show(g, found);
       return;
     }
     const grid::TGridCoord found = g->FindNext();
@@ -88,9 +94,7 @@ void TForm1::GlowButton1Click() {
       startOver = true;
       return;
     }
-    g->SetCol(found.X);
-    g->SetRow(found.Y);
-    SwareCtl1->SetCaption(Text(ListViewText::SearchNext));
+    show(g, found);
   };
   if (sctv->Checked()) search(kan);
   if (scrad->Checked()) search(rad);

@@ -32,6 +32,8 @@ enum class MainText {
   ChangedOnDiskQuestion, ChangedOnDiskDetail, YesAnswer, NoAnswer,
   // About box
   AboutTitle, AboutPurpose, AboutWhat1, AboutWhat2, AboutViews1, AboutViews2, AboutLanguages,
+  // the mark at the foot of the window while range deletion is on
+  RangeDeletionOn,
   Count
 };
 

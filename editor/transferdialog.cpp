@@ -103,8 +103,7 @@ void TransferDialog::done(int result) {
 void TransferDialog::TakeMenuItemCaption() {
   if (!MenuItemCaption) return;
   // The leading character dropped is the item's accelerator mark; a caption
-  // without one (the transfer items have none) is shown whole rather than
-  // losing its first letter.
+  // without one is shown whole rather than losing its first letter.
   const QString caption = MenuItemCaption();
   setWindowTitle(caption.startsWith(QLatin1Char('&')) ? caption.mid(1) : caption);
 }

@@ -93,6 +93,13 @@ void TMenuItem::SetCaption(const QString& value) {
 
 void TMenuItem::SetShortCut(TShortCut value) {
   shortCut_ = value;
+  shortCutShownOnly_ = false;
+  Changed(true);
+}
+
+void TMenuItem::ShowShortCut(TShortCut value) {
+  shortCut_ = value;
+  shortCutShownOnly_ = true;
   Changed(true);
 }
 
@@ -148,7 +155,7 @@ void TMenuItem::Click() {
 }
 
 void TMenuItem::BindShortCut(QWidget* owner) {
-  const QKeySequence keys = IsLine() ? QKeySequence() : ShortCutToKeySequence(shortCut_);
+  const QKeySequence keys = IsLine() || shortCutShownOnly_ ? QKeySequence() : ShortCutToKeySequence(shortCut_);
   if (shortCutKey_ && (!owner || keys.isEmpty() || shortCutKey_->parent() != owner)) delete shortCutKey_;
   if (!owner || keys.isEmpty()) return;
   if (!shortCutKey_) {

@@ -50,6 +50,11 @@ class TMenuItem {
   void SetCaption(const QString& value);
   TShortCut ShortCut() const { return shortCut_; }
   void SetShortCut(TShortCut value);
+  // Shows `value` as the item's shortcut without making the key choose the
+  // item: for a key that the control under a popup already answers by
+  // choosing the item, which a bound shortcut would choose a second time.
+  // SetShortCut binds again.
+  void ShowShortCut(TShortCut value);
   bool Checked() const { return checked_; }
   void SetChecked(bool value);
   bool RadioItem() const { return radioItem_; }  // a checked radio item shows a dot, not a tick
@@ -74,8 +79,8 @@ class TMenuItem {
   // What choosing the item does: OnClick when it is set.
   void Click();
   // Makes the shortcut work: while the window of `owner` is active, the key
-  // chooses the item (when it is enabled). Null, a separator or no shortcut
-  // with a name leaves the key unbound.
+  // chooses the item (when it is enabled). Null, a separator, no shortcut
+  // with a name or one only shown leaves the key unbound.
   void BindShortCut(QWidget* owner);
 
   int Count() const { return static_cast<int>(items_.size()); }
@@ -111,6 +116,7 @@ class TMenuItem {
 
   QString caption_;
   TShortCut shortCut_ = 0;
+  bool shortCutShownOnly_ = false;
   bool checked_ = false;
   bool radioItem_ = false;
   bool checkable_ = false;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
@@ -751,6 +752,7 @@ void TCustomGrid::KeyPress(QChar& key) {
 
 void TCustomGrid::keyPressEvent(QKeyEvent* e) {
   GuardEventHandler([&] {
+    const QScopedValueRollback repeated(keyAutoRepeated_, e->isAutoRepeat());
     int key = 0;
     TShiftState shift;
     KeyOf(e, key, shift);

@@ -170,6 +170,9 @@ class TCustomGrid : public QAbstractScrollArea {
   // A key pressed on the grid (or handed to it by its editor), before the
   // grid's navigation; the handler consumes it by setting Key to 0.
   std::function<void(QObject* Sender, int& Key, TShiftState Shift)> OnKeyDown;
+  // Whether the key being handled (in OnKeyDown and OnKeyPress) is a repeat
+  // the keyboard sends while the key is held down, not a press of its own.
+  bool KeyAutoRepeated() const { return keyAutoRepeated_; }
   // The character of a key, before the base grid's own use of it (Enter
   // opens and closes the editor); the handler consumes it by setting Key to
   // the null character.
@@ -350,6 +353,7 @@ class TCustomGrid : public QAbstractScrollArea {
   void ShowEditorChar(QChar ch);
   void EditorTextEdited(const QString& text);
 
+  bool keyAutoRepeated_ = false;  // of the key being handled
   int colCount_ = 0;
   int rowCount_ = 0;
   int fixedCols_ = 0;

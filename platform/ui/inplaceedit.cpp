@@ -104,6 +104,7 @@ void TInplaceEdit::resizeEvent(QResizeEvent* e) {
 }
 
 void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
+  const QScopedValueRollback repeated(grid_.keyAutoRepeated_, e->isAutoRepeat());
   int key = 0;
   TShiftState shift;
   TCustomGrid::KeyOf(e, key, shift);

@@ -308,6 +308,33 @@ TEST_F(MainWindowMenu, AShownShortCutChoosesItsItemWhileTheWindowIsActive) {
   EXPECT_EQ(searched, 1);
 }
 
+// A shortcut only shown takes the room of a bound one, and leaves the key
+// to the control the popup belongs to, which chooses the item itself.
+TEST_F(MainWindowMenu, AShortCutOnlyShownIsMeasuredAsABoundOneAndLeavesTheKeyAlone) {
+  constexpr TShortCut del = 0x2E;
+  TProPopupMenu popup(&window);
+  TMenuItem* remove = popup.Items().Add(std::make_unique<TMenuItem>("Delete channel"));
+  int chosen = 0;
+  remove->OnClick = [&](TMenuItem&) { ++chosen; };
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+  remove->SetShortCut(del);
+  const QSize bound = MeasureMenuItem(*remove, 0, MenuItemProposedHeight());
+  QTest::keyClick(&window, Qt::Key_Delete);
+  EXPECT_EQ(chosen, 1);
+
+  remove->ShowShortCut(del);
+  EXPECT_EQ(remove->ShortCut(), del);
+  EXPECT_EQ(MeasureMenuItem(*remove, 0, MenuItemProposedHeight()), bound);
+  QTest::keyClick(&window, Qt::Key_Delete);
+  EXPECT_EQ(chosen, 1);
+
+  remove->SetShortCut(del);
+  QTest::keyClick(&window, Qt::Key_Delete);
+  EXPECT_EQ(chosen, 2);
+}
+
 TEST_F(MainWindowMenu, AnOpenDropDownJoinsItsBarItem) {
   bar->setActiveAction(&file->Action());
   QMenu* dropDown = file->Window();

@@ -264,6 +264,12 @@ class DeleteKeyTest : public DeleteTest {
     std::vector<QString> messages;
     bool saveEnabled = false;
     bool operator==(const Outcome&) const = default;
+    friend void PrintTo(const Outcome& o, std::ostream* out) {
+      *out << "slots";
+      for (const std::string& name : o.slotOrder) *out << ' ' << name;
+      *out << ", count in the image " << o.imageCount << ", " << o.messages.size() << " messages, save "
+           << (o.saveEnabled ? "enabled" : "disabled");
+    }
   };
   Outcome After() const { return {SlotNames(), ChannelNames(), ImageChannelCount(), messages, ui->Zapisz1->Enabled()}; }
 };
@@ -331,6 +337,63 @@ TEST_F(DeleteKeyTest, DeleteDoesWhatTheGridsPopupDeleteItemDoes) {
     start(c);
     (ui->*c.item)->Click();
     EXPECT_EQ(keyed, After()) << "as the popup's delete item";
+  }
+}
+
+// A Delete held down sends its press and then repeats until it is let go:
+// the press deletes (with range deletion every selected row), the repeats
+// nothing. The next delete takes a press of its own.
+TEST_F(DeleteKeyTest, AHeldDeleteDeletesOnceAndEachFurtherDeleteTakesAPress) {
+  using W = MainWindowComponents;
+  struct Case {
+    const char* name;
+    grid::TProStringGrid* W::*grid;
+    controls::styledmenus::TMenuItem* W::*item;
+    bool rangeDeletion;
+    int extendDown;  // rows added to the selection with Shift+Down
+  };
+  const Case cases[] = {
+      {"kan", &W::kan, &W::Usukana1, false, 0},
+      {"kantt", &W::kantt, &W::usunkantt, false, 0},
+      {"range deletion in rad", &W::rad, &W::Usukana2, true, 1},
+  };
+  auto start = [&](const Case& c) {
+    messages.clear();
+    OpenThreeGrids();
+    if (ui->pozw->Checked() != c.rangeDeletion) form->pozwClick();
+    grid::TProStringGrid* g = ui->*c.grid;
+    ui->pagecontrol1->SetActivePageIndex(g == ui->kantt ? 1 : 0);
+    g->setFocus(Qt::TabFocusReason);
+    g->SetRow(1);
+    for (int i = 0; i < c.extendDown; ++i) QTest::keyClick(g, Qt::Key_Down, Qt::ShiftModifier);
+  };
+  // What the keyboard sends while the key is down: the press, then a
+  // release and a press for each repeat, both marked as the repeat.
+  auto hold = [](QWidget* w, int repeats) {
+    QTest::simulateEvent(w, true, Qt::Key_Delete, {}, QString(), false);
+    for (int i = 0; i < repeats; ++i) {
+      QTest::simulateEvent(w, false, Qt::Key_Delete, {}, QString(), true);
+      QTest::simulateEvent(w, true, Qt::Key_Delete, {}, QString(), true);
+    }
+    QTest::simulateEvent(w, false, Qt::Key_Delete, {}, QString(), false);
+  };
+  ShowActiveWindow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid::TProStringGrid* g = ui->*c.grid;
+
+    start(c);
+    (ui->*c.item)->Click();
+    const Outcome once = After();
+    (ui->*c.item)->Click();
+    const Outcome twice = After();
+
+    start(c);
+    hold(g, 5);
+    EXPECT_EQ(After(), once) << "held down, it deletes as one choice of the popup's item";
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    hold(g, 0);
+    EXPECT_EQ(After(), twice) << "the next press deletes again";
   }
 }
 

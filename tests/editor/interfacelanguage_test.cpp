@@ -20,6 +20,7 @@
 #include <string>
 
 #include "controls/menus/menuitem.h"
+#include "controls/menus/menupainter.h"
 #include "controls/menus/styledmenus.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "editor/program.h"
@@ -31,6 +32,7 @@
 namespace editor {
 namespace {
 
+using controls::styledmenus::ShortCutText;
 using controls::styledmenus::TMenuItem;
 
 constexpr std::array<const char*, 4> kLanguageNames = {"Polish", "English", "Greek", "German"};
@@ -210,17 +212,17 @@ const Place kPlaces[] = {
     {"ImportItem", [](Program& p) { return Components(p).Import1->Caption(); },
      {"&Import...", "&Import...", "Ε&ισαγωγή...", "&Importieren..."}},
     {"PolishItem", [](Program& p) { return Components(p).Polski1->Caption(); },
-     {"Polski", "Polish", "Πολωνικά", "Polnisch"}},
+     {"&Polski", "&Polish", "&Πολωνικά", "&Polnisch"}},
     {"EnglishItem", [](Program& p) { return Components(p).Angielski1->Caption(); },
-     {"Angielski", "English", "Αγγλικά", "Englisch"}},
+     {"&Angielski", "&English", "&Αγγλικά", "&Englisch"}},
     {"GreekItem", [](Program& p) { return Components(p).Grecki1->Caption(); },
-     {"Grecki", "Greek", "Ελληνικά", "Griechisch"}},
+     {"&Grecki", "&Greek", "&Ελληνικά", "&Griechisch"}},
     {"GermanItem", [](Program& p) { return Components(p).Niemiecki1->Caption(); },
-     {"Niemiecki", "German", "Γερμανικά", "Deutsch"}},
+     {"&Niemiecki", "Ge&rman", "&Γερμανικά", "&Deutsch"}},
     {"TerrestrialTvDeleteItem", [](Program& p) { return Components(p).usunkantt->Caption(); },
-     {"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
+     {"&Usuń kanał", "&Delete channel", "&Διαγραφή καναλιού", "Sender &löschen"}},
     {"TerrestrialRadioDeleteItem", [](Program& p) { return Components(p).MenuItem1->Caption(); },
-     {"Usuń kanał", "Delete channel", "Διαγραφή καναλιού", "Sender löschen"}},
+     {"&Usuń kanał", "&Delete channel", "&Διαγραφή καναλιού", "Sender &löschen"}},
     // grid headers and cells
     {"TerrestrialTvNameHeader", [](Program& p) { return Components(p).kantt->Cells(1, 0); },
      {"Nazwa kanału", "Channel name", "Όνομα καναλιού", "Sendername"}},
@@ -324,14 +326,16 @@ TEST_P(InterfaceLanguage, TheFileDialogsNameTheListTypeInTheChosenLanguage) {
   EXPECT_EQ(fileTypes_[1].toStdString(), saveType[language]);
 }
 
-// No two items of one menu share a mnemonic, so Alt and a letter always
-// reach the one item the user reads it on.
+// Every item of a menu has a mnemonic and no two share one, so Alt and a
+// letter (or the letter alone in an open menu) always reach the one item
+// the user reads it on.
 void ExpectUniqueMnemonics(const TMenuItem& menu, const std::string& path) {
   std::map<int, QString> seen;
   for (int i = 0; i < menu.Count(); ++i) {
     const TMenuItem& item = *menu.Items(i);
     if (item.IsLine()) continue;
     const QKeySequence mnemonic = QKeySequence::mnemonic(item.Caption());
+    EXPECT_FALSE(mnemonic.isEmpty()) << path << ": \"" << item.Caption().toStdString() << "\" has no mnemonic";
     if (!mnemonic.isEmpty()) {
       const auto [first, fresh] = seen.emplace(mnemonic[0].toCombined(), item.Caption());
       EXPECT_TRUE(fresh) << path << ": \"" << item.Caption().toStdString() << "\" and \""
@@ -341,13 +345,23 @@ void ExpectUniqueMnemonics(const TMenuItem& menu, const std::string& path) {
   }
 }
 
-TEST_P(InterfaceLanguage, EachMenusMnemonicsAreUnique) {
+TEST_P(InterfaceLanguage, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu) {
   MainWindowComponents& c = Components(*program_);
   ExpectUniqueMnemonics(c.menug->Items(), "menu bar");
   ExpectUniqueMnemonics(c.popkan->Items(), "TV popup");
   ExpectUniqueMnemonics(c.poprad->Items(), "radio popup");
   ExpectUniqueMnemonics(c.popkantt->Items(), "terrestrial TV popup");
   ExpectUniqueMnemonics(c.popradtt->Items(), "terrestrial radio popup");
+}
+
+// The channel grids' popups name the keys the grids answer as their items
+// do: Delete deletes, Enter edits.
+TEST_P(InterfaceLanguage, ThePopupsShowTheKeysThatDoTheirItemsJob) {
+  MainWindowComponents& c = Components(*program_);
+  for (const TMenuItem* item : {c.Usukana1, c.Usukana2, c.usunkantt, c.MenuItem1})
+    EXPECT_EQ(ShortCutText(item->ShortCut()).toStdString(), "Del") << item->Caption().toStdString();
+  for (const TMenuItem* item : {c.Edytujkana1, c.Edytujkana2})
+    EXPECT_EQ(ShortCutText(item->ShortCut()).toStdString(), "Enter") << item->Caption().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, InterfaceLanguage,

@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, TheCheckedLanguageChangesNothing) {
 
 TEST_F(MainWindowTest, GreekNamesTheGermanItemAndDropsTheVersionFromTheCaption) {
   form->Grecki1Click();
-  EXPECT_EQ(ui->Niemiecki1->Caption(), QString::fromUtf8("Γερμανικά"));
+  EXPECT_EQ(ui->Niemiecki1->Caption(), QString::fromUtf8("&Γερμανικά"));
   EXPECT_EQ(ui->plik1->Caption(), TextIn(MainText::MenuFile, LanguageGreek));
   EXPECT_EQ(form->windowTitle(), " - " + TextIn(MainText::TitleText, LanguageGreek));
   EXPECT_EQ(ui->pkants->Caption(), TextIn(MainText::TvChannelsLabel, LanguageGreek) + "V: 0");

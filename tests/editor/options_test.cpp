@@ -1,5 +1,6 @@
 // The Edit menu's options for the channel grids and focus following the mouse.
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
 #include "grid/prostringgrid.h"
+#include "listcore/unscramble.h"
 #include "tests/editor/channelviewfixture.h"
 
 namespace editor::testing {
@@ -26,6 +28,41 @@ TEST_F(OptionTest, RangeDeletionSwapsRowMovingForRangeSelectionInTheChannelGrids
       EXPECT_TRUE(g->Options().Contains(TGridOption::goRowSelect));
     }
   }
+}
+
+// While range deletion is on, the strip at the foot of the window says so,
+// whole and clear of the version text, in the window's language, on either
+// page and at the least and a large size; it goes when the mode does.
+TEST_F(OptionTest, WhileRangeDeletionIsOnTheWindowSaysSo) {
+  OpenList(TvChannels(3));
+  ShowWindow();
+  QLabel* mark = ui->RangeDeletionMark;
+  EXPECT_FALSE(mark->isVisible());
+  ui->pozw->Click();
+  struct Language {
+    void (TForm1::*choose)();
+    int language;
+  };
+  for (const Language& l : {Language{&TForm1::Polski1Click, 1}, Language{&TForm1::Grecki1Click, 3},
+                            Language{&TForm1::Niemiecki1Click, 4}, Language{&TForm1::Angielski1Click, 2}}) {
+    (form.get()->*l.choose)();
+    for (const QSize size : {QSize(900, 480), QSize(1600, 1000)}) {
+      for (const int page : {0, 1}) {
+        SCOPED_TRACE(::testing::Message()
+                     << "language " << l.language << ", " << size.width() << "x" << size.height() << ", page " << page);
+        form->resize(size);
+        ui->pagecontrol1->SetActivePageIndex(page);
+        QApplication::processEvents();
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->text(), Text(MainText::RangeDeletionOn, l.language, listcore::kUnscrambleKey));
+        EXPECT_GE(mark->width(), mark->sizeHint().width()) << "the text whole";
+        EXPECT_TRUE(ui->wersja->rect().contains(mark->geometry()));
+        EXPECT_FALSE(mark->geometry().intersects(ui->Edit1->geometry()));
+      }
+    }
+  }
+  ui->pozw->Click();
+  EXPECT_FALSE(mark->isVisible());
 }
 
 TEST_F(OptionTest, RenumberingFollowsItsCheckMark) {

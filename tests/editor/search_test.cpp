@@ -193,6 +193,61 @@ TEST_F(SearchTest, EscapeInThePanelPutsItAwayAndTheKeyboardGoesBackToTheSearched
   }
 }
 
+// The search looks in the satellite page's grids. Started or continued
+// from the terrestrial page, its match brings that page to the front with
+// the matching row on screen, and the keyboard stays in the search box for
+// the next match; a search that finds nothing leaves the page as it was.
+TEST_F(SearchTest, AMatchFoundFromTheTerrestrialPageIsShownOnTheSatellitePage) {
+  listbuilder::ListSpec list = TvChannels(60);
+  list.channels[44].name = "Target one";
+  list.channels[57].name = "Target two";
+  list.channels.push_back(Named("Radio target", Grid::Radio));
+  list.channels.push_back(Named("Terrestrial", Grid::TerrTv));
+  OpenList(list);
+  ShowActiveWindow();
+  // Ctrl+Tab to the terrestrial page, the search box, the text and Enter.
+  auto searchFromTheTerrestrialPage = [&](const QString& typed) {
+    ui->pagecontrol1->SetActivePageIndex(1);
+    ui->Edit2->setFocus(Qt::ShortcutFocusReason);
+    if (!typed.isEmpty()) {
+      ui->Edit2->clear();
+      QTest::keyClicks(ui->Edit2, typed);
+    }
+    QTest::keyClick(ui->Edit2, Qt::Key_Return);
+  };
+
+  using W = MainWindowComponents;
+  const struct {
+    const char* name;
+    bool radio;
+    QString typed;  // none: the search goes on
+    grid::TProStringGrid* W::*grid;
+    int row;
+  } steps[] = {
+      {"first TV match", false, "target", &W::kan, 45},
+      {"next TV match", false, QString(), &W::kan, 58},
+      {"radio match", true, "target", &W::rad, 1},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.radio != ui->scrad->Checked()) step.radio ? form->scradClick() : form->sctvClick();
+    searchFromTheTerrestrialPage(step.typed);
+    grid::TProStringGrid* g = ui->*step.grid;
+    EXPECT_EQ(ui->pagecontrol1->ActivePageIndex(), 0);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(g->Row(), step.row);
+    EXPECT_FALSE(g->CellRect(1, step.row).IsEmpty()) << "the match is on screen";
+    EXPECT_EQ(QApplication::focusWidget(), ui->Edit2);
+    EXPECT_EQ(Caption(), "Find next");
+  }
+  EXPECT_TRUE(messages.empty());
+
+  searchFromTheTerrestrialPage("Delta");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], "No channel of that name was found.");
+  EXPECT_EQ(ui->pagecontrol1->ActivePageIndex(), 1);
+}
+
 class MemoTest : public ChannelViewTest {
  protected:
   QStringList Memo() const { return ui->inf->toPlainText().split('\n', Qt::SkipEmptyParts); }

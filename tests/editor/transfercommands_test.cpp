@@ -79,7 +79,7 @@ TEST_F(TransferCommandTest, AGoodReceiveShowsTheReceivedListAsOpenWould) {
   WindowComponents().OdbiornikPC1->Click();
 
   EXPECT_EQ(dialogsShown, 1);
-  EXPECT_EQ(dialogTitle, WindowComponents().OdbiornikPC1->Caption());
+  EXPECT_EQ(dialogTitle, "Receiver -> PC") << "the item's caption without its mnemonic";
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(Model().ListFileStream == ReceiverList());
   EXPECT_FALSE(Model().StreamHoldsImage);
@@ -191,7 +191,7 @@ TEST_F(TransferCommandTest, ASendSavesTheShownModelAndSendsThatFile) {
   WindowComponents().PCOdbiornik1->Click();
 
   EXPECT_EQ(dialogsShown, 1);
-  EXPECT_EQ(dialogTitle, WindowComponents().PCOdbiornik1->Caption());
+  EXPECT_EQ(dialogTitle, "PC -> Receiver") << "the item's caption without its mnemonic";
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(Model().SaveForTransfer);
   EXPECT_FALSE(Model().StreamHoldsImage);
