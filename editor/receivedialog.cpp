@@ -54,6 +54,11 @@ QString Tpolacz::Text(PolaczText key) const {
 
 QString Tpolacz::IdleCaption() const { return Text(PolaczText::IdleCaption); }
 
+QStringList Tpolacz::StatusTexts() const {
+  return {Text(PolaczText::Opening), Text(PolaczText::Receiving) + QStringLiteral("100%"),
+          Text(PolaczText::NoConnection), Text(PolaczText::Failed)};
+}
+
 void Tpolacz::FormShow() {
   // The loaded list stays as it is: the download gathers the receiver's file
   // apart and replaces the list only once the whole file has come.

@@ -27,6 +27,7 @@ class Tpolacz : public TransferDialog {
   serport::TCustomSerialPort& Port() override { return SerialPort1; }
   receiverlink::ReceiverLink& Link() override { return link_; }
   QString IdleCaption() const override;
+  QStringList StatusTexts() const override;
   void FormShow() override;
   void FormClose() override;
   void uokClick() override;

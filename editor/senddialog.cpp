@@ -47,6 +47,17 @@ QString Tpolaczdt::Text(PolaczdtText key) const {
 
 QString Tpolaczdt::IdleCaption() const { return Text(PolaczdtText::IdleCaption); }
 
+QStringList Tpolaczdt::StatusTexts() const {
+  QStringList texts = {Text(PolaczdtText::Sending) + QStringLiteral("100%"),
+                       Text(PolaczdtText::Checking) + QStringLiteral("100%")};
+  for (const PolaczdtText key : {PolaczdtText::Opening, PolaczdtText::Waiting, PolaczdtText::ReceiverStatus1,
+                                 PolaczdtText::ReceiverStatus2, PolaczdtText::Accepted, PolaczdtText::Rejected,
+                                 PolaczdtText::NoConnection, PolaczdtText::Failed, PolaczdtText::VerdictTimedOut,
+                                 PolaczdtText::NoList})
+    texts << Text(key);
+  return texts;
+}
+
 void Tpolaczdt::FormShow() {
   lBar->hide();
   TakeMenuItemCaption();

@@ -26,6 +26,7 @@ class Tpolaczdt : public TransferDialog {
   serport::TCustomSerialPort& Port() override { return SerialPort12; }
   receiverlink::ReceiverLink& Link() override { return link_; }
   QString IdleCaption() const override;
+  QStringList StatusTexts() const override;
   void FormShow() override;
   void FormClose() override;
   void uokClick() override;

@@ -1,5 +1,6 @@
 #include "editor/transferdialog.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -34,14 +35,13 @@ void StyleBar(controls::TQProgressBar& bar) {
 
 TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
     : QDialog(parent),
-      status(new QLabel(this)),
+      status(new TransferStatusLine(this)),
       uok(new controls::TSwareCtl(this)),
       ComboBox1(new serport::TSerialComboBox(this)),
       ProgressBar1(new controls::TQProgressBar(this)),
       lBar(new controls::TQProgressBar(this)),
       model_(model) {
   setModal(true);
-  status->setWordWrap(true);
   // The list's size follows its items, so a port's name can be shown whole.
   ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   uok->setFixedSize(kButtonWidth, kButtonHeight);
@@ -49,6 +49,11 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
   StyleBar(*ProgressBar1);
   StyleBar(*lBar);
   lBar->SetMaximum(kAttemptBarMaximum);
+  // The attempt bar keeps its room while hidden, so the window needs no other
+  // size when it comes.
+  QSizePolicy keepRoom = lBar->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  lBar->setSizePolicy(keepRoom);
   lBar->hide();
   uok->OnClick = [this](QObject*) {
     // The click runs the whole transfer, during which the window keeps
@@ -61,7 +66,13 @@ TransferDialog::TransferDialog(listcore::ListModel& model, QWidget* parent)
 
 void TransferDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+  if (event->spontaneous()) return;
+  FormShow();
+  // The window takes the size of its largest state before it is mapped, and
+  // keeps it through every state of a transfer.
+  status->SetTextsToShow(StatusTexts() + portTexts_);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  FitToContents();
 }
 
 bool TransferDialog::event(QEvent* event) {
@@ -116,7 +127,13 @@ void TransferDialog::FillPortList() {
     ports.clear();  // a machine whose devices cannot be listed offers none
   }
   ComboBox1->clear();
-  for (const std::string& port : ports) ComboBox1->AddPort(port, platform::SerialDeviceProduct(port, PortDirs));
+  portTexts_.clear();
+  for (const std::string& port : ports) {
+    ComboBox1->AddPort(port, platform::SerialDeviceProduct(port, PortDirs));
+    for (const PortText problem :
+         {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial, PortText::Lost})
+      portTexts_ << Text(problem, model_.UILanguage, model_.UnscrambleKey).arg(QString::fromStdString(port));
+  }
   // A port's name beside its path is what tells the user which port is the
   // receiver's: the window grows to show it whole.
   ComboBox1->setMinimumWidth(ComboBox1->sizeHint().width());

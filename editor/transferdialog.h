@@ -6,13 +6,14 @@
 #pragma once
 
 #include <QDialog>
-#include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
 #include "controls/buttons/gradientbutton.h"
 #include "controls/shadedprogressbar.h"
+#include "editor/transferstatusline.h"
 #include "link/receiverlink.h"
 #include "link/serialcombobox.h"
 #include "link/serialport.h"
@@ -34,7 +35,7 @@ class TransferDialog : public QDialog {
   std::function<QString()> MenuItemCaption;
 
   // Components, as the form lays them out.
-  QLabel* status;
+  TransferStatusLine* status;
   controls::TSwareCtl* uok;
   serport::TSerialComboBox* ComboBox1;
   controls::TQProgressBar* ProgressBar1;
@@ -50,6 +51,9 @@ class TransferDialog : public QDialog {
   virtual serport::TCustomSerialPort& Port() = 0;
   virtual receiverlink::ReceiverLink& Link() = 0;
   virtual QString IdleCaption() const = 0;
+  // Every text the status line shows in the current language over a
+  // transfer, the port's problems apart; a percentage is shown at its widest.
+  virtual QStringList StatusTexts() const = 0;
   virtual void FormShow() = 0;
   virtual void FormClose() = 0;
   virtual void uokClick() = 0;
@@ -88,6 +92,8 @@ class TransferDialog : public QDialog {
   void FitToContents();
 
   bool running_ = false;
+  // What the status line may say of the ports in the list.
+  QStringList portTexts_;
 };
 
 }  // namespace editor

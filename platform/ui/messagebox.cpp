@@ -1,6 +1,8 @@
 #include "platform/ui/messagebox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -39,6 +41,24 @@ QMessageBox::ButtonRole RoleOf(AnswerRole role) {
   return QMessageBox::RejectRole;
 }
 
+// Room the window manager takes in a title bar beside the title: the
+// window's icon, its buttons and the bar's padding.
+constexpr int kTitleBarAllowance = 160;
+
+// A box is as wide as its text, which for a short message is narrower than
+// its title (the program's name and version); the window manager would then
+// cut the title. The box keeps room for the title, drawn at most as wide as
+// the box's own font in bold.
+void KeepRoomForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  QFont titleFont = box.font();
+  titleFont.setBold(true);
+  const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                grid->columnCount());
+}
+
 }  // namespace
 
 void ShowMessage(const QString& text) { ShowMessageBox(MessageKind::Plain, QApplication::applicationName(), text); }
@@ -49,6 +69,7 @@ void ShowMessageBox(MessageKind kind, const QString& caption, const QString& tex
     return;
   }
   QMessageBox box(IconOf(kind), caption, text, QMessageBox::Ok, QApplication::activeWindow());
+  KeepRoomForTitle(box);
   RunModalLoop(box);
 }
 
@@ -63,6 +84,7 @@ int AskQuestion(const QString& text, const QString& detail, const std::vector<An
   for (const Answer& answer : answers) buttons.push_back(box.addButton(answer.caption, RoleOf(answer.role)));
   if (defaultAnswer >= 0 && defaultAnswer < static_cast<int>(buttons.size()))
     box.setDefaultButton(buttons[static_cast<std::size_t>(defaultAnswer)]);
+  KeepRoomForTitle(box);
   RunModalLoop(box);
   // A box closed without a button (Esc, the close box) answers as its Reject button.
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());

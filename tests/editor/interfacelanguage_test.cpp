@@ -207,6 +207,14 @@ QString MessageBoxYesButton(Program&) {
   return box.button(QMessageBox::Yes)->text();
 }
 
+// The title a transfer dialog shows, which it takes from its menu item.
+QString TitleShownBy(QDialog& dialog) {
+  dialog.show();
+  const QString title = dialog.windowTitle();
+  dialog.close();
+  return title;
+}
+
 const Place kPlaces[] = {
     // the main window's menus and popups
     {"ImportItem", [](Program& p) { return Components(p).Import1->Caption(); },
@@ -219,6 +227,10 @@ const Place kPlaces[] = {
      {"&Grecki", "&Greek", "&Ελληνικά", "&Griechisch"}},
     {"GermanItem", [](Program& p) { return Components(p).Niemiecki1->Caption(); },
      {"&Niemiecki", "Ge&rman", "&Γερμανικά", "&Deutsch"}},
+    {"ReceiveDialogTitle", [](Program& p) { return TitleShownBy(p.polacz()); },
+     {"Odbiornik -> PC", "Receiver -> PC", "Δέκτης -> Υπολογιστής", "Empfänger -> PC"}},
+    {"SendDialogTitle", [](Program& p) { return TitleShownBy(p.polaczdt()); },
+     {"PC -> Odbiornik", "PC -> Receiver", "Υπολογιστής -> Δέκτης", "PC -> Empfänger"}},
     {"TerrestrialTvDeleteItem", [](Program& p) { return Components(p).usunkantt->Caption(); },
      {"&Usuń kanał", "&Delete channel", "&Διαγραφή καναλιού", "Sender &löschen"}},
     {"TerrestrialRadioDeleteItem", [](Program& p) { return Components(p).MenuItem1->Caption(); },

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <map>
 #include <memory>
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "editor/receivedialog.h"
+#include "editor/receivedialogtexts.h"
 #include "editor/senddialog.h"
+#include "editor/senddialogtexts.h"
 #include "editor/transferdialogtexts.h"
 #include "tests/editor/transferdialogtest.h"
 
@@ -90,6 +93,111 @@ INSTANTIATE_TEST_SUITE_P(Fonts, TransferDialogTexts,
                                            FontCase{"WideFace", "DejaVu Sans", 12},
                                            FontCase{"Large", "Liberation Sans", 14}),
                          [](const ::testing::TestParamInfo<FontCase>& info) { return std::string(info.param.name); });
+
+// One state of a transfer dialog as the user sees it: the status line, the
+// start button's caption and whether the attempt bar counts.
+struct DialogState {
+  QString status;
+  QString button;
+  bool attempts = false;
+};
+
+// Every state a dialog shows in language, from the idle one on, over the
+// chosen port.
+std::vector<DialogState> ReceiveStates(int language, const std::string& key, const QString& port) {
+  const auto text = [&](PolaczText k) { return editor::Text(k, language, key); };
+  const QString idle = text(PolaczText::IdleCaption);
+  const QString busy = text(PolaczText::BusyCaption);
+  std::vector<DialogState> states = {
+      {QString(), idle},
+      {text(PolaczText::Opening), busy, true},
+      {text(PolaczText::Receiving) + QStringLiteral("100%"), busy},
+      {text(PolaczText::NoConnection), idle},
+      {text(PolaczText::Failed), idle},
+  };
+  for (const PortText problem : {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial,
+                                 PortText::Lost})
+    states.push_back({editor::Text(problem, language, key).arg(port), idle});
+  return states;
+}
+
+std::vector<DialogState> SendStates(int language, const std::string& key, const QString& port) {
+  const auto text = [&](PolaczdtText k) { return editor::Text(k, language, key); };
+  const QString idle = text(PolaczdtText::IdleCaption);
+  const QString busy = text(PolaczdtText::BusyCaption);
+  std::vector<DialogState> states = {
+      {QString(), idle},
+      {text(PolaczdtText::Opening), busy, true},
+      {text(PolaczdtText::Sending) + QStringLiteral("100%"), busy},
+      {text(PolaczdtText::Checking) + QStringLiteral("100%"), busy},
+  };
+  for (const PolaczdtText said : {PolaczdtText::Waiting, PolaczdtText::ReceiverStatus1, PolaczdtText::ReceiverStatus2})
+    states.push_back({text(said), busy});
+  for (const PolaczdtText verdict : {PolaczdtText::Accepted, PolaczdtText::Rejected, PolaczdtText::NoConnection,
+                                     PolaczdtText::Failed, PolaczdtText::VerdictTimedOut, PolaczdtText::NoList})
+    states.push_back({text(verdict), idle});
+  for (const PortText problem : {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial,
+                                 PortText::Lost})
+    states.push_back({editor::Text(problem, language, key).arg(port), idle});
+  return states;
+}
+
+// Whether widget lies wholly inside dialog's window.
+bool InsideTheWindow(const QWidget& widget, const QDialog& dialog) {
+  return dialog.rect().contains(QRect(widget.mapTo(&dialog, QPoint(0, 0)), widget.size()));
+}
+
+// Every state fits the window as it opened: a window that has to grow while
+// a transfer runs depends on the window manager taking the new size at
+// once, and until it does the start button and the last lines are cut.
+// Every text shows whole at its label's width and every control lies inside
+// the window.
+TEST_P(TransferDialogTexts, ShowEveryStateWholeAtTheSizeTheyOpenAt) {
+  const DesktopFont font(QFont(GetParam().family, GetParam().points));
+  const QString port = QStringLiteral("/dev/ttyUSB0");
+  const PortTree tree("/dev", {"ttyUSB0"});
+  for (int language = listcore::LanguagePolish; language <= listcore::LanguageGerman; ++language) {
+    SCOPED_TRACE(language);
+    model.UILanguage = language;
+    Tpolacz receive(model);
+    Tpolaczdt send(model);
+    const std::pair<TransferDialog*, std::vector<DialogState>> dialogs[] = {
+        {&receive, ReceiveStates(language, model.UnscrambleKey, port)},
+        {&send, SendStates(language, model.UnscrambleKey, port)}};
+    for (const auto& [dialog, states] : dialogs) {
+      Show(*dialog, tree);
+      QApplication::sendPostedEvents();
+      QApplication::processEvents();
+      const QSize opened = dialog->size();
+      for (const DialogState& state : states) {
+        SCOPED_TRACE(state.status.toStdString());
+        dialog->status->setText(state.status);
+        dialog->uok->SetCaption(state.button);
+        dialog->lBar->setVisible(state.attempts);
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(dialog->width(), opened.width());
+        EXPECT_EQ(dialog->height(), opened.height());
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+          if (!label->isVisible() || label->text().isEmpty()) continue;
+          const QRect room = label->contentsRect();
+          const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+          const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text());
+          EXPECT_LE(needed.height(), room.height()) << label->text().toStdString();
+          EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
+          EXPECT_TRUE(InsideTheWindow(*label, *dialog)) << label->text().toStdString();
+        }
+        for (const QWidget* control : {static_cast<QWidget*>(dialog->uok), static_cast<QWidget*>(dialog->ComboBox1),
+                                       static_cast<QWidget*>(dialog->ProgressBar1), static_cast<QWidget*>(dialog->lBar)}) {
+          if (control->isVisible()) {
+            EXPECT_TRUE(InsideTheWindow(*control, *dialog)) << control->metaObject()->className();
+          }
+        }
+      }
+      dialog->close();
+    }
+  }
+}
 
 // The port list names each port as the system does, wide enough to show the
 // name whole, and chooses a USB adapter over the ports built into the

@@ -100,6 +100,43 @@ TEST(MessageBox, AQuestionAnswersTheButtonTheUserPresses) {
   }
 }
 
+// The window manager draws a box's title beside the window's icon and its
+// buttons; a box narrower than that cuts the title, however short its text.
+TEST(MessageBox, AShortMessageShowsItsWholeTitle) {
+  // What a window manager takes beside the title: openbox gives a 147-pixel
+  // box 40 pixels of title.
+  constexpr int kTitleBarButtons = 112;
+  const QString title = QStringLiteral("Darevi 1.07");
+  const QString savedName = QApplication::applicationName();
+  QApplication::setApplicationName(title);
+  const auto restore = qScopeGuard([&] { QApplication::setApplicationName(savedName); });
+  const struct {
+    const char* name;
+    std::function<void()> show;
+  } cases[] = {
+      {"message", [] { ShowMessage("No file was chosen."); }},
+      {"information", [&] { ShowMessageBox(MessageKind::Information, title, "No file was chosen."); }},
+      {"question", [] { AskQuestion("Go on?", QString(), {{"&Yes", AnswerRole::Accept}, {"No", AnswerRole::Reject}}, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    int width = 0;
+    int titleWidth = 0;
+    QTimer::singleShot(0, [&] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box) return;
+      QFont bold = box->font();
+      bold.setBold(true);
+      titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+      width = box->width();
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    c.show();
+    ASSERT_GT(titleWidth, 0);
+    EXPECT_GE(width, titleWidth + kTitleBarButtons) << "box " << width << " title " << titleWidth;
+  }
+}
+
 TEST(MessageBox, TheQuestionHookAnswersInsteadOfTheUser) {
   std::vector<Answer> shown;
   SetQuestionBoxHook([&](const QString& text, const QString& detail, const std::vector<Answer>& answers) {
