@@ -284,8 +284,6 @@ void ChannelDialog::ShowTrackPid(int track) {
   } else if (const std::optional<std::uint32_t> pid = ExtraTrackPid(track)) {
     apid->SetText(QString::number(*pid));
   }
-  apidTrack_ = track;
-  apidShown_ = apid->Text();
 }
 
 void ChannelDialog::stauChange() {
@@ -376,12 +374,7 @@ void ChannelDialog::uokClick() {
 
   // Audio PID: the channel's own, or the selected extra track's; both
   // are 13-bit PIDs, and the track shows what it stored.
-  // Choosing a track whose language reads like the one shown changes no
-  // text, so the combo reports no change: an Audio PID the user has not
-  // typed over is then still the previous track's and is brought up to date
-  // here rather than written into the chosen one.
   const int track = stau->ItemIndex();
-  if (track != apidTrack_ && apid->Text() == apidShown_) ShowTrackPid(track);
   if (track == 0) {
     // The own PID is written only when it changed.
     const std::optional<long long> v = FieldValue(apid);

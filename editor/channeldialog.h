@@ -140,9 +140,6 @@ class ChannelDialog : public QDialog {
   bool channelFound_ = false;
   // Whether an OK of this showing has written a name the user edited.
   bool nameWritten_ = false;
-  // The track whose PID Audio PID was last given, and the text it was given.
-  int apidTrack_ = 0;
-  QString apidShown_;
 
   // What an OK may write, as it was when the dialog was shown: a refused OK
   // writes the fields it took, and leaving the dialog otherwise than by an

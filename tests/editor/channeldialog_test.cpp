@@ -1004,6 +1004,7 @@ TEST_F(SameLanguageTrackTest, ChoosingATrackThatReadsLikeTheShownOneWritesNoOthe
   QTest::keyClick(fkanalyts.stau, Qt::Key_Down);  // eng, track 1
   ASSERT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
   QTest::keyClick(fkanalyts.stau, Qt::Key_Down);  // eng again, track 2
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x202)) << "Audio PID follows the track at once";
   fkanalyts.uokClick();
   EXPECT_EQ(Track(3).AudioPid(), 0x202u);
   EXPECT_EQ(Track(1).AudioPid(), 0x201u);
@@ -1011,6 +1012,7 @@ TEST_F(SameLanguageTrackTest, ChoosingATrackThatReadsLikeTheShownOneWritesNoOthe
 
   form->kanDblClickCell(ui->kan, 2, 1);
   QTest::keyClick(fkanalyts.stau, Qt::Key_Up);  // track 1, same text
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
   Type(fkanalyts.apid, QStringLiteral("700"));
   fkanalyts.uokClick();
   EXPECT_EQ(Track(1).AudioPid(), 700u) << "a typed PID goes to the chosen track";
