@@ -61,7 +61,8 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   void SetStyle(TMargine value);
   TLeft Alignment() const { return alignment_; }
   void SetAlignment(TLeft value);
-  // "&" marks the accelerator character.
+  // "&" marks the accelerator character. A caption too wide for the box
+  // shows shortened in its middle, and the box's hint shows it whole.
   const QString& Caption() const { return caption_; }
   void SetCaption(const QString& value);
   const platform::ui::TFont& Font() const { return font_; }
@@ -82,8 +83,16 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The caption's width beside the box.
+  int CaptionRoom() const;
+  // The caption as drawn: whole when it fits beside the box, else
+  // shortened in its middle.
+  QString ShownCaption() const;
+  // A shortened caption gives the box a hint with the whole caption.
+  void UpdateCutHint();
   QString BoxPicture() const;
   QString MarkPicture() const;
   // `greyed` draws the picture's ink in the shadow colour.

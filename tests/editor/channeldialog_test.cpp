@@ -3,8 +3,10 @@
 // the close they hold back.
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
 
 #include "controls/menus/menuitem.h"
+#include "editor/formlook.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "tests/editor/dialogfixture.h"
@@ -295,6 +297,44 @@ TEST_F(ChannelDialogTest, ARejectedFieldHoldsTheDialogOpenUntilAnOkPassesEveryCh
   EXPECT_EQ(Slot(1).VideoPid(), 8191u);
   EXPECT_EQ(Slot(1).PmtPid(), 99u);
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// Group names of sixteen characters in the favourite boxes: two that share
+// their first fifteen still look different, and a box too narrow for its
+// name has the whole name as its hint.
+TEST_F(ChannelDialogTest, SixteenCharacterGroupNamesStayApartAndAreHintedWhole) {
+  const std::string pairs[][2] = {{"Grupa szesnasci1", "Grupa szesnasci2"},
+                                  {std::string(15, 'W') + "1", std::string(15, 'W') + "2"}};
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    list.groupNames[2 * i] = pairs[i][0];
+    list.groupNames[2 * i + 1] = pairs[i][1];
+  }
+  OpenList(list);
+  // The boxes as the program shows them: bevelled, in their font.
+  ApplyFormLook(fkanalyts);
+  EditTv(1);
+  auto look = [&](QWidget* box) {
+    return fkanalyts.grab(QRect(box->mapTo(&fkanalyts, QPoint()), box->size())).toImage();
+  };
+  int cut = 0;
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    SCOPED_TRACE(pairs[i][0]);
+    controls::TEwCheckBox* const boxes[] = {fkanalyts.fav[2 * i], fkanalyts.fav[2 * i + 1]};
+    EXPECT_NE(look(boxes[0]), look(boxes[1]));
+    for (int b : {0, 1}) {
+      const QString name = QString::fromStdString(pairs[i][b]);
+      ASSERT_EQ(boxes[b]->Caption(), name);
+      // The caption starts 22 pixels right of the inner edge of the bevel.
+      const bool fits = QFontMetrics(boxes[b]->Font().ToQFont()).horizontalAdvance(name) <= boxes[b]->width() - 2 - 22;
+      EXPECT_EQ(boxes[b]->toolTip(), fits ? QString() : name);
+      cut += fits ? 0 : 1;
+    }
+  }
+  EXPECT_GE(cut, 2) << "the widest names do not fit";
+  Click(fkanalyts.ucl);
 }
 
 // Cancel, Esc and the close box leave the dialog even after a refused OK,
