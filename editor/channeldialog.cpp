@@ -1,6 +1,9 @@
 #include "editor/channeldialog.h"
 
 #include <QShowEvent>
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -312,9 +315,23 @@ std::optional<long long> ChannelDialog::FieldValue(const TProEdit* field) {
 }
 
 void ChannelDialog::Reject(QWidget* field, const QString& message) {
-  platform::ui::ShowMessage(message);
-  field->setFocus();
+  refusals_.push_back({field, message});
   DialogAccepted = 0;
+}
+
+void ChannelDialog::ShowRefusals() {
+  if (refusals_.empty()) return;
+  // Named as the form shows the fields, top to bottom, whatever the order
+  // OK took them in; the focus goes to the first.
+  const QWidget* const formOrder[] = {knEdit, vpid, apid, pcpid, tpid, pmpid, side};
+  auto place = [&](const QWidget* field) { return std::ranges::find(formOrder, field) - std::begin(formOrder); };
+  std::ranges::stable_sort(refusals_, {}, [&](const Refusal& refusal) { return place(refusal.field); });
+  QStringList lines;
+  for (const Refusal& refusal : refusals_) lines << refusal.message;
+  QWidget* const first = refusals_.front().field;
+  refusals_.clear();
+  platform::ui::ShowMessage(lines.join(QLatin1Char('\n')));
+  first->setFocus();
 }
 
 template <class Edit>
@@ -408,6 +425,8 @@ void ChannelDialog::uokClick() {
   static_cast<void>(listcore::SetChannelTrackSelection(model_, slot, static_cast<std::uint32_t>(track)));
   // Lock and skip.
   static_cast<void>(listcore::SetChannelLockAndSkip(model_, slot, EditedFlags & kLockBit, EditedFlags & kSkipBit));
+  // One message names every refused field.
+  ShowRefusals();
   // Save is enabled, also when a field was rejected.
   save_.Enable();
   // Closes only when every field was taken.
