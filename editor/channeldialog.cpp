@@ -1,6 +1,9 @@
 #include "editor/channeldialog.h"
 
 #include <QShowEvent>
+#include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -284,8 +287,6 @@ void ChannelDialog::ShowTrackPid(int track) {
   } else if (const std::optional<std::uint32_t> pid = ExtraTrackPid(track)) {
     apid->SetText(QString::number(*pid));
   }
-  apidTrack_ = track;
-  apidShown_ = apid->Text();
 }
 
 void ChannelDialog::stauChange() {
@@ -314,9 +315,23 @@ std::optional<long long> ChannelDialog::FieldValue(const TProEdit* field) {
 }
 
 void ChannelDialog::Reject(QWidget* field, const QString& message) {
-  platform::ui::ShowMessage(message);
-  field->setFocus();
+  refusals_.push_back({field, message});
   DialogAccepted = 0;
+}
+
+void ChannelDialog::ShowRefusals() {
+  if (refusals_.empty()) return;
+  // Named as the form shows the fields, top to bottom, whatever the order
+  // OK took them in; the focus goes to the first.
+  const QWidget* const formOrder[] = {knEdit, vpid, apid, pcpid, tpid, pmpid, side};
+  auto place = [&](const QWidget* field) { return std::ranges::find(formOrder, field) - std::begin(formOrder); };
+  std::ranges::stable_sort(refusals_, {}, [&](const Refusal& refusal) { return place(refusal.field); });
+  QStringList lines;
+  for (const Refusal& refusal : refusals_) lines << refusal.message;
+  QWidget* const first = refusals_.front().field;
+  refusals_.clear();
+  platform::ui::ShowMessage(lines.join(QLatin1Char('\n')));
+  first->setFocus();
 }
 
 template <class Edit>
@@ -376,12 +391,7 @@ void ChannelDialog::uokClick() {
 
   // Audio PID: the channel's own, or the selected extra track's; both
   // are 13-bit PIDs, and the track shows what it stored.
-  // Choosing a track whose language reads like the one shown changes no
-  // text, so the combo reports no change: an Audio PID the user has not
-  // typed over is then still the previous track's and is brought up to date
-  // here rather than written into the chosen one.
   const int track = stau->ItemIndex();
-  if (track != apidTrack_ && apid->Text() == apidShown_) ShowTrackPid(track);
   if (track == 0) {
     // The own PID is written only when it changed.
     const std::optional<long long> v = FieldValue(apid);
@@ -415,6 +425,8 @@ void ChannelDialog::uokClick() {
   static_cast<void>(listcore::SetChannelTrackSelection(model_, slot, static_cast<std::uint32_t>(track)));
   // Lock and skip.
   static_cast<void>(listcore::SetChannelLockAndSkip(model_, slot, EditedFlags & kLockBit, EditedFlags & kSkipBit));
+  // One message names every refused field.
+  ShowRefusals();
   // Save is enabled, also when a field was rejected.
   save_.Enable();
   // Closes only when every field was taken.

@@ -121,8 +121,11 @@ class ChannelDialog : public QDialog {
   // OK's step for the name: a name the user edited is written as shown, or
   // refused when the list cannot take it; one not edited is not.
   void WriteName();
-  // A rejected field: its message, the focus, and no accepted OK.
+  // A rejected field: its message kept for ShowRefusals, and no accepted OK.
   void Reject(QWidget* field, const QString& message);
+  // One message naming every field this OK rejected, then the focus on the
+  // first of them.
+  void ShowRefusals();
   // The value of a numeric field, or none when its text is not a number.
   static std::optional<long long> FieldValue(const controls::TProEdit* field);
   // Writes the number in `field` through `edit`; a field without a number,
@@ -136,13 +139,16 @@ class ChannelDialog : public QDialog {
   ChannelView& view_;
   grid::TProStringGrid& groups_;
   const SaveCommand save_;
+  // The fields the running OK rejected, with their messages.
+  struct Refusal {
+    QWidget* field;
+    QString message;
+  };
+  std::vector<Refusal> refusals_;
   // Whether the shown row named a channel; OK writes nothing otherwise.
   bool channelFound_ = false;
   // Whether an OK of this showing has written a name the user edited.
   bool nameWritten_ = false;
-  // The track whose PID Audio PID was last given, and the text it was given.
-  int apidTrack_ = 0;
-  QString apidShown_;
 
   // What an OK may write, as it was when the dialog was shown: a refused OK
   // writes the fields it took, and leaving the dialog otherwise than by an

@@ -11,7 +11,17 @@
 namespace editor {
 namespace {
 
+constexpr char16_t kWordJoiner = u'\u2060';
+constexpr char16_t kNoBreakSpace = u'\u00A0';
+
 bool IsControl(char32_t character) { return QChar::category(character) == QChar::Other_Control; }
+
+// Spaces show as blank and format characters (a zero-width space) as
+// nothing; a line may break after either, away from its code.
+bool IsInvisible(char32_t character) {
+  const QChar::Category category = QChar::category(character);
+  return QChar::isSpace(character) || category == QChar::Other_Format;
+}
 
 // Line feed, carriage return, next line, line and paragraph separator: each
 // ends a line wherever text is shown.
@@ -36,9 +46,13 @@ QString RefusedCharacterText(char32_t character, int language, std::string_view 
   if (IsLineBreak(character)) return Text(ListNameText::LineBreak, language, unscrambleKey);
   const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
   if (IsControl(character)) return Text(ListNameText::ControlCharacter, language, unscrambleKey).arg(code);
-  // The code follows the character itself: a Greek capital looks like a
-  // Latin one the list could store, and a zero-width character shows nothing.
-  return QString::fromUcs4(&character, 1) + QStringLiteral(" (") + code + QLatin1Char(')');
+  if (IsInvisible(character)) return Text(ListNameText::InvisibleCharacter, language, unscrambleKey).arg(code);
+  // The code follows the character itself, for a Greek capital looks like a
+  // Latin one the list could store. The two stay on one line wherever the
+  // message wraps: the no-break space between them does not break, and the
+  // word joiner keeps it to the character whatever the character is.
+  return QString::fromUcs4(&character, 1) + QChar(kWordJoiner) + QChar(kNoBreakSpace) + QLatin1Char('(') + code +
+         QLatin1Char(')');
 }
 
 }  // namespace editor

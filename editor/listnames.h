@@ -23,8 +23,10 @@ ListNameBytes EncodeListName(const QString& name);
 
 // A refused character as a message in `language` (1..4) shows it: itself
 // with its code ("Ε (U+0395)"), or in words when it would break the
-// message's line or show as nothing ("a tab", "a line break", "a control
-// character (U+0001)"), the words unscrambled with `unscrambleKey`.
+// message's line or show as blank or nothing ("a tab", "a line break", "a
+// control character (U+0001)", "an invisible character (U+200B)"), the
+// words unscrambled with `unscrambleKey`. The code never wraps onto a line
+// of its own: it is joined to what it follows by a no-break space.
 QString RefusedCharacterText(char32_t character, int language, std::string_view unscrambleKey);
 
 }  // namespace editor

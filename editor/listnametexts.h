@@ -12,6 +12,9 @@ enum class ListNameText {
   Tab, LineBreak,
   // Any other control character; "%1" stands for its code ("U+0001").
   ControlCharacter,
+  // A character that shows as blank or as nothing (a wide or a zero-width
+  // space); "%1" stands for its code.
+  InvisibleCharacter,
   Count
 };
 

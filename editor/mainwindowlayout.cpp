@@ -3,7 +3,6 @@
 // version panel, the search panel and the information memo; and binding the
 // components' events to the handlers of every concern.
 #include <QEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +25,7 @@
 #include "controls/panels/gradientpanel.h"
 #include "editor/channelgridrules.h"
 #include "editor/columnpane.h"
+#include "editor/cuttexthints.h"
 #include "editor/gridwidthfit.h"
 #include "editor/mainwindow.h"
 #include "editor/pagecolumns.h"
@@ -128,14 +128,11 @@ QStringList InEveryLanguage(std::initializer_list<Key> keys) {
   return texts;
 }
 
-// The width a header cell of `g` needs to show each of `headers` whole: the
-// text with its margins, counted as the grid counts them when it sizes a
-// column to its content.
+// The width a header cell of `g` needs to show each of `headers` whole.
 int HeaderCellWidth(grid::TProStringGrid* g, const QStringList& headers) {
-  const QFontMetrics metrics(g->FixedFont().ToQFont());
   int widest = 0;
-  for (const QString& header : headers) widest = std::max(widest, metrics.horizontalAdvance(header));
-  return widest + 3 * g->TextMargin().X + 2;
+  for (const QString& header : headers) widest = std::max(widest, editor::HeaderCellWidth(*g, header));
+  return widest;
 }
 
 // The least width of a list grid whose name column (column 1) gives way,
@@ -333,6 +330,8 @@ void TForm1::CreatePages() {
   tpt = NewGrid(TabSheet2, {70, 130, 70}, {"Nr trans.", "Częstotliwość"}, kTableHeaderHeight, false);
   ulu1 = NewGrid(TabSheet2, {40, 170}, {"Nr", "Nazwa"}, kChannelHeaderHeight, false);
   for (grid::TProStringGrid* g : {kan, rad, kantt, radtt}) g->SetColor(kPaleBlue);
+  // A name that a narrow column cuts shows whole in its hint.
+  for (grid::TProStringGrid* g : {kan, rad, kantt, radtt, sate, ulu, ulu1}) HintCutTexts(*g);
   // The slot numbers behind the rows live in hidden columns.
   tp->HideColumn(kTransponderSlotCol);
   tpt->HideColumn(kTerrTransponderSlotCol);

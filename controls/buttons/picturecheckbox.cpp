@@ -1,9 +1,12 @@
 #include "controls/buttons/picturecheckbox.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/ui/drawtext.h"
 #include "platform/ui/eventexception.h"
@@ -96,23 +99,27 @@ void TEwCheckBox::SetGlyph(picturecheckbox::TImageType value) {
 void TEwCheckBox::SetStyle(TMargine value) {
   if (value == style_) return;
   style_ = value;
+  UpdateCutHint();
   update();
 }
 
 void TEwCheckBox::SetAlignment(TLeft value) {
   if (value == alignment_) return;
   alignment_ = value;
+  UpdateCutHint();
   update();
 }
 
 void TEwCheckBox::SetCaption(const QString& value) {
   caption_ = value;
   GrabAccelerator();
+  UpdateCutHint();
   update();
 }
 
 void TEwCheckBox::SetFont(const TFont& value) {
   font_ = value;
+  UpdateCutHint();
   update();
 }
 
@@ -169,8 +176,34 @@ void TEwCheckBox::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+    if (!(event->modifiers() & chords) && MoveFocusByArrow(event->key())) {
+      event->accept();
+      return;
+    }
     TCustomControl::keyPressEvent(event);
   });
+}
+
+bool TEwCheckBox::MoveFocusByArrow(int key) {
+  bool forward = false;
+  switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: forward = true; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: break;
+    default: return false;
+  }
+  // The next control of the same parent in the tab order, round to the
+  // first after the last, as a dialog's arrow keys move between its boxes.
+  for (QWidget* next = forward ? nextInFocusChain() : previousInFocusChain(); next && next != this;
+       next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+    if (next->parentWidget() != parentWidget() || !next->isVisible() || !next->isEnabled() ||
+        !(next->focusPolicy() & Qt::TabFocus))
+      continue;
+    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+  return true;
 }
 
 void TEwCheckBox::enterEvent(QEnterEvent* event) {
@@ -225,6 +258,42 @@ void TEwCheckBox::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange || event->type() == QEvent::PaletteChange) update();
 }
 
+int TEwCheckBox::CaptionRoom() const {
+  // The bevel, drawn or seen through, takes a pixel on each side.
+  const int inset = style_ == TMargine::bmNone ? 0 : 1;
+  const int innerLeft = inset, innerRight = width() - inset;
+  if (alignment_ == TLeft::taRightJustify) return innerRight - (innerLeft + kCaptionAfterBox);
+  return innerRight - kBoxFromRight - (innerLeft + kBoxMargin);
+}
+
+QString TEwCheckBox::ShownCaption() const {
+  const QFontMetrics metrics(font_.ToQFont());
+  const int room = CaptionRoom();
+  if (metrics.horizontalAdvance(caption_) <= room) return caption_;
+  // Names that differ only at their end (group names sharing their
+  // beginning) still differ once shortened.
+  return metrics.elidedText(caption_, Qt::ElideMiddle, std::max(room, 0), Qt::TextShowMnemonic);
+}
+
+void TEwCheckBox::UpdateCutHint() {
+  if (ShownCaption() == caption_) {
+    setToolTip(QString());
+    return;
+  }
+  // The hint shows the caption as text, without its accelerator mark.
+  QString whole;
+  for (qsizetype i = 0; i < caption_.size(); ++i) {
+    if (caption_[i] == QLatin1Char('&') && i + 1 < caption_.size()) ++i;
+    whole += caption_[i];
+  }
+  setToolTip(whole);
+}
+
+void TEwCheckBox::resizeEvent(QResizeEvent* event) {
+  TCustomControl::resizeEvent(event);
+  UpdateCutHint();
+}
+
 QString TEwCheckBox::BoxPicture() const {
   const QString state = isEnabled() ? "Blank" : "Disabled";
   if (flat_ && round_) return state + "FlatRound";
@@ -272,9 +341,10 @@ void TEwCheckBox::paintEvent(QPaintEvent*) {
 
   // Focus frame around the caption, "&" not counted.
   canvas.Font = font_;
-  const int textHeight = canvas.TextHeight(caption_), textWidth = canvas.TextWidth(caption_);
+  const QString caption = ShownCaption();
+  const int textHeight = canvas.TextHeight(caption), textWidth = canvas.TextWidth(caption);
   const int y = inner.Top + (inner.Height() - textHeight) / 2;
-  const int ampersand = caption_.contains('&') ? canvas.TextWidth("&") : 0;
+  const int ampersand = caption.contains('&') ? canvas.TextWidth("&") : 0;
   const int x = alignment_ == TLeft::taRightJustify ? inner.Left + kCaptionAfterBox : inner.Left + kBoxMargin;
   if ((showFocused_ || keyboardFocus_) && hasFocus()) {
     TRect box = Bounds(x, y, textWidth - ampersand + 3, textHeight);
@@ -288,15 +358,15 @@ void TEwCheckBox::paintEvent(QPaintEvent*) {
   const TRect textRect = Rect(x, y, x + textWidth, y + textHeight);
   if (!isEnabled()) {
     TRect r = textRect;
-    DrawText(canvas, caption_, r, kTextFormat);
+    DrawText(canvas, caption, r, kTextFormat);
     canvas.Font.Color = hotColor_;
     r = textRect;
     OffsetRect(r, 1, 1);
-    DrawText(canvas, caption_, r, kTextFormat);
+    DrawText(canvas, caption, r, kTextFormat);
     canvas.Font.Color = clBtnShadow;
   }
   TRect r = textRect;
-  DrawText(canvas, caption_, r, kTextFormat);
+  DrawText(canvas, caption, r, kTextFormat);
 
   DrawPicture(canvas, BoxPicture(), inner);
   if (checked_) DrawPicture(canvas, MarkPicture(), inner, !isEnabled());

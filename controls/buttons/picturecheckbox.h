@@ -4,7 +4,8 @@
 // It has an optional bevel, a transparent background, a hot text colour
 // while the pointer is over it, and mouse enter and exit events. Writing
 // Checked from code never fires OnClick; Space turns the box over and
-// clicks it, as the mouse does.
+// clicks it, as the mouse does, and the arrow keys move between the
+// controls beside it.
 #pragma once
 
 #include <QString>
@@ -60,7 +61,8 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   void SetStyle(TMargine value);
   TLeft Alignment() const { return alignment_; }
   void SetAlignment(TLeft value);
-  // "&" marks the accelerator character.
+  // "&" marks the accelerator character. A caption too wide for the box
+  // shows shortened in its middle, and the box's hint shows it whole.
   const QString& Caption() const { return caption_; }
   void SetCaption(const QString& value);
   const platform::ui::TFont& Font() const { return font_; }
@@ -81,14 +83,25 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The caption's width beside the box.
+  int CaptionRoom() const;
+  // The caption as drawn: whole when it fits beside the box, else
+  // shortened in its middle.
+  QString ShownCaption() const;
+  // A shortened caption gives the box a hint with the whole caption.
+  void UpdateCutHint();
   QString BoxPicture() const;
   QString MarkPicture() const;
   // `greyed` draws the picture's ink in the shadow colour.
   void DrawPicture(platform::ui::TCanvas& canvas, const QString& name, const platform::ui::TRect& inner,
                    bool greyed = false);
   void GrabAccelerator();
+  // Up and Left move the focus to the previous control of the box's parent,
+  // Down and Right to the next; false for any other key.
+  bool MoveFocusByArrow(int key);
 
   platform::ui::TColor hotColor_ = platform::ui::clHighlight;
   bool showFocused_ = true;

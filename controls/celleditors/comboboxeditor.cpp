@@ -16,8 +16,16 @@ TComboBoxEditor::TComboBoxEditor(QWidget* parent)
 
 void TComboBoxEditor::SetItemIndex(int value) {
   if (items_.isEmpty()) return;
+  const int before = itemIndex_;
+  const QString textBefore = Text();
   itemIndex_ = std::clamp(value, 0, static_cast<int>(items_.size()) - 1);
   SetText(items_[itemIndex_]);
+  // Two items may read alike (two tracks of one language): choosing the
+  // other is a change all the same, though the text stays as it was.
+  if (itemIndex_ != before && Text() == textBefore)
+    GuardEventHandler([&] {
+      if (OnChange) OnChange(this);
+    });
 }
 
 void TComboBoxEditor::SetImages(TImageList* value) {

@@ -24,7 +24,8 @@ class TComboBoxEditor : public TPopupEditor {
   const QStringList& Items() const { return items_; }
   int ItemIndex() const { return itemIndex_; }
   // Clamped to the items, and the text becomes that item; nothing happens
-  // while there are no items.
+  // while there are no items. OnChange fires whenever the item changes,
+  // also for another item of the same text.
   void SetItemIndex(int value);
   // How many rows the list shows at most; also how far PageUp and PageDown
   // move.

@@ -145,6 +145,38 @@ TEST(EwCheckBox, LeftJustifyPutsTheBoxAtTheRightAndTheBevelShrinksTheInside) {
   EXPECT_TRUE(Shows(Render(lowered), 3, 1, Expected("Blank", "", clWhite)));  // inner left + 2
 }
 
+// A caption too wide for its box is shortened in its middle, so that two
+// captions differing only at their end still look different, and the box's
+// hint shows the caption whole, without its accelerator mark; a caption
+// that fits has no hint.
+TEST(EwCheckBox, ACaptionTooWideIsShortenedInItsMiddleAndHintedWhole) {
+  TEwCheckBox first, second;
+  first.SetCaption("Grupa szesnasciA");
+  second.SetCaption("Grupa szesnasciB");
+  const int width = 90;
+  for (TEwCheckBox* box : {&first, &second}) {
+    box->SetColor(clWhite);
+    box->SetStyle(TMargine::bmLowered);
+    box->resize(width, 20);
+    // The caption starts 22 pixels from the inner left edge.
+    ASSERT_GT(QFontMetrics(box->Font().ToQFont()).horizontalAdvance(box->Caption()), width - 1 - 1 - 22);
+  }
+  EXPECT_NE(Render(first), Render(second));
+  EXPECT_EQ(first.toolTip(), "Grupa szesnasciA");
+  EXPECT_EQ(second.toolTip(), "Grupa szesnasciB");
+
+  // A box shown in its window follows its width.
+  first.show();
+  first.resize(400, 20);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(first.toolTip(), "") << "whole again when there is room";
+  first.SetCaption("&Zablokowany kanal telewizji");
+  EXPECT_EQ(first.toolTip(), "");
+  first.resize(width, 20);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(first.toolTip(), "Zablokowany kanal telewizji");
+}
+
 TEST(EwCheckBox, TransparentShowsTheParentBehindIt) {
   QWidget parent;
   parent.resize(120, 40);

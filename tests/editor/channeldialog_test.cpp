@@ -3,8 +3,11 @@
 // the close they hold back.
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QTextLayout>
 
 #include "controls/menus/menuitem.h"
+#include "editor/formlook.h"
 #include "grid/prostringgrid.h"
 #include "platform/codepage/codepage.h"
 #include "tests/editor/dialogfixture.h"
@@ -295,6 +298,83 @@ TEST_F(ChannelDialogTest, ARejectedFieldHoldsTheDialogOpenUntilAnOkPassesEveryCh
   EXPECT_EQ(Slot(1).VideoPid(), 8191u);
   EXPECT_EQ(Slot(1).PmtPid(), 99u);
   EXPECT_EQ(messages.size(), 1u);
+}
+
+// An OK that refuses several fields says so in one message that names each
+// of them, top to bottom as the form shows them, and the focus goes to the
+// first; the fields it took are written.
+TEST_F(ChannelDialogTest, OneMessageNamesEveryRefusedFieldAndTheFocusGoesToTheFirst) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  OpenList(list);
+  const struct {
+    const char* name;
+    std::vector<std::pair<controls::TProEdit * ChannelDialog::*, const char*>> typed;
+    QStringList lines;
+    controls::TProEdit* ChannelDialog::*focus;
+  } cases[] = {
+      {"audio, then video, SID",
+       {{&ChannelDialog::side, "70000"}, {&ChannelDialog::apid, "9000"}, {&ChannelDialog::vpid, "8192"}},
+       {"Niepoprawna wartość Video PID", "Niepoprawna wartość Audio PID", "Niepoprawna wartość SID"},
+       &ChannelDialog::vpid},
+      {"teletext emptied, PMT",
+       {{&ChannelDialog::pmpid, "8192"}, {&ChannelDialog::tpid, ""}},
+       {"Niepoprawna wartość TXT PID", "Niepoprawna wartość PMT PID"},
+       &ChannelDialog::tpid},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    messages.clear();
+    shown.clear();
+    EditTv(1);
+    for (const auto& [field, text] : k.typed) Type(fkanalyts.*field, QString::fromUtf8(text));
+    Type(fkanalyts.pcpid, QStringLiteral("123"));
+    Click(fkanalyts.uok);
+    EXPECT_EQ(messages, std::vector<QString>({k.lines.join(QLatin1Char('\n'))}));
+    EXPECT_TRUE((fkanalyts.*k.focus)->hasFocus());
+    EXPECT_TRUE(fkanalyts.isVisible());
+    EXPECT_EQ(Slot(1).PcrPid(), 123u);
+    Click(fkanalyts.ucl);
+  }
+}
+
+// Group names of sixteen characters in the favourite boxes: two that share
+// their first fifteen still look different, and a box too narrow for its
+// name has the whole name as its hint.
+TEST_F(ChannelDialogTest, SixteenCharacterGroupNamesStayApartAndAreHintedWhole) {
+  const std::string pairs[][2] = {{"Grupa szesnasci1", "Grupa szesnasci2"},
+                                  {std::string(15, 'W') + "1", std::string(15, 'W') + "2"}};
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    list.groupNames[2 * i] = pairs[i][0];
+    list.groupNames[2 * i + 1] = pairs[i][1];
+  }
+  OpenList(list);
+  // The boxes as the program shows them: bevelled, in their font.
+  ApplyFormLook(fkanalyts);
+  EditTv(1);
+  auto look = [&](QWidget* box) {
+    return fkanalyts.grab(QRect(box->mapTo(&fkanalyts, QPoint()), box->size())).toImage();
+  };
+  int cut = 0;
+  for (std::size_t i = 0; i < std::size(pairs); ++i) {
+    SCOPED_TRACE(pairs[i][0]);
+    controls::TEwCheckBox* const boxes[] = {fkanalyts.fav[2 * i], fkanalyts.fav[2 * i + 1]};
+    EXPECT_NE(look(boxes[0]), look(boxes[1]));
+    for (int b : {0, 1}) {
+      const QString name = QString::fromStdString(pairs[i][b]);
+      ASSERT_EQ(boxes[b]->Caption(), name);
+      // The caption starts 22 pixels right of the inner edge of the bevel.
+      const bool fits = QFontMetrics(boxes[b]->Font().ToQFont()).horizontalAdvance(name) <= boxes[b]->width() - 2 - 22;
+      EXPECT_EQ(boxes[b]->toolTip(), fits ? QString() : name);
+      cut += fits ? 0 : 1;
+    }
+  }
+  EXPECT_GE(cut, 2) << "the widest names do not fit";
+  Click(fkanalyts.ucl);
 }
 
 // Cancel, Esc and the close box leave the dialog even after a refused OK,
@@ -625,7 +705,7 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
       {QStringLiteral("TVP\t1"), "tabulator"},
       {QStringLiteral("Jeden\nDwa"), "podział wiersza"},
       {QStringLiteral("Jeden\r\nDwa"), "podział wiersza"},
-      {QStringLiteral("Kanal\x7f"), "znak sterujący (U+007F)"},
+      {QStringLiteral("Kanal\x7f"), "znak sterujący\u00A0(U+007F)"},
       {QStringLiteral("Kanal\u0085"), "podział wiersza"},
       {QStringLiteral("Kanal\u2028"), "podział wiersza"},
   };
@@ -651,9 +731,9 @@ TEST_F(ChannelDialogTest, APastedNameWithAControlCharacterIsRefused) {
 }
 
 // Every message of the dialog is in the interface language: a field's
-// refusal, a name's refusal (a Greek capital and a zero-width space shown
-// with their codes, a control character named in words), and the row that
-// names no channel.
+// refusal, a name's refusal (a Greek capital shown with its code, a
+// control character and a zero-width space named in words with theirs),
+// and the row that names no channel.
 TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
   struct Case {
     int language;
@@ -662,21 +742,23 @@ TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
     const char* tab;
     const char* lineBreak;
     const char* control;
+    const char* invisible;
     const char* noChannel;
   };
   const Case cases[] = {
       {1, "Niepoprawna wartość SID", "Nazwa kanału zawiera znak, którego lista kanałów nie może zapisać: ", "tabulator",
-       "podział wiersza", "znak sterujący (U+0001)",
+       "podział wiersza", "znak sterujący\u00A0(U+0001)", "niewidoczny znak\u00A0(U+200B)",
        "Ten wiersz nie wskazuje żadnego kanału listy; nic nie zostanie zmienione."},
       {2, "Invalid SID value", "The channel name contains a character the channel list cannot store: ", "a tab",
-       "a line break", "a control character (U+0001)",
+       "a line break", "a control character\u00A0(U+0001)", "an invisible character\u00A0(U+200B)",
        "This row names no channel of the list; nothing will be changed."},
       {3, "Μη έγκυρη τιμή SID",
        "Το όνομα του καναλιού περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: ", "ένας στηλοθέτης",
-       "μια αλλαγή γραμμής", "ένας χαρακτήρας ελέγχου (U+0001)",
+       "μια αλλαγή γραμμής", "ένας χαρακτήρας ελέγχου\u00A0(U+0001)", "ένας αόρατος χαρακτήρας\u00A0(U+200B)",
        "Αυτή η γραμμή δεν αντιστοιχεί σε κανένα κανάλι της λίστας· δεν θα αλλάξει τίποτα."},
-      {4, "Ungültiger Wert für SID", "Der Sendername enthält ein Zeichen, das die Senderliste nicht speichern kann: ",
-       "ein Tabulator", "ein Zeilenumbruch", "ein Steuerzeichen (U+0001)",
+      {4, "Ungültiger Wert für SID",
+       "Der Sendername enthält ein Zeichen, das die Senderliste nicht speichern kann: ", "ein Tabulator",
+       "ein Zeilenumbruch", "ein Steuerzeichen\u00A0(U+0001)", "ein unsichtbares Zeichen\u00A0(U+200B)",
        "Diese Zeile verweist auf keinen Sender der Liste; es wird nichts geändert."},
   };
   listbuilder::ListSpec list;
@@ -692,8 +774,8 @@ TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
       QString typed;
       QString message;
     } names[] = {
-        {QStringLiteral("ΕΡΤ"), name + QStringLiteral("Ε (U+0395)")},
-        {QStringLiteral("A\u200BB"), name + QStringLiteral("\u200B (U+200B)")},
+        {QStringLiteral("ΕΡΤ"), name + QStringLiteral("Ε\u2060\u00A0(U+0395)")},
+        {QStringLiteral("A\u200BB"), name + QString::fromUtf8(k.invisible)},
         {QStringLiteral("A\tB"), name + QString::fromUtf8(k.tab)},
         {QStringLiteral("A\nB"), name + QString::fromUtf8(k.lineBreak)},
         {QStringLiteral("A\u0001B"), name + QString::fromUtf8(k.control)},
@@ -728,6 +810,56 @@ TEST_F(ChannelDialogTest, MessagesAreInTheInterfaceLanguage) {
     fkanalyts.uclClick();
     model.ViewFiltered = false;
     ui->kan->SetCells(0, 1, QStringLiteral("1"));
+  }
+}
+
+// A refused character and its code stay on one line wherever the message
+// box wraps the message, in every language; so do the words that name one
+// showing as blank or nothing (a wide space, a zero-width space, a control
+// character) and its code.
+TEST_F(ChannelDialogTest, ARefusedCharacterAndItsCodeStayOnOneLine) {
+  listbuilder::ListSpec list;
+  list.transponders = {{}};
+  list.channels = {Tv("Kanal")};
+  OpenList(list);
+  const QFontMetrics metrics(QApplication::font());
+  for (int language : {1, 2, 3, 4}) {
+    model.UILanguage = language;
+    for (const QString& refused : {QStringLiteral("Ω"), QStringLiteral("\u2003"), QStringLiteral("\u3000"),
+                                   QStringLiteral("\u200B"), QStringLiteral("\u0001")}) {
+      const QString code = QStringLiteral("(U+%1)").arg(refused.at(0).unicode(), 4, 16, QLatin1Char('0')).toUpper();
+      SCOPED_TRACE(std::to_string(language) + " " + code.toStdString());
+      messages.clear();
+      shown.clear();
+      EditTv(1);
+      fkanalyts.knEdit->setFocus();
+      fkanalyts.knEdit->selectAll();
+      QApplication::clipboard()->setText(QStringLiteral("A") + refused + QStringLiteral("B"));
+      QTest::keyClick(fkanalyts.knEdit, Qt::Key_V, Qt::ControlModifier);
+      Click(fkanalyts.uok);
+      ASSERT_EQ(messages.size(), 1u);
+      const QString message = messages.front();
+      // The code with what it names: the character, or the words that name
+      // one showing as blank or nothing.
+      const qsizetype codeStart = message.lastIndexOf(code), codeEnd = codeStart + code.size() - 1;
+      ASSERT_GT(codeStart, 0);
+      qsizetype character = codeStart - 1;
+      while (character > 0 && (message[character] == QChar(0x00A0) || message[character] == QChar(0x2060))) --character;
+      ASSERT_NE(message[character], QLatin1Char(' '));
+      // Any line as wide as the two together holds them both.
+      const int least = metrics.horizontalAdvance(message.mid(character, codeEnd - character + 1)) + 1;
+      for (int width = least; width <= metrics.horizontalAdvance(message) + 10; ++width) {
+        QTextLayout layout(message, QApplication::font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(width);
+        layout.endLayout();
+        const bool together = layout.lineForTextPosition(static_cast<int>(character)).lineNumber() ==
+                              layout.lineForTextPosition(static_cast<int>(codeEnd)).lineNumber();
+        EXPECT_TRUE(together) << "wrapped at " << width;
+        if (!together) break;
+      }
+      Click(fkanalyts.ucl);
+    }
   }
 }
 
@@ -1004,6 +1136,7 @@ TEST_F(SameLanguageTrackTest, ChoosingATrackThatReadsLikeTheShownOneWritesNoOthe
   QTest::keyClick(fkanalyts.stau, Qt::Key_Down);  // eng, track 1
   ASSERT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
   QTest::keyClick(fkanalyts.stau, Qt::Key_Down);  // eng again, track 2
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x202)) << "Audio PID follows the track at once";
   fkanalyts.uokClick();
   EXPECT_EQ(Track(3).AudioPid(), 0x202u);
   EXPECT_EQ(Track(1).AudioPid(), 0x201u);
@@ -1011,6 +1144,7 @@ TEST_F(SameLanguageTrackTest, ChoosingATrackThatReadsLikeTheShownOneWritesNoOthe
 
   form->kanDblClickCell(ui->kan, 2, 1);
   QTest::keyClick(fkanalyts.stau, Qt::Key_Up);  // track 1, same text
+  EXPECT_EQ(fkanalyts.apid->Text(), QString::number(0x201));
   Type(fkanalyts.apid, QStringLiteral("700"));
   fkanalyts.uokClick();
   EXPECT_EQ(Track(1).AudioPid(), 700u) << "a typed PID goes to the chosen track";

@@ -205,14 +205,16 @@ TEST_F(FavouriteDialogTest, TheRefusalIsInTheInterfaceLanguage) {
     QString typed;
     const char* message;
   } cases[] = {
-      {1, greek, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: Α (U+0391)"},
+      {1, greek, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: Α\u2060\u00A0(U+0391)"},
       {1, tab, "Nazwa grupy zawiera znak, którego lista kanałów nie może zapisać: tabulator"},
-      {2, greek, "The group name contains a character the channel list cannot store: Α (U+0391)"},
+      {2, greek, "The group name contains a character the channel list cannot store: Α\u2060\u00A0(U+0391)"},
       {2, tab, "The group name contains a character the channel list cannot store: a tab"},
-      {3, greek, "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: Α (U+0391)"},
+      {3, greek,
+       "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: Α\u2060\u00A0(U+0391)"},
       {3, tab,
        "Το όνομα της ομάδας περιέχει χαρακτήρα που η λίστα καναλιών δεν μπορεί να αποθηκεύσει: ένας στηλοθέτης"},
-      {4, greek, "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: Α (U+0391)"},
+      {4, greek,
+       "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: Α\u2060\u00A0(U+0391)"},
       {4, tab, "Der Gruppenname enthält ein Zeichen, das die Senderliste nicht speichern kann: ein Tabulator"},
   };
   for (const auto& k : cases) {

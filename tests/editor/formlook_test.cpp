@@ -12,7 +12,9 @@
 #include "controls/pagecontrol/pagecontrol.h"
 #include "controls/pagecontrol/tabsheet.h"
 #include "editor/formlook.h"
+#include "editor/printdialog.h"
 #include "editor/program.h"
+#include "editor/tvchanneldialog.h"
 
 namespace editor::testing {
 namespace {
@@ -74,6 +76,40 @@ TEST(FormLook, EveryButtonAndCheckBoxOfEveryWindowLooksAlike) {
   };
   channelsNear(platform::ui::FromQColor(face.pixelColor(middle, 1)), 0xCFF6FF);
   channelsNear(platform::ui::FromQColor(face.pixelColor(middle, face.height() - 2)), 0x9DD8FF);
+}
+
+// The dialogs' boxes are independent choices, and look it: a square box
+// (its corners drawn, where a round one leaves the background) with a tick
+// when checked (reaching from the lower left to the upper right, where a
+// round one shows a dot in its middle).
+TEST(FormLook, TheDialogsBoxesAreSquareWithATick) {
+  Program program;
+  std::vector<controls::TEwCheckBox*> boxes = {program.Drukowanie().ztv,  program.Drukowanie().zrad,
+                                               program.Drukowanie().zsat, program.Drukowanie().ztra,
+                                               program.fkanalyts().zab,   program.fkanalyts().pom};
+  for (controls::TEwCheckBox* box : program.fkanalyts().fav) boxes.push_back(box);
+  for (controls::TEwCheckBox* box : boxes) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    // The box as its window shows it, over the window's own background.
+    QWidget* window = box->window();
+    auto look = [&] { return window->grab(QRect(box->mapTo(window, QPoint()), box->size())).toImage(); };
+    // The 16 x 16 picture sits two pixels right of the bevel, centred.
+    const int left = 1 + 2, top = 1 + (box->height() - 2 - 16) / 2;
+    auto at = [&](const QImage& image, int x, int y) { return image.pixelColor(left + x, top + y); };
+    box->SetChecked(false);
+    const QImage unchecked = look();
+    for (const QPoint corner : {QPoint(2, 2), QPoint(12, 2), QPoint(2, 12), QPoint(12, 12)}) {
+      // Column 0 of the picture is clear: the background of that row.
+      EXPECT_NE(at(unchecked, corner.x(), corner.y()), at(unchecked, 0, corner.y()))
+          << "corner " << corner.x() << "," << corner.y() << " drawn";
+    }
+    box->SetChecked(true);
+    const QImage checked = look();
+    for (const QPoint ink : {QPoint(3, 7), QPoint(11, 5)}) {
+      EXPECT_EQ(at(checked, ink.x(), ink.y()), QColor(Qt::black)) << "tick at " << ink.x() << "," << ink.y();
+      EXPECT_NE(at(unchecked, ink.x(), ink.y()), QColor(Qt::black));
+    }
+  }
 }
 
 TEST(FormLook, TheMainWindowsMenusAndPagesTakeTheirColours) {

@@ -594,5 +594,32 @@ TEST_F(PrintDialog, TabAndSpaceChooseTheListsAndEnterPrintsThem) {
   EXPECT_TRUE(Job(1).pageTexts.value(0).contains("Radio2"));
 }
 
+// The four lists are a group of boxes: the arrow keys move from one to the
+// next and back, on from the last to the buttons, and choose nothing.
+TEST_F(PrintDialog, ArrowKeysMoveBetweenTheListsAndChooseNothing) {
+  TDrukowanie dialog(model_, Sources());
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  dialog.ztv->setFocus(Qt::TabFocusReason);
+  const struct {
+    Qt::Key key;
+    QWidget* focus;
+  } steps[] = {
+      {Qt::Key_Down, dialog.zrad}, {Qt::Key_Right, dialog.zsat}, {Qt::Key_Down, dialog.ztra},
+      {Qt::Key_Up, dialog.zsat},   {Qt::Key_Left, dialog.zrad},  {Qt::Key_Up, dialog.ztv},
+      {Qt::Key_Down, dialog.zrad}, {Qt::Key_Down, dialog.zsat},  {Qt::Key_Down, dialog.ztra},
+      {Qt::Key_Down, dialog.uok},
+  };
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    EXPECT_EQ(QApplication::focusWidget(), step.focus) << step.key;
+  }
+  EXPECT_TRUE(dialog.ztv->Checked());
+  EXPECT_FALSE(dialog.zrad->Checked());
+  EXPECT_FALSE(dialog.zsat->Checked());
+  EXPECT_FALSE(dialog.ztra->Checked());
+}
+
 }  // namespace
 }  // namespace editor
