@@ -11,6 +11,7 @@
 
 #include "controls/menus/menuitem.h"
 #include "controls/menus/styledmenus.h"
+#include "grid/prostringgrid.h"
 #include "tests/support/listbuilder.h"
 
 namespace editor::testing {
@@ -83,6 +84,11 @@ void ChooseFile(QWidget& modal, const QString& path) {
 void EditorOnDesktop::SetUp() {
   listPath_ = PathOf(QStringLiteral("list.bin"));
   listbuilder::WriteFile(listPath_.toStdString(), listbuilder::SampleFile(kChannels).file);
+  StartAfresh();
+}
+
+void EditorOnDesktop::StartAfresh() {
+  program.reset();
   program = std::make_unique<Program>();
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(), kWaitMs));
@@ -105,6 +111,22 @@ void EditorOnDesktop::ClickMenuItem(controls::styledmenus::TMenuItem& item) {
   if (auto* bar = qobject_cast<QMenuBar*>(window)) place = bar->actionGeometry(&item.Action());
   else place = static_cast<QMenu*>(window)->actionGeometry(&item.Action());
   ClickAt(window->mapToGlobal(place.center()));
+}
+
+void EditorOnDesktop::ExpectMenuRoundTripReturnsToTheGrid() {
+  const int row = Ui().kan->Row();
+  Press("alt+f");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ui().plik1->Window()->isVisible(); }, kWaitMs))
+      << "Alt+F did not open the File menu";
+  Pause();
+  Press("Escape");
+  Pause();
+  Press("Escape");
+  Pause();
+  Press("Down");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ui().kan->Row() == row + 1; }, kWaitMs))
+      << "Down left the TV grid's row at " << Ui().kan->Row() << "; the focus is on "
+      << NameOf(QApplication::focusWidget()).toStdString();
 }
 
 }  // namespace editor::testing

@@ -54,6 +54,9 @@ void ChooseFile(QWidget& modal, const QString& path);
 class EditorOnDesktop : public ::testing::Test {
  public:
   void SetUp() override;
+  // Ends the editor and starts it again as at the program's start: a new
+  // main window, shown and active.
+  void StartAfresh();
 
   TForm1& Window() { return program->Form1(); }
   MainWindowComponents& Ui() { return Window().ComponentsForTests(); }
@@ -64,6 +67,11 @@ class EditorOnDesktop : public ::testing::Test {
   void OpenList();
   // Clicks a menu-bar item, or an item of an open drop-down, where the user sees it.
   void ClickMenuItem(controls::styledmenus::TMenuItem& item);
+
+  // Alt+F, Escape, Escape: into the File menu, out of it and off the menu
+  // bar; then Down moves the TV grid's current row, as it does only while
+  // the main window has the keyboard.
+  void ExpectMenuRoundTripReturnsToTheGrid();
 
   std::unique_ptr<Program> program;
 
