@@ -46,6 +46,14 @@ void Pause();
 // A click of the left button at a point of the screen.
 void ClickAt(QPoint global);
 
+// Waits until the window manager has made `window` the active window (its
+// _NET_ACTIVE_WINDOW) and the program has handled what the X server sent it
+// until then, such as the activation itself; false when it did not come.
+bool WaitForTheWindowManagerToActivate(const QWidget& window);
+// Waits until the program has handled every event the X server has sent it
+// so far: events come in order, and a key pressed now comes after them.
+void WaitForTheEventsSentSoFar();
+
 // Types `path` into a file dialog's name field and takes it with Enter.
 void ChooseFile(QWidget& modal, const QString& path);
 
