@@ -17,9 +17,12 @@ int ShowModal(QDialog& dialog);
 using ShowModalHook = std::function<int(QDialog& dialog)>;
 void SetShowModalHook(ShowModalHook hook);
 
-// Runs `dialog`'s modal loop and answers its result, as QDialog::exec does;
-// a popup window still open when the dialog closes is closed with it. Every
-// modal window of the program runs through here, Qt's own dialogs too.
+// Runs `dialog`'s modal loop and answers its result, as QDialog::exec does.
+// While it runs, every modal window that closes or is hidden, the dialog or
+// one that Qt's own dialogs open inside it, closes the popups it leaves open,
+// and a window that closes over another waits until the window manager has
+// handed the activation on. Every modal window of the program runs through
+// here, Qt's own dialogs too.
 int RunModalLoop(QDialog& dialog);
 
 }  // namespace platform::ui

@@ -67,24 +67,6 @@ class ActiveAfterOpen : public EditorOnDesktop, public ::testing::WithParamInter
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Ui().inf->toPlainText().isEmpty(); }, kWaitMs))
         << "the memo is empty while row " << Ui().kan->Row() << " is highlighted";
   }
-
-  // Alt+F, Escape, Escape: into the File menu, out of it and off the menu
-  // bar; then Down moves the grid's current row.
-  void ExpectMenuRoundTripReturnsToTheGrid() {
-    const int row = Ui().kan->Row();
-    Press("alt+f");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Ui().plik1->Window()->isVisible(); }, kWaitMs))
-        << "Alt+F did not open the File menu";
-    Pause();
-    Press("Escape");
-    Pause();
-    Press("Escape");
-    Pause();
-    Press("Down");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Ui().kan->Row() == row + 1; }, kWaitMs))
-        << "Down left the TV grid's row at " << Ui().kan->Row() << "; the focus is on "
-        << NameOf(QApplication::focusWidget()).toStdString();
-  }
 };
 
 TEST_P(ActiveAfterOpen, TheMainWindowIsActiveAndTheKeyboardGoesThroughTheMenuAndBack) {

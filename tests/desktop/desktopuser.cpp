@@ -11,6 +11,7 @@
 
 #include "controls/menus/menuitem.h"
 #include "controls/menus/styledmenus.h"
+#include "grid/prostringgrid.h"
 #include "tests/support/listbuilder.h"
 
 namespace editor::testing {
@@ -73,6 +74,59 @@ void ClickAt(QPoint global) {
         QStringLiteral("click"), QStringLiteral("1")});
 }
 
+namespace {
+
+// The window the window manager reports active on the root window, 0 for none.
+WId WindowManagersActiveWindow() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+  if (!xprop.waitForFinished(kWaitMs) || xprop.exitCode() != 0) return 0;
+  // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"
+  const QString answer = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+  bool read = false;
+  const WId id = answer.section(QLatin1Char('#'), 1).trimmed().toULongLong(&read, 16);
+  return read ? id : 0;
+}
+
+// Counts the key releases that reach the program from the window system.
+class KeyReleaseCount : public QObject {
+ public:
+  KeyReleaseCount() { qApp->installEventFilter(this); }
+  ~KeyReleaseCount() override { qApp->removeEventFilter(this); }
+  int Count() const { return count_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A key event goes on to the parents of the widget it is for; each is counted once.
+    if (event->type() == QEvent::KeyRelease && event->spontaneous() && event != last_) {
+      last_ = event;
+      ++count_;
+    }
+    return false;
+  }
+
+ private:
+  int count_ = 0;
+  const QEvent* last_ = nullptr;
+};
+
+}  // namespace
+
+bool WaitForTheWindowManagerToActivate(const QWidget& window) {
+  const WId id = window.winId();
+  if (!QTest::qWaitFor([id] { return WindowManagersActiveWindow() == id; }, kWaitMs)) return false;
+  WaitForTheEventsSentSoFar();
+  return true;
+}
+
+void WaitForTheEventsSentSoFar() {
+  // Shift alone does nothing in the program's windows.
+  const KeyReleaseCount releases;
+  KeysWhileRunning({QStringLiteral("key"), QStringLiteral("shift")});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return releases.Count() > 0; }, kWaitMs))
+      << "a key pressed did not reach the program";
+}
+
 void ChooseFile(QWidget& modal, const QString& path) {
   ASSERT_NE(qobject_cast<QFileDialog*>(&modal), nullptr)
       << "expected a file dialog, got " << NameOf(&modal).toStdString();
@@ -83,6 +137,11 @@ void ChooseFile(QWidget& modal, const QString& path) {
 void EditorOnDesktop::SetUp() {
   listPath_ = PathOf(QStringLiteral("list.bin"));
   listbuilder::WriteFile(listPath_.toStdString(), listbuilder::SampleFile(kChannels).file);
+  StartAfresh();
+}
+
+void EditorOnDesktop::StartAfresh() {
+  program.reset();
   program = std::make_unique<Program>();
   Window().show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(), kWaitMs));
@@ -105,6 +164,22 @@ void EditorOnDesktop::ClickMenuItem(controls::styledmenus::TMenuItem& item) {
   if (auto* bar = qobject_cast<QMenuBar*>(window)) place = bar->actionGeometry(&item.Action());
   else place = static_cast<QMenu*>(window)->actionGeometry(&item.Action());
   ClickAt(window->mapToGlobal(place.center()));
+}
+
+void EditorOnDesktop::ExpectMenuRoundTripReturnsToTheGrid() {
+  const int row = Ui().kan->Row();
+  Press("alt+f");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ui().plik1->Window()->isVisible(); }, kWaitMs))
+      << "Alt+F did not open the File menu";
+  Pause();
+  Press("Escape");
+  Pause();
+  Press("Escape");
+  Pause();
+  Press("Down");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Ui().kan->Row() == row + 1; }, kWaitMs))
+      << "Down left the TV grid's row at " << Ui().kan->Row() << "; the focus is on "
+      << NameOf(QApplication::focusWidget()).toStdString();
 }
 
 }  // namespace editor::testing

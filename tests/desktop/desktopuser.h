@@ -46,6 +46,14 @@ void Pause();
 // A click of the left button at a point of the screen.
 void ClickAt(QPoint global);
 
+// Waits until the window manager has made `window` the active window (its
+// _NET_ACTIVE_WINDOW) and the program has handled what the X server sent it
+// until then, such as the activation itself; false when it did not come.
+bool WaitForTheWindowManagerToActivate(const QWidget& window);
+// Waits until the program has handled every event the X server has sent it
+// so far: events come in order, and a key pressed now comes after them.
+void WaitForTheEventsSentSoFar();
+
 // Types `path` into a file dialog's name field and takes it with Enter.
 void ChooseFile(QWidget& modal, const QString& path);
 
@@ -54,6 +62,9 @@ void ChooseFile(QWidget& modal, const QString& path);
 class EditorOnDesktop : public ::testing::Test {
  public:
   void SetUp() override;
+  // Ends the editor and starts it again as at the program's start: a new
+  // main window, shown and active.
+  void StartAfresh();
 
   TForm1& Window() { return program->Form1(); }
   MainWindowComponents& Ui() { return Window().ComponentsForTests(); }
@@ -64,6 +75,11 @@ class EditorOnDesktop : public ::testing::Test {
   void OpenList();
   // Clicks a menu-bar item, or an item of an open drop-down, where the user sees it.
   void ClickMenuItem(controls::styledmenus::TMenuItem& item);
+
+  // Alt+F, Escape, Escape: into the File menu, out of it and off the menu
+  // bar; then Down moves the TV grid's current row, as it does only while
+  // the main window has the keyboard.
+  void ExpectMenuRoundTripReturnsToTheGrid();
 
   std::unique_ptr<Program> program;
 

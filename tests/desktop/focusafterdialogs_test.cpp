@@ -24,14 +24,15 @@ namespace {
 class FocusAfterDialogs : public EditorOnDesktop {
  public:
   // Waits until the window manager has given the main window back and the
-  // focus is on `expected`; then a moment more, so that a late activation
-  // that moves the focus away is seen too.
+  // program has handled that activation, which comes late and may move the
+  // focus away; then the focus is on `expected`.
   void ExpectFocusComesBackTo(QWidget* expected) {
+    EXPECT_TRUE(WaitForTheWindowManagerToActivate(Window()))
+        << "the window manager did not make the main window active again";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window(); }, kWaitMs))
         << "the main window did not become active again; the active window is "
         << NameOf(QApplication::activeWindow()).toStdString();
     static_cast<void>(QTest::qWaitFor([&] { return QApplication::focusWidget() == expected; }, kWaitMs));
-    QTest::qWait(300);
     EXPECT_EQ(QApplication::focusWidget(), expected)
         << "the focus is on " << NameOf(QApplication::focusWidget()).toStdString() << ", not on "
         << NameOf(expected).toStdString();
@@ -39,8 +40,9 @@ class FocusAfterDialogs : public EditorOnDesktop {
 };
 
 TEST_F(FocusAfterDialogs, TabAtStartUpPutsTheFocusOnNothingTheUserCannotSee) {
+  ASSERT_TRUE(WaitForTheWindowManagerToActivate(Window()));
   Press("Tab");
-  QTest::qWait(300);
+  WaitForTheEventsSentSoFar();
   QWidget* focused = QApplication::focusWidget();
   EXPECT_TRUE(!focused || (focused->isVisible() && !focused->visibleRegion().isEmpty()))
       << "Tab put the focus on " << NameOf(focused).toStdString() << ", which the user cannot see";

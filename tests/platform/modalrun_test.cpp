@@ -1,0 +1,85 @@
+// The modal run: whichever way a modal window closes, and whoever runs it,
+// the popups it leaves open close with it, so that Qt does not stay in the
+// popup mode in which it sets aside the window system's activations.
+#include "platform/ui/modalrun.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace platform::ui {
+namespace {
+
+// Opens a popup menu of `window`, as a completer's list or a drop-down is one.
+QPointer<QMenu> OpenPopupOf(QWidget& window) {
+  auto* menu = new QMenu(&window);
+  menu->addAction(QStringLiteral("Item"));
+  menu->popup(window.mapToGlobal(QPoint(10, 10)));
+  return menu;
+}
+
+struct Closing {
+  const char* name;
+  // Runs inside `dialog`'s modal run, closes a modal window with a popup of
+  // its own open, and answers whether a popup is still open after it.
+  std::function<bool(QDialog& dialog)> close;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
+
+class ModalRun : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(ModalRun, AModalWindowClosesThePopupsItLeavesOpen) {
+  QDialog dialog;
+  bool popupLeftOpen = true;
+  QTimer::singleShot(0, &dialog, [&] {
+    popupLeftOpen = GetParam().close(dialog);
+    if (dialog.isVisible()) dialog.reject();
+  });
+  RunModalLoop(dialog);
+  EXPECT_FALSE(popupLeftOpen) << "a popup stayed open after the modal window closed";
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Closings, ModalRun,
+                         ::testing::Values(Closing{"DialogFinished",
+                                                   [](QDialog& dialog) {
+                                                     const QPointer<QMenu> popup = OpenPopupOf(dialog);
+                                                     dialog.accept();
+                                                     return popup && popup->isVisible();
+                                                   }},
+                                           Closing{"DialogHiddenWithoutFinishing",
+                                                   [](QDialog& dialog) {
+                                                     const QPointer<QMenu> popup = OpenPopupOf(dialog);
+                                                     dialog.hide();
+                                                     return popup && popup->isVisible();
+                                                   }},
+                                           // Qt's own dialogs run their questions themselves, as the
+                                           // file dialog asks whether to replace a file.
+                                           Closing{"QtsOwnQuestionInsideTheDialog",
+                                                   [](QDialog& dialog) {
+                                                     QMessageBox question(QMessageBox::Question,
+                                                                          QStringLiteral("Question"),
+                                                                          QStringLiteral("Replace?"),
+                                                                          QMessageBox::Yes | QMessageBox::No, &dialog);
+                                                     QPointer<QMenu> popup;
+                                                     QTimer::singleShot(0, &question, [&] {
+                                                       popup = OpenPopupOf(question);
+                                                       question.done(QMessageBox::Yes);
+                                                     });
+                                                     question.exec();
+                                                     return popup && popup->isVisible();
+                                                   }}),
+                         [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace platform::ui
