@@ -1,6 +1,7 @@
 #include "controls/menus/menuitem.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QShortcut>
 #include <algorithm>
@@ -12,24 +13,30 @@ namespace controls::styledmenus {
 
 namespace {
 
+// A key's or a modifier's name as the loaded Qt catalogue gives it in the
+// interface's language, the names Qt's own shortcut texts use (a German
+// keyboard's Delete key reads "Entf", its Ctrl "Strg"); a name the catalogue
+// lacks stays as it is.
+QString Named(const char* name) { return QCoreApplication::translate("QShortcut", name); }
+
 // Names of the keys that have one besides letters, digits and function keys.
 QString KeyName(int key) {
   switch (key) {
-    case 0x08: return "BkSp";
-    case 0x09: return "Tab";
-    case 0x0D: return "Enter";
-    case 0x1B: return "Esc";
-    case 0x20: return "Space";
-    case 0x21: return "PgUp";
-    case 0x22: return "PgDn";
-    case 0x23: return "End";
-    case 0x24: return "Home";
-    case 0x25: return "Left";
-    case 0x26: return "Up";
-    case 0x27: return "Right";
-    case 0x28: return "Down";
-    case 0x2D: return "Ins";
-    case 0x2E: return "Del";
+    case 0x08: return Named("BkSp");
+    case 0x09: return Named("Tab");
+    case 0x0D: return Named("Enter");
+    case 0x1B: return Named("Esc");
+    case 0x20: return Named("Space");
+    case 0x21: return Named("PgUp");
+    case 0x22: return Named("PgDn");
+    case 0x23: return Named("End");
+    case 0x24: return Named("Home");
+    case 0x25: return Named("Left");
+    case 0x26: return Named("Up");
+    case 0x27: return Named("Right");
+    case 0x28: return Named("Down");
+    case 0x2D: return Named("Ins");
+    case 0x2E: return Named("Del");
     default: break;
   }
   if (key >= '0' && key <= '9') return QString(QChar(key));
@@ -45,9 +52,9 @@ QString ShortCutToText(TShortCut shortCut) {
   const QString name = KeyName(shortCut & 0xFF);
   if (name.isEmpty()) return {};
   QString text;
-  if (shortCut & scShift) text += "Shift+";
-  if (shortCut & scCtrl) text += "Ctrl+";
-  if (shortCut & scAlt) text += "Alt+";
+  if (shortCut & scShift) text += Named("Shift") + '+';
+  if (shortCut & scCtrl) text += Named("Ctrl") + '+';
+  if (shortCut & scAlt) text += Named("Alt") + '+';
   return text + name;
 }
 

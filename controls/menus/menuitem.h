@@ -29,8 +29,9 @@ inline constexpr TShortCut scCtrl = 0x4000;
 inline constexpr TShortCut scAlt = 0x8000;
 inline constexpr TShortCut scWin = 0x0200;  // shown as "Win+" before the rest
 
-// The shortcut as menus show it ("Ctrl+O", "Shift+Del", "F5"); empty for a
-// key without a name.
+// The shortcut as menus show it ("Ctrl+O", "Shift+Del", "F5"), the keys
+// named in the interface's language by the loaded Qt catalogue (German
+// "Strg+O", "Umschalt+Entf"); empty for a key without a name.
 QString ShortCutToText(TShortCut shortCut);
 // The same keys as Qt knows them; empty for a key without a name.
 QKeySequence ShortCutToKeySequence(TShortCut shortCut);

@@ -752,7 +752,7 @@ void TCustomGrid::KeyPress(QChar& key) {
 
 void TCustomGrid::keyPressEvent(QKeyEvent* e) {
   GuardEventHandler([&] {
-    const QScopedValueRollback repeated(keyAutoRepeated_, e->isAutoRepeat());
+    const QScopedValueRollback repeated(keyAutoRepeated_, keyRepeats_.Repeats(*e));
     int key = 0;
     TShiftState shift;
     KeyOf(e, key, shift);
@@ -776,6 +776,7 @@ void TCustomGrid::keyPressEvent(QKeyEvent* e) {
 
 void TCustomGrid::keyReleaseEvent(QKeyEvent* e) {
   GuardEventHandler([&] {
+    keyRepeats_.Released(*e);
     int key = 0;
     TShiftState shift;
     KeyOf(e, key, shift);

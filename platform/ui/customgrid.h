@@ -23,6 +23,7 @@
 #include "platform/ui/geometry.h"
 #include "platform/ui/gridaxis.h"
 #include "platform/ui/input.h"
+#include "platform/ui/keyrepeats.h"
 #include "platform/ui/paintmemo.h"
 #include "platform/ui/popupmenu.h"
 
@@ -171,7 +172,8 @@ class TCustomGrid : public QAbstractScrollArea {
   // grid's navigation; the handler consumes it by setting Key to 0.
   std::function<void(QObject* Sender, int& Key, TShiftState Shift)> OnKeyDown;
   // Whether the key being handled (in OnKeyDown and OnKeyPress) is a repeat
-  // the keyboard sends while the key is held down, not a press of its own.
+  // the keyboard sends while the key is held down, not a press of its own,
+  // also where the platform does not mark it (KeyRepeats).
   bool KeyAutoRepeated() const { return keyAutoRepeated_; }
   // The character of a key, before the base grid's own use of it (Enter
   // opens and closes the editor); the handler consumes it by setting Key to
@@ -354,6 +356,7 @@ class TCustomGrid : public QAbstractScrollArea {
   void EditorTextEdited(const QString& text);
 
   bool keyAutoRepeated_ = false;  // of the key being handled
+  KeyRepeats keyRepeats_;         // of the keys the grid and its editor are handed
   int colCount_ = 0;
   int rowCount_ = 0;
   int fixedCols_ = 0;

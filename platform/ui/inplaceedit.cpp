@@ -104,7 +104,7 @@ void TInplaceEdit::resizeEvent(QResizeEvent* e) {
 }
 
 void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
-  const QScopedValueRollback repeated(grid_.keyAutoRepeated_, e->isAutoRepeat());
+  const QScopedValueRollback repeated(grid_.keyAutoRepeated_, grid_.keyRepeats_.Repeats(*e));
   int key = 0;
   TShiftState shift;
   TCustomGrid::KeyOf(e, key, shift);
@@ -147,7 +147,10 @@ void TInplaceEdit::keyPressEvent(QKeyEvent* e) {
   DefaultKeyPress(e);
 }
 
-void TInplaceEdit::keyReleaseEvent(QKeyEvent* e) { window_->DefaultKeyRelease(e); }
+void TInplaceEdit::keyReleaseEvent(QKeyEvent* e) {
+  grid_.keyRepeats_.Released(*e);
+  window_->DefaultKeyRelease(e);
+}
 
 void TInplaceEdit::focusInEvent(QFocusEvent* e) {
   window_->DefaultFocusIn(e);

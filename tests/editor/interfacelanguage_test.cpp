@@ -367,11 +367,16 @@ TEST_P(InterfaceLanguage, EveryMenuItemHasAMnemonicOfItsOwnInItsMenu) {
 }
 
 // The channel grids' popups name the keys the grids answer as their items
-// do: Delete deletes, Enter edits.
+// do: Delete deletes, Enter edits. The keys are named as the interface's
+// language names them, the modifiers of other shortcuts too.
 TEST_P(InterfaceLanguage, ThePopupsShowTheKeysThatDoTheirItemsJob) {
+  const auto language = static_cast<std::size_t>(GetParam() - 1);
+  const std::array<const char*, 4> deleteKey = {"Del", "Del", "Del", "Entf"};
+  const std::array<const char*, 4> ctrlDelete = {"Ctrl+Del", "Ctrl+Del", "Ctrl+Del", "Strg+Entf"};
   MainWindowComponents& c = Components(*program_);
   for (const TMenuItem* item : {c.Usukana1, c.Usukana2, c.usunkantt, c.MenuItem1})
-    EXPECT_EQ(ShortCutText(item->ShortCut()).toStdString(), "Del") << item->Caption().toStdString();
+    EXPECT_EQ(ShortCutText(item->ShortCut()).toStdString(), deleteKey[language]) << item->Caption().toStdString();
+  EXPECT_EQ(ShortCutText(controls::styledmenus::scCtrl | c.Usukana1->ShortCut()).toStdString(), ctrlDelete[language]);
   for (const TMenuItem* item : {c.Edytujkana1, c.Edytujkana2})
     EXPECT_EQ(ShortCutText(item->ShortCut()).toStdString(), "Enter") << item->Caption().toStdString();
 }
