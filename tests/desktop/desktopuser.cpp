@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include "controls/menus/menuitem.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kUserPauseMs = 300;
 constexpr int kChannels = 300;
+// Busy processes end by themselves after this, should a test not stop them.
+constexpr int kBusyLimitSeconds = 300;
 
 int modalsAnswered = 0;
 // The modal window answered last, which may still be closing (and active).
@@ -125,6 +128,23 @@ void WaitForTheEventsSentSoFar() {
   KeysWhileRunning({QStringLiteral("key"), QStringLiteral("shift")});
   EXPECT_TRUE(QTest::qWaitFor([&] { return releases.Count() > 0; }, kWaitMs))
       << "a key pressed did not reach the program";
+}
+
+BusyCores::BusyCores() {
+  for (int core = 0; core < QThread::idealThreadCount(); ++core) {
+    auto burner = std::make_unique<QProcess>();
+    burner->start(QStringLiteral("timeout"), {QString::number(kBusyLimitSeconds), QStringLiteral("sh"),
+                                              QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+    EXPECT_TRUE(burner->waitForStarted(kWaitMs)) << "a busy process did not start";
+    burners_.push_back(std::move(burner));
+  }
+}
+
+BusyCores::~BusyCores() {
+  for (const auto& burner : burners_) {
+    burner->kill();
+    burner->waitForFinished(kWaitMs);
+  }
 }
 
 void ChooseFile(QWidget& modal, const QString& path) {

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "editor/mainwindowcomponents.h"
 #include "editor/program.h"
@@ -53,6 +55,19 @@ bool WaitForTheWindowManagerToActivate(const QWidget& window);
 // Waits until the program has handled every event the X server has sent it
 // so far: events come in order, and a key pressed now comes after them.
 void WaitForTheEventsSentSoFar();
+
+// A process per core burning the processor beside the program while the
+// object lives, as on a loaded machine; each ends by itself after a while.
+class BusyCores {
+ public:
+  BusyCores();
+  ~BusyCores();
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+
+ private:
+  std::vector<std::unique_ptr<QProcess>> burners_;
+};
 
 // Types `path` into a file dialog's name field and takes it with Enter.
 void ChooseFile(QWidget& modal, const QString& path);

@@ -1,13 +1,15 @@
 // Keys typed while a menu opens go to that menu, in order, as in Qt's own
 // menus: Alt+F opens the File menu and an O typed right after it chooses
 // Open there, never the Options menu of the bar. Typed through the X server
-// while the program runs on, with a small delay and with a user's pause.
+// while the program runs on, with a small delay and with a user's pause, and
+// right after the start, while the window is still becoming active.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTest>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -49,6 +51,52 @@ TEST_P(MenuKeys, AnOTypedRightAfterAltFChoosesOpenInTheFileMenu) {
     Pause();
   }
 }
+
+// Alt+F and O typed at once right after the start, while the window is
+// still becoming active, with every core busy beside the program; each start
+// is a new main window, shown and then typed to once it is on the screen.
+struct StartTyping {
+  const char* name;
+  int pauseMs;  // after the window is on the screen
+};
+
+void PrintTo(const StartTyping& typing, std::ostream* out) { *out << typing.name; }
+
+class MenuKeysAtStart : public EditorOnDesktop, public ::testing::WithParamInterface<StartTyping> {};
+
+constexpr int kStarts = 5;
+
+TEST_P(MenuKeysAtStart, AltFThenOTypedAtOnceChoosesOpenInTheFileMenu) {
+  const BusyCores busy;
+  for (int start = 1; start <= kStarts; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    program.reset();
+    program = std::make_unique<Program>();
+    Window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(), kWaitMs));
+    QTest::qWait(GetParam().pauseMs);
+    const int answered = ModalsAnswered();
+    bool fileDialog = false;
+    WhenModalActive(Window(), [this, &fileDialog](QWidget& modal) {
+      fileDialog = qobject_cast<QFileDialog*>(&modal) != nullptr;
+      Press("Escape");
+      WhenModalActive(Window(), [](QWidget&) { Press("Return"); });
+    });
+    KeysWhileRunning({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("8"), QStringLiteral("alt+f"),
+                      QStringLiteral("o")});
+    const bool answeredBoth = QTest::qWaitFor(
+        [&] { return ModalsAnswered() == answered + 2 || Ui().Opcje1->Window()->isVisible(); }, kWaitMs);
+    ASSERT_FALSE(Ui().Opcje1->Window()->isVisible()) << "the O opened the Options menu";
+    ASSERT_TRUE(answeredBoth && fileDialog) << "the O did not choose Open in the File menu";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window(); }, kWaitMs));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, MenuKeysAtStart,
+                         ::testing::Values(StartTyping{"AtOnce", 0}, StartTyping{"HalfASecondLater", 500}),
+                         [](const ::testing::TestParamInfo<StartTyping>& info) {
+                           return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Typed, MenuKeys,
                          ::testing::Values(Typing{"Quickly", "8", 3}, Typing{"WithAUsersPause", "300", 2}),
