@@ -141,9 +141,11 @@ BusyCores::BusyCores() {
 }
 
 BusyCores::~BusyCores() {
+  // timeout hands a terminate on to its loop; a kill would end timeout
+  // alone and leave the loop burning.
   for (const auto& burner : burners_) {
-    burner->kill();
-    burner->waitForFinished(kWaitMs);
+    burner->terminate();
+    if (!burner->waitForFinished(kWaitMs)) burner->kill();
   }
 }
 
