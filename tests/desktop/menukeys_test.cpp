@@ -27,27 +27,36 @@ struct Typing {
 
 void PrintTo(const Typing& typing, std::ostream* out) { *out << typing.name; }
 
-class MenuKeys : public EditorOnDesktop, public ::testing::WithParamInterface<Typing> {};
-
-TEST_P(MenuKeys, AnOTypedRightAfterAltFChoosesOpenInTheFileMenu) {
-  for (int attempt = 1; attempt <= GetParam().tries; ++attempt) {
-    SCOPED_TRACE("attempt " + std::to_string(attempt));
+// Types Alt+F and O with `delayMs` between them, answers the file dialog
+// with Escape and the message that no file was chosen with Enter, and
+// expects the O to have chosen Open, with the main window active again.
+class AltFThenO : public EditorOnDesktop {
+ protected:
+  void TypeAndExpectOpen(const char* delayMs) {
     const int answered = ModalsAnswered();
     bool fileDialog = false;
-    // The file dialog is left with Escape, and the message that no file was
-    // chosen with Enter.
     WhenModalActive(Window(), [this, &fileDialog](QWidget& modal) {
       fileDialog = qobject_cast<QFileDialog*>(&modal) != nullptr;
       Press("Escape");
       WhenModalActive(Window(), [](QWidget&) { Press("Return"); });
     });
-    KeysWhileRunning({QStringLiteral("key"), QStringLiteral("--delay"), QLatin1String(GetParam().delayMs),
+    KeysWhileRunning({QStringLiteral("key"), QStringLiteral("--delay"), QLatin1String(delayMs),
                       QStringLiteral("alt+f"), QStringLiteral("o")});
     const bool answeredBoth = QTest::qWaitFor(
         [&] { return ModalsAnswered() == answered + 2 || Ui().Opcje1->Window()->isVisible(); }, kWaitMs);
     ASSERT_FALSE(Ui().Opcje1->Window()->isVisible()) << "the O opened the Options menu";
     ASSERT_TRUE(answeredBoth && fileDialog) << "the O did not choose Open in the File menu";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window(); }, kWaitMs));
+  }
+};
+
+class MenuKeys : public AltFThenO, public ::testing::WithParamInterface<Typing> {};
+
+TEST_P(MenuKeys, AnOTypedRightAfterAltFChoosesOpenInTheFileMenu) {
+  for (int attempt = 1; attempt <= GetParam().tries; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    TypeAndExpectOpen(GetParam().delayMs);
+    if (HasFatalFailure()) return;
     Pause();
   }
 }
@@ -62,7 +71,7 @@ struct StartTyping {
 
 void PrintTo(const StartTyping& typing, std::ostream* out) { *out << typing.name; }
 
-class MenuKeysAtStart : public EditorOnDesktop, public ::testing::WithParamInterface<StartTyping> {};
+class MenuKeysAtStart : public AltFThenO, public ::testing::WithParamInterface<StartTyping> {};
 
 constexpr int kStarts = 5;
 
@@ -75,20 +84,8 @@ TEST_P(MenuKeysAtStart, AltFThenOTypedAtOnceChoosesOpenInTheFileMenu) {
     Window().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window(), kWaitMs));
     QTest::qWait(GetParam().pauseMs);
-    const int answered = ModalsAnswered();
-    bool fileDialog = false;
-    WhenModalActive(Window(), [this, &fileDialog](QWidget& modal) {
-      fileDialog = qobject_cast<QFileDialog*>(&modal) != nullptr;
-      Press("Escape");
-      WhenModalActive(Window(), [](QWidget&) { Press("Return"); });
-    });
-    KeysWhileRunning({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("8"), QStringLiteral("alt+f"),
-                      QStringLiteral("o")});
-    const bool answeredBoth = QTest::qWaitFor(
-        [&] { return ModalsAnswered() == answered + 2 || Ui().Opcje1->Window()->isVisible(); }, kWaitMs);
-    ASSERT_FALSE(Ui().Opcje1->Window()->isVisible()) << "the O opened the Options menu";
-    ASSERT_TRUE(answeredBoth && fileDialog) << "the O did not choose Open in the File menu";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &Window(); }, kWaitMs));
+    TypeAndExpectOpen("8");
+    if (HasFatalFailure()) return;
   }
 }
 
