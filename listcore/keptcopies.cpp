@@ -62,7 +62,7 @@ std::string FileHash(const FileIdentity& identity) {
 
 std::string KeptCopyFolder() {
   const char* state = std::getenv("XDG_STATE_HOME");
-  // The base directory specification: a relative value is to be ignored.
+  // A relative state folder is no folder at all: it would move with the working directory.
   if (state && fs::path(state).is_absolute()) return (fs::path(state) / "darevi" / "kept").string();
   const char* home = std::getenv("HOME");
   if (home && *home) return (fs::path(home) / ".local" / "state" / "darevi" / "kept").string();

@@ -281,12 +281,7 @@ void TEwCheckBox::UpdateCutHint() {
     return;
   }
   // The hint shows the caption as text, without its accelerator mark.
-  QString whole;
-  for (qsizetype i = 0; i < caption_.size(); ++i) {
-    if (caption_[i] == QLatin1Char('&') && i + 1 < caption_.size()) ++i;
-    whole += caption_[i];
-  }
-  setToolTip(whole);
+  setToolTip(WithPrefixesResolved(caption_));
 }
 
 void TEwCheckBox::resizeEvent(QResizeEvent* event) {

@@ -175,4 +175,9 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags, 
   return DrawTextClipped(canvas, text, rect, flags, &clip);
 }
 
+QString WithPrefixesResolved(const QString& text) {
+  int underlined = -1;
+  return ResolvePrefixes(text, false, underlined);
+}
+
 }  // namespace platform::ui

@@ -45,4 +45,8 @@ int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);
 // use, as a grid cell's text is placed below the cell's top margin.
 int DrawText(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags, const TRect& clip);
 
+// `text` as DrawText shows it without DT_NOPREFIX: each "&" prefix resolved,
+// "&&" as "&".
+QString WithPrefixesResolved(const QString& text);
+
 }  // namespace platform::ui
