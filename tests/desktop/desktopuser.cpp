@@ -14,8 +14,13 @@
 #include "controls/menus/styledmenus.h"
 #include "grid/prostringgrid.h"
 #include "tests/support/listbuilder.h"
+#include "tests/support/outsideprogram.h"
 
 namespace editor::testing {
+
+using testsupport::kXdotool;
+using testsupport::StartOutsideProgram;
+
 namespace {
 
 constexpr int kUserPauseMs = 300;
@@ -55,14 +60,14 @@ int ModalsAnswered() { return modalsAnswered; }
 
 void Keys(const QStringList& arguments) {
   QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), arguments);
+  StartOutsideProgram(xdotool, kXdotool, arguments);
   ASSERT_TRUE(xdotool.waitForFinished(kWaitMs) && xdotool.exitCode() == 0)
       << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
 }
 
 void KeysWhileRunning(const QStringList& arguments) {
   QProcess xdotool;
-  xdotool.start(QStringLiteral("xdotool"), arguments);
+  StartOutsideProgram(xdotool, kXdotool, arguments);
   ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, kWaitMs) &&
               xdotool.exitCode() == 0)
       << "xdotool " << arguments.join(QLatin1Char(' ')).toStdString() << " failed";
@@ -79,15 +84,15 @@ void ClickAt(QPoint global) {
 
 namespace {
 
-// The window the window manager reports active on the root window, 0 for none.
+// The window the window manager reports active on the root window
+// (_NET_ACTIVE_WINDOW), 0 for none.
 WId WindowManagersActiveWindow() {
-  QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
-  if (!xprop.waitForFinished(kWaitMs) || xprop.exitCode() != 0) return 0;
-  // "_NET_ACTIVE_WINDOW(WINDOW): window id # 0x400006"
-  const QString answer = QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+  QProcess xdotool;
+  StartOutsideProgram(xdotool, kXdotool, {QStringLiteral("getactivewindow")});
+  // xdotool fails while no window is active.
+  if (!xdotool.waitForFinished(kWaitMs) || xdotool.exitCode() != 0) return 0;
   bool read = false;
-  const WId id = answer.section(QLatin1Char('#'), 1).trimmed().toULongLong(&read, 16);
+  const WId id = QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed().toULongLong(&read);
   return read ? id : 0;
 }
 
@@ -133,9 +138,9 @@ void WaitForTheEventsSentSoFar() {
 BusyCores::BusyCores() {
   for (int core = 0; core < QThread::idealThreadCount(); ++core) {
     auto burner = std::make_unique<QProcess>();
-    burner->start(QStringLiteral("timeout"), {QString::number(kBusyLimitSeconds), QStringLiteral("sh"),
-                                              QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
-    EXPECT_TRUE(burner->waitForStarted(kWaitMs)) << "a busy process did not start";
+    StartOutsideProgram(*burner, testsupport::kTimeout,
+                        {QString::number(kBusyLimitSeconds), QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("while :; do :; done")});
     burners_.push_back(std::move(burner));
   }
 }

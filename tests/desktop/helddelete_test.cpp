@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -58,15 +57,6 @@ class KeysSeen : public QObject {
 
 class HeldDelete : public EditorOnDesktop {
  public:
-  // The server's keyboard repeats a held key after 300 ms, 100 times a
-  // second, so that many repeats come in a short hold.
-  static void RepeatHeldKeys() {
-    QProcess xset;
-    xset.start(QStringLiteral("xset"), {QStringLiteral("r"), QStringLiteral("on"), QStringLiteral("r"),
-                                        QStringLiteral("rate"), QStringLiteral("300"), QStringLiteral("100")});
-    ASSERT_TRUE(xset.waitForFinished(kWaitMs) && xset.exitCode() == 0) << "xset failed";
-  }
-
   // A Shift pressed after the keys before it: once the grid has it, the X
   // server has handed over every key before it and the grid has handled them.
   void WaitForTheKeysBefore() {
@@ -81,7 +71,6 @@ class HeldDelete : public EditorOnDesktop {
 };
 
 TEST_F(HeldDelete, AHeldDeleteDeletesOneChannelAndTheNextPressOneMore) {
-  ASSERT_NO_FATAL_FAILURE(RepeatHeldKeys());
   ASSERT_NO_FATAL_FAILURE(OpenList());
   grid::TProStringGrid& kan = *Ui().kan;
   const QRect row = kan.CellRect(1, 3).ToQRect();

@@ -4,8 +4,9 @@
 # active when a dialog closes. The display and the manager end with the program.
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 PROGRAM [ARGS...]" >&2; exit 2; }
-for tool in Xvfb openbox; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing: ./dev test installs it" >&2; exit 1; }
+for tool in Xvfb:xvfb openbox:openbox; do
+  command -v "${tool%%:*}" >/dev/null ||
+    { echo "${tool%%:*} is missing: it comes from the Debian package ${tool#*:}, which ./dev test installs" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -18,7 +19,10 @@ cleanup() {
 trap cleanup EXIT
 
 # Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Its keyboard repeats a held key after 300 ms, 100 times a second, so that
+# a short hold brings many repeats.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ardelay 300 -arinterval 10 \
+  3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <algorithm>
 
+#include "tests/support/outsideprogram.h"
+
 namespace testsupport {
 namespace {
 
@@ -22,15 +24,15 @@ constexpr double kOverlapAllowancePoints = 0.5;
 double ToPoints(int pixel) { return pixel * kPointsPerInch / kInkDpi; }
 int ToPixel(double points) { return static_cast<int>(points * kInkDpi / kPointsPerInch); }
 
-QByteArray RunRaw(const QString& program, const QStringList& arguments) {
+QByteArray RunRaw(OutsideProgram program, const QStringList& arguments) {
   QProcess process;
-  process.start(program, arguments);
+  StartOutsideProgram(process, program, arguments);
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
     return {};
   return process.readAllStandardOutput();
 }
 
-QString Run(const QString& program, const QStringList& arguments) {
+QString Run(OutsideProgram program, const QStringList& arguments) {
   return QString::fromUtf8(RunRaw(program, arguments));
 }
 
@@ -38,7 +40,7 @@ QString Run(const QString& program, const QStringList& arguments) {
 
 PdfProbe ReadPdf(const QString& fileName) {
   PdfProbe probe;
-  const QString info = Run(QStringLiteral("pdfinfo"), {fileName});
+  const QString info = Run(kPdfinfo, {fileName});
   const auto pages =
       QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
   if (!pages.hasMatch()) return probe;
@@ -46,12 +48,12 @@ PdfProbe ReadPdf(const QString& fileName) {
   const auto title =
       QRegularExpression(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption).match(info);
   if (title.hasMatch()) probe.title = title.captured(1).trimmed();
-  QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+  QString text = Run(kPdftotext, {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
   probe.pageTexts = text.split(QLatin1Char('\f'));
   // pdftotext ends the last page with a form feed too.
   while (probe.pageTexts.size() > probe.pages) probe.pageTexts.removeLast();
 
-  const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+  const QString boxes = Run(kPdftotext, {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
   static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\""));
   static const QRegularExpression word(QStringLiteral(
       "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -81,14 +83,14 @@ QImage RenderPdfPage(const QString& fileName, int page, int dpi, int width, int 
   if (width > 0 && height > 0)
     arguments << QStringLiteral("-W") << QString::number(width) << QStringLiteral("-H") << QString::number(height);
   arguments << fileName;
-  return QImage::fromData(RunRaw(QStringLiteral("pdftoppm"), arguments), "PNG");
+  return QImage::fromData(RunRaw(kPdftoppm, arguments), "PNG");
 }
 
 PdfInk::PdfInk(const QString& fileName, int page) {
   // Grey levels are all it needs, and a plain grey map is much quicker to
   // write and read than a compressed picture.
   const QString number = QString::number(page);
-  const QByteArray map = RunRaw(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-r"),
+  const QByteArray map = RunRaw(kPdftoppm, {QStringLiteral("-gray"), QStringLiteral("-r"),
                                                             QString::number(kInkDpi), QStringLiteral("-f"), number,
                                                             QStringLiteral("-l"), number, fileName});
   gray_ = QImage::fromData(map, "PGM").convertToFormat(QImage::Format_Grayscale8);
