@@ -1,10 +1,10 @@
 #include "platform/ui/modalrun.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QPointer>
+#include <QEventLoop>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QWindow>
 #include <optional>
 
@@ -41,12 +41,15 @@ void ClosePopupsLeftOpen() {
 // to no window at all, and takes nothing back when the last one closes.
 // The wait ends as soon as the manager has moved the activation anywhere;
 // the user's keys wait meanwhile, for the window that gets them.
+// The wait sleeps in an event loop of its own, woken by what it waits for,
+// so that it leaves the processor to the manager it is waiting on.
 void WaitForTheActivationToMoveOn(const QWindow* closed) {
-  const QPointer<const QWindow> watched(closed);
-  const QDeadlineTimer deadline(kWindowManagerAnswerMs);
-  while (watched && QGuiApplication::focusWindow() == watched && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
-                                    static_cast<int>(deadline.remainingTime()));
+  if (QGuiApplication::focusWindow() != closed) return;
+  QEventLoop wait;
+  QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &wait, &QEventLoop::quit);
+  QObject::connect(closed, &QObject::destroyed, &wait, &QEventLoop::quit);
+  QTimer::singleShot(kWindowManagerAnswerMs, &wait, &QEventLoop::quit);
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 // Watches every modal window of the program while a modal run is active,

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -80,6 +83,46 @@ INSTANTIATE_TEST_SUITE_P(Closings, ModalRun,
                                                      return popup && popup->isVisible();
                                                    }}),
                          [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+// A modal window closes over another, and the window manager hands the
+// activation on only a while later (here when a timer fires, as a busy
+// manager answers late). The wait for it sleeps until then: the program
+// wakes for the manager's answer and the few events around it, instead of
+// turning round and round beside the manager it waits for.
+TEST(ModalRunWait, SleepsUntilTheWindowManagerHandsTheActivationOn) {
+  constexpr int kManagerAnswersAfterMs = 300;
+  // Far below the hundreds of thousands of turns of a loop that polls.
+  constexpr int kFewWakeUps = 50;
+  QDialog beneath;
+  QWindow* closingWindow = nullptr;
+  QWindow* focusWhenClosing = nullptr;
+  QWindow* focusAfterTheWait = nullptr;
+  bool closingActive = false;
+  int wakeUps = 0;
+  QTimer::singleShot(0, &beneath, [&] {
+    QDialog closing(&beneath);
+    QTimer::singleShot(0, &closing, [&] {
+      closingActive = QTest::qWaitForWindowActive(&closing);
+      closingWindow = closing.windowHandle();
+      focusWhenClosing = QGuiApplication::focusWindow();
+      // The manager's late answer: it activates the window beneath.
+      QTimer::singleShot(kManagerAnswersAfterMs, &beneath, [&] { beneath.windowHandle()->requestActivate(); });
+      const QMetaObject::Connection counting =
+          QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] { ++wakeUps; });
+      closing.accept();
+      QObject::disconnect(counting);
+      focusAfterTheWait = QGuiApplication::focusWindow();
+    });
+    RunModalLoop(closing);
+    beneath.reject();
+  });
+  RunModalLoop(beneath);
+  ASSERT_TRUE(closingActive);
+  ASSERT_NE(closingWindow, nullptr);
+  ASSERT_EQ(focusWhenClosing, closingWindow) << "the closing window did not have the focus";
+  EXPECT_EQ(focusAfterTheWait, beneath.windowHandle()) << "the wait ended before the manager's answer";
+  EXPECT_LT(wakeUps, kFewWakeUps) << "the wait polled instead of sleeping";
+}
 
 }  // namespace
 }  // namespace platform::ui
