@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "controls/buttons/checkboxgroup.h"
 #include "editor/channelgridrules.h"
 #include "editor/listnames.h"
 #include "grid/prostringgrid.h"
@@ -27,6 +28,8 @@ constexpr int kClientWidth = 568;
 constexpr int kClientHeight = 372;
 constexpr int kNameMaxLength = static_cast<int>(listcore::TChannelSlot::NameWritableSize);
 constexpr int kFavouriteGroups = static_cast<int>(listcore::TListImage::FavouriteGroupCount);
+// The group boxes stand in rows of three.
+constexpr int kFavouriteColumns = 3;
 constexpr std::uint8_t kLockBit = listcore::TChannelSlot::LockedFlag;
 constexpr std::uint8_t kSkipBit = listcore::TChannelSlot::SkippedFlag;
 // The polarisation combo's items: "V", "H".
@@ -121,14 +124,16 @@ void ChannelDialog::CreateComponents() {
   pom->SetCaption(QStringLiteral("Pominiety"));
   pom->setGeometry(16, 276, 180, 20);
   pom->OnClick = [this](QObject*) { pomClick(); };
+  new controls::CheckBoxGroup({zab, pom}, 1);
 
   Label11 = NewLabel(p, QStringLiteral("Ulubione :"), 220, 44);
   for (int g = 0; g < kFavouriteGroups; ++g) {
     auto* box = new controls::TEwCheckBox(p);
     box->setObjectName(QStringLiteral("fav%1").arg(g + 1));
-    box->setGeometry(220 + (g % 3) * 114, 64 + (g / 3) * 21, 112, 20);
+    box->setGeometry(220 + (g % kFavouriteColumns) * 114, 64 + (g / kFavouriteColumns) * 21, 112, 20);
     fav[static_cast<std::size_t>(g)] = box;
   }
+  new controls::CheckBoxGroup({fav.begin(), fav.end()}, kFavouriteColumns);
 
   Label13 = NewLabel(p, QStringLiteral("Rodzaj kodowania :"), 220, 196, 200);
   for (std::size_t k = 0; k < rk.size(); ++k) {

@@ -1,4 +1,5 @@
-// Program start-up: the application object, its title, the windows, and the
+// Program start-up: the application object (which reports the components'
+// errors and watches every modal window), its title, the windows, and the
 // message loop until the main window closes.
 #include "editor/program.h"
 #include "platform/ui/application.h"

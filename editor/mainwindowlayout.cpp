@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/buttons/checkboxgroup.h"
 #include "controls/buttons/gradientbutton.h"
 #include "controls/buttons/picturecheckbox.h"
 #include "controls/gradientsplitter.h"
@@ -284,6 +285,7 @@ void TForm1::CreatePanels() {
   scrad = new controls::TEwCheckBox(psz);
   scrad->SetCaption(QStringLiteral("Radio"));
   scrad->setGeometry(265, 8, 75, 20);
+  new controls::CheckBoxGroup({sctv, scrad}, 2);
   SwareCtl1 = new controls::TSwareCtl(psz);
   SwareCtl1->SetCaption(QStringLiteral("Szukaj"));
   SwareCtl1->setGeometry(350, 5, 110, 25);

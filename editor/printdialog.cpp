@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "controls/buttons/checkboxgroup.h"
 #include "editor/palette.h"
 #include "editor/printdialogtexts.h"
 #include "platform/ui/messagebox.h"
@@ -81,6 +82,7 @@ TDrukowanie::TDrukowanie(listcore::ListModel& model, TPrintSources sources, QWid
     box->setGeometry(kBoxLeft, top, kBoxWidth, kBoxHeight);
     top += kBoxStep;
   }
+  new controls::CheckBoxGroup({ztv, zrad, zsat, ztra}, 1);
   ztv->SetCaption(PrintDialogString(PrintDialogText::TvChannels, listcore::LanguagePolish));
   zrad->SetCaption(PrintDialogString(PrintDialogText::RadioChannels, listcore::LanguagePolish));
   ztv->SetChecked(true);

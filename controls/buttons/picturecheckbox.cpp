@@ -176,34 +176,17 @@ void TEwCheckBox::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    if (!(event->modifiers() & chords) && MoveFocusByArrow(event->key())) {
+    // An arrow moves the focus only within the box's group of boxes, which
+    // takes it before the box does (CheckBoxGroup); a box alone keeps the
+    // focus, and the arrow goes no further, to the window's own keys.
+    const int key = event->key();
+    if (!(event->modifiers() & chords) &&
+        (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right)) {
       event->accept();
       return;
     }
     TCustomControl::keyPressEvent(event);
   });
-}
-
-bool TEwCheckBox::MoveFocusByArrow(int key) {
-  bool forward = false;
-  switch (key) {
-    case Qt::Key_Down:
-    case Qt::Key_Right: forward = true; break;
-    case Qt::Key_Up:
-    case Qt::Key_Left: break;
-    default: return false;
-  }
-  // The next control of the same parent in the tab order, round to the
-  // first after the last, as a dialog's arrow keys move between its boxes.
-  for (QWidget* next = forward ? nextInFocusChain() : previousInFocusChain(); next && next != this;
-       next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
-    if (next->parentWidget() != parentWidget() || !next->isVisible() || !next->isEnabled() ||
-        !(next->focusPolicy() & Qt::TabFocus))
-      continue;
-    next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
-  }
-  return true;
 }
 
 void TEwCheckBox::enterEvent(QEnterEvent* event) {

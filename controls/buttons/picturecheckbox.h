@@ -4,8 +4,8 @@
 // It has an optional bevel, a transparent background, a hot text colour
 // while the pointer is over it, and mouse enter and exit events. Writing
 // Checked from code never fires OnClick; Space turns the box over and
-// clicks it, as the mouse does, and the arrow keys move between the
-// controls beside it.
+// clicks it, as the mouse does. The arrow keys move the focus only within
+// the box's group (CheckBoxGroup); a box alone keeps it.
 #pragma once
 
 #include <QString>
@@ -99,9 +99,6 @@ class TEwCheckBox : public platform::ui::TCustomControl {
   void DrawPicture(platform::ui::TCanvas& canvas, const QString& name, const platform::ui::TRect& inner,
                    bool greyed = false);
   void GrabAccelerator();
-  // Up and Left move the focus to the previous control of the box's parent,
-  // Down and Right to the next; false for any other key.
-  bool MoveFocusByArrow(int key);
 
   platform::ui::TColor hotColor_ = platform::ui::clHighlight;
   bool showFocused_ = true;

@@ -2,8 +2,6 @@
 
 #include <QPrintDialog>
 
-#include "platform/ui/modalrun.h"
-
 namespace platform::print {
 namespace {
 
@@ -19,7 +17,7 @@ void SetPrinterSetupHook(PrinterSetupHook hook) { Hook() = std::move(hook); }
 bool TPrinterSetupDialog::Execute(TPrinter& printer, QWidget* parent) {
   if (Hook()) return Hook()(printer);
   QPrintDialog dialog(&printer.Device(), parent);
-  return platform::ui::RunModalLoop(dialog) == QDialog::Accepted;
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace platform::print

@@ -2,6 +2,8 @@
 // an exception that a component raised in an event handler instead of ending
 // the program, so a component error leaves the editor running. The handlers
 // stop the exception at their own edge (GuardEventHandler) and hand it here.
+// It watches every modal window of the program from its start to its end
+// (ModalWindowWatch), whoever runs the window.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/ui/modalwindowwatch.h"
 
 namespace platform::ui {
 
@@ -33,6 +37,7 @@ class Application : public QApplication {
   void ShowReport(const std::string& message);
 
   std::vector<std::string> pendingReports_;
+  ModalWindowWatch modalWindowWatch_{*this};
 };
 
 }  // namespace platform::ui

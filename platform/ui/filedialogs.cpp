@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include "platform/ui/modalrun.h"
 
 namespace platform::ui {
 namespace {
@@ -43,7 +42,7 @@ bool TFileDialog::Execute(QWidget* parent) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
   if (!InitialDir.isEmpty()) dialog.setDirectory(InitialDir);
   if (!FileName.isEmpty()) dialog.selectFile(FileName);  // a file in another folder starts there
-  if (RunModalLoop(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     FileName.clear();
     return false;
   }

@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "platform/ui/modalrun.h"
 
 namespace platform::ui {
 namespace {
@@ -70,7 +69,7 @@ void ShowMessageBox(MessageKind kind, const QString& caption, const QString& tex
   }
   QMessageBox box(IconOf(kind), caption, text, QMessageBox::Ok, QApplication::activeWindow());
   KeepRoomForTitle(box);
-  RunModalLoop(box);
+  box.exec();
 }
 
 void SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
@@ -85,7 +84,7 @@ int AskQuestion(const QString& text, const QString& detail, const std::vector<An
   if (defaultAnswer >= 0 && defaultAnswer < static_cast<int>(buttons.size()))
     box.setDefaultButton(buttons[static_cast<std::size_t>(defaultAnswer)]);
   KeepRoomForTitle(box);
-  RunModalLoop(box);
+  box.exec();
   // A box closed without a button (Esc, the close box) answers as its Reject button.
   const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
   if (chosen != buttons.end()) return static_cast<int>(chosen - buttons.begin());

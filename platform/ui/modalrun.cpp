@@ -1,100 +1,22 @@
 #include "platform/ui/modalrun.h"
 
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QDialog>
-#include <QPointer>
-#include <QScopeGuard>
-#include <QWindow>
-#include <optional>
 
 namespace platform::ui {
 namespace {
-
-// How long a closing modal window waits for the window manager to hand the
-// activation on; it answers within milliseconds unless the machine is busy.
-constexpr int kWindowManagerAnswerMs = 2000;
 
 ShowModalHook& Hook() {
   static ShowModalHook hook;
   return hook;
 }
 
-// A dialog may close with a popup of its own still open: Qt's file dialog
-// takes a typed name on Enter while the list of names that complete it shows,
-// and that list goes only when the dialog is destroyed. Until then Qt is in
-// popup mode, in which it sets aside the window system's activation of the
-// window under the dialog and takes no later one for that window either, so
-// the main window would stay inactive for good. While a modal dialog is up
-// no other window takes input, so every popup still open is the dialog's.
-void ClosePopupsLeftOpen() {
-  while (QWidget* popup = QApplication::activePopupWidget()) {
-    popup->close();
-    if (QApplication::activePopupWidget() == popup) return;  // it refused to close
-  }
-}
-
-// A modal window that closes while another stays beneath it (Qt's file
-// dialog asking whether to replace a file, then closing on the answer) must
-// leave the window manager time to hand the activation to the one beneath:
-// a manager that finds that window already gone as well gives the keyboard
-// to no window at all, and takes nothing back when the last one closes.
-// The wait ends as soon as the manager has moved the activation anywhere;
-// the user's keys wait meanwhile, for the window that gets them.
-void WaitForTheActivationToMoveOn(const QWindow* closed) {
-  const QPointer<const QWindow> watched(closed);
-  const QDeadlineTimer deadline(kWindowManagerAnswerMs);
-  while (watched && QGuiApplication::focusWindow() == watched && !deadline.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
-                                    static_cast<int>(deadline.remainingTime()));
-}
-
-// Watches every modal window of the program while a modal run is active,
-// whether the run is ours or one Qt starts for itself inside it, and whether
-// the window finishes or is only hidden: each closes the popups it leaves
-// open, before the window manager's activation of the window beneath can be
-// handled in popup mode.
-class ModalWindowWatch : public QObject {
- public:
-  ModalWindowWatch() { QCoreApplication::instance()->installEventFilter(this); }
-  ~ModalWindowWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
-  ModalWindowWatch(const ModalWindowWatch&) = delete;
-  ModalWindowWatch& operator=(const ModalWindowWatch&) = delete;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-      auto* window = static_cast<QWidget*>(watched);
-      if (window->isWindow() && window->isModal()) Closed(*window);
-    }
-    return false;
-  }
-
- private:
-  static void Closed(QWidget& window) {
-    ClosePopupsLeftOpen();
-    QWidget* beneath = QApplication::activeModalWidget();
-    if (beneath && beneath != &window && window.windowHandle()) WaitForTheActivationToMoveOn(window.windowHandle());
-  }
-};
-
 }  // namespace
 
 int ShowModal(QDialog& dialog) {
   if (Hook()) return Hook()(dialog);
-  return RunModalLoop(dialog);
+  return dialog.exec();
 }
 
 void SetShowModalHook(ShowModalHook hook) { Hook() = std::move(hook); }
-
-int RunModalLoop(QDialog& dialog) {
-  // One watch serves the outermost run and every run nested in it.
-  static int depth = 0;
-  std::optional<ModalWindowWatch> watch;
-  if (depth == 0) watch.emplace();
-  ++depth;
-  const auto leave = qScopeGuard([] { --depth; });
-  return dialog.exec();
-}
 
 }  // namespace platform::ui

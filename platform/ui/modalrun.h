@@ -1,5 +1,7 @@
 // The modal run of a form: the class library's ShowModal on a Qt dialog,
 // with a seam so that tests can drive the form instead of blocking on it.
+// What every modal window needs as it closes, the application's watch of
+// modal windows gives it (modalwindowwatch.h), however the window is run.
 #pragma once
 
 #include <functional>
@@ -16,13 +18,5 @@ int ShowModal(QDialog& dialog);
 // restores it. The hook gets the dialog and answers for the user.
 using ShowModalHook = std::function<int(QDialog& dialog)>;
 void SetShowModalHook(ShowModalHook hook);
-
-// Runs `dialog`'s modal loop and answers its result, as QDialog::exec does.
-// While it runs, every modal window that closes or is hidden, the dialog or
-// one that Qt's own dialogs open inside it, closes the popups it leaves open,
-// and a window that closes over another waits until the window manager has
-// handed the activation on. Every modal window of the program runs through
-// here, Qt's own dialogs too.
-int RunModalLoop(QDialog& dialog);
 
 }  // namespace platform::ui

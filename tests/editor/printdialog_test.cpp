@@ -595,7 +595,7 @@ TEST_F(PrintDialog, TabAndSpaceChooseTheListsAndEnterPrintsThem) {
 }
 
 // The four lists are a group of boxes: the arrow keys move from one to the
-// next and back, on from the last to the buttons, and choose nothing.
+// next and back, stay on the last, and choose nothing.
 TEST_F(PrintDialog, ArrowKeysMoveBetweenTheListsAndChooseNothing) {
   TDrukowanie dialog(model_, Sources());
   dialog.show();
@@ -609,7 +609,7 @@ TEST_F(PrintDialog, ArrowKeysMoveBetweenTheListsAndChooseNothing) {
       {Qt::Key_Down, dialog.zrad}, {Qt::Key_Right, dialog.zsat}, {Qt::Key_Down, dialog.ztra},
       {Qt::Key_Up, dialog.zsat},   {Qt::Key_Left, dialog.zrad},  {Qt::Key_Up, dialog.ztv},
       {Qt::Key_Down, dialog.zrad}, {Qt::Key_Down, dialog.zsat},  {Qt::Key_Down, dialog.ztra},
-      {Qt::Key_Down, dialog.uok},
+      {Qt::Key_Down, dialog.ztra},
   };
   for (const auto& step : steps) {
     QTest::keyClick(QApplication::focusWidget(), step.key);

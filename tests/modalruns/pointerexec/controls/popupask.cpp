@@ -1,6 +1,0 @@
-// A message box run through a pointer, spaced out.
-#include <QMessageBox>
-
-void Ask(QMessageBox* box) {
-  if (box) box -> exec ( );
-}
