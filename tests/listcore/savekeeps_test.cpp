@@ -164,7 +164,7 @@ TEST_F(SaveKeeps, AFolderTheUserMayNotWrite) {
     EXPECT_TRUE(saved.Written()) << saved.error;
     EXPECT_EQ(saved.way, SaveWay::WrittenInPlace);
     const FileWriteResult created = SaveFile(locked + "/new.bin", kNew);
-    EXPECT_EQ(created.status, FileWriteStatus::CannotWrite);
+    EXPECT_EQ(created.status, FileWriteStatus::FolderTakesNoNewFile);
     EXPECT_EQ(created.folder, locked);
     EXPECT_EQ(created.errorNumber, EACCES);
   });
