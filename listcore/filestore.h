@@ -149,16 +149,20 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 // result's target is where the first one leads. Only a regular file is
 // written, and only one this process may write: any other target is
 // refused before anything is created or removed.
-// A file that does not exist is created as a new file, flushed to disk and
-// renamed into place. An existing one is replaced so too where the new file
-// can carry all the old one does (owner, group, mode, extended attributes,
-// its access list among them) and the folder lets it take the old one's
-// place; otherwise, and for a file with other names, the content is written
-// into the file itself (WriteInPlace). With `expected`, the old content is
-// compared with it as late as possible, just before the rename or the
-// write, and a file that holds anything else is left as it is
-// (ChangedOnDisk). Hidden files that earlier saves of the same file left
-// behind when their program died are removed first.
+// An existing file is held for this save (SaveLock) to the end of its
+// write; while another save holds it past the wait, nothing is written
+// (BeingSaved). A file that does not exist is created as a new file,
+// flushed to disk and renamed into place where no other file has taken
+// the name since. An existing one is replaced so too where the new file,
+// once written, can be given and shown to carry all the old one does
+// (owner, group, mode, extended attributes, file flags) and the folder
+// lets it take the old one's place; otherwise the content is written into
+// the file itself (WriteInPlace), and the result's way and wayReason say
+// which and why. With `expected`, the old content is compared with it as
+// late as possible, just before the rename or the write, and a file that
+// holds anything else is left as it is (ChangedOnDisk). Hidden files that
+// earlier saves of the same file left behind when their program died are
+// removed first.
 FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> bytes,
                          const FileContent* expected = nullptr);
 
