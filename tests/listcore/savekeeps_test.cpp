@@ -295,6 +295,20 @@ TEST_F(SaveKeeps, ANewFileIsTheUsersAloneUntilItIsWritten) {
     EXPECT_EQ(StatOf(list).st_mode & 07777, c.mode);
     fs::remove(list);
   }
+
+  // In a folder with a default access list, a new list gets what any file
+  // made there gets.
+  using namespace testsupport;
+  const std::vector<char> defaults =
+      AccessListValue({{AclUserObj, 6}, {AclUser, 6, 65534}, {AclGroupObj, 4}, {AclMask, 6}, {AclOther, 4}});
+  if (::setxattr(folder.path().c_str(), "system.posix_acl_default", defaults.data(), defaults.size(), 0) != 0)
+    GTEST_SKIP() << "the file system takes no access lists here";
+  const std::string made = folder / "made.bin", saved = folder / "list.bin";
+  ::close(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  ASSERT_TRUE(SaveFile(saved, kNew).Written());
+  EXPECT_EQ(StatOf(saved).st_mode & 07777, StatOf(made).st_mode & 07777);
+  EXPECT_EQ(AttributeOf(saved, "system.posix_acl_access"), AttributeOf(made, "system.posix_acl_access"));
+  EXPECT_NE(AttributeOf(saved, "system.posix_acl_access"), std::nullopt);
 }
 
 // What writing clears (set-ID bits, a capability) and what is easily
@@ -381,6 +395,19 @@ TEST_F(SaveKeeps, AWriteIntoASetIdFileTellsWhatItCleared) {
   EXPECT_EQ(StatOf(mine).st_mode & 07777, 04755u);
   EXPECT_EQ(StatOf(theirs).st_mode & 07777, 0777u);
   EXPECT_EQ(ReadBytes(theirs), kNew);
+
+  // Any write clears a capability, root's too: root's save puts it back.
+  vfs_cap_data capability{};
+  capability.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+  capability.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+  if (::setxattr(mine.c_str(), "security.capability", &capability, XATTR_CAPS_SZ_2, 0) != 0)
+    GTEST_SKIP() << "the file system takes no capabilities here";
+  const std::optional<std::vector<char>> given = testsupport::AttributeOf(mine, "security.capability");
+  const FileWriteResult result = SaveFile(mine, kOld);
+  EXPECT_TRUE(result.Written()) << result.error;
+  EXPECT_EQ(result.way, SaveWay::WrittenInPlace);
+  EXPECT_FALSE(result.cleared.Any());
+  EXPECT_EQ(testsupport::AttributeOf(mine, "security.capability"), given);
 }
 
 // A small file system of its own, mounted on `folder` while it lives (root
