@@ -77,7 +77,7 @@ enum class FileWriteStatus {
   BeingSaved,            // another save of the file held it all the time a save waits: nothing written
   ChangedOnDisk,         // the target does not hold what the caller expects: nothing written
   FolderTakesNoNewFile,  // there is no file, and its folder (folder) takes no new one: nothing created
-  KeptCopyNotWritten,    // no copy of the old content could be kept (in keptCopyFolder) before writing into it: nothing written
+  KeptCopyNotWritten,    // no copy of the old content could be kept (keptCopyFolder): nothing written
   NotUndone,             // a write into the file failed and could not be undone: keptCopy holds the old content
   LeftoverNotRemoved,    // the save failed, and its hidden new file (leftover) could not be removed
 };
@@ -122,13 +122,13 @@ struct FileWriteResult {
   FileWriteStatus status = FileWriteStatus::Written;
   SaveWay way = SaveWay::Created;
   SaveWayReason wayReason = SaveWayReason::NoFileThere;
-  std::string error;      // why, when CannotWrite, KeptCopyNotWritten, NotUndone or LeftoverNotRemoved: the step, the file and the system's reason
+  std::string error;      // why it failed: the step, the file and the system's reason
   int errorNumber = 0;    // the system's error number (an errno value) behind a refusal
   std::string target;     // the file written, or to be: the path, or where its symbolic links lead
   FileIdentity identity;  // of the file written, when Written
   FileContent found;      // what the target held, when ChangedOnDisk
-  std::string folder;          // the folder that takes no new file, when FolderTakesNoNewFile
-  std::string keptCopy;        // the copy of the old content, kept, when NotUndone
+  std::string folder;     // the folder that takes no new file, when FolderTakesNoNewFile
+  std::string keptCopy;   // the copy of the old content, kept, when NotUndone
   std::string keptCopyFolder;  // where no copy could be kept, when KeptCopyNotWritten
   std::string leftover;        // the hidden new file left behind, when LeftoverNotRemoved
   ClearedByWrite cleared;      // when Written into the file itself: what the write cleared for good
