@@ -81,7 +81,9 @@ FileWriteResult WriteInPlace(const std::string& target, std::span<const std::uin
     if (WriteWhole(fd.get(), *old, bytes.size()) && RemoveKeptCopy(kept.path))
       return Failed(std::move(result), what, target, error);
     result.keptCopy = kept.path;
-    return Failed(std::move(result), what, target, error);
+    result = Failed(std::move(result), what, target, error);
+    result.status = FileWriteStatus::NotUndone;
+    return result;
   };
   if (!WriteWhole(fd.get(), bytes, old->size())) return undo("Cannot write file", errno);
   ReachedSaveStep(SaveStep::NewContentWritten);
