@@ -156,9 +156,15 @@ void TransferDialog::ShowIdle() {
   // The attempt bar counts a running handshake's attempts; left full after
   // one that found no receiver, it would read as a transfer done.
   lBar->hide();
+  // Disabling the button handed the keyboard to the next control, which
+  // the user never chose: the keyboard comes back, with the button's mark.
+  if (keyboardBeforeBusy_ && keyboardBeforeBusy_->isEnabled() && isVisible())
+    keyboardBeforeBusy_->setFocus(Qt::TabFocusReason);
+  keyboardBeforeBusy_ = nullptr;
 }
 
 void TransferDialog::ShowBusy(const QString& caption) {
+  keyboardBeforeBusy_ = focusWidget();
   uok->SetCaption(caption);
   uok->setEnabled(false);
 }

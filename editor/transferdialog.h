@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -68,7 +69,9 @@ class TransferDialog : public QDialog {
   // instead.
   void FillPortList();
   // The start button's idle state (enabled when CanStart) with the attempt
-  // bar put away, or its busy state.
+  // bar put away, or its busy state. The keyboard, which the busy state
+  // takes from a start button that had it, comes back to the button in the
+  // idle state.
   void ShowIdle();
   void ShowBusy(const QString& caption);
   // Runs transfer with the window kept responsive. An error of the port is
@@ -92,6 +95,8 @@ class TransferDialog : public QDialog {
   void FitToContents();
 
   bool running_ = false;
+  // The control that had the keyboard when the busy state began.
+  QPointer<QWidget> keyboardBeforeBusy_;
   // What the status line may say of the ports in the list.
   QStringList portTexts_;
 };
