@@ -130,8 +130,7 @@ void TransferDialog::FillPortList() {
   portTexts_.clear();
   for (const std::string& port : ports) {
     ComboBox1->AddPort(port, platform::SerialDeviceProduct(port, PortDirs));
-    for (const PortText problem :
-         {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial, PortText::Lost})
+    for (const PortText problem : kPortProblemStates)
       portTexts_ << Text(problem, model_.UILanguage, model_.UnscrambleKey).arg(QString::fromStdString(port));
   }
   // A port's name beside its path is what tells the user which port is the

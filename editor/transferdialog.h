@@ -14,6 +14,7 @@
 
 #include "controls/buttons/gradientbutton.h"
 #include "controls/shadedprogressbar.h"
+#include "editor/transferstates.h"
 #include "editor/transferstatusline.h"
 #include "link/receiverlink.h"
 #include "link/serialcombobox.h"
@@ -53,7 +54,8 @@ class TransferDialog : public QDialog {
   virtual receiverlink::ReceiverLink& Link() = 0;
   virtual QString IdleCaption() const = 0;
   // Every text the status line shows in the current language over a
-  // transfer, the port's problems apart; a percentage is shown at its widest.
+  // transfer, the port's problems apart: the lines of the dialog's states,
+  // a percentage at its widest.
   virtual QStringList StatusTexts() const = 0;
   virtual void FormShow() = 0;
   virtual void FormClose() = 0;
@@ -74,6 +76,14 @@ class TransferDialog : public QDialog {
   // idle state.
   void ShowIdle();
   void ShowBusy(const QString& caption);
+  // Shows a state of the dialog's table, whose text in the current language
+  // is `text`: the status line, with `percent` after the text when the
+  // state takes one, and the attempt bar when the state counts attempts.
+  template <typename TextKey>
+  void ShowStateLine(const TransferState<TextKey>& state, const QString& text, int percent) {
+    status->setText(StateLine(text, state.percent, percent));
+    lBar->setVisible(state.attempts);
+  }
   // Runs transfer with the window kept responsive. An error of the port is
   // shown in words, the port is closed and the dialog made ready for another
   // start; nothing is returned then. A cancelled transfer also leaves the
