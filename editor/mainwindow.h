@@ -339,10 +339,32 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   void SearchPanelEscape();
   // The information memo for row ARow of kan or rad; the memo follows that grid from now on.
   void ShowChannelInfo(const ChannelView& view, int ARow);
+  // Cell (ACol, ARow) of kan or rad is being selected: the memo shows its
+  // channel, and the grid becomes where the user stands unless the
+  // keyboard only came into it, which selects its current cell again.
+  void ChannelCellSelected(const ChannelView& view, int ACol, int ARow);
   // After kan and rad were refilled: the memo shows the current row of
   // `followed`, the grid it followed before the refill (whose selection
-  // moves during the refill do not count), or nothing when it followed none.
+  // moves during the refill do not count), or nothing when it followed none;
+  // `followed` is where the user stands from now on.
   void ShowFollowedChannelInfo(const ChannelView* followed);
+  // Where the user stands in kan and rad while a filter comes or goes: the
+  // channel of each grid's current row (slot; 0: none) and the grid the
+  // memo follows: the one the keyboard is in, else the one the user last
+  // chose a channel in.
+  struct ChannelPlaces {
+    std::uint32_t tvSlot = 0;
+    std::uint32_t radioSlot = 0;
+    const ChannelView* memoFollows = nullptr;
+  };
+  ChannelPlaces SaveChannelPlaces() const;
+  // After kan and rad were refilled: each grid stands on its channel again,
+  // scrolled into view, when it still shows it, on its first row otherwise;
+  // the memo shows the current row of the grid it follows.
+  void RestoreChannelPlaces(const ChannelPlaces& places);
+  // Makes the row of the view's grid that shows the channel in `slot` the
+  // current one, on screen; the first row when the grid does not show it.
+  void StandOnChannel(const ChannelView& view, std::uint32_t slot);
   // Writes the memo of shownChannelInfo_ with the current language's labels;
   // empty when it shows no channel.
   void WriteChannelInfo();
@@ -371,6 +393,9 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // The grid whose selected row the memo shows: kan or rad, whichever was
   // selected last; none while the memo has shown no channel of this list.
   const ChannelView* memoView_ = nullptr;
+  // The grid of kan and rad in which the user last chose a channel; a grid
+  // the keyboard only passed through on its way elsewhere does not count.
+  const ChannelView* placeView_ = nullptr;
 };
 
 // The window's texts, one lookup per table, here beside each other so that

@@ -125,9 +125,50 @@ void TForm1::SetChannelNameHeaders() {
 
 void TForm1::FavouriteNamesChanged() { SetChannelNameHeaders(); }
 
+TForm1::ChannelPlaces TForm1::SaveChannelPlaces() const {
+  ChannelPlaces places;
+  places.tvSlot = kanView.SlotOfRow(model_, kan->Row());
+  places.radioSlot = radView.SlotOfRow(model_, rad->Row());
+  if (kan->hasFocus()) places.memoFollows = &kanView;
+  else if (rad->hasFocus()) places.memoFollows = &radView;
+  else places.memoFollows = placeView_ ? placeView_ : memoView_;
+  return places;
+}
+
+void TForm1::RestoreChannelPlaces(const ChannelPlaces& places) {
+  StandOnChannel(kanView, places.tvSlot);
+  StandOnChannel(radView, places.radioSlot);
+  ShowFollowedChannelInfo(places.memoFollows);
+}
+
+void TForm1::StandOnChannel(const ChannelView& view, std::uint32_t slot) {
+  grid::TProStringGrid* g = view.grid;
+  // A filtered row names its row in the full view in column 0.
+  int row = g->FixedRows();
+  const std::uint32_t fullRow = slot != 0 ? view.FullViewRows(model_)[slot] : 0;
+  if (fullRow != 0 && !model_.ViewFiltered) {
+    row = static_cast<int>(fullRow);
+  } else if (fullRow != 0) {
+    for (int r = g->FixedRows(); r < g->RowCount(); ++r) {
+      if (g->Cells(kNumberCol, r).toUInt() == fullRow) {
+        row = r;
+        break;
+      }
+    }
+  }
+  if (row >= g->RowCount()) return;
+  g->SetRow(row);
+  // The grid scrolls only when its current row moves; a refill can leave
+  // the same row out of view.
+  const int shown = std::max(1, g->VisibleRowCount());
+  if (row < g->TopRow()) g->SetTopRow(row);
+  else if (row >= g->TopRow() + shown) g->SetTopRow(row - shown + 1);
+}
+
 void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
-  // The refills move the grids' selections; the memo keeps following its grid.
-  const ChannelView* memoFollows = memoView_;
+  // The refills move the grids' selections; the user keeps the channels
+  // stood on, and the memo its grid.
+  const ChannelPlaces places = SaveChannelPlaces();
   if (ARow != 0 && ACol == 1) {
     const int group = ARow;
     // The icons, the satellite grid's name header, the filtered view and
@@ -163,7 +204,7 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
     radio.Fill(icons);
     FilterNextRow = static_cast<std::uint32_t>(radio.Rows()) + 2;
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
-    ShowFollowedChannelInfo(memoFollows);
+    RestoreChannelPlaces(places);
     return;
   }
   // The header row or the number column: back to the full view, when a
@@ -171,12 +212,13 @@ void TForm1::uluClickCell(QObject*, int ARow, int ACol) {
   if (ulu->Cells(1, 0) == Text(MainText::GroupNameHeader)) return;
   ResetFilterHeaders();
   LeaveFilteredView();
-  ShowFollowedChannelInfo(memoFollows);
+  RestoreChannelPlaces(places);
 }
 
 void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
-  // The refills move the grids' selections; the memo keeps following its grid.
-  const ChannelView* memoFollows = memoView_;
+  // The refills move the grids' selections; the user keeps the channels
+  // stood on, and the memo its grid.
+  const ChannelPlaces places = SaveChannelPlaces();
   if (ARow >= 1) {
     const std::uint16_t code = listcore::TTransponderRec::SatelliteCodeOf(ARow);
     // The icons, the memo held back, the headers and the filtered view.
@@ -216,7 +258,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     // The caption panels count the rows shown; the memo shows again, what
     // its grid now shows.
     FilteredChannelCaptions(tv.Rows(), radio.Rows());
-    ShowFollowedChannelInfo(memoFollows);
+    RestoreChannelPlaces(places);
     inf->setUpdatesEnabled(true);
     return;
   }
@@ -226,7 +268,7 @@ void TForm1::sateClickCell(QObject*, int ARow, int ACol) {
     FillTransponderGrid();
     LeaveFilteredView();
     sate->SetCells(1, 0, Text(MainText::SatelliteNameHeader));
-    ShowFollowedChannelInfo(memoFollows);
+    RestoreChannelPlaces(places);
     inf->setUpdatesEnabled(true);
   }
 }
@@ -238,8 +280,9 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   const int s = tp->Cells(kTransponderSlotCol, ARow).toInt(&isNumber);
   if (!isNumber || s < 1 || s > static_cast<int>(kTransponderMapSize)) return;
 
-  // The refills move the grids' selections; the memo keeps following its grid.
-  const ChannelView* memoFollows = memoView_;
+  // The refills move the grids' selections; the user keeps the channels
+  // stood on, and the memo its grid.
+  const ChannelPlaces places = SaveChannelPlaces();
   // The icons, the headers and the filtered view.
   const ChannelIcons icons;
   ResetFilterHeaders();
@@ -260,7 +303,7 @@ void TForm1::tpClickCell(QObject*, int ARow, int) {
   rad->BubbleSortColumn(kNumberCol);
   // The caption panels count the rows shown; the memo shows what its grid now shows.
   FilteredChannelCaptions(tv.Rows(), radio.Rows());
-  ShowFollowedChannelInfo(memoFollows);
+  RestoreChannelPlaces(places);
 }
 
 }  // namespace editor

@@ -2,6 +2,7 @@
 // match then next match; Escape puts it away) and the information memo (the
 // technical data of the channel selected in kan or rad).
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -101,10 +102,21 @@ void TForm1::GlowButton1Click() {
   SearchStarted = !startOver;
 }
 
-void TForm1::kanSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(kanView, ARow); }
-void TForm1::radSelectCell(QObject*, int, int ARow, bool&) { ShowChannelInfo(radView, ARow); }
+void TForm1::kanSelectCell(QObject*, int ACol, int ARow, bool&) { ChannelCellSelected(kanView, ACol, ARow); }
+void TForm1::radSelectCell(QObject*, int ACol, int ARow, bool&) { ChannelCellSelected(radView, ACol, ARow); }
+
+void TForm1::ChannelCellSelected(const ChannelView& view, int ACol, int ARow) {
+  // Tab on its way from the TV grid to the group grid passes the radio
+  // grid, which selects its current cell as the keyboard comes in: the
+  // user has chosen nothing there. A click on that cell chooses it, and so
+  // does the keyboard coming into the first grid of a list just shown.
+  const bool sameCell = ARow == view.grid->Row() && ACol == view.grid->Col();
+  if (!sameCell || QGuiApplication::mouseButtons() != Qt::NoButton || !placeView_) placeView_ = &view;
+  ShowChannelInfo(view, ARow);
+}
 
 void TForm1::ShowFollowedChannelInfo(const ChannelView* followed) {
+  placeView_ = followed;
   if (followed) {
     ShowChannelInfo(*followed, followed->grid->Row());
     return;

@@ -16,6 +16,12 @@ constexpr int kMinimumWidth = 380;
 
 }  // namespace
 
+template <PolaczText key>
+void Tpolacz::ShowState(int percent) {
+  static constexpr TransferState<PolaczText> state = StateOf(kReceiveStates, key);
+  ShowStateLine(state, Text(key), percent);
+}
+
 Tpolacz::Tpolacz(listcore::ListModel& model, QWidget* parent)
     : TransferDialog(model, parent),
       MMJPanel1(new controls::TMMJPanel(this)),
@@ -43,7 +49,7 @@ Tpolacz::Tpolacz(listcore::ListModel& model, QWidget* parent)
   };
   link_.OnBlock = [this](int block, int percent) {
     ProgressBar1->SetPosition(block);
-    status->setText(Text(PolaczText::Receiving) + QString::number(percent) + QLatin1Char('%'));
+    ShowState<PolaczText::Receiving>(percent);
   };
   link_.OnProcessMessages = [] { QCoreApplication::processEvents(); };
 }
@@ -55,8 +61,7 @@ QString Tpolacz::Text(PolaczText key) const {
 QString Tpolacz::IdleCaption() const { return Text(PolaczText::IdleCaption); }
 
 QStringList Tpolacz::StatusTexts() const {
-  return {Text(PolaczText::Opening), Text(PolaczText::Receiving) + QStringLiteral("100%"),
-          Text(PolaczText::NoConnection), Text(PolaczText::Failed)};
+  return StateLines(kReceiveStates, [this](PolaczText key) { return Text(key); });
 }
 
 void Tpolacz::FormShow() {
@@ -73,11 +78,10 @@ void Tpolacz::FormShow() {
 }
 
 void Tpolacz::uokClick() {
-  status->setText(Text(PolaczText::Opening));
+  lBar->SetPosition(0);
+  ShowState<PolaczText::Opening>();
   ShowBusy(Text(PolaczText::BusyCaption));
   model_.TransferFailed = false;
-  lBar->SetPosition(0);
-  lBar->show();
 
   const auto result = RunTransfer([this] {
     SerialPort1.SetPort(ComboBox1->Text());
@@ -90,12 +94,12 @@ void Tpolacz::uokClick() {
       return;
     case TransferOutcome::NoConnection:
       ShowIdle();
-      status->setText(Text(PolaczText::NoConnection));
+      ShowState<PolaczText::NoConnection>();
       return;
     case TransferOutcome::Failed:
     case TransferOutcome::VerdictTimedOut:
       ShowIdle();
-      status->setText(Text(PolaczText::Failed));
+      ShowState<PolaczText::Failed>();
       ProgressBar1->SetPosition(0);
       return;
     case TransferOutcome::Cancelled:

@@ -34,6 +34,10 @@ class Tpolacz : public TransferDialog {
 
  private:
   QString Text(PolaczText key) const;
+  // Shows the state of kReceiveStates whose text is `key`; a key that is no
+  // state of the table does not compile.
+  template <PolaczText key>
+  void ShowState(int percent = 0);
 
   receiverlink::ReceiverLink link_{SerialPort1};
 };

@@ -16,6 +16,12 @@ constexpr int kMinimumWidth = 380;
 
 }  // namespace
 
+template <PolaczdtText key>
+void Tpolaczdt::ShowState(int percent) {
+  static constexpr TransferState<PolaczdtText> state = StateOf(kSendStates, key);
+  ShowStateLine(state, Text(key), percent);
+}
+
 Tpolaczdt::Tpolaczdt(listcore::ListModel& model, QWidget* parent) : TransferDialog(model, parent) {
   ProgressBar1->setMinimumWidth(kMinimumWidth - 2 * kMargin);
   auto* grid = new QGridLayout(this);
@@ -30,12 +36,12 @@ Tpolaczdt::Tpolaczdt(listcore::ListModel& model, QWidget* parent) : TransferDial
   link_.OnConnected = [this] { lBar->hide(); };
   link_.OnBlock = [this](int block, int percent) {
     ProgressBar1->SetPosition(block);
-    status->setText(Text(PolaczdtText::Sending) + QString::number(percent) + QLatin1Char('%'));
+    ShowState<PolaczdtText::Sending>(percent);
   };
   link_.OnChunk = [this](int chunk, int percent) {
     ProgressBar1->SetMaximum(receiverlink::kChecksumChunkCount);
     ProgressBar1->SetPosition(chunk);
-    status->setText(Text(PolaczdtText::Checking) + QString::number(percent) + QLatin1Char('%'));
+    ShowState<PolaczdtText::Checking>(percent);
   };
   link_.OnStatus = [this](TransferStatus value) { ShowStatus(value); };
   link_.OnProcessMessages = [] { QCoreApplication::processEvents(); };
@@ -48,14 +54,7 @@ QString Tpolaczdt::Text(PolaczdtText key) const {
 QString Tpolaczdt::IdleCaption() const { return Text(PolaczdtText::IdleCaption); }
 
 QStringList Tpolaczdt::StatusTexts() const {
-  QStringList texts = {Text(PolaczdtText::Sending) + QStringLiteral("100%"),
-                       Text(PolaczdtText::Checking) + QStringLiteral("100%")};
-  for (const PolaczdtText key : {PolaczdtText::Opening, PolaczdtText::Waiting, PolaczdtText::ReceiverStatus1,
-                                 PolaczdtText::ReceiverStatus2, PolaczdtText::Accepted, PolaczdtText::Rejected,
-                                 PolaczdtText::NoConnection, PolaczdtText::Failed, PolaczdtText::VerdictTimedOut,
-                                 PolaczdtText::NoList})
-    texts << Text(key);
-  return texts;
+  return StateLines(kSendStates, [this](PolaczdtText key) { return Text(key); });
 }
 
 void Tpolaczdt::FormShow() {
@@ -65,7 +64,7 @@ void Tpolaczdt::FormShow() {
   status->clear();
   FillPortList();
   BuildBlockChecksums();
-  if (model_.ListFileStream.size() != listcore::kListFileSize) status->setText(Text(PolaczdtText::NoList));
+  if (model_.ListFileStream.size() != listcore::kListFileSize) ShowState<PolaczdtText::NoList>();
   ShowIdle();
 }
 
@@ -77,11 +76,10 @@ bool Tpolaczdt::CanStart() const {
 void Tpolaczdt::BuildBlockChecksums() { checks_ = receiverlink::BuildBlockChecksums(model_.ListFileStream); }
 
 void Tpolaczdt::uokClick() {
-  status->setText(Text(PolaczdtText::Opening));
+  lBar->SetPosition(0);
+  ShowState<PolaczdtText::Opening>();
   ShowBusy(Text(PolaczdtText::BusyCaption));
   model_.TransferFailed = false;
-  lBar->SetPosition(0);
-  lBar->show();
   ProgressBar1->SetMaximum(receiverlink::kLastBlock);
 
   const auto result = RunTransfer([this] {
@@ -97,16 +95,16 @@ void Tpolaczdt::uokClick() {
       return;
     case TransferOutcome::NoConnection:
       ShowIdle();
-      status->setText(Text(PolaczdtText::NoConnection));
+      ShowState<PolaczdtText::NoConnection>();
       return;
     case TransferOutcome::Failed:
       ShowIdle();
-      status->setText(Text(PolaczdtText::Failed));
+      ShowState<PolaczdtText::Failed>();
       ProgressBar1->SetPosition(0);
       return;
     case TransferOutcome::VerdictTimedOut:
       ShowIdle();
-      status->setText(Text(PolaczdtText::VerdictTimedOut));
+      ShowState<PolaczdtText::VerdictTimedOut>();
       ProgressBar1->SetPosition(0);
       return;
     case TransferOutcome::Cancelled:
@@ -118,14 +116,14 @@ void Tpolaczdt::uokClick() {
 void Tpolaczdt::ShowStatus(TransferStatus value) {
   switch (value) {
     case TransferStatus::WaitingForVerdict:
-      status->setText(Text(PolaczdtText::Waiting));
+      ShowState<PolaczdtText::Waiting>();
       ProgressBar1->SetPosition(0);
       return;
-    case TransferStatus::ReceiverStatus1: status->setText(Text(PolaczdtText::ReceiverStatus1)); return;
-    case TransferStatus::ReceiverStatus2: status->setText(Text(PolaczdtText::ReceiverStatus2)); return;
+    case TransferStatus::ReceiverStatus1: ShowState<PolaczdtText::ReceiverStatus1>(); return;
+    case TransferStatus::ReceiverStatus2: ShowState<PolaczdtText::ReceiverStatus2>(); return;
     // The start button comes back once the transfer has returned.
-    case TransferStatus::Accepted: status->setText(Text(PolaczdtText::Accepted)); return;
-    case TransferStatus::Rejected: status->setText(Text(PolaczdtText::Rejected)); return;
+    case TransferStatus::Accepted: ShowState<PolaczdtText::Accepted>(); return;
+    case TransferStatus::Rejected: ShowState<PolaczdtText::Rejected>(); return;
   }
 }
 

@@ -35,6 +35,10 @@ class Tpolaczdt : public TransferDialog {
 
  private:
   QString Text(PolaczdtText key) const;
+  // Shows the state of kSendStates whose text is `key`; a key that is no
+  // state of the table does not compile.
+  template <PolaczdtText key>
+  void ShowState(int percent = 0);
   // The check values of every block of ListFileStream, for the next start.
   void BuildBlockChecksums();
   void ShowStatus(receiverlink::TransferStatus value);

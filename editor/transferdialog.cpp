@@ -130,8 +130,7 @@ void TransferDialog::FillPortList() {
   portTexts_.clear();
   for (const std::string& port : ports) {
     ComboBox1->AddPort(port, platform::SerialDeviceProduct(port, PortDirs));
-    for (const PortText problem :
-         {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial, PortText::Lost})
+    for (const PortText problem : kPortProblemStates)
       portTexts_ << Text(problem, model_.UILanguage, model_.UnscrambleKey).arg(QString::fromStdString(port));
   }
   // A port's name beside its path is what tells the user which port is the
@@ -156,9 +155,15 @@ void TransferDialog::ShowIdle() {
   // The attempt bar counts a running handshake's attempts; left full after
   // one that found no receiver, it would read as a transfer done.
   lBar->hide();
+  // Disabling the button handed the keyboard to the next control, which
+  // the user never chose: the keyboard comes back, with the button's mark.
+  if (keyboardBeforeBusy_ && keyboardBeforeBusy_->isEnabled() && isVisible())
+    keyboardBeforeBusy_->setFocus(Qt::TabFocusReason);
+  keyboardBeforeBusy_ = nullptr;
 }
 
 void TransferDialog::ShowBusy(const QString& caption) {
+  keyboardBeforeBusy_ = focusWidget();
   uok->SetCaption(caption);
   uok->setEnabled(false);
 }

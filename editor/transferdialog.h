@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include "controls/buttons/gradientbutton.h"
 #include "controls/shadedprogressbar.h"
+#include "editor/transferstates.h"
 #include "editor/transferstatusline.h"
 #include "link/receiverlink.h"
 #include "link/serialcombobox.h"
@@ -52,7 +54,8 @@ class TransferDialog : public QDialog {
   virtual receiverlink::ReceiverLink& Link() = 0;
   virtual QString IdleCaption() const = 0;
   // Every text the status line shows in the current language over a
-  // transfer, the port's problems apart; a percentage is shown at its widest.
+  // transfer, the port's problems apart: the lines of the dialog's states,
+  // a percentage at its widest.
   virtual QStringList StatusTexts() const = 0;
   virtual void FormShow() = 0;
   virtual void FormClose() = 0;
@@ -68,9 +71,19 @@ class TransferDialog : public QDialog {
   // instead.
   void FillPortList();
   // The start button's idle state (enabled when CanStart) with the attempt
-  // bar put away, or its busy state.
+  // bar put away, or its busy state. The keyboard, which the busy state
+  // takes from a start button that had it, comes back to the button in the
+  // idle state.
   void ShowIdle();
   void ShowBusy(const QString& caption);
+  // Shows a state of the dialog's table, whose text in the current language
+  // is `text`: the status line, with `percent` after the text when the
+  // state takes one, and the attempt bar when the state counts attempts.
+  template <typename TextKey>
+  void ShowStateLine(const TransferState<TextKey>& state, const QString& text, int percent) {
+    status->setText(StateLine(text, state.percent, percent));
+    lBar->setVisible(state.attempts);
+  }
   // Runs transfer with the window kept responsive. An error of the port is
   // shown in words, the port is closed and the dialog made ready for another
   // start; nothing is returned then. A cancelled transfer also leaves the
@@ -92,6 +105,8 @@ class TransferDialog : public QDialog {
   void FitToContents();
 
   bool running_ = false;
+  // The control that had the keyboard when the busy state began.
+  QPointer<QWidget> keyboardBeforeBusy_;
   // What the status line may say of the ports in the list.
   QStringList portTexts_;
 };

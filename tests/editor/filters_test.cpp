@@ -1,8 +1,12 @@
 // The favourite, satellite and transponder filters of the satellite channel
 // grids, and the clicks that bring the full view back.
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <tuple>
 
 #include "controls/menus/menuitem.h"
 #include "controls/pagecontrol/pagecontrol.h"
@@ -429,6 +433,123 @@ TEST_F(FilterKeyTest, EscapeInAGridOfTheFilteredViewShowsEveryChannelAsTheHeader
   filters[1].show(*form);
   QTest::keyClick(ui->kantt, Qt::Key_Escape);
   EXPECT_TRUE(model.ViewFiltered) << "the terrestrial grids are no part of the filtered view";
+}
+
+// Where the user stands when a filter comes or goes: 80 TV channels K1..K80
+// and 6 radio stations R1..R6, of which K20, K40, K60, K75, R2 and R5 are
+// in the first favourite group. The TV grid holds more rows than it
+// shows at once.
+class FilterPlaceTest : public FilterTest {
+ protected:
+  void SetUp() override {
+    listbuilder::ListSpec list;
+    list.transponders = {{.satellite = 1}};
+    const auto inGroup = [](std::string_view name) {
+      for (const char* member : {"K20", "K40", "K60", "K75", "R2", "R5"})
+        if (name == member) return true;
+      return false;
+    };
+    for (const auto& [prefix, grid, count] : {std::tuple{"K", Grid::Tv, 80}, std::tuple{"R", Grid::Radio, 6}}) {
+      for (int i = 1; i <= count; ++i) {
+        const std::string name = prefix + std::to_string(i);
+        list.channels.push_back(InGroups(name, grid, inGroup(name) ? 1 : 0));
+      }
+    }
+    OpenList(list);
+    ShowActiveWindow();
+    ui->kan->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), ui->kan);
+  }
+
+  // Presses Tab (or Shift+Tab) until `target` has the keyboard, passing by
+  // whatever lies between, as a user does.
+  static void TabTo(QWidget* target, bool backwards = false) {
+    for (int presses = 0; presses < 20 && QApplication::focusWidget() != target; ++presses)
+      QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                      backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    ASSERT_EQ(QApplication::focusWidget(), target);
+  }
+
+  static void Press(Qt::Key key, int times = 1) {
+    for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), key);
+  }
+
+  // The current row of `g` shows `channel`, on screen; and the memo, when
+  // it is `g`'s to show, names it.
+  void ExpectOn(grid::TProStringGrid* g, const QString& channel, bool memo) {
+    EXPECT_EQ(g->Cells(1, g->Row()), channel);
+    EXPECT_FALSE(g->CellRect(1, g->Row()).IsEmpty()) << "row " << g->Row() << " is out of view";
+    if (memo) {
+      EXPECT_EQ(ui->inf->toPlainText().section('\n', 0, 0), "Name: " + channel);
+    }
+  }
+};
+
+// A filter keeps each channel grid on its channel when the filter shows
+// it, on the first row otherwise; the memo shows the TV grid's channel,
+// where the user chose a row last, not the radio grid the keyboard only
+// passed on its way to the group grid.
+TEST_F(FilterPlaceTest, AFilterKeepsTheChannelTheUserWasOnWhenItShowsIt) {
+  const struct {
+    const char* name;
+    int tvRow;
+    QString tvShown;
+  } cases[] = {
+      {"the first channel, outside the group", 1, "K20"},  // where the keyboard starts
+      {"a channel of the group", 40, "K40"},
+      {"a channel outside the group", 2, "K20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->uluClickCell(ui->ulu, 0, 1);
+    ui->kan->setFocus(Qt::TabFocusReason);
+    ui->kan->SetRow(c.tvRow);
+    TabTo(ui->ulu);
+    ui->ulu->SetRow(1);
+    Press(Qt::Key_Space);
+    ASSERT_TRUE(model.ViewFiltered);
+    ExpectOn(ui->kan, c.tvShown, true);
+    ExpectOn(ui->rad, "R2", false);
+    EXPECT_TRUE(ShowsTheFocus(ui->ulu));
+  }
+}
+
+// Back in the full view each channel grid stands on the channel the user
+// moved to in the filtered one, scrolled into view, and the memo shows the
+// channel of the grid moved in last; by Escape and by the header alike.
+TEST_F(FilterPlaceTest, TheFullViewComesBackOnTheChannelsTheUserMovedTo) {
+  const struct {
+    const char* name;
+    std::function<void(TForm1&)> back;
+  } ways[] = {
+      {"Escape", [](TForm1&) { Press(Qt::Key_Escape); }},
+      {"the header",
+       [](TForm1& f) {
+         QTest::mouseClick(Ui(f).ulu->viewport(), Qt::LeftButton, {}, CellCentre(Ui(f).ulu, 1, 0));
+       }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    form->uluClickCell(ui->ulu, 0, 1);
+    ui->kan->setFocus(Qt::TabFocusReason);
+    ui->kan->SetRow(1);
+    ui->rad->SetRow(1);
+    TabTo(ui->ulu);
+    ui->ulu->SetRow(1);
+    Press(Qt::Key_Space);
+    TabTo(ui->rad, true);
+    Press(Qt::Key_Down);  // R5
+    TabTo(ui->kan, true);
+    Press(Qt::Key_Down, 2);  // K60
+    ASSERT_EQ(ui->kan->Cells(1, ui->kan->Row()), "K60");
+
+    way.back(*form);
+    ASSERT_FALSE(model.ViewFiltered);
+    ExpectOn(ui->kan, "K60", true);
+    EXPECT_EQ(ui->kan->Row(), 60);
+    ExpectOn(ui->rad, "R5", false);
+    EXPECT_EQ(ui->rad->Row(), 5);
+  }
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ TEST_P(ReceiveFailure, ShowsItsTextAndKeepsTheLoadedList) {
   // No bar is left full: a full attempt bar reads as a transfer done.
   EXPECT_FALSE(dialog.lBar->isVisible());
   ExpectReadyWithTheListKept(before);
+  // The click gave the button the keyboard, and it has it again.
+  EXPECT_TRUE(StartButtonShowsTheKeyboard(dialog));
   EXPECT_EQ(model.TransferFailed, c.shown == PolaczText::Failed);
   if (c.shown == PolaczText::Failed) {
     EXPECT_EQ(dialog.ProgressBar1->position(), 0);

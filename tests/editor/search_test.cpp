@@ -346,7 +346,9 @@ TEST_F(MemoTest, AFilteredRowShowsTheChannelItsNumberNames) {
 // A filter, its way back, a save (which ends a filter) and a language switch
 // refill or re-caption kan and rad: the memo then shows the channel in the
 // current row of the grid it follows, the one last selected, or nothing
-// when that grid holds no channel; never the channel it showed before.
+// when that grid holds no channel; never the channel it showed before. A
+// filter and its way back leave each grid on the channel it stood on when
+// it still shows it, on its first row otherwise.
 TEST_F(MemoTest, AfterAFilterOrItsResetTheMemoShowsTheCurrentRowOfItsGrid) {
   listbuilder::ListSpec list;
   list.transponders = {{.satellite = 1}, {.satellite = 2}, {.satellite = 3}};
@@ -378,15 +380,15 @@ TEST_F(MemoTest, AfterAFilterOrItsResetTheMemoShowsTheCurrentRowOfItsGrid) {
     int satellite;
   };
   const Case cases[] = {
-      {"satellite", {selectRadio4, satellite1}, &Grids::rad, "R-E", 1},
-      {"transponder", {selectRadio4, transponder1}, &Grids::rad, "R-E", 1},
+      {"satellite", {selectRadio4, satellite1}, &Grids::rad, "R-B", 1},
+      {"transponder", {selectRadio4, transponder1}, &Grids::rad, "R-B", 1},
       {"group", {selectRadio4, group1}, &Grids::rad, "R-B", 1},
       {"no radio on the satellite", {selectRadio4, satellite3}, &Grids::rad, QString(), 0},
       {"TV selected last", {selectRadio4, selectTv3, satellite1}, &Grids::kan, "T-B", 1},
-      {"satellite and back", {satellite1, selectRadio2, allData}, &Grids::rad, "R-B", 1},
-      {"TV selected, satellite and back", {selectTv3, satellite1, allData}, &Grids::kan, "T-A", 2},
-      {"group and back", {group1, selectRadio2, allGroups}, &Grids::rad, "R-B", 1},
-      {"language", {selectRadio2, satellite1, polish}, &Grids::rad, "R-E", 1},
+      {"satellite and back", {satellite1, selectRadio2, allData}, &Grids::rad, "R-E", 1},
+      {"TV selected, satellite and back", {selectTv3, satellite1, allData}, &Grids::kan, "T-B", 1},
+      {"group and back", {group1, selectRadio2, allGroups}, &Grids::rad, "R-E", 1},
+      {"language", {selectRadio2, satellite1, polish}, &Grids::rad, "R-B", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -146,6 +146,8 @@ TEST_P(SendFailure, ShowsItsTextAndIsReadyAgain) {
   EXPECT_FALSE(model.TransferSucceeded);
   EXPECT_EQ(model.TransferFailed, c.shown == PolaczdtText::Failed);
   EXPECT_TRUE(model.ListFileStream == LoadedList());
+  // The click gave the button the keyboard, and it has it again.
+  EXPECT_TRUE(StartButtonShowsTheKeyboard(dialog));
 }
 
 INSTANTIATE_TEST_SUITE_P(

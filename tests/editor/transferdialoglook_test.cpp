@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QTest>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +20,7 @@
 #include "editor/senddialog.h"
 #include "editor/senddialogtexts.h"
 #include "editor/transferdialogtexts.h"
+#include "editor/transferstates.h"
 #include "tests/editor/transferdialogtest.h"
 
 namespace editor {
@@ -102,43 +105,21 @@ struct DialogState {
   bool attempts = false;
 };
 
-// Every state a dialog shows in language, from the idle one on, over the
-// chosen port.
-std::vector<DialogState> ReceiveStates(int language, const std::string& key, const QString& port) {
-  const auto text = [&](PolaczText k) { return editor::Text(k, language, key); };
-  const QString idle = text(PolaczText::IdleCaption);
-  const QString busy = text(PolaczText::BusyCaption);
-  std::vector<DialogState> states = {
-      {QString(), idle},
-      {text(PolaczText::Opening), busy, true},
-      {text(PolaczText::Receiving) + QStringLiteral("100%"), busy},
-      {text(PolaczText::NoConnection), idle},
-      {text(PolaczText::Failed), idle},
-  };
-  for (const PortText problem : {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial,
-                                 PortText::Lost})
-    states.push_back({editor::Text(problem, language, key).arg(port), idle});
-  return states;
-}
-
-std::vector<DialogState> SendStates(int language, const std::string& key, const QString& port) {
-  const auto text = [&](PolaczdtText k) { return editor::Text(k, language, key); };
-  const QString idle = text(PolaczdtText::IdleCaption);
-  const QString busy = text(PolaczdtText::BusyCaption);
-  std::vector<DialogState> states = {
-      {QString(), idle},
-      {text(PolaczdtText::Opening), busy, true},
-      {text(PolaczdtText::Sending) + QStringLiteral("100%"), busy},
-      {text(PolaczdtText::Checking) + QStringLiteral("100%"), busy},
-  };
-  for (const PolaczdtText said : {PolaczdtText::Waiting, PolaczdtText::ReceiverStatus1, PolaczdtText::ReceiverStatus2})
-    states.push_back({text(said), busy});
-  for (const PolaczdtText verdict : {PolaczdtText::Accepted, PolaczdtText::Rejected, PolaczdtText::NoConnection,
-                                     PolaczdtText::Failed, PolaczdtText::VerdictTimedOut, PolaczdtText::NoList})
-    states.push_back({text(verdict), idle});
-  for (const PortText problem : {PortText::AccessDenied, PortText::InUse, PortText::Missing, PortText::NotSerial,
-                                 PortText::Lost})
-    states.push_back({editor::Text(problem, language, key).arg(port), idle});
+// Every state a dialog shows in `language`, over `port`: the idle one
+// before a start, each state of the dialog's table under either caption of
+// the start button (a percentage at its widest), and each problem of the
+// port. The same tables are all the dialogs show and size their window for.
+template <typename TextKey, std::size_t Size>
+std::vector<DialogState> StatesOf(const std::array<TransferState<TextKey>, Size>& table, int language,
+                                  const std::string& key, const QString& port) {
+  const auto text = [&](auto k) { return editor::Text(k, language, key); };
+  const QString idle = text(TextKey::IdleCaption);
+  const QString busy = text(TextKey::BusyCaption);
+  std::vector<DialogState> states = {{QString(), idle}};
+  for (const TransferState<TextKey>& state : table)
+    for (const QString& caption : {idle, busy})
+      states.push_back({StateLine(text(state.text), state.percent, kWidestPercent), caption, state.attempts});
+  for (const PortText problem : kPortProblemStates) states.push_back({text(problem).arg(port), idle});
   return states;
 }
 
@@ -162,8 +143,8 @@ TEST_P(TransferDialogTexts, ShowEveryStateWholeAtTheSizeTheyOpenAt) {
     Tpolacz receive(model);
     Tpolaczdt send(model);
     const std::pair<TransferDialog*, std::vector<DialogState>> dialogs[] = {
-        {&receive, ReceiveStates(language, model.UnscrambleKey, port)},
-        {&send, SendStates(language, model.UnscrambleKey, port)}};
+        {&receive, StatesOf(kReceiveStates, language, model.UnscrambleKey, port)},
+        {&send, StatesOf(kSendStates, language, model.UnscrambleKey, port)}};
     for (const auto& [dialog, states] : dialogs) {
       Show(*dialog, tree);
       QApplication::sendPostedEvents();

@@ -1,9 +1,12 @@
 #include "tests/editor/transferdialogtest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +22,10 @@ using namespace std::chrono_literals;
 
 constexpr auto kTransferLimit = 120s;
 constexpr auto kWatchInterval = 2ms;
+// A dot of the focus mark against the pixel beside it: their colours add
+// up to white within the tolerance, and lie this far apart at least.
+constexpr int kInverseTolerance = 30;
+constexpr int kInverseDistance = 90;
 
 }  // namespace
 
@@ -91,6 +98,14 @@ void TransferDialogTest::Show(editor::TransferDialog& dialog, const PortTree& tr
 }
 
 void TransferDialogTest::Start(editor::TransferDialog& dialog) {
+  Guarded(dialog, [&dialog] { QTest::mouseClick(dialog.uok, Qt::LeftButton, {}, dialog.uok->rect().center()); });
+}
+
+void TransferDialogTest::StartByKeyboard(editor::TransferDialog& dialog) {
+  Guarded(dialog, [&dialog] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+}
+
+void TransferDialogTest::Guarded(editor::TransferDialog& dialog, const std::function<void()>& press) {
   QTimer guard;
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, &dialog, [&dialog] {
@@ -98,7 +113,32 @@ void TransferDialogTest::Start(editor::TransferDialog& dialog) {
     dialog.close();
   });
   guard.start(kTransferLimit);
-  QTest::mouseClick(dialog.uok, Qt::LeftButton, {}, dialog.uok->rect().center());
+  press();
+}
+
+::testing::AssertionResult TransferDialogTest::StartButtonShowsTheKeyboard(editor::TransferDialog& dialog) {
+  const QWidget* focused = QApplication::focusWidget();
+  if (focused != dialog.uok)
+    return ::testing::AssertionFailure() << "the keyboard is on "
+                                         << (focused ? focused->metaObject()->className() : "nothing");
+  // The mark is a dotted line that inverts every other pixel: looked for
+  // along the rows of the button's upper half, where its top edge runs over
+  // the face.
+  QImage face(dialog.uok->size(), QImage::Format_RGB32);
+  dialog.uok->render(&face);
+  const auto inverse = [](QColor a, QColor b) {
+    const int off = std::abs(a.red() + b.red() - 255) + std::abs(a.green() + b.green() - 255) +
+                    std::abs(a.blue() + b.blue() - 255);
+    const int apart = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    return off < kInverseTolerance && apart > kInverseDistance;
+  };
+  for (int y = 1; y < face.height() / 2; ++y) {
+    int dots = 0;
+    for (int x = y; x + 1 < face.width() - y; x += 2)
+      if (inverse(face.pixelColor(x, y), face.pixelColor(x + 1, y))) ++dots;
+    if (dots >= (face.width() - 2 * y) / 4) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "the start button has the keyboard but shows no mark";
 }
 
 void TransferDialogTest::When(std::function<bool()> condition, std::function<void()> action) {

@@ -68,6 +68,8 @@ class TransferDialogTest : public ::testing::Test {
   // Clicks the start button; the click returns when the transfer has ended.
   // A transfer still running after two minutes is cancelled by closing.
   static void Start(editor::TransferDialog& dialog);
+  // Space on the control that has the keyboard; returns as Start does.
+  static void StartByKeyboard(editor::TransferDialog& dialog);
 
  protected:
   TransferDialogTest();
@@ -76,6 +78,8 @@ class TransferDialogTest : public ::testing::Test {
   ModelState State() const;
   // Calls action once, as soon as condition holds while a transfer runs.
   void When(std::function<bool()> condition, std::function<void()> action);
+  // Whether the start button has the keyboard and shows it with its mark.
+  static ::testing::AssertionResult StartButtonShowsTheKeyboard(editor::TransferDialog& dialog);
   // Selects the item text in ComboBox1 with the keyboard.
   void ChoosePort(editor::TransferDialog& dialog, const std::string& text);
 
@@ -83,6 +87,9 @@ class TransferDialogTest : public ::testing::Test {
   QStringList messages;  // the message boxes shown
 
  private:
+  // Runs press, which starts a transfer, with the two-minute limit.
+  static void Guarded(editor::TransferDialog& dialog, const std::function<void()>& press);
+
   struct Watcher;
   std::unique_ptr<Watcher> watcher_;
 };
