@@ -24,6 +24,7 @@
 #include "listcore/filedescriptor.h"
 #include "listcore/fileio.h"
 #include "listcore/inplacewrite.h"
+#include "listcore/keptcopies.h"
 #include "listcore/savesteps.h"
 
 namespace listcore {
@@ -431,7 +432,11 @@ FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> 
   if (existing.st_nlink > 1 || FolderKeepsItsNames(folder.get()))
     return WriteInPlace(target.string(), bytes, expected, std::move(result));
   std::optional<FileWriteResult> replaced = RenameIntoPlace(folder.get(), target, &existing, bytes, expected, result);
-  if (replaced) return std::move(*replaced);
+  if (replaced) {
+    // The file the old copies were taken of is saved: they hold its old content no more.
+    if (replaced->Written()) RetireKeptCopiesOf(IdentityFrom(existing));
+    return std::move(*replaced);
+  }
   return WriteInPlace(target.string(), bytes, expected, std::move(result));
 }
 

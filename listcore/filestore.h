@@ -75,6 +75,10 @@ enum class FileWriteStatus {
   WriteProtected,      // this process may not write the target: refused untouched
   ChangedOnDisk,       // the target does not hold what the caller expects: nothing written
   KeptCopyNotWritten,  // no copy of the old content could be kept before writing into it: nothing written
+  NoKeptCopyFolder,    // no folder for kept copies is known (no state folder, no home): nothing written
+  KeptCopyFolderNotPrivate,  // the kept copies' folder (keptCopyFolder) is another's, or others may write it: nothing written
+  NotUndone,           // a write into the file failed and could not be undone: keptCopy holds the old content
+  UndoneCopyLeft,      // a write into the file failed and was undone, but its kept copy (keptCopy) could not be removed
 };
 
 // How a save put its content in place.

@@ -137,6 +137,10 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName, const Fi
       case FileWriteStatus::WriteProtected: result.status = SaveStatus::WriteProtected; return result;
       case FileWriteStatus::ChangedOnDisk: result.status = SaveStatus::ChangedOnDisk; return result;
       case FileWriteStatus::KeptCopyNotWritten: result.status = SaveStatus::KeptCopyNotWritten; return result;
+      case FileWriteStatus::NoKeptCopyFolder: result.status = SaveStatus::NoKeptCopyFolder; return result;
+      case FileWriteStatus::KeptCopyFolderNotPrivate: result.status = SaveStatus::KeptCopyFolderNotPrivate; return result;
+      case FileWriteStatus::NotUndone: result.status = SaveStatus::NotUndone; return result;
+      case FileWriteStatus::UndoneCopyLeft: result.status = SaveStatus::UndoneCopyLeft; return result;
     }
     // The file now holds this list, whether or not it can be read back.
     model.UneditedImage = image;

@@ -21,6 +21,10 @@ enum class SaveStatus {
   WriteProtected,  // this process may not write the file, which was not touched
   ChangedOnDisk,   // the file does not hold what was expected: nothing written; the result's found says what it holds
   KeptCopyNotWritten,  // no copy of the old file could be kept before writing into it: nothing written
+  NoKeptCopyFolder,    // no folder for kept copies is known: nothing written
+  KeptCopyFolderNotPrivate,  // the kept copies' folder is another's, or others may write it: nothing written
+  NotUndone,           // the write into the file failed and could not be undone: keptCopy holds the old file
+  UndoneCopyLeft,      // the write failed and the file holds the old list again, but keptCopy stays
 };
 
 struct SaveResult {

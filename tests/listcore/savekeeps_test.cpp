@@ -37,11 +37,12 @@ struct stat StatOf(const std::string& path) {
   return info;
 }
 
-const ByteStream kOld(262144, 1), kNew(262144, 2);
+// Two whole lists: a kept copy is told of only when it holds one.
+const ByteStream kOld = listbuilder::Build(listbuilder::SampleList(12)).file,
+                 kNew = listbuilder::Build(listbuilder::SampleList(3)).file;
 
 class SaveKeeps : public ::testing::Test {
  protected:
-  SaveKeeps() { testsupport::HandToOrdinaryUser(state.path()); }
   void TearDown() override { SetSaveStepHook({}); }
 
   listtesting::TempFolder folder, state;
