@@ -527,7 +527,9 @@ TEST_F(SaveTargetTest, OpenTellsOfACutOffSaveAndOffersItsKeptCopy) {
   questionAnswers.push_back(RemoveCopy);
   Open(path);
   EXPECT_FALSE(QFileInfo::exists(second));
-  if (cutOff >= 0) EXPECT_EQ(model.ChannelCount, cutOff);
+  if (cutOff >= 0) {
+    EXPECT_EQ(model.ChannelCount, cutOff);
+  }
   questions.clear();
   Open(path);
   EXPECT_TRUE(questions.empty());
