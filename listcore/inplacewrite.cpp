@@ -168,6 +168,7 @@ FileWriteResult WriteInPlace(const std::string& target, std::span<const std::uin
     // the one whole copy of the old list.
     result = Failed(std::move(result), what, target, error);
     result.keptCopy = kept.path;
+    ReachedSaveStep(SaveStep::Undoing);
     if (!StartsWith(fd.get(), bytes.first(written)) || !RestoreFromKeptCopy(kept.path, fd.get())) {
       result.status = FileWriteStatus::NotUndone;
       return std::move(result);

@@ -89,24 +89,22 @@ bool StillAtItsPath(const fs::path& folder, const KeptCopyName& name) {
 // another took its place) once they are old. Only names this program gives,
 // and only of processes that have ended.
 void RemoveAbandoned(const fs::path& folder) {
+  const auto ended = [](const KeptCopyName& name) { return name.pid == ::getpid() || !ProcessRuns(name.pid); };
   const auto names = KeptNamesIn(folder);
+  // Half-written copies first: a path file stays only beside a copy that stays.
   std::set<std::string> stemsWithCopy;
-  for (const auto& [file, parsed] : names)
-    if (parsed.kind != KeptFileKind::Path) stemsWithCopy.insert(parsed.name.Stem());
+  for (const auto& [file, parsed] : names) {
+    if (parsed.kind == KeptFileKind::Partial && ended(parsed.name)) ::unlink((folder / file).c_str());
+    else if (parsed.kind != KeptFileKind::Path) stemsWithCopy.insert(parsed.name.Stem());
+  }
   const std::int64_t orphanBefore =
       NowNanoseconds() - std::chrono::duration_cast<std::chrono::nanoseconds>(kOrphanLifetime).count();
   for (const auto& [file, parsed] : names) {
-    if (ProcessRuns(parsed.name.pid) && parsed.name.pid != ::getpid()) continue;
-    switch (parsed.kind) {
-      case KeptFileKind::Partial: ::unlink((folder / file).c_str()); break;
-      case KeptFileKind::Path:
-        if (!stemsWithCopy.contains(parsed.name.Stem())) ::unlink((folder / file).c_str());
-        break;
-      case KeptFileKind::Copy:
-        if (parsed.name.made < orphanBefore && !StillAtItsPath(folder, parsed.name))
-          RemoveKeptCopy((folder / file).string());
-        break;
-    }
+    if (!ended(parsed.name)) continue;
+    if (parsed.kind == KeptFileKind::Path && !stemsWithCopy.contains(parsed.name.Stem()))
+      ::unlink((folder / file).c_str());
+    if (parsed.kind == KeptFileKind::Copy && parsed.name.made < orphanBefore && !StillAtItsPath(folder, parsed.name))
+      RemoveKeptCopy((folder / file).string());
   }
 }
 

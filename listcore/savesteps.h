@@ -17,7 +17,8 @@ enum class SaveStep {
   // content is read whole; the copy is flushed; it has its name, and its
   // folder is flushed; a part of the new content is written (once per
   // part); the whole is written and flushed; it is read back and found
-  // right; the kept copy is removed.
+  // right; the kept copy is removed. A write that failed passes Undoing
+  // before the old content is put back.
   KeptCopyPartCopied,
   OldContentRead,
   KeptCopyFlushed,
@@ -26,6 +27,7 @@ enum class SaveStep {
   NewContentWritten,
   ReadBack,
   KeptCopyRemoved,
+  Undoing,
 };
 
 using SaveStepHook = std::function<void(SaveStep)>;
