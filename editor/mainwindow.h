@@ -269,9 +269,14 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   QString LoadRefusalText(const listcore::LoadResult& result, const QString& fileName) const;
   // The message of a refused or failed save to `fileName`.
   QString SaveRefusalText(const listcore::SaveResult& result, const QString& fileName) const;
+  // The message of a save whose file `fileName` was not written (`file`).
+  QString FileNotWrittenText(const listcore::FileWriteResult& file, const QString& fileName) const;
   // After a save to `fileName`: shows the list the save wrote, and tells the
   // user when the file could not be read back or now holds another list.
   void ShowSavedList(const QString& fileName);
+  // After a save into `fileName` itself: tells the user what the write
+  // cleared for good (set-ID bits, a capability).
+  void TellWhatTheWriteCleared(const listcore::ClearedByWrite& cleared, const QString& fileName) const;
   // Tells the user, before `fileName` is opened, of saves of it that were
   // cut off and where the list as it was before each is kept, and lets
   // them open the newest copy as the list, remove the copies, or go on.

@@ -38,6 +38,11 @@ constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
+bool FoundChanged(const listcore::SaveResult& result) {
+  return result.status == listcore::SaveStatus::NotWritten &&
+         result.file.status == listcore::FileWriteStatus::ChangedOnDisk;
+}
+
 QString Quoted(const QString& fileName) { return QLatin1Char('"') + fileName + QLatin1Char('"'); }
 
 // A path of the list core, in the system's encoding, quoted.
@@ -205,9 +210,9 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
   // or saved, just before it writes. What another program put there is
   // overwritten only when the user says so, and only as the user was asked
   // about it: a change made while the question was open is asked again.
-  while (result.status == listcore::SaveStatus::ChangedOnDisk) {
+  while (FoundChanged(result)) {
     if (!MayOverwriteChangedFile(fileName)) return false;
-    const listcore::FileContent seen = std::move(result.found);
+    const listcore::FileContent seen = std::move(result.file.found);
     result = listcore::SaveListImage(model_, LocalPath(fileName), &seen);
   }
   if (!result.Saved()) {
@@ -225,42 +230,60 @@ bool TForm1::SaveCurrentList(const QString& proposedFile) {
     return true;
   }
   ShowSavedList(fileName);
+  TellWhatTheWriteCleared(result.file.cleared, fileName);
   return true;
 }
 
+void TForm1::TellWhatTheWriteCleared(const listcore::ClearedByWrite& cleared, const QString& fileName) const {
+  if (cleared.setUserId || cleared.setGroupId)
+    platform::ui::ShowMessage(Naming(Text(MainText::SavedSetIdCleared), Quoted(fileName)));
+  if (cleared.capability) platform::ui::ShowMessage(Naming(Text(MainText::SavedCapabilityCleared), Quoted(fileName)));
+}
+
 QString TForm1::SaveRefusalText(const listcore::SaveResult& result, const QString& fileName) const {
-  const int language = model_.UILanguage;
-  const QString target = SaveTargetNamed(fileName, result.target);
   switch (result.status) {
-    case listcore::SaveStatus::Saved:
-    case listcore::SaveStatus::ChangedOnDisk: return QString();
+    case listcore::SaveStatus::Saved: return QString();
     case listcore::SaveStatus::NothingLoaded: return Text(MainText::NothingLoaded);
     case listcore::SaveStatus::TooLarge: return Text(MainText::SaveTooLarge);
-    case listcore::SaveStatus::NotRegularFile: return Naming(Text(MainText::NotRegularFile), target);
-    case listcore::SaveStatus::WriteProtected: return Naming(Text(MainText::WriteProtected), target);
-    case listcore::SaveStatus::KeptCopyNotWritten:
-      return WithReason(Text(MainText::KeptCopyNotWritten), QuotedLocal(result.keptCopyFolder), result.errorNumber,
-                        language);
-    case listcore::SaveStatus::KeptCopyFolderNotPrivate:
-      return Naming(Text(KeptCopyText::FolderNotPrivate), QuotedLocal(result.keptCopyFolder));
-    case listcore::SaveStatus::NoKeptCopyFolder: return Text(KeptCopyText::NoFolder);
-    case listcore::SaveStatus::UndoneCopyLeft:
-      return WithReason(Text(KeptCopyText::UndoneCopyLeft), target, result.errorNumber, language) +
-             QLatin1Char('\n') + QuotedLocal(result.keptCopy);
-    case listcore::SaveStatus::NotUndone:
-      return WithReason(Text(MainText::WriteCutOff), target, result.errorNumber, language) + QStringLiteral("\n\n") +
-             Naming(Text(MainText::KeptCopyIn), QuotedLocal(result.keptCopy));
-    case listcore::SaveStatus::CannotWrite: break;
+    case listcore::SaveStatus::FailsOwnCheck:
+      return WithReason(Text(MainText::CannotWrite), Quoted(fileName), EIO, model_.UILanguage);
+    case listcore::SaveStatus::NotWritten: break;
   }
+  return FileNotWrittenText(result.file, fileName);
+}
+
+QString TForm1::FileNotWrittenText(const listcore::FileWriteResult& file, const QString& fileName) const {
+  using listcore::FileWriteStatus;
+  const int language = model_.UILanguage;
+  const QString target = SaveTargetNamed(fileName, file.target);
   // What stands in the way is named, and what the failed save left is told.
-  if (result.errorNumber == ELOOP && listcore::LinksToItself(LocalPath(fileName)))
-    return Naming(Text(MainText::LinkToItself), Quoted(fileName));
-  if (!result.folder.empty())
-    return WithReason(Text(MainText::FolderRefusesNewFile), QuotedLocal(result.folder), result.errorNumber, language);
-  if (!result.leftover.empty())
-    return WithReason(Text(MainText::LeftoverNotRemoved), target, result.errorNumber, language) + QLatin1Char('\n') +
-           QuotedLocal(result.leftover);
-  return WithReason(Text(MainText::CannotWrite), target, result.errorNumber, language);
+  switch (file.status) {
+    case FileWriteStatus::Written:
+    case FileWriteStatus::ChangedOnDisk: return QString();
+    case FileWriteStatus::LinksToItself: return Naming(Text(MainText::LinkToItself), Quoted(fileName));
+    case FileWriteStatus::NotRegularFile: return Naming(Text(MainText::NotRegularFile), target);
+    case FileWriteStatus::WriteProtected: return Naming(Text(MainText::WriteProtected), target);
+    case FileWriteStatus::BeingSaved: return Naming(Text(MainText::BeingSaved), target);
+    case FileWriteStatus::KeptCopyNotWritten:
+      return WithReason(Text(MainText::KeptCopyNotWritten), QuotedLocal(file.keptCopyFolder), file.errorNumber,
+                        language);
+    case FileWriteStatus::KeptCopyFolderNotPrivate:
+      return Naming(Text(KeptCopyText::FolderNotPrivate), QuotedLocal(file.keptCopyFolder));
+    case FileWriteStatus::NoKeptCopyFolder: return Text(KeptCopyText::NoFolder);
+    case FileWriteStatus::UndoneCopyLeft:
+      return WithReason(Text(KeptCopyText::UndoneCopyLeft), target, file.errorNumber, language) + QLatin1Char('\n') +
+             QuotedLocal(file.keptCopy);
+    case FileWriteStatus::FolderTakesNoNewFile:
+      return WithReason(Text(MainText::FolderRefusesNewFile), QuotedLocal(file.folder), file.errorNumber, language);
+    case FileWriteStatus::NotUndone:
+      return WithReason(Text(MainText::WriteCutOff), target, file.errorNumber, language) + QStringLiteral("\n\n") +
+             Naming(Text(MainText::KeptCopyIn), QuotedLocal(file.keptCopy));
+    case FileWriteStatus::LeftoverNotRemoved:
+      return WithReason(Text(MainText::LeftoverNotRemoved), target, file.errorNumber, language) + QLatin1Char('\n') +
+             QuotedLocal(file.leftover);
+    case FileWriteStatus::CannotWrite: break;
+  }
+  return WithReason(Text(MainText::CannotWrite), target, file.errorNumber, language);
 }
 
 void TForm1::ShowSavedList(const QString& fileName) {

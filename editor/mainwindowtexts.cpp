@@ -160,6 +160,34 @@ consteval auto ReadableRows() {
       "This is a symbolic link that leads to itself, not to a file:",
       "Αυτός είναι ένας συμβολικός σύνδεσμος που οδηγεί στον εαυτό του, όχι σε αρχείο:",
       "Dies ist ein symbolischer Link, der auf sich selbst verweist, nicht auf eine Datei:"}},
+    // Followed by the path, on a line of its own.
+    {{"Ten plik zapisuje właśnie inny zapis; lista nie została zapisana, nic nie zostało zmienione. Spróbuj "
+      "ponownie za chwilę:",
+      "Another save is writing this file right now; the list was not saved and nothing was changed. Try again in "
+      "a moment:",
+      "Μια άλλη αποθήκευση γράφει αυτή τη στιγμή αυτό το αρχείο· η λίστα δεν αποθηκεύτηκε και τίποτα δεν άλλαξε. "
+      "Δοκιμάστε ξανά σε λίγο:",
+      "Eine andere Speicherung schreibt gerade diese Datei; die Liste wurde nicht gespeichert, und es wurde nichts "
+      "geändert. Versuchen Sie es gleich noch einmal:"}},
+    // Followed by the path, on a line of its own: the list was written into
+    // another user's file, and the system cleared its set-ID bits.
+    {{"Lista została zapisana, ale system usunął z pliku bity set-user-ID i set-group-ID, a tylko jego "
+      "właściciel może je przywrócić:",
+      "The list was saved, but the system cleared the file's set-user-ID and set-group-ID bits, which only its "
+      "owner can set again:",
+      "Η λίστα αποθηκεύτηκε, αλλά το σύστημα αφαίρεσε από το αρχείο τα bit set-user-ID και set-group-ID, τα "
+      "οποία μόνο ο κάτοχός του μπορεί να ξαναορίσει:",
+      "Die Liste wurde gespeichert, aber das System hat die Set-User-ID- und Set-Group-ID-Bits der Datei "
+      "gelöscht, die nur ihr Eigentümer wieder setzen kann:"}},
+    // Followed by the path, on a line of its own.
+    {{"Lista została zapisana, ale system usunął z pliku jego uprawnienia (capabilities), a tylko administrator "
+      "może je przywrócić:",
+      "The list was saved, but the system removed the file's capabilities, which only an administrator can set "
+      "again:",
+      "Η λίστα αποθηκεύτηκε, αλλά το σύστημα αφαίρεσε από το αρχείο τις δυνατότητές του (capabilities), τις "
+      "οποίες μόνο ένας διαχειριστής μπορεί να ξαναορίσει:",
+      "Die Liste wurde gespeichert, aber das System hat die Capabilities der Datei entfernt, die nur ein "
+      "Administrator wieder setzen kann:"}},
     // Followed by the path, on a line of its own; the detail line below it.
     {{"Inny program zmienił plik od czasu, gdy został tu otwarty lub zapisany:",
       "Another program has changed the file since it was opened or saved here:",

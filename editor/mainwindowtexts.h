@@ -27,7 +27,8 @@ enum class MainText {
   // messages
   OpenNoFileChosen, WrongSize, DamagedList, CannotRead, NotRegularFile, SaveNoFileChosen, SaveTooLarge, CannotWrite,
   NothingLoaded, WriteProtected, SavedNotReadBack, SavedButChanged, FolderRefusesNewFile, WriteCutOff, KeptCopyIn,
-  SaveCutOffFound, LeftoverNotRemoved, KeptCopyNotWritten, LinkToItself,
+  SaveCutOffFound, LeftoverNotRemoved, KeptCopyNotWritten, LinkToItself, BeingSaved, SavedSetIdCleared,
+  SavedCapabilityCleared,
   // the question before a save overwrites what another program changed, and its answers
   ChangedOnDiskQuestion, ChangedOnDiskDetail, YesAnswer, NoAnswer,
   // About box

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <system_error>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "listcore/fileattributes.h"
@@ -25,6 +27,7 @@
 #include "listcore/fileio.h"
 #include "listcore/inplacewrite.h"
 #include "listcore/keptcopies.h"
+#include "listcore/savelock.h"
 #include "listcore/savesteps.h"
 
 namespace listcore {
@@ -44,6 +47,14 @@ Result Failed(Result result, const char* what, const fs::path& path, int error) 
 FileWriteResult Refused(FileWriteResult result, FileWriteStatus status, int error) {
   result.status = status;
   result.errorNumber = error;
+  return result;
+}
+
+// A failed save that left `leftover` behind: told as such where nothing
+// else is to be told.
+FileWriteResult LeftBehind(FileWriteResult result, std::string leftover) {
+  result.leftover = std::move(leftover);
+  if (result.status == FileWriteStatus::CannotWrite) result.status = FileWriteStatus::LeftoverNotRemoved;
   return result;
 }
 
@@ -95,6 +106,13 @@ std::string PendingPrefix(const std::string& targetName, std::size_t nameLimit) 
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// A save marks its new file, from its creation until just before it takes
+// the target's place, with this attribute: a file named like a pending one
+// is a leftover of a save only where it carries it, so a user's own file of
+// such a name is never taken for one. On a file system that keeps no user
+// attributes nothing is marked, and nothing there is removed as a leftover.
+constexpr const char* kPendingAttribute = "user.darevi.saving";
+
 // Waits for the lock on `fd` a running save holds on its new file. False
 // when `fd`'s file system keeps no locks: leftovers there are never removed.
 bool LockWhileSaving(int fd) {
@@ -115,7 +133,9 @@ class PendingFile {
     const std::string stem = prefix + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < kPendingAttempts && fd_ < 0; ++attempt) {
       name_ = stem + std::to_string(attempt);
-      fd_ = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      // Readable by its user alone until it is written and given what the
+      // old file allowed.
+      fd_ = ::openat(folderFd_, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
       if (fd_ < 0 && errno != EEXIST) break;
       if (fd_ >= 0 && !HeldAsOurs()) {
         // Another save took it for a leftover between its creation and our
@@ -125,6 +145,7 @@ class PendingFile {
       }
     }
     created_ = fd_ >= 0;
+    if (created_) ::fsetxattr(fd_, kPendingAttribute, "", 0, 0);
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
@@ -143,6 +164,8 @@ class PendingFile {
     fd_ = -1;
     return result == 0;
   }
+  // Takes the mark off, before the file takes the target's place.
+  void Unmark() { ::fremovexattr(fd_, kPendingAttribute); }
   // It now is the target: nothing to remove.
   void Renamed() { created_ = false; }
   // Removes it now; false, errno set, when it stays.
@@ -196,7 +219,7 @@ std::optional<pid_t> LeftoverPid(std::string_view name, std::string_view prefix)
 bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // Removes `name` from the folder of `folderFd` when it is a regular file
-// that no running save holds locked. Nothing is followed: a link, a pipe or
+// a save made (it carries the mark) that no running save holds locked. Nothing is followed: a link, a pipe or
 // a device of that name is not opened, and the name must still be the file
 // that was found unlocked.
 void RemoveIfUnheld(int folderFd, const char* name) {
@@ -206,6 +229,7 @@ void RemoveIfUnheld(int folderFd, const char* name) {
   struct stat opened {};
   if (fd.get() < 0 || ::fstat(fd.get(), &opened) != 0 || !SameFile(opened, found)) return;
   if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;  // a save writes it now, or locks cannot tell
+  if (::fgetxattr(fd.get(), kPendingAttribute, nullptr, 0) < 0) return;  // no save made it
   struct stat named {};
   if (::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(named, opened)) return;
   ::unlinkat(folderFd, name, 0);
@@ -308,44 +332,91 @@ std::optional<FileContent> ContentAt(const fs::path& path) {
 // write, a sticky folder, a file mounted over the name, another file system.
 bool FolderRefuses(int error) { return error == EACCES || error == EPERM; }
 bool PlaceRefuses(int error) { return FolderRefuses(error) || error == EBUSY || error == EXDEV; }
+// Errors of a new file's creation or writing that a write into the old
+// file would not meet: it needs no new room.
+bool NoRoom(int error) { return error == ENOSPC || error == EDQUOT; }
+
+// What a replace came to: its result, or why the file is to be written
+// into instead (its new file is then gone).
+using ReplaceOutcome = std::variant<FileWriteResult, SaveWayReason>;
+
+// Renames `pending` to `name` in the folder of `folderFd`: over the file
+// there where `replacing`, else only where no file has taken the name
+// since (EEXIST when one has). False, errno set, when it cannot.
+bool TakePlace(int folderFd, const std::string& pending, const std::string& name, bool replacing) {
+  if (!replacing) {
+    if (::renameat2(folderFd, pending.c_str(), folderFd, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // A file system that cannot rename so renames as it can.
+    if (errno != EINVAL) return false;
+  }
+  return ::renameat(folderFd, pending.c_str(), folderFd, name.c_str()) == 0;
+}
+
+// The existing file a save replaces: held open by the save, and its state.
+struct OldFile {
+  int fd;
+  struct stat info;
+};
 
 // Puts `bytes` at `target` as a new file in the folder of `folderFd`,
 // flushed to disk and renamed into place: over the old file `existing`
-// (given all it carries), or where none is. None when an existing file
-// should be written into instead, as the new file could not carry all the
-// old one does or could not take its place; its new file is then gone.
-std::optional<FileWriteResult> RenameIntoPlace(int folderFd, const fs::path& target, const struct stat* existing,
-                                               std::span<const std::uint8_t> bytes, const FileContent* expected,
-                                               FileWriteResult result) {
+// (given all it carries), or where none is. An existing file is written
+// into instead where the new file could not be made or carry all the old
+// one does, or could not take its place.
+ReplaceOutcome RenameIntoPlace(int folderFd, const fs::path& target, const OldFile* existing,
+                               std::span<const std::uint8_t> bytes, const FileContent* expected,
+                               FileWriteResult result) {
   const std::string name = target.filename().string();
   const std::string prefix = PendingPrefix(name, NameLimit(folderFd));
   RemoveLeftovers(folderFd, prefix);
   PendingFile pending(folderFd, prefix);
   if (pending.fd() < 0) {
     const int error = errno;
-    if (existing && FolderRefuses(error)) return std::nullopt;
+    if (existing && FolderRefuses(error)) return SaveWayReason::FolderTakesNoNewFile;
+    if (existing && NoRoom(error)) return SaveWayReason::NoRoom;
     if (FolderRefuses(error)) {
       result.folder = FolderOf(target).string();
-      return Failed(std::move(result), "Cannot create a file in folder", result.folder, error);
+      result = Failed(std::move(result), "Cannot create a file in folder", result.folder, error);
+      result.status = FileWriteStatus::FolderTakesNoNewFile;
+      return result;
     }
     return Failed(std::move(result), "Cannot create file", target, error);
   }
   // The new file goes again; one that cannot is named, as the save then
   // leaves it behind.
   const auto abandon = [&](FileWriteResult failed) {
-    if (!pending.Remove()) failed.leftover = (FolderOf(target) / pending.name()).string();
-    return failed;
+    if (pending.Remove()) return failed;
+    return LeftBehind(std::move(failed), (FolderOf(target) / pending.name()).string());
   };
-  const auto writeInstead = [&]() -> std::optional<FileWriteResult> {
-    if (pending.Remove()) return std::nullopt;
-    result.leftover = (FolderOf(target) / pending.name()).string();
-    return Failed(std::move(result), "Cannot remove file", result.leftover, errno);
+  const auto writeInstead = [&](SaveWayReason reason) -> ReplaceOutcome {
+    if (pending.Remove()) return reason;
+    const std::string leftover = (FolderOf(target) / pending.name()).string();
+    return LeftBehind(Failed(std::move(result), "Cannot remove file", leftover, errno), leftover);
   };
-  if (existing && !GiveWhatTheOldFileCarries(target.string(), *existing, pending.fd())) return writeInstead();
-  if (!WriteAll(pending.fd(), bytes)) return abandon(Failed(std::move(result), "Cannot write file", target, errno));
+  const auto failedWriting = [&](int error) -> ReplaceOutcome {
+    if (existing && NoRoom(error)) return writeInstead(SaveWayReason::NoRoom);
+    return abandon(Failed(std::move(result), "Cannot write file", target, error));
+  };
+  // The content first: writing clears set-ID bits and capabilities, so
+  // they are given after it.
+  if (!WriteAll(pending.fd(), bytes)) return failedWriting(errno);
+  ReachedSaveStep(SaveStep::PendingFilled);
+  if (existing) {
+    if (const std::optional<SaveWayReason> lacking = GiveWhatTheOldFileCarries(existing->fd, existing->info, pending.fd()))
+      return writeInstead(*lacking);
+  } else {
+    WidenAsMadeThere(FolderOf(target).string(), pending.fd());
+  }
+  pending.Unmark();
   struct stat written {};
-  if (::fsync(pending.fd()) != 0 || ::fstat(pending.fd(), &written) != 0 || !pending.Close())
-    return abandon(Failed(std::move(result), "Cannot write file", target, errno));
+  if (::fsync(pending.fd()) != 0 || ::fstat(pending.fd(), &written) != 0) return failedWriting(errno);
+  // What the new file carries is checked as the system now tells it, just
+  // before it takes the old one's place.
+  if (existing) {
+    if (const std::optional<SaveWayReason> lacking = ShownToCarry(existing->fd, existing->info, pending.fd()))
+      return writeInstead(*lacking);
+  }
+  if (!pending.Close()) return failedWriting(errno);
   ReachedSaveStep(SaveStep::PendingWritten);
   // As late as can be: what is about to be replaced is what the caller expects.
   if (expected) {
@@ -356,9 +427,16 @@ std::optional<FileWriteResult> RenameIntoPlace(int folderFd, const fs::path& tar
       return abandon(std::move(result));
     }
   }
-  if (::renameat(folderFd, pending.name().c_str(), folderFd, name.c_str()) != 0) {
+  if (!TakePlace(folderFd, pending.name(), name, existing != nullptr)) {
     const int error = errno;
-    if (existing && PlaceRefuses(error)) return writeInstead();
+    if (!existing && error == EEXIST) {
+      // Another save made the file since this one found none: what it
+      // wrote is not overwritten unasked.
+      result.status = FileWriteStatus::ChangedOnDisk;
+      result.found = ContentAt(target).value_or(FileContent{});
+      return abandon(std::move(result));
+    }
+    if (existing && PlaceRefuses(error)) return writeInstead(SaveWayReason::RenameRefused);
     return abandon(Failed(std::move(result), "Cannot replace file", target, error));
   }
   pending.Renamed();
@@ -367,7 +445,33 @@ std::optional<FileWriteResult> RenameIntoPlace(int folderFd, const fs::path& tar
   // folder that cannot be flushed still holds the new file.
   ::fsync(folderFd);
   result.way = existing ? SaveWay::Replaced : SaveWay::Created;
+  result.wayReason = existing ? SaveWayReason::CarriesEverything : SaveWayReason::NoFileThere;
   result.identity = IdentityFrom(written);
+  return result;
+}
+
+// The way a save of the existing file `existing` in the folder of
+// `folderFd` (negative where it could not be opened) takes, as far as it is
+// known before a new file is tried: none where a replace is to be tried,
+// else why the file is written into. Other names of the file would keep
+// the old content, and a folder that keeps its names lets no new file take
+// the old one's place (nor a hidden one be removed again).
+std::optional<SaveWayReason> ReasonToWriteInPlace(const OldFile& existing, int folderFd) {
+  if (folderFd < 0) return SaveWayReason::FolderNotOpened;
+  if (existing.info.st_nlink > 1) return SaveWayReason::OtherNames;
+  if (FolderKeepsItsNames(folderFd)) return SaveWayReason::FolderKeepsItsNames;
+  return std::nullopt;
+}
+
+// Writes into the existing file `target`, for `reason`; then puts back
+// what the write cleared, and tells what it could not.
+FileWriteResult WriteInPlaceFor(SaveWayReason reason, const fs::path& target, const OldFile& existing,
+                                std::span<const std::uint8_t> bytes, const FileContent* expected,
+                                FileWriteResult result) {
+  result.wayReason = reason;
+  const ClearableByWrite before = WhatAWriteMayClear(existing.fd, existing.info);
+  result = WriteInPlace(target.string(), bytes, expected, std::move(result));
+  if (result.Written()) result.cleared = PutBackWhatTheWriteCleared(existing.fd, before);
   return result;
 }
 
@@ -407,37 +511,53 @@ FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> 
   if (!found) {
     const int error = errno;
     if (const std::optional<fs::path> next = LinkDestination(path)) result.target = next->string();
-    return Failed(std::move(result), "Cannot follow link", path, error);
+    result = Failed(std::move(result), "Cannot follow link", path, error);
+    if (error == ELOOP && LinksToItself(path)) result.status = FileWriteStatus::LinksToItself;
+    return result;
   }
   const fs::path& target = *found;
   result.target = target.string();
 
   // What stands at the target is asked first: a refusal creates nothing.
   struct stat existing {};
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return Failed(std::move(result), "Cannot replace file", target, EISDIR);
   if (exists && !S_ISREG(existing.st_mode)) return Refused(std::move(result), FileWriteStatus::NotRegularFile, 0);
   if (exists && WriteProtected(target)) return Refused(std::move(result), FileWriteStatus::WriteProtected, errno);
 
+  // The file is this save's from here to the end of its write.
+  std::optional<SaveLock> lock;
+  if (exists) {
+    lock.emplace(target.string());
+    switch (lock->state()) {
+      case SaveLock::State::Held: existing = lock->file(); break;
+      case SaveLock::State::NoFile: exists = false; break;
+      case SaveLock::State::BeingSaved: return Refused(std::move(result), FileWriteStatus::BeingSaved, 0);
+      case SaveLock::State::CannotOpen:
+        return Failed(std::move(result), "Cannot open file", target, lock->errorNumber());
+    }
+    // Another kind of file may have taken the name while this save waited.
+    if (exists && !S_ISREG(existing.st_mode)) return Refused(std::move(result), FileWriteStatus::NotRegularFile, 0);
+  }
+
   const FileDescriptor folder(OpenFolder(FolderOf(target)));
-  if (folder.get() < 0) {
-    // A folder that cannot be opened may still let its file be written.
-    if (exists) return WriteInPlace(target.string(), bytes, expected, std::move(result));
-    return Failed(std::move(result), "Cannot create file", target, errno);
+  if (!exists) {
+    if (folder.get() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
+    return std::get<FileWriteResult>(RenameIntoPlace(folder.get(), target, nullptr, bytes, expected, std::move(result)));
   }
-  if (!exists) return *RenameIntoPlace(folder.get(), target, nullptr, bytes, expected, std::move(result));
-  // Other names of the file would keep the old content, and a folder that
-  // keeps its names lets no new file take the old one's place (nor a
-  // hidden one be removed again).
-  if (existing.st_nlink > 1 || FolderKeepsItsNames(folder.get()))
-    return WriteInPlace(target.string(), bytes, expected, std::move(result));
-  std::optional<FileWriteResult> replaced = RenameIntoPlace(folder.get(), target, &existing, bytes, expected, result);
-  if (replaced) {
+  // The one choice of the way: replaced where the new file can be shown to
+  // carry all the old one does and take its place, else written into; a
+  // folder that cannot be opened may still let its file be written.
+  const OldFile old{lock->fd(), existing};
+  if (const std::optional<SaveWayReason> reason = ReasonToWriteInPlace(old, folder.get()))
+    return WriteInPlaceFor(*reason, target, old, bytes, expected, std::move(result));
+  ReplaceOutcome replaced = RenameIntoPlace(folder.get(), target, &old, bytes, expected, result);
+  if (FileWriteResult* done = std::get_if<FileWriteResult>(&replaced)) {
     // The file the old copies were taken of is saved: they hold its old content no more.
-    if (replaced->Written()) RetireKeptCopiesOf(IdentityFrom(existing));
-    return std::move(*replaced);
+    if (done->Written()) RetireKeptCopiesOf(IdentityFrom(existing));
+    return std::move(*done);
   }
-  return WriteInPlace(target.string(), bytes, expected, std::move(result));
+  return WriteInPlaceFor(std::get<SaveWayReason>(replaced), target, old, bytes, expected, std::move(result));
 }
 
 bool SameContent(const FileContent& now, const FileContent& expected) {

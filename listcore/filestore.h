@@ -70,15 +70,19 @@ struct FileReadResult {
 
 enum class FileWriteStatus {
   Written,
-  CannotWrite,         // the error says why; a target that is a folder is refused so too (EISDIR)
-  NotRegularFile,      // the target is a pipe, a socket or a device: refused untouched
-  WriteProtected,      // this process may not write the target: refused untouched
-  ChangedOnDisk,       // the target does not hold what the caller expects: nothing written
-  KeptCopyNotWritten,  // no copy of the old content could be kept before writing into it: nothing written
-  NoKeptCopyFolder,    // no folder for kept copies is known (no state folder, no home): nothing written
+  CannotWrite,           // the error says why; a target that is a folder is refused so too (EISDIR)
+  LinksToItself,         // the path is a symbolic link that leads to itself: nothing created
+  NotRegularFile,        // the target is a pipe, a socket or a device: refused untouched
+  WriteProtected,        // this process may not write the target: refused untouched
+  BeingSaved,            // another save of the file held it all the time a save waits: nothing written
+  ChangedOnDisk,         // the target does not hold what the caller expects: nothing written
+  FolderTakesNoNewFile,  // there is no file, and its folder (folder) takes no new one: nothing created
+  KeptCopyNotWritten,    // no copy of the old content could be kept (in keptCopyFolder) before writing into it: nothing written
+  NoKeptCopyFolder,      // no folder for kept copies is known (no state folder, no home): nothing written
   KeptCopyFolderNotPrivate,  // the kept copies' folder (keptCopyFolder) is another's, or others may write it: nothing written
-  NotUndone,           // a write into the file failed and could not be undone: keptCopy holds the old content
-  UndoneCopyLeft,      // a write into the file failed and was undone, but its kept copy (keptCopy) could not be removed
+  NotUndone,             // a write into the file failed and could not be undone: keptCopy holds the old content
+  UndoneCopyLeft,        // a write into the file failed and was undone, but its kept copy (keptCopy) could not be removed
+  LeftoverNotRemoved,    // the save failed, and its hidden new file (leftover) could not be removed
 };
 
 // How a save put its content in place.
@@ -88,23 +92,49 @@ enum class SaveWay {
   WrittenInPlace,  // the content was written into the file itself
 };
 
+// Why a save took its way: for a file written into, what kept a new file
+// from taking its place.
+enum class SaveWayReason {
+  NoFileThere,           // Created
+  CarriesEverything,     // Replaced: the new file was shown to carry all the old one did
+  OtherNames,            // the file has other names (hard links), which would keep the old content
+  FolderNotOpened,       // its folder cannot be opened, not even as a place
+  FolderKeepsItsNames,   // its folder is append-only or immutable
+  FolderTakesNoNewFile,  // its folder refuses a new file (a folder the user may not write)
+  NoRoom,                // no room for a new file: the file system or the user's quota is full
+  OwnerNotGiven,         // the new file cannot be given the old one's owner and group
+  ModeNotGiven,          // nor its mode, set-ID bits included
+  AttributesNotGiven,    // nor its extended attributes (its access list, a capability among them)
+  FlagsNotGiven,         // nor its file flags (no-dump, no-atime, ...)
+  RenameRefused,         // the new file cannot take the old one's name (a sticky folder, a file mounted over it)
+};
+
+// What a write into a file cleared that the save could not put back: the
+// kernel clears set-ID bits when another user writes, and a capability on
+// any write.
+struct ClearedByWrite {
+  bool setUserId = false;
+  bool setGroupId = false;
+  bool capability = false;
+
+  bool Any() const { return setUserId || setGroupId || capability; }
+  bool operator==(const ClearedByWrite&) const = default;
+};
+
 struct FileWriteResult {
   FileWriteStatus status = FileWriteStatus::Written;
   SaveWay way = SaveWay::Created;
-  std::string error;      // why, when CannotWrite or KeptCopyNotWritten: the step, the file and the system's reason
+  SaveWayReason wayReason = SaveWayReason::NoFileThere;
+  std::string error;      // why, when CannotWrite, KeptCopyNotWritten, NotUndone or LeftoverNotRemoved: the step, the file and the system's reason
   int errorNumber = 0;    // the system's error number (an errno value) behind a refusal
   std::string target;     // the file written, or to be: the path, or where its symbolic links lead
   FileIdentity identity;  // of the file written, when Written
   FileContent found;      // what the target held, when ChangedOnDisk
-  // Where the save failed for its folder: the folder that takes no new file.
-  std::string folder;
-  // A failed write into the file itself that could not be undone: the copy
-  // of the old content, kept.
-  std::string keptCopy;
-  // Where no kept copy could be written (KeptCopyNotWritten): its folder.
-  std::string keptCopyFolder;
-  // A hidden new file the failed save could not remove again.
-  std::string leftover;
+  std::string folder;          // the folder that takes no new file, when FolderTakesNoNewFile
+  std::string keptCopy;        // the copy of the old content, kept, when NotUndone
+  std::string keptCopyFolder;  // where no copy could be kept, when KeptCopyNotWritten
+  std::string leftover;        // the hidden new file left behind, when LeftoverNotRemoved
+  ClearedByWrite cleared;      // when Written into the file itself: what the write cleared for good
 
   bool Written() const { return status == FileWriteStatus::Written; }
 };

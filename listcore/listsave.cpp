@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -115,36 +114,17 @@ SaveResult SaveListImage(ListModel& model, const std::string& fileName, const Fi
   if (!model.SaveForTransfer) {
     // Nothing the loader would refuse goes into a file.
     if (!HoldsImage(fileCopy, bank, image)) {
-      result.status = SaveStatus::CannotWrite;
-      result.errorNumber = EIO;
-      result.error = "The rebuilt list does not pass its own check";
+      result.status = SaveStatus::FailsOwnCheck;
       return result;
     }
-    FileWriteResult written = SaveFile(fileName, fileCopy, expected ? expected : KnownContentOf(model, fileName));
-    result.target = std::move(written.target);
-    result.error = std::move(written.error);
-    result.errorNumber = written.errorNumber;
-    result.way = written.way;
-    result.found = std::move(written.found);
-    result.folder = std::move(written.folder);
-    result.keptCopy = std::move(written.keptCopy);
-    result.keptCopyFolder = std::move(written.keptCopyFolder);
-    result.leftover = std::move(written.leftover);
-    switch (written.status) {
-      case FileWriteStatus::Written: break;
-      case FileWriteStatus::CannotWrite: result.status = SaveStatus::CannotWrite; return result;
-      case FileWriteStatus::NotRegularFile: result.status = SaveStatus::NotRegularFile; return result;
-      case FileWriteStatus::WriteProtected: result.status = SaveStatus::WriteProtected; return result;
-      case FileWriteStatus::ChangedOnDisk: result.status = SaveStatus::ChangedOnDisk; return result;
-      case FileWriteStatus::KeptCopyNotWritten: result.status = SaveStatus::KeptCopyNotWritten; return result;
-      case FileWriteStatus::NoKeptCopyFolder: result.status = SaveStatus::NoKeptCopyFolder; return result;
-      case FileWriteStatus::KeptCopyFolderNotPrivate: result.status = SaveStatus::KeptCopyFolderNotPrivate; return result;
-      case FileWriteStatus::NotUndone: result.status = SaveStatus::NotUndone; return result;
-      case FileWriteStatus::UndoneCopyLeft: result.status = SaveStatus::UndoneCopyLeft; return result;
+    result.file = SaveFile(fileName, fileCopy, expected ? expected : KnownContentOf(model, fileName));
+    if (!result.file.Written()) {
+      result.status = SaveStatus::NotWritten;
+      return result;
     }
     // The file now holds this list, whether or not it can be read back.
     model.UneditedImage = image;
-    model.ListFileOnDisk = {ResolvedPath(fileName), {written.identity, fileCopy}};
+    model.ListFileOnDisk = {ResolvedPath(fileName), {result.file.identity, fileCopy}};
   }
 
   // Written: the model takes the saved state.

@@ -14,31 +14,16 @@ namespace listcore {
 
 enum class SaveStatus {
   Saved,
-  NothingLoaded,   // no list has been loaded, so there is no file to rebuild
-  TooLarge,        // the compressed list is longer than the large area can hold
-  CannotWrite,     // the file could not be written; the result's error says why
-  NotRegularFile,  // the file is a pipe, a socket or a device, and was not touched
-  WriteProtected,  // this process may not write the file, which was not touched
-  ChangedOnDisk,   // the file does not hold what was expected: nothing written; the result's found says what it holds
-  KeptCopyNotWritten,  // no copy of the old file could be kept before writing into it: nothing written
-  NoKeptCopyFolder,    // no folder for kept copies is known: nothing written
-  KeptCopyFolderNotPrivate,  // the kept copies' folder is another's, or others may write it: nothing written
-  NotUndone,           // the write into the file failed and could not be undone: keptCopy holds the old file
-  UndoneCopyLeft,      // the write failed and the file holds the old list again, but keptCopy stays
+  NothingLoaded,  // no list has been loaded, so there is no file to rebuild
+  TooLarge,       // the compressed list is longer than the large area can hold
+  FailsOwnCheck,  // the rebuilt list does not pass the loader's checks: no file touched
+  NotWritten,     // the file was not written: the result's file.status says why
 };
 
 struct SaveResult {
   SaveStatus status = SaveStatus::NothingLoaded;
-  std::string error;                 // why the file could not be written (CannotWrite)
-  std::string target;                // the file written, or to be: the name, or where its links lead
-  int errorNumber = 0;               // the system's error number (an errno value) behind error
-  std::int64_t compressedLength = 0; // the new stream's length, also when TooLarge
-  SaveWay way = SaveWay::Created;    // how the file was written, when Saved
-  FileContent found;                 // what the file held, when ChangedOnDisk
-  std::string folder;                // the folder that took no new file, when CannotWrite for it
-  std::string keptCopy;              // a failed write into the file that could not be undone: the old file's copy
-  std::string keptCopyFolder;        // where no copy could be kept (KeptCopyNotWritten)
-  std::string leftover;              // a hidden new file the failed save could not remove
+  std::int64_t compressedLength = 0;  // the new stream's length, also when TooLarge
+  FileWriteResult file;               // the save to the file: how it was written, or why not (NotWritten)
 
   bool Saved() const { return status == SaveStatus::Saved; }
 };
@@ -51,13 +36,14 @@ struct SaveResult {
 // list's own file (model.ListFileOnDisk, by any name) expects it to hold
 // what it held when opened or last saved, and one over any file expects
 // `expected` where given: a file that holds anything else, compared just
-// before it is replaced or written, is left as it is (ChangedOnDisk).
+// before it is replaced or written, is left as it is (file.status
+// ChangedOnDisk).
 // Only a save that succeeds changes the model: ImageStream, PackedStream,
 // FileCopyStream (the rebuilt file) and the save's work buffers, and
 // ListFileStream; a save to a file also makes that file the list's own
 // (UneditedImage, ListFileOnDisk), even before it is read back. A failed
 // save leaves any existing file as it was, or, where a write into it failed
-// and could not be undone, a copy of it kept (the result's keptCopy). The
+// and could not be undone, a copy of it kept (file.keptCopy). The
 // caller reloads the result.
 SaveResult SaveListImage(ListModel& model, const std::string& fileName, const FileContent* expected = nullptr);
 

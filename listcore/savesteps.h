@@ -8,8 +8,10 @@
 namespace listcore {
 
 enum class SaveStep {
-  // A replace: the new file is written and flushed, the old one not yet
-  // compared; then it has taken the old one's place.
+  // A replace: the new file holds the content, nothing else given yet; it
+  // is given all the old file carries, flushed and checked, the old one
+  // not yet compared; then it has taken the old one's place.
+  PendingFilled,
   PendingWritten,
   Renamed,
   // A write into the file itself: a part of the old content is copied into

@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -383,9 +384,14 @@ pid_t EndedProcess() {
   return child;
 }
 
+// Marks `path` as a save's new file is marked; false where the file system
+// takes no such mark.
+bool MarkAsPending(const std::string& path) { return ::setxattr(path.c_str(), "user.darevi.saving", "", 0, 0) == 0; }
+
 // A save killed before its rename leaves its hidden new file behind; the
 // next save of that file removes it, and nothing a running save may be
-// writing, nor anything else.
+// writing, nor anything else: not a user's own file that is only named
+// like one.
 TEST(FileStore, ASaveRemovesTheLeftoversOfEndedSavesOfItsFile) {
   listtesting::TempFolder folder;
   std::filesystem::create_directory(folder / "outside");
@@ -394,7 +400,10 @@ TEST(FileStore, ASaveRemovesTheLeftoversOfEndedSavesOfItsFile) {
   const std::string ended = std::to_string(EndedProcess()), running = std::to_string(::getpid());
 
   const std::vector<std::string> removed = {".list.bin.saving-" + ended + "-0", ".list.bin.saving-" + ended + "-12"};
-  for (const std::string& name : removed) listbuilder::WriteFile(folder / name, ByteStream(262144, 9));
+  for (const std::string& name : removed) {
+    listbuilder::WriteFile(folder / name, ByteStream(262144, 9));
+    if (!MarkAsPending(folder / name)) GTEST_SKIP() << "the file system takes no user attributes here";
+  }
   std::vector<std::string> kept = {
       ".list.bin.saving-" + running + "-0",  // a save of a running program
       ".list.bin.saving-" + ended + "-1",    // held locked: a save in another machine sharing the folder
@@ -403,7 +412,14 @@ TEST(FileStore, ASaveRemovesTheLeftoversOfEndedSavesOfItsFile) {
       ".list.bin.saving-" + ended,           // none of ours
       "list.bin.saving-" + ended + "-0",     // none of ours
   };
-  for (const std::string& name : kept) listbuilder::WriteFile(folder / name, ByteStream(7, 7));
+  for (const std::string& name : kept) {
+    listbuilder::WriteFile(folder / name, ByteStream(7, 7));
+    MarkAsPending(folder / name);
+  }
+  // The user's own file, named as a save's would be.
+  const std::string usersOwn = ".list.bin.saving-" + ended + "-5";
+  listbuilder::WriteFile(folder / usersOwn, ByteStream(262144, 9));
+  kept.push_back(usersOwn);
   const int held = ::open((folder / kept[1]).c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_EX), 0);
   // Names of the pattern that are no files of ours are neither followed nor removed.

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +16,7 @@
 #include "listcore/listload.h"
 #include "listcore/listsave.h"
 #include "listcore/lzocodec.h"
+#include "listcore/savelock.h"
 #include "listcore/savesteps.h"
 #include "tests/listcore/listtesting.h"
 #include "tests/support/fileplaces.h"
@@ -28,7 +31,10 @@ using listtesting::ReadBytes;
 
 class ListSave : public ::testing::Test {
  protected:
-  void TearDown() override { SetSaveStepHook({}); }
+  void TearDown() override {
+    SetSaveStepHook({});
+    SetSaveLockWait(kSaveLockWait);
+  }
 
   // A model loaded from `built`, as the window holds it before a save.
   ListModel Loaded(const BuiltList& built) {
@@ -41,7 +47,7 @@ class ListSave : public ::testing::Test {
   // Saves to `name`, reloads what was written, and returns the file.
   ByteStream SaveAndReload(ListModel& model, const std::string& name = "saved.bin") {
     const SaveResult saved = SaveListImage(model, folder / name);
-    EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error;
+    EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.file.error;
     const LoadResult reloaded = LoadListImage(model, folder / name);
     EXPECT_TRUE(reloaded.Loaded());
     return ReadBytes(folder / name);
@@ -321,19 +327,20 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
   ASSERT_EQ(::mkfifo((folder / "a pipe").c_str(), 0600), 0);
   const struct {
     std::string target;
-    SaveStatus status;
+    FileWriteStatus status;
     int errorNumber;
-  } targets[] = {{folder / "no such folder/list.bin", SaveStatus::CannotWrite, ENOENT},
-                 {folder / "a folder", SaveStatus::CannotWrite, EISDIR},
-                 {folder / "a pipe", SaveStatus::NotRegularFile, 0}};
+  } targets[] = {{folder / "no such folder/list.bin", FileWriteStatus::CannotWrite, ENOENT},
+                 {folder / "a folder", FileWriteStatus::CannotWrite, EISDIR},
+                 {folder / "a pipe", FileWriteStatus::NotRegularFile, 0}};
   for (const auto& [target, status, errorNumber] : targets) {
     SCOPED_TRACE(target);
     const SaveResult result = SaveListImage(model, target);
-    EXPECT_EQ(result.status, status);
-    if (status == SaveStatus::CannotWrite) {
-      EXPECT_NE(result.error.find(target), std::string::npos) << result.error;
+    EXPECT_EQ(result.status, SaveStatus::NotWritten);
+    EXPECT_EQ(result.file.status, status);
+    if (status == FileWriteStatus::CannotWrite) {
+      EXPECT_NE(result.file.error.find(target), std::string::npos) << result.file.error;
     }
-    EXPECT_EQ(result.errorNumber, errorNumber);
+    EXPECT_EQ(result.file.errorNumber, errorNumber);
     ExpectSameModel(model, before);
   }
   {
@@ -341,9 +348,9 @@ TEST_F(ListSave, AFailedWriteLeavesTheOldFileAndTheModel) {
     const ByteStream old = ReadBytes(folder / "loaded.bin");
     listtesting::FileSizeLimit full(kListFileSize / 2);
     const SaveResult result = SaveListImage(model, folder / "loaded.bin");
-    EXPECT_EQ(result.status, SaveStatus::CannotWrite);
-    EXPECT_FALSE(result.error.empty());
-    EXPECT_EQ(result.errorNumber, EFBIG);
+    EXPECT_EQ(result.file.status, FileWriteStatus::CannotWrite);
+    EXPECT_FALSE(result.file.error.empty());
+    EXPECT_EQ(result.file.errorNumber, EFBIG);
     ExpectSameModel(model, before);
     EXPECT_EQ(ReadBytes(folder / "loaded.bin"), old);
   }
@@ -393,12 +400,12 @@ TEST_F(ListSave, ASaveOverTheListsFileComparesItsContentJustBefore) {
     writeOther();
     const ListModel before = model;
     SaveResult result = SaveListImage(model, c.saved);
-    EXPECT_EQ(result.status, SaveStatus::ChangedOnDisk);
-    EXPECT_EQ(result.found.bytes, other);
+    EXPECT_EQ(result.file.status, FileWriteStatus::ChangedOnDisk);
+    EXPECT_EQ(result.file.found.bytes, other);
     EXPECT_EQ(ReadBytes(file), other);
     ExpectSameModel(model, before);
     // Told what it found, the save writes over it.
-    const FileContent seen = result.found;
+    const FileContent seen = result.file.found;
     ASSERT_TRUE(SaveListImage(model, c.saved, &seen).Saved());
     EXPECT_EQ(ReadBytes(file), model.FileCopyStream);
 
@@ -409,9 +416,9 @@ TEST_F(ListSave, ASaveOverTheListsFileComparesItsContentJustBefore) {
       });
       result = SaveListImage(model, c.saved);
       SetSaveStepHook({});
-      EXPECT_EQ(result.status, SaveStatus::ChangedOnDisk);
+      EXPECT_EQ(result.file.status, FileWriteStatus::ChangedOnDisk);
       EXPECT_EQ(ReadBytes(file), other);
-      ASSERT_TRUE(SaveListImage(model, c.saved, &result.found).Saved());
+      ASSERT_TRUE(SaveListImage(model, c.saved, &result.file.found).Saved());
     }
     std::filesystem::remove(copy);
   }
@@ -426,6 +433,103 @@ TEST_F(ListSave, ASaveOverTheListsFileComparesItsContentJustBefore) {
   writeOther();
   EXPECT_TRUE(SaveListImage(model, file).Saved());
   std::filesystem::remove(file);
+  EXPECT_TRUE(SaveListImage(model, file).Saved());
+}
+
+// Two processes that loaded one list save it at one moment, each with its
+// own edit, many times over: at most one reports Saved, and the file then
+// holds its list; the other finds the file changed or being saved, and no
+// save is lost without a word. So for a file replaced and for one written
+// into (it has a second name).
+TEST_F(ListSave, TwoSavesAtOneMomentLoseNoneWithoutAWord) {
+  const BuiltList built = listbuilder::Build(listbuilder::SampleList(10));
+  const std::string file = folder / "loaded.bin";
+  const char* const names[2] = {"Pierwszy", "Drugi"};
+  // How a save ended, as a child tells it.
+  enum Ended { kSaved, kChanged, kBeingSaved, kOther };
+  constexpr int kRounds = 12;
+  for (const bool linked : {false, true}) {
+    SCOPED_TRACE(linked ? "written into" : "replaced");
+    for (int round = 0; round < kRounds; ++round) {
+      SCOPED_TRACE(round);
+      ListModel model = Loaded(built);
+      if (linked && round == 0) {
+        ASSERT_EQ(::link(file.c_str(), (folder / "second.bin").c_str()), 0);
+      }
+      ByteStream listOf[2];
+      for (int i = 0; i < 2; ++i) {
+        ListModel edited = model;
+        edited.ChannelSlots[0].SetName(names[i]);
+        edited.SaveForTransfer = true;
+        ASSERT_TRUE(SaveListImage(edited, "").Saved());
+        listOf[i] = edited.FileCopyStream;
+      }
+      int start[2];
+      ASSERT_EQ(::pipe(start), 0);
+      pid_t children[2];
+      for (int i = 0; i < 2; ++i) {
+        children[i] = ::fork();
+        if (children[i] == 0) {
+          ::close(start[1]);
+          char go;
+          while (::read(start[0], &go, 1) < 0) {
+          }
+          model.ChannelSlots[0].SetName(names[i]);
+          const SaveResult result = SaveListImage(model, file);
+          if (result.Saved()) ::_exit(kSaved);
+          if (result.file.status == FileWriteStatus::ChangedOnDisk) ::_exit(kChanged);
+          ::_exit(result.file.status == FileWriteStatus::BeingSaved ? kBeingSaved : kOther);
+        }
+      }
+      // Both start at once: the pipe closes for both.
+      ::close(start[0]);
+      ::close(start[1]);
+      int ended[2];
+      for (int i = 0; i < 2; ++i) {
+        int status = 0;
+        ::waitpid(children[i], &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ended[i] = WEXITSTATUS(status);
+        EXPECT_NE(ended[i], kOther) << names[i];
+      }
+      const int saved = (ended[0] == kSaved) + (ended[1] == kSaved);
+      ASSERT_LE(saved, 1) << "both saves reported Saved";
+      const ByteStream now = ReadBytes(file);
+      if (saved == 1) {
+        EXPECT_EQ(now, listOf[ended[0] == kSaved ? 0 : 1]) << "the file does not hold the saved list";
+      } else {
+        EXPECT_EQ(now, built.file);
+      }
+      if (linked) {
+        EXPECT_EQ(ReadBytes(folder / "second.bin"), now);
+      }
+    }
+    std::filesystem::remove(folder / "second.bin");
+  }
+}
+
+// A save that finds another save holding the file waits briefly, then is
+// refused as such: nothing written, nothing created, the model as it was.
+// Once the other save has ended, the file saves.
+TEST_F(ListSave, AFileAnotherSaveHoldsIsRefusedAsBeingSaved) {
+  ListModel model = Loaded(listbuilder::Build(listbuilder::SampleList(10)));
+  model.ChannelSlots[0].SetName("edited");
+  const std::string file = folder / "loaded.bin";
+  const ByteStream old = ReadBytes(file);
+  const ListModel before = model;
+  SetSaveLockWait(std::chrono::milliseconds(100));
+  {
+    const int held = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const SaveResult result = SaveListImage(model, file);
+    ::close(held);
+    EXPECT_EQ(result.status, SaveStatus::NotWritten);
+    EXPECT_EQ(result.file.status, FileWriteStatus::BeingSaved);
+    EXPECT_EQ(result.file.target, file);
+    EXPECT_EQ(ReadBytes(file), old);
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"loaded.bin"});
+    ExpectSameModel(model, before);
+  }
   EXPECT_TRUE(SaveListImage(model, file).Saved());
 }
 
@@ -456,8 +560,8 @@ TEST_F(ListSave, ALinkThatLeadsToItself) {
   std::filesystem::create_symlink("ring2.bin", folder / "ring1.bin");
   std::filesystem::create_symlink("ring1.bin", folder / "ring2.bin");
   const SaveResult result = SaveListImage(model, folder / "self.bin");
-  EXPECT_EQ(result.status, SaveStatus::CannotWrite);
-  EXPECT_EQ(result.errorNumber, ELOOP);
+  EXPECT_EQ(result.file.status, FileWriteStatus::LinksToItself);
+  EXPECT_EQ(result.file.errorNumber, ELOOP);
   EXPECT_TRUE(LinksToItself(folder / "self.bin"));
   EXPECT_FALSE(LinksToItself(folder / "ring1.bin"));
   EXPECT_FALSE(LinksToItself(folder / "loaded.bin"));

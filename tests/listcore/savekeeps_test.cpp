@@ -6,13 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,7 +174,7 @@ TEST_F(SaveKeeps, AFolderTheUserMayNotWrite) {
     EXPECT_TRUE(saved.Written()) << saved.error;
     EXPECT_EQ(saved.way, SaveWay::WrittenInPlace);
     const FileWriteResult created = SaveFile(locked + "/new.bin", kNew);
-    EXPECT_EQ(created.status, FileWriteStatus::CannotWrite);
+    EXPECT_EQ(created.status, FileWriteStatus::FolderTakesNoNewFile);
     EXPECT_EQ(created.folder, locked);
     EXPECT_EQ(created.errorNumber, EACCES);
   });
@@ -220,6 +228,229 @@ TEST_F(SaveKeeps, NoKeptCopyNoWriteIntoTheFile) {
   EXPECT_EQ(result.keptCopyFolder, state / "darevi/kept");
   EXPECT_NE(result.errorNumber, 0);
   EXPECT_EQ(ReadBytes(list), kOld);
+}
+
+// The names in `folder` that a save's new file of `list.bin` has.
+std::vector<std::string> PendingNames(const std::string& folder) {
+  std::vector<std::string> pending;
+  for (const std::string& name : listtesting::TempFolder::NamesOf(folder))
+    if (name.starts_with(".list.bin.saving-")) pending.push_back(name);
+  return pending;
+}
+
+// The file's flags; none where its file system keeps none.
+std::optional<int> FlagsOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int flags = 0;
+  const bool read = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (fd >= 0) ::close(fd);
+  return read ? std::optional<int>(flags) : std::nullopt;
+}
+
+bool AddFlags(const std::string& path, int added) {
+  const std::optional<int> flags = FlagsOf(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int wanted = flags.value_or(0) | added;
+  const bool set = flags && fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &wanted) == 0;
+  if (fd >= 0) ::close(fd);
+  return set;
+}
+
+// The mode a process's umask gives while it lives.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+  ~Umask() { ::umask(saved_); }
+
+ private:
+  mode_t saved_;
+};
+
+// Every file a save creates is readable by its user alone until its
+// content is written, whatever the old file or the umask would allow; it
+// then gets what the old file allowed, or what a new file there gets.
+TEST_F(SaveKeeps, ANewFileIsTheUsersAloneUntilItIsWritten) {
+  const Umask umask(022);
+  struct Case {
+    const char* what;
+    bool exists;
+    mode_t mode;  // of the old file, or the one a new file gets
+  };
+  for (const Case& c : {Case{"replacing a file open to all", true, 0666}, Case{"a new file", false, 0644}}) {
+    SCOPED_TRACE(c.what);
+    const std::string list = folder / "list.bin";
+    if (c.exists) {
+      listbuilder::WriteFile(list, kOld);
+      ASSERT_EQ(::chmod(list.c_str(), c.mode), 0);
+    }
+    std::vector<mode_t> seen;
+    SetSaveStepHook([&](SaveStep step) {
+      if (step != SaveStep::PendingFilled) return;
+      for (const std::string& name : PendingNames(folder.path())) seen.push_back(StatOf(folder / name).st_mode & 07777);
+    });
+    const FileWriteResult result = SaveFile(list, kNew);
+    SetSaveStepHook({});
+    ASSERT_TRUE(result.Written()) << result.error;
+    EXPECT_EQ(seen, std::vector<mode_t>{0600});
+    EXPECT_EQ(StatOf(list).st_mode & 07777, c.mode);
+    fs::remove(list);
+  }
+}
+
+// What writing clears (set-ID bits, a capability) and what is easily
+// overlooked (file flags, attributes only root sees) is given after the
+// content and checked before the rename: the replaced file carries it all.
+TEST_F(SaveKeeps, AReplacedFileKeepsSetIdBitsFlagsAndCapabilities) {
+  const std::string list = folder / "list.bin";
+  testsupport::HandToOrdinaryUser(folder.path());
+  for (const mode_t mode : {04755u, 02754u}) {
+    SCOPED_TRACE(mode);
+    listbuilder::WriteFile(list, kOld);
+    testsupport::HandToOrdinaryUser(list);
+    ASSERT_EQ(::chmod(list.c_str(), mode), 0);
+    // The owner saves: only root keeps set-ID bits through a write.
+    const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+      const FileWriteResult result = SaveFile(list, kNew);
+      EXPECT_TRUE(result.Written()) << result.error;
+      EXPECT_EQ(result.way, SaveWay::Replaced);
+    });
+    if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+    EXPECT_EQ(run, OrdinaryRun::Passed);
+    EXPECT_EQ(StatOf(list).st_mode & 07777, mode);
+    EXPECT_EQ(ReadBytes(list), kNew);
+  }
+
+  listbuilder::WriteFile(list, kOld);
+  if (!AddFlags(list, FS_NODUMP_FL | FS_NOATIME_FL)) {
+    std::cout << "no file flags here: not tried\n";
+  } else {
+    const FileWriteResult result = SaveFile(list, kNew);
+    EXPECT_TRUE(result.Written()) << result.error;
+    EXPECT_EQ(result.way, SaveWay::Replaced);
+    EXPECT_EQ(FlagsOf(list).value_or(0) & (FS_NODUMP_FL | FS_NOATIME_FL), FS_NODUMP_FL | FS_NOATIME_FL);
+  }
+
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root gives a file a capability or a trusted attribute";
+  listbuilder::WriteFile(list, kOld);
+  // Binding to a low port, permitted and effective.
+  vfs_cap_data capability{};
+  capability.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+  capability.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+  std::vector<char> value(XATTR_CAPS_SZ_2);
+  std::memcpy(value.data(), &capability, value.size());
+  if (::setxattr(list.c_str(), "security.capability", value.data(), value.size(), 0) != 0 ||
+      ::setxattr(list.c_str(), "trusted.darevi-test", "root's", 6, 0) != 0)
+    GTEST_SKIP() << "the file system takes no capabilities or trusted attributes here";
+  const std::optional<std::vector<char>> given = testsupport::AttributeOf(list, "security.capability");
+  const FileWriteResult result = SaveFile(list, kNew);
+  EXPECT_TRUE(result.Written()) << result.error;
+  EXPECT_EQ(result.way, SaveWay::Replaced);
+  EXPECT_EQ(testsupport::AttributeOf(list, "security.capability"), given);
+  EXPECT_EQ(testsupport::AttributeOf(list, "trusted.darevi-test"), std::vector<char>({'r', 'o', 'o', 't', '\'', 's'}));
+  EXPECT_EQ(ReadBytes(list), kNew);
+}
+
+// A write into the file itself clears set-ID bits the kernel then wants
+// back from the owner: the owner's save puts them back; another user's
+// save cannot, and says so.
+TEST_F(SaveKeeps, AWriteIntoASetIdFileTellsWhatItCleared) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root can hand files to other users";
+  constexpr uid_t kOwner = 4242;
+  const std::string mine = folder / "mine.bin", second = folder / "second.bin", theirs = folder / "theirs.bin";
+  listbuilder::WriteFile(mine, kOld);
+  ASSERT_EQ(::link(mine.c_str(), second.c_str()), 0);  // written into for its second name
+  listbuilder::WriteFile(theirs, kOld);
+  testsupport::HandToOrdinaryUser(folder.path());
+  ASSERT_EQ(::chmod(mine.c_str(), 04755), 0);
+  ASSERT_EQ(::chown(theirs.c_str(), kOwner, kOwner), 0);
+  ASSERT_EQ(::chmod(theirs.c_str(), 06777), 0);
+
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    const FileWriteResult own = SaveFile(mine, kNew);
+    EXPECT_TRUE(own.Written()) << own.error;
+    EXPECT_EQ(own.way, SaveWay::WrittenInPlace);
+    EXPECT_FALSE(own.cleared.Any());
+    const FileWriteResult other = SaveFile(theirs, kNew);
+    EXPECT_TRUE(other.Written()) << other.error;
+    EXPECT_EQ(other.way, SaveWay::WrittenInPlace);
+    EXPECT_EQ(other.wayReason, SaveWayReason::OwnerNotGiven);
+    EXPECT_EQ(other.cleared, (ClearedByWrite{true, true, false}));
+  });
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(StatOf(mine).st_mode & 07777, 04755u);
+  EXPECT_EQ(StatOf(theirs).st_mode & 07777, 0777u);
+  EXPECT_EQ(ReadBytes(theirs), kNew);
+}
+
+// A small file system of its own, mounted on `folder` while it lives (root
+// only), that a test can fill up.
+class SmallFileSystem {
+ public:
+  SmallFileSystem(const std::string& folder, std::size_t bytes)
+      : folder_(folder),
+        mounted_(::mount("tmpfs", folder.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) == 0) {}
+  SmallFileSystem(const SmallFileSystem&) = delete;
+  SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+  ~SmallFileSystem() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+
+ private:
+  std::string folder_;
+  bool mounted_;
+};
+
+// A full file system has no room for a new file, but a write into the
+// file needs none: the list is saved so.
+TEST_F(SaveKeeps, AFullFileSystemSavesIntoTheFile) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root mounts a file system to fill";
+  const std::string small = folder / "small", list = small + "/list.bin";
+  fs::create_directory(small);
+  const SmallFileSystem mounted(small, 4 * kOld.size());
+  if (!mounted.mounted()) GTEST_SKIP() << "no mounts here";
+  listbuilder::WriteFile(list, kOld);
+  {
+    // The rest filled, up to its last byte.
+    std::ofstream filler(small + "/filler", std::ios::binary);
+    const std::vector<char> block(4096, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+  const FileWriteResult result = SaveFile(list, kNew);
+  EXPECT_TRUE(result.Written()) << result.error;
+  EXPECT_EQ(result.way, SaveWay::WrittenInPlace);
+  EXPECT_EQ(result.wayReason, SaveWayReason::NoRoom);
+  EXPECT_EQ(ReadBytes(list), kNew);
+  EXPECT_EQ(listtesting::TempFolder::NamesOf(small), (std::vector<std::string>{"filler", "list.bin"}));
+}
+
+// An append-only folder its user may write but not read: its flag is read
+// without reading it, the list is saved into the file, and no hidden file
+// is left there (only root could remove one).
+TEST_F(SaveKeeps, AnAppendOnlyFolderTheUserMayNotReadGetsNoNewFile) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root marks folders";
+  const std::string kept = folder / "kept", list = kept + "/list.bin";
+  fs::create_directory(kept);
+  listbuilder::WriteFile(list, kOld);
+  testsupport::HandToOrdinaryUser(folder.path());
+  // Root's folder, which others may write into but not read.
+  ASSERT_EQ(::chown(kept.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(kept.c_str(), 0733), 0);
+  const testsupport::AppendOnlyFolder appendOnly(kept);
+  if (!appendOnly.made()) GTEST_SKIP() << "no folder flags here";
+  const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+    const FileWriteResult result = SaveFile(list, kNew);
+    EXPECT_TRUE(result.Written()) << result.error;
+    EXPECT_EQ(result.way, SaveWay::WrittenInPlace);
+    EXPECT_EQ(result.wayReason, SaveWayReason::FolderKeepsItsNames);
+  });
+  if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+  EXPECT_EQ(run, OrdinaryRun::Passed);
+  EXPECT_EQ(listtesting::TempFolder::NamesOf(kept), std::vector<std::string>{"list.bin"});
+  EXPECT_EQ(ReadBytes(list), kNew);
 }
 
 // The steps a save of `list` passes, in order.
