@@ -315,6 +315,8 @@ int OpenFolder(const fs::path& folder) {
 }
 
 // What `path` holds now, its links followed; none when nothing is there.
+// Its bytes are read only where it is no larger than a list: a larger file
+// holds no list, and is told by which file it is, whatever its size.
 std::optional<FileContent> ContentAt(const fs::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
@@ -322,7 +324,7 @@ std::optional<FileContent> ContentAt(const fs::path& path) {
   const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
     content.identity = IdentityFrom(info);
-    content.bytes = ReadWhole(fd.get());
+    if (static_cast<std::size_t>(info.st_size) <= kListFileSize) content.bytes = ReadWhole(fd.get());
   }
   return content;
 }

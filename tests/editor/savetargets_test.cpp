@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -27,10 +28,12 @@
 #include "grid/prostringgrid.h"
 #include "listcore/channeldeletes.h"
 #include "listcore/keptcopies.h"
+#include "listcore/keptcopyfolder.h"
 #include "listcore/listsave.h"
 #include "listcore/savesteps.h"
 #include "listcore/unscramble.h"
 #include "tests/editor/mainwindowfixture.h"
+#include "tests/listcore/listtesting.h"
 #include "tests/support/fileplaces.h"
 #include "tests/support/ordinaryuser.h"
 
@@ -572,6 +575,71 @@ TEST_F(SaveTargetTest, TheKeyboardAloneAnswersTheCutOffQuestion) {
     EXPECT_EQ(listcore::HoldsUnsavedEdits(model), c.opensCopy);
     EXPECT_EQ(QFileInfo::exists(copy), c.keepsCopy);
     if (c.keepsCopy) listcore::RemoveKeptCopy(copy.toStdString());
+  }
+}
+
+// A save that cannot keep a copy of the file first says why, in words: a
+// folder for the copies that others may write, or no folder at all (no
+// state folder, no home). A write that failed and was undone, but whose
+// copy could not be removed, says that the file holds the old list again,
+// and names the copy.
+TEST_F(SaveTargetTest, WhatBecameOfTheKeptCopyIsTold) {
+  const QString path = WriteList("list.bin", listbuilder::SampleList(12));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
+  OpenEdited("list.bin");
+  const auto keptText = [](KeptCopyText key) {
+    return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey);
+  };
+  const listcore::KeptFolder kept = listcore::PrepareKeptCopyFolder();
+  ASSERT_TRUE(kept.Ready()) << kept.error;
+  const QString keptFolder = QString::fromStdString(kept.path);
+  {
+    SCOPED_TRACE("a folder others may write");
+    ASSERT_EQ(::chmod(kept.path.c_str(), 0777), 0);
+    messages.clear();
+    SaveTo(path);
+    ::chmod(kept.path.c_str(), 0700);
+    EXPECT_EQ(messages, std::vector<QString>{keptText(KeptCopyText::FolderNotPrivate) + "\n" + Quoted(keptFolder)});
+    EXPECT_EQ(ChannelsIn(path), 12);
+  }
+  if (testsupport::RunsAsRoot()) {
+    SCOPED_TRACE("the copy not removed after the undo");
+    std::optional<listtesting::FileSizeLimit> full;
+    std::optional<testsupport::AppendOnlyFolder> keepsItsNames;
+    listcore::SetSaveStepHook([&](listcore::SaveStep step) {
+      if (step == listcore::SaveStep::KeptCopyWritten) full.emplace(listcore::kListFileSize / 2);
+      if (step != listcore::SaveStep::Undoing) return;
+      full.reset();
+      keepsItsNames.emplace(kept.path);
+    });
+    messages.clear();
+    SaveTo(path);
+    listcore::SetSaveStepHook({});
+    full.reset();
+    const bool made = keepsItsNames && keepsItsNames->made();
+    keepsItsNames.reset();
+    const QStringList copies = QDir(keptFolder).entryList({"*.bin"}, QDir::Files);
+    if (made) {
+      ASSERT_EQ(copies.size(), 1);
+      EXPECT_EQ(messages, std::vector<QString>{keptText(KeptCopyText::UndoneCopyLeft) + "\n" + Quoted(path) +
+                                               ": File too large\n" + Quoted(QDir(keptFolder).filePath(copies[0]))});
+      EXPECT_EQ(ChannelsIn(path), 12);
+    }
+  }
+  {
+    SCOPED_TRACE("no folder at all");
+    testsupport::HandToOrdinaryUser(dir.path().toStdString());
+    const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+      if (::getpwuid(::geteuid())) return;  // a user with a home: there is a folder
+      ::unsetenv("HOME");
+      ::unsetenv("XDG_STATE_HOME");
+      messages.clear();
+      SaveTo(path);
+      EXPECT_EQ(messages, std::vector<QString>{keptText(KeptCopyText::NoFolder)});
+    });
+    if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+    EXPECT_EQ(run, OrdinaryRun::Passed);
+    EXPECT_EQ(ChannelsIn(path), 12);
   }
 }
 
