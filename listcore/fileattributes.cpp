@@ -185,10 +185,8 @@ void WidenAsMadeThere(const std::string& folder, int newFd) {
       defaults, [&] { return ::getxattr(folder.c_str(), "system.posix_acl_default", nullptr, 0); },
       [&](char* data, std::size_t size) { return ::getxattr(folder.c_str(), "system.posix_acl_default", data, size); });
   std::optional<mode_t> allowed;
-  if (listed && !defaults.empty())
-    allowed = DefaultAclMode(defaults);
-  else if (const std::optional<mode_t> mask = Umask())
-    allowed = static_cast<mode_t>(0777 & ~*mask);
+  if (listed && !defaults.empty()) allowed = DefaultAclMode(defaults);
+  else if (const std::optional<mode_t> mask = Umask()) allowed = static_cast<mode_t>(0777 & ~*mask);
   if (allowed) ::fchmod(newFd, 0666 & *allowed);
 }
 
@@ -213,8 +211,8 @@ ClearedByWrite PutBackWhatTheWriteCleared(int fd, const ClearableByWrite& before
   if (before.capability) {
     std::vector<char> capability;
     const bool kept = ValueOf(fd, kCapabilityAttribute, capability) && capability == *before.capability;
-    cleared.capability = !kept && ::fsetxattr(fd, kCapabilityAttribute, before.capability->data(),
-                                              before.capability->size(), 0) != 0;
+    cleared.capability =
+        !kept && ::fsetxattr(fd, kCapabilityAttribute, before.capability->data(), before.capability->size(), 0) != 0;
   }
   return cleared;
 }

@@ -404,7 +404,8 @@ ReplaceOutcome RenameIntoPlace(int folderFd, const fs::path& target, const OldFi
   if (!WriteAll(pending.fd(), bytes)) return failedWriting(errno);
   ReachedSaveStep(SaveStep::PendingFilled);
   if (existing) {
-    if (const std::optional<SaveWayReason> lacking = GiveWhatTheOldFileCarries(existing->fd, existing->info, pending.fd()))
+    if (const std::optional<SaveWayReason> lacking =
+            GiveWhatTheOldFileCarries(existing->fd, existing->info, pending.fd()))
       return writeInstead(*lacking);
   } else {
     WidenAsMadeThere(FolderOf(target).string(), pending.fd());
@@ -545,7 +546,8 @@ FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> 
   const FileDescriptor folder(OpenFolder(FolderOf(target)));
   if (!exists) {
     if (folder.get() < 0) return Failed(std::move(result), "Cannot create file", target, errno);
-    return std::get<FileWriteResult>(RenameIntoPlace(folder.get(), target, nullptr, bytes, expected, std::move(result)));
+    return std::get<FileWriteResult>(
+        RenameIntoPlace(folder.get(), target, nullptr, bytes, expected, std::move(result)));
   }
   // The one choice of the way: replaced where the new file can be shown to
   // carry all the old one does and take its place, else written into; a

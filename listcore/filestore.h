@@ -77,11 +77,11 @@ enum class FileWriteStatus {
   BeingSaved,            // another save of the file held it all the time a save waits: nothing written
   ChangedOnDisk,         // the target does not hold what the caller expects: nothing written
   FolderTakesNoNewFile,  // there is no file, and its folder (folder) takes no new one: nothing created
-  KeptCopyNotWritten,    // no copy of the old content could be kept (in keptCopyFolder) before writing into it: nothing written
+  KeptCopyNotWritten,    // no copy of the old content could be kept (keptCopyFolder): nothing written
   NoKeptCopyFolder,      // no folder for kept copies is known (no state folder, no home): nothing written
-  KeptCopyFolderNotPrivate,  // the kept copies' folder (keptCopyFolder) is another's, or others may write it: nothing written
+  KeptCopyFolderNotPrivate,  // the copies' folder (keptCopyFolder) is another's, or others may write it: nothing written
   NotUndone,             // a write into the file failed and could not be undone: keptCopy holds the old content
-  UndoneCopyLeft,        // a write into the file failed and was undone, but its kept copy (keptCopy) could not be removed
+  UndoneCopyLeft,        // a write into the file failed and was undone, but its copy (keptCopy) could not be removed
   LeftoverNotRemoved,    // the save failed, and its hidden new file (leftover) could not be removed
 };
 
@@ -125,13 +125,13 @@ struct FileWriteResult {
   FileWriteStatus status = FileWriteStatus::Written;
   SaveWay way = SaveWay::Created;
   SaveWayReason wayReason = SaveWayReason::NoFileThere;
-  std::string error;      // why, when CannotWrite, KeptCopyNotWritten, NotUndone or LeftoverNotRemoved: the step, the file and the system's reason
+  std::string error;      // why it failed: the step, the file and the system's reason
   int errorNumber = 0;    // the system's error number (an errno value) behind a refusal
   std::string target;     // the file written, or to be: the path, or where its symbolic links lead
   FileIdentity identity;  // of the file written, when Written
   FileContent found;      // what the target held, when ChangedOnDisk
-  std::string folder;          // the folder that takes no new file, when FolderTakesNoNewFile
-  std::string keptCopy;        // the copy of the old content, kept, when NotUndone
+  std::string folder;     // the folder that takes no new file, when FolderTakesNoNewFile
+  std::string keptCopy;   // the copy of the old content, kept, when NotUndone
   std::string keptCopyFolder;  // where no copy could be kept, when KeptCopyNotWritten
   std::string leftover;        // the hidden new file left behind, when LeftoverNotRemoved
   ClearedByWrite cleared;      // when Written into the file itself: what the write cleared for good
@@ -152,16 +152,20 @@ FileReadResult ReadFileOfSize(const std::string& path, std::initializer_list<std
 // result's target is where the first one leads. Only a regular file is
 // written, and only one this process may write: any other target is
 // refused before anything is created or removed.
-// A file that does not exist is created as a new file, flushed to disk and
-// renamed into place. An existing one is replaced so too where the new file
-// can carry all the old one does (owner, group, mode, extended attributes,
-// its access list among them) and the folder lets it take the old one's
-// place; otherwise, and for a file with other names, the content is written
-// into the file itself (WriteInPlace). With `expected`, the old content is
-// compared with it as late as possible, just before the rename or the
-// write, and a file that holds anything else is left as it is
-// (ChangedOnDisk). Hidden files that earlier saves of the same file left
-// behind when their program died are removed first.
+// An existing file is held for this save (SaveLock) to the end of its
+// write; while another save holds it past the wait, nothing is written
+// (BeingSaved). A file that does not exist is created as a new file,
+// flushed to disk and renamed into place where no other file has taken
+// the name since. An existing one is replaced so too where the new file,
+// once written, can be given and shown to carry all the old one does
+// (owner, group, mode, extended attributes, file flags) and the folder
+// lets it take the old one's place; otherwise the content is written into
+// the file itself (WriteInPlace), and the result's way and wayReason say
+// which and why. With `expected`, the old content is compared with it as
+// late as possible, just before the rename or the write, and a file that
+// holds anything else is left as it is (ChangedOnDisk). Hidden files that
+// earlier saves of the same file left behind when their program died are
+// removed first.
 FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> bytes,
                          const FileContent* expected = nullptr);
 

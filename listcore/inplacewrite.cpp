@@ -155,7 +155,12 @@ FileWriteResult WriteInPlace(const std::string& target, std::span<const std::uin
   // The last step before the first byte: the file holds what was copied,
   // and what the caller expects. Nothing lies between this and the write.
   const FileDescriptor copy(::open(kept.path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (copy.get() < 0 || !StillHolds(fd.get(), copy.get(), expected)) {
+  if (copy.get() < 0) {
+    const int error = errno;
+    RemoveKeptCopy(kept.path);
+    return Failed(std::move(result), "Cannot open file", kept.path, error);
+  }
+  if (!StillHolds(fd.get(), copy.get(), expected)) {
     RemoveKeptCopy(kept.path);
     return changed();
   }

@@ -4,6 +4,10 @@
 // a saved file that cannot be read back. Each time the user reads what
 // happened, in the interface language, and no copy is lost.
 #include <fcntl.h>
+#include <linux/capability.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -19,6 +23,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -30,6 +35,7 @@
 #include "listcore/keptcopies.h"
 #include "listcore/keptcopyfolder.h"
 #include "listcore/listsave.h"
+#include "listcore/savelock.h"
 #include "listcore/savesteps.h"
 #include "listcore/unscramble.h"
 #include "tests/editor/mainwindowfixture.h"
@@ -62,9 +68,30 @@ constexpr Language kLanguages[] = {{&TForm1::Polski1Click, listcore::LanguagePol
 
 QString TextIn(MainText key, int language) { return Text(key, language, listcore::kUnscrambleKey); }
 
+// The file's flags; 0 where its file system keeps none.
+int FlagsOf(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int flags = 0;
+  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0) flags = 0;
+  if (fd >= 0) ::close(fd);
+  return flags;
+}
+
+// Adds `added` to the file's flags; false where it cannot.
+bool AddFlags(const std::string& path, int added) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int wanted = FlagsOf(path) | added;
+  const bool set = fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &wanted) == 0;
+  if (fd >= 0) ::close(fd);
+  return set;
+}
+
 class SaveTargetTest : public MainWindowTest {
  protected:
-  ~SaveTargetTest() override { listcore::SetSaveStepHook({}); }
+  ~SaveTargetTest() override {
+    listcore::SetSaveStepHook({});
+    listcore::SetSaveLockWait(listcore::kSaveLockWait);
+  }
 
   // Kept copies of saves into a file go here, not into the user's home.
   QTemporaryDir state;
@@ -407,6 +434,30 @@ TEST_F(SaveTargetTest, ASaveKeepsWhatTheFileCarriesAndEveryName) {
   }
 }
 
+// What a write clears (a capability, even root's write) and what a save
+// may overlook (file flags) is there after File > Save, without a word.
+TEST_F(SaveTargetTest, ASaveKeepsACapabilityAndFileFlags) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root gives a file a capability";
+  const QString path = OpenEdited("list.bin");
+  const std::string local = QFile::encodeName(path).toStdString();
+  // Binding to a low port, permitted and effective.
+  vfs_cap_data given{};
+  given.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+  given.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+  std::vector<char> capability(XATTR_CAPS_SZ_2);
+  std::memcpy(capability.data(), &given, capability.size());
+  if (::setxattr(local.c_str(), "security.capability", capability.data(), capability.size(), 0) != 0 ||
+      !AddFlags(local, FS_NODUMP_FL | FS_NOATIME_FL))
+    GTEST_SKIP() << "the file system takes no capabilities or file flags here";
+  const std::optional<std::vector<char>> kept = testsupport::AttributeOf(local, "security.capability");
+  messages.clear();
+  SaveTo(path);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ChannelsIn(path), 11);
+  EXPECT_EQ(testsupport::AttributeOf(local, "security.capability"), kept);
+  EXPECT_EQ(FlagsOf(local) & (FS_NODUMP_FL | FS_NOATIME_FL), FS_NODUMP_FL | FS_NOATIME_FL);
+}
+
 // An ordinary user saves another user's file they may write, and their own
 // file in a folder they may not write: each is saved, and keeps its owner.
 // A new file in that folder cannot be: the message names the folder.
@@ -672,6 +723,66 @@ TEST_F(SaveTargetTest, ALinkThatLeadsToItselfIsToldAsOne) {
   messages.clear();
   Open(PathOf("self.bin"));
   EXPECT_EQ(messages, told);
+}
+
+// While another save holds the file, File > Save waits briefly, then says
+// so in the interface language, naming the file; nothing is written and
+// the window keeps its list and its edits. Once the other save has ended,
+// the list saves.
+TEST_F(SaveTargetTest, AFileAnotherSaveHoldsIsToldAsBeingSaved) {
+  const QString path = OpenEdited("shown.bin");
+  const QByteArray old = ReadAll(path);
+  const WindowView before = Seen(*form);
+  listcore::SetSaveLockWait(std::chrono::milliseconds(50));
+  const int held = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.number);
+    (form.get()->*language.choose)();
+    messages.clear();
+    SaveTo(path);
+    EXPECT_EQ(messages, std::vector<QString>{TextIn(MainText::BeingSaved, language.number) + "\n" + Quoted(path)});
+    EXPECT_EQ(ReadAll(path), old);
+    form->Angielski1Click();
+    EXPECT_EQ(Seen(*form), before);
+    EXPECT_TRUE(listcore::HoldsUnsavedEdits(model));
+  }
+  ::close(held);
+  messages.clear();
+  SaveTo(path);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ChannelsIn(path), 11);
+}
+
+// A user saves another user's set-ID file they may write: the list is
+// written into it, and the system clears its set-ID bits, which the user
+// cannot set again. The message says so, in the interface language.
+TEST_F(SaveTargetTest, AWriteThatClearsSetIdBitsSaysSo) {
+  if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root can hand files to other users";
+  constexpr uid_t kOwner = 4242;
+  const QString path = WriteList("theirs.bin", listbuilder::SampleList(12));
+  const QByteArray local = QFile::encodeName(path);
+  testsupport::HandToOrdinaryUser(dir.path().toStdString());
+  ASSERT_EQ(::chown(local.constData(), kOwner, kOwner), 0);
+  int channels = 12;  // each save deletes one
+  for (const Language& language : kLanguages) {
+    SCOPED_TRACE(language.number);
+    ASSERT_EQ(::chmod(local.constData(), 06777), 0);
+    const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+      Open(path);
+      ui->kan->SetRow(1);
+      form->Usukana1Click();
+      (form.get()->*language.choose)();
+      messages.clear();
+      SaveTo(path);
+      EXPECT_EQ(messages,
+                std::vector<QString>{TextIn(MainText::SavedSetIdCleared, language.number) + "\n" + Quoted(path)});
+    });
+    if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+    EXPECT_EQ(run, OrdinaryRun::Passed);
+    EXPECT_EQ(ChannelsIn(path), --channels);
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0777u);
+  }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "listcore/filestore.h"
+#include "listcore/savesteps.h"
 #include "tests/listcore/listtesting.h"
 #include "tests/support/listbuilder.h"
 #include "tests/support/ordinaryuser.h"
@@ -124,6 +125,22 @@ TEST(FileStore, ReplacingKeepsTheOldFilesPermissions) {
   EXPECT_EQ(ReadBytes(folder / "list.bin"), ByteStream(50, 2));
   EXPECT_EQ(ModeOf(folder / "list.bin"), 0640u);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"list.bin"});
+}
+
+// A save that found no file does not overwrite one another save made at
+// the name while it wrote its own: it finds it, and leaves it as it is.
+TEST(FileStore, ANewFileDoesNotReplaceOneMadeMeanwhile) {
+  listtesting::TempFolder folder;
+  const std::string list = folder / "new.bin";
+  SetSaveStepHook([&](SaveStep step) {
+    if (step == SaveStep::PendingWritten) listbuilder::WriteFile(list, ByteStream(10, 1));
+  });
+  const FileWriteResult result = SaveFile(list, ByteStream(20, 2));
+  SetSaveStepHook({});
+  EXPECT_EQ(result.status, FileWriteStatus::ChangedOnDisk);
+  EXPECT_EQ(result.found.bytes, ByteStream(10, 1));
+  EXPECT_EQ(ReadBytes(list), ByteStream(10, 1));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"new.bin"});
 }
 
 TEST(FileStore, ReplacingThroughALinkReplacesTheFileItNames) {

@@ -297,6 +297,31 @@ TEST_F(SaveKeeps, ANewFileIsTheUsersAloneUntilItIsWritten) {
     EXPECT_EQ(StatOf(list).st_mode & 07777, c.mode);
     fs::remove(list);
   }
+
+  // In a folder with a default access list, a new list gets what any file
+  // made there gets.
+  using namespace testsupport;
+  const std::vector<char> defaults =
+      AccessListValue({{AclUserObj, 6}, {AclUser, 6, 65534}, {AclGroupObj, 4}, {AclMask, 6}, {AclOther, 4}});
+  if (::setxattr(folder.path().c_str(), "system.posix_acl_default", defaults.data(), defaults.size(), 0) != 0)
+    GTEST_SKIP() << "the file system takes no access lists here";
+  const std::string made = folder / "made.bin", saved = folder / "list.bin";
+  ::close(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  ASSERT_TRUE(SaveFile(saved, kNew).Written());
+  EXPECT_EQ(StatOf(saved).st_mode & 07777, StatOf(made).st_mode & 07777);
+  EXPECT_EQ(AttributeOf(saved, "system.posix_acl_access"), AttributeOf(made, "system.posix_acl_access"));
+  EXPECT_NE(AttributeOf(saved, "system.posix_acl_access"), std::nullopt);
+}
+
+// A capability to bind to a low port, permitted and effective, as the
+// value of "security.capability".
+std::vector<char> LowPortCapability() {
+  vfs_cap_data capability{};
+  capability.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
+  capability.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
+  std::vector<char> value(XATTR_CAPS_SZ_2);
+  std::memcpy(value.data(), &capability, value.size());
+  return value;
 }
 
 // What writing clears (set-ID bits, a capability) and what is easily
@@ -334,12 +359,7 @@ TEST_F(SaveKeeps, AReplacedFileKeepsSetIdBitsFlagsAndCapabilities) {
 
   if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root gives a file a capability or a trusted attribute";
   listbuilder::WriteFile(list, kOld);
-  // Binding to a low port, permitted and effective.
-  vfs_cap_data capability{};
-  capability.magic_etc = VFS_CAP_REVISION_2 | VFS_CAP_FLAGS_EFFECTIVE;
-  capability.data[0].permitted = 1u << CAP_NET_BIND_SERVICE;
-  std::vector<char> value(XATTR_CAPS_SZ_2);
-  std::memcpy(value.data(), &capability, value.size());
+  const std::vector<char> value = LowPortCapability();
   if (::setxattr(list.c_str(), "security.capability", value.data(), value.size(), 0) != 0 ||
       ::setxattr(list.c_str(), "trusted.darevi-test", "root's", 6, 0) != 0)
     GTEST_SKIP() << "the file system takes no capabilities or trusted attributes here";
@@ -353,19 +373,25 @@ TEST_F(SaveKeeps, AReplacedFileKeepsSetIdBitsFlagsAndCapabilities) {
 }
 
 // A write into the file itself clears set-ID bits the kernel then wants
-// back from the owner: the owner's save puts them back; another user's
-// save cannot, and says so.
+// back from the owner, and a capability only root may give: the owner's
+// save puts the bits back; a save that cannot put back what it cleared
+// (another user's set-ID bits, an ordinary user's capability) says so.
 TEST_F(SaveKeeps, AWriteIntoASetIdFileTellsWhatItCleared) {
   if (!testsupport::RunsAsRoot()) GTEST_SKIP() << "only root can hand files to other users";
   constexpr uid_t kOwner = 4242;
-  const std::string mine = folder / "mine.bin", second = folder / "second.bin", theirs = folder / "theirs.bin";
+  const std::string mine = folder / "mine.bin", second = folder / "second.bin", theirs = folder / "theirs.bin",
+                    capable = folder / "capable.bin";
   listbuilder::WriteFile(mine, kOld);
   ASSERT_EQ(::link(mine.c_str(), second.c_str()), 0);  // written into for its second name
   listbuilder::WriteFile(theirs, kOld);
+  listbuilder::WriteFile(capable, kOld);
   testsupport::HandToOrdinaryUser(folder.path());
   ASSERT_EQ(::chmod(mine.c_str(), 04755), 0);
   ASSERT_EQ(::chown(theirs.c_str(), kOwner, kOwner), 0);
   ASSERT_EQ(::chmod(theirs.c_str(), 06777), 0);
+  const std::vector<char> capability = LowPortCapability();
+  const bool capabilities =
+      ::setxattr(capable.c_str(), "security.capability", capability.data(), capability.size(), 0) == 0;
 
   const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
     const FileWriteResult own = SaveFile(mine, kNew);
@@ -377,12 +403,27 @@ TEST_F(SaveKeeps, AWriteIntoASetIdFileTellsWhatItCleared) {
     EXPECT_EQ(other.way, SaveWay::WrittenInPlace);
     EXPECT_EQ(other.wayReason, SaveWayReason::OwnerNotGiven);
     EXPECT_EQ(other.cleared, (ClearedByWrite{true, true, false}));
+    if (!capabilities) return;
+    const FileWriteResult capableSaved = SaveFile(capable, kNew);
+    EXPECT_TRUE(capableSaved.Written()) << capableSaved.error;
+    EXPECT_EQ(capableSaved.wayReason, SaveWayReason::AttributesNotGiven);
+    EXPECT_EQ(capableSaved.cleared, (ClearedByWrite{false, false, true}));
   });
   if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
   EXPECT_EQ(run, OrdinaryRun::Passed);
   EXPECT_EQ(StatOf(mine).st_mode & 07777, 04755u);
   EXPECT_EQ(StatOf(theirs).st_mode & 07777, 0777u);
   EXPECT_EQ(ReadBytes(theirs), kNew);
+
+  // Any write clears a capability, root's too: root's save puts it back.
+  if (!capabilities) GTEST_SKIP() << "the file system takes no capabilities here";
+  ASSERT_EQ(::setxattr(mine.c_str(), "security.capability", capability.data(), capability.size(), 0), 0);
+  const std::optional<std::vector<char>> given = testsupport::AttributeOf(mine, "security.capability");
+  const FileWriteResult result = SaveFile(mine, kOld);
+  EXPECT_TRUE(result.Written()) << result.error;
+  EXPECT_EQ(result.way, SaveWay::WrittenInPlace);
+  EXPECT_FALSE(result.cleared.Any());
+  EXPECT_EQ(testsupport::AttributeOf(mine, "security.capability"), given);
 }
 
 // A small file system of its own, mounted on `folder` while it lives (root
