@@ -45,7 +45,8 @@ bool WriteWhole(int fd, std::span<const std::uint8_t> content, std::size_t oldSi
 
 // Whether the first `size` bytes of `fd`, read part by part, each match
 // (`matches` is given each part and its offset).
-bool PartsMatch(int fd, std::size_t size, const std::function<bool(std::size_t, std::span<const std::uint8_t>)>& matches) {
+bool PartsMatch(int fd, std::size_t size,
+                const std::function<bool(std::size_t, std::span<const std::uint8_t>)>& matches) {
   ByteStream part(kWritePart);
   for (std::size_t at = 0; at < size;) {
     const std::span<std::uint8_t> wanted = std::span(part).first(std::min(kWritePart, size - at));

@@ -74,7 +74,8 @@ std::optional<std::string> TakenAt(const fs::path& folder, const KeptCopyName& n
 }
 
 bool SameIdentity(const struct stat& info, const KeptCopyName& name) {
-  return static_cast<std::uint64_t>(info.st_dev) == name.device && static_cast<std::uint64_t>(info.st_ino) == name.inode;
+  return static_cast<std::uint64_t>(info.st_dev) == name.device &&
+         static_cast<std::uint64_t>(info.st_ino) == name.inode;
 }
 
 // Whether the path a copy was taken at still names the file it was taken of.
@@ -181,8 +182,8 @@ KeptCopy WriteKeptCopy(const std::string& resolvedTarget, int sourceFd, const st
   FileDescriptor pathFd;
   for (int attempt = 0; attempt < kNameAttempts && pathFd.get() < 0; ++attempt) {
     name.made = NowNanoseconds() + attempt;
-    pathFd.Reset(::open((folder / name.Name(KeptFileKind::Path)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        0600));
+    pathFd.Reset(
+        ::open((folder / name.Name(KeptFileKind::Path)).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (pathFd.get() < 0 && errno != EEXIST) break;
   }
   const fs::path pathFile = folder / name.Name(KeptFileKind::Path), partial = folder / name.Name(KeptFileKind::Partial),
@@ -200,7 +201,8 @@ KeptCopy WriteKeptCopy(const std::string& resolvedTarget, int sourceFd, const st
 
   const FileDescriptor copyFd(::open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (copyFd.get() < 0) return abandon("Cannot create file", partial);
-  if (!StreamCopy(sourceFd, copyFd.get(), source.st_size, SaveStep::KeptCopyPartCopied)) return abandon("Cannot write file", partial);
+  if (!StreamCopy(sourceFd, copyFd.get(), source.st_size, SaveStep::KeptCopyPartCopied))
+    return abandon("Cannot write file", partial);
   ReachedSaveStep(SaveStep::OldContentRead);
   if (::fsync(copyFd.get()) != 0) return abandon("Cannot write file", partial);
   ReachedSaveStep(SaveStep::KeptCopyFlushed);

@@ -19,9 +19,9 @@
 namespace listcore {
 
 struct KeptCopy {
-  std::string path;  // the copy written; empty when it could not be
-  KeptFolder folder;  // where it goes; not Ready when that is why there is no copy
-  std::string error;  // why there is no copy: the step, the file or folder and the system's reason
+  std::string path;     // the copy written; empty when it could not be
+  KeptFolder folder;    // where it goes; not Ready when that is why there is no copy
+  std::string error;    // why there is no copy: the step, the file or folder and the system's reason
   int errorNumber = 0;  // the system's error number (an errno value) behind error
 
   bool Written() const { return !path.empty(); }

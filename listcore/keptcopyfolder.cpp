@@ -35,7 +35,7 @@ std::optional<fs::path> OwnFolder(const char* path) {
 std::optional<fs::path> HomeOfUser() {
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found) return std::nullopt;
   return OwnFolder(found->pw_dir);

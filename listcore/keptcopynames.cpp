@@ -56,8 +56,8 @@ std::optional<ParsedKeptName> ParseKeptName(std::string_view fileName) {
   }
   KeptCopyName& name = parsed.name;
   if (fields.size() != 4 || fields[2].size() != kMadeDigits || !ParseDecimal(fields[0], name.device) ||
-      !ParseDecimal(fields[1], name.inode) || !ParseDecimal(fields[2], name.made) || !ParseDecimal(fields[3], name.pid) ||
-      name.pid <= 0)
+      !ParseDecimal(fields[1], name.inode) || !ParseDecimal(fields[2], name.made) ||
+      !ParseDecimal(fields[3], name.pid) || name.pid <= 0)
     return std::nullopt;
   // Only the name this program would give: no leading zeros or other spellings.
   if (name.Name(parsed.kind) != fileName) return std::nullopt;

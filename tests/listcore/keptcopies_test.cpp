@@ -260,8 +260,7 @@ TEST_F(KeptCopies, ASaveOverALargeFileHoldsLittleOfIt) {
   {
     const FileDescriptor fd(::open(large.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
     ASSERT_EQ(::ftruncate(fd.get(), kLarge), 0);
-    for (const off_t at : {off_t{0}, kLarge / 2, kLarge - 3})
-      ASSERT_EQ(::pwrite(fd.get(), "abc", 3, at), 3);
+    for (const off_t at : {off_t{0}, kLarge / 2, kLarge - 3}) ASSERT_EQ(::pwrite(fd.get(), "abc", 3, at), 3);
   }
   ASSERT_EQ(::link(large.c_str(), (large + ".other").c_str()), 0);
   const pid_t child = ::fork();
@@ -280,9 +279,8 @@ TEST_F(KeptCopies, ASaveOverALargeFileHoldsLittleOfIt) {
         const FileDescriptor copy(::open((KeptCopyFolder() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC));
         struct stat info {};
         char bytes[3] = {};
-        copyWhole = ::fstat(copy.get(), &info) == 0 && info.st_size == kLarge &&
-                    info.st_blocks * 512 < kLarge / 2 && ::pread(copy.get(), bytes, 3, kLarge / 2) == 3 &&
-                    std::string(bytes, 3) == "abc";
+        copyWhole = ::fstat(copy.get(), &info) == 0 && info.st_size == kLarge && info.st_blocks * 512 < kLarge / 2 &&
+                    ::pread(copy.get(), bytes, 3, kLarge / 2) == 3 && std::string(bytes, 3) == "abc";
       }
     });
     const FileWriteResult saved = SaveFile(large, kNew);
@@ -340,7 +338,8 @@ TEST_F(KeptCopies, RootWithAnotherUsersHomeMakesNothingThere) {
     SCOPED_TRACE(otherState ? "another user's state folder" : "another user's home");
     const EnvironmentForTest homeVariable("HOME", otherHome.path().string());
     const EnvironmentForTest stateVariable(
-        "XDG_STATE_HOME", otherState ? std::optional<std::string>((otherHome.path() / "state").string()) : std::nullopt);
+        "XDG_STATE_HOME",
+        otherState ? std::optional<std::string>((otherHome.path() / "state").string()) : std::nullopt);
     EXPECT_EQ(KeptCopyFolder(), (state / "darevi" / "kept").string());
     const FileWriteResult saved = SaveFile(list, otherState ? kOld : kNew);
     EXPECT_TRUE(saved.Written()) << saved.error;
