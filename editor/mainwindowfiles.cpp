@@ -38,6 +38,7 @@ constexpr const char* kUnknownLayoutMessage = "Nieznany format pliku";
 
 std::string LocalPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
 
+// Whether the save wrote nothing as the file no longer holds what it should.
 bool FoundChanged(const listcore::SaveResult& result) {
   return result.status == listcore::SaveStatus::NotWritten &&
          result.file.status == listcore::FileWriteStatus::ChangedOnDisk;
