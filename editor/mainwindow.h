@@ -31,9 +31,9 @@
 #include <optional>
 
 #include "editor/channelview.h"
+#include "editor/keptcopytexts.h"
 #include "editor/mainwindowcomponents.h"
 #include "editor/mainwindowtexts.h"
-#include "editor/keptcopytexts.h"
 #include "editor/mainwindowunsavedtexts.h"
 #include "editor/mainwindowviewtexts.h"
 #include "editor/savecommand.h"

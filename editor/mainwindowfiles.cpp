@@ -91,7 +91,8 @@ void TForm1::Otworz1Click() {
   } else {
     const listcore::LoadResult result = LoadAndShowList(OpenDialog1.FileName, keptCopy);
     loaded = result.Loaded();
-    if (!loaded) platform::ui::ShowMessage(LoadRefusalText(result, QFile::decodeName(QByteArray::fromStdString(keptCopy))));
+    if (!loaded)
+      platform::ui::ShowMessage(LoadRefusalText(result, QFile::decodeName(QByteArray::fromStdString(keptCopy))));
   }
   if (!loaded) {
     OpenDialog1.FileName = shown;
@@ -322,14 +323,13 @@ std::string TForm1::AskAboutCutOffSaves(const QString& fileName) const {
   using platform::ui::AnswerRole;
   // Enter opens the newest copy, which loses nothing: the file stays as it
   // is, and so does the copy until the list is saved. Esc leaves both.
-  const int answer = platform::ui::AskQuestion(
-      Naming(Text(MainText::SaveCutOffFound), Quoted(fileName)) + QStringLiteral("\n\n") +
-          Text(MainText::KeptCopyIn) + where,
-      Text(KeptCopyText::CutOffDetail),
-      {{Text(KeptCopyText::OpenCopyAnswer), AnswerRole::Accept},
-       {Text(KeptCopyText::RemoveCopyAnswer), AnswerRole::Destructive},
-       {Text(KeptCopyText::GoOnAnswer), AnswerRole::Reject}},
-      OpenCopy);
+  const int answer = platform::ui::AskQuestion(Naming(Text(MainText::SaveCutOffFound), Quoted(fileName)) +
+                                                   QStringLiteral("\n\n") + Text(MainText::KeptCopyIn) + where,
+                                               Text(KeptCopyText::CutOffDetail),
+                                               {{Text(KeptCopyText::OpenCopyAnswer), AnswerRole::Accept},
+                                                {Text(KeptCopyText::RemoveCopyAnswer), AnswerRole::Destructive},
+                                                {Text(KeptCopyText::GoOnAnswer), AnswerRole::Reject}},
+                                               OpenCopy);
   if (answer == OpenCopy) return kept.back();
   if (answer == RemoveCopies)
     for (const std::string& copy : kept)

@@ -6,13 +6,13 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
-#include <pwd.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -550,9 +550,9 @@ TEST_F(SaveTargetTest, OpenTellsOfACutOffSaveAndOffersItsKeptCopy) {
       EXPECT_EQ(questions.front().detail, keptText(KeptCopyText::CutOffDetail));
       std::vector<QString> captions;
       for (const platform::ui::Answer& answer : questions.front().answers) captions.push_back(answer.caption);
-      EXPECT_EQ(captions, (std::vector<QString>{keptText(KeptCopyText::OpenCopyAnswer),
-                                                keptText(KeptCopyText::RemoveCopyAnswer),
-                                                keptText(KeptCopyText::GoOnAnswer)}));
+      EXPECT_EQ(captions,
+                (std::vector<QString>{keptText(KeptCopyText::OpenCopyAnswer), keptText(KeptCopyText::RemoveCopyAnswer),
+                                      keptText(KeptCopyText::GoOnAnswer)}));
     }
   }
   form->Angielski1Click();
@@ -638,9 +638,7 @@ TEST_F(SaveTargetTest, WhatBecameOfTheKeptCopyIsTold) {
   const QString path = WriteList("list.bin", listbuilder::SampleList(12));
   ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
   OpenEdited("list.bin");
-  const auto keptText = [](KeptCopyText key) {
-    return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey);
-  };
+  const auto keptText = [](KeptCopyText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); };
   const listcore::KeptFolder kept = listcore::PrepareKeptCopyFolder();
   ASSERT_TRUE(kept.Ready()) << kept.error;
   const QString keptFolder = QString::fromStdString(kept.path);
