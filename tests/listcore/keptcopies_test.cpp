@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "listcore/filestore.h"
 #include "listcore/keptcopies.h"
 #include "listcore/keptcopyfolder.h"
+#include "listcore/keptcopynames.h"
 #include "listcore/savesteps.h"
 #include "tests/listcore/listtesting.h"
 #include "tests/support/fileplaces.h"
@@ -175,6 +178,33 @@ TEST_F(KeptCopies, WhatKilledSavesLeftIsClearedAndNothingElse) {
     listbuilder::WriteFile(kept + "/" + name, ByteStream(3, 3));
   ASSERT_TRUE(SaveFile(list, kNew).Written());
   EXPECT_EQ(KeptNames(), (std::vector<std::string>{running, "1-2-1-999999999.bin.partial", "notes.txt"}));
+}
+
+// A copy whose file is gone is told of to nobody: the next save removes it
+// once it is a month old. A copy of a file still there stays, whatever its
+// age, until a save of that file completes.
+TEST_F(KeptCopies, ACopyOfAFileThatIsGoneEndsWhenItIsOld) {
+  const std::string list = LinkedList(), other = LinkedList("other.bin");
+  CutOffSave(other);
+  ASSERT_EQ(KeptNames().size(), 2u);
+  struct stat info {};
+  ASSERT_EQ(::stat(other.c_str(), &info), 0);
+  const auto monthsAgo = std::chrono::system_clock::now() - std::chrono::hours(24 * 31);
+  const std::int64_t made =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(monthsAgo.time_since_epoch()).count();
+  const KeptCopyName gone{1, 2, made, 999999999}, stillThere{static_cast<std::uint64_t>(info.st_dev),
+                                                              static_cast<std::uint64_t>(info.st_ino), made, 999999999};
+  const std::string kept = KeptCopyFolder() + "/";
+  for (const auto& [name, takenAt] : {std::pair{gone, folder / "gone.bin"}, std::pair{stillThere, other}}) {
+    listbuilder::WriteFile(kept + name.Name(KeptFileKind::Copy), kOld);
+    std::ofstream(kept + name.Name(KeptFileKind::Path)) << takenAt;
+  }
+  ASSERT_TRUE(SaveFile(list, kNew).Written());
+  const std::vector<std::string> names = KeptNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), gone.Name(KeptFileKind::Copy)), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), gone.Name(KeptFileKind::Path)), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), stillThere.Name(KeptFileKind::Copy)), 1);
+  EXPECT_EQ(KeptCopiesOf(other).size(), 2u);
 }
 
 // The file is compared as the last step before the first byte is written,
