@@ -190,10 +190,9 @@ TEST_F(KeptCopies, ACopyOfAFileThatIsGoneEndsWhenItIsOld) {
   struct stat info {};
   ASSERT_EQ(::stat(other.c_str(), &info), 0);
   const auto monthsAgo = std::chrono::system_clock::now() - std::chrono::hours(24 * 31);
-  const std::int64_t made =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(monthsAgo.time_since_epoch()).count();
-  const KeptCopyName gone{1, 2, made, 999999999}, stillThere{static_cast<std::uint64_t>(info.st_dev),
-                                                              static_cast<std::uint64_t>(info.st_ino), made, 999999999};
+  const std::int64_t made = std::chrono::duration_cast<std::chrono::nanoseconds>(monthsAgo.time_since_epoch()).count();
+  const KeptCopyName gone{1, 2, made, 999999999},
+      stillThere{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), made, 999999999};
   const std::string kept = KeptCopyFolder() + "/";
   for (const auto& [name, takenAt] : {std::pair{gone, folder / "gone.bin"}, std::pair{stillThere, other}}) {
     listbuilder::WriteFile(kept + name.Name(KeptFileKind::Copy), kOld);
