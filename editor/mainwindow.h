@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "editor/channelview.h"
+#include "editor/keptcopytexts.h"
 #include "editor/mainwindowcomponents.h"
 #include "editor/mainwindowtexts.h"
 #include "editor/mainwindowunsavedtexts.h"
@@ -261,7 +262,9 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // Checks the language item of `language` only and applies the language.
   void ChooseLanguage(controls::styledmenus::TMenuItem* item, int language);
   // LoadListImage without its message: what a refused load came to.
-  listcore::LoadResult LoadAndShowList(const QString& fileName);
+  // With `keptCopy`, the list is that kept copy's, shown as the list of
+  // `fileName`, which does not hold it yet.
+  listcore::LoadResult LoadAndShowList(const QString& fileName, const std::string& keptCopy = {});
   // The message of a refused load of `fileName`.
   QString LoadRefusalText(const listcore::LoadResult& result, const QString& fileName) const;
   // The message of a refused or failed save to `fileName`.
@@ -275,8 +278,10 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // cleared for good (set-ID bits, a capability).
   void TellWhatTheWriteCleared(const listcore::ClearedByWrite& cleared, const QString& fileName) const;
   // Tells the user, before `fileName` is opened, of saves of it that were
-  // cut off, and where the list as it was before each is kept.
-  void TellOfCutOffSaves(const QString& fileName) const;
+  // cut off and where the list as it was before each is kept, and lets
+  // them open the newest copy as the list, remove the copies, or go on.
+  // Returns the copy to open instead of the file; empty for the file.
+  std::string AskAboutCutOffSaves(const QString& fileName) const;
   // The question before a save overwrites `fileName`, which another program
   // changed since the list was opened from it or saved to it. True: overwrite.
   bool MayOverwriteChangedFile(const QString& fileName) const;
@@ -294,6 +299,7 @@ class TForm1 : public QMainWindow, private MainWindowComponents {
   // current interface language.
   QString Text(ListViewText key) const;
   QString Text(UnsavedEditsText key) const;
+  QString Text(KeptCopyText key) const;
   // The four channel views, in the order the grids are filled.
   std::array<ChannelView*, 4> ChannelViews() { return {&kanView, &radView, &kanttView, &radttView}; }
   // The view that shows `channel`; null for a channel in neither list.
@@ -405,6 +411,9 @@ inline QString TForm1::Text(ListViewText key) const {
   return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
 }
 inline QString TForm1::Text(UnsavedEditsText key) const {
+  return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
+}
+inline QString TForm1::Text(KeptCopyText key) const {
   return editor::Text(key, model_.UILanguage, model_.UnscrambleKey);
 }
 

@@ -84,8 +84,17 @@ void TForm1::Otworz1Click() {
     platform::ui::ShowMessage(Text(MainText::OpenNoFileChosen));
     return;
   }
-  TellOfCutOffSaves(OpenDialog1.FileName);
-  if (!LoadListImage(OpenDialog1.FileName)) {
+  const std::string keptCopy = AskAboutCutOffSaves(OpenDialog1.FileName);
+  bool loaded = false;
+  if (keptCopy.empty()) {
+    loaded = LoadListImage(OpenDialog1.FileName);
+  } else {
+    const listcore::LoadResult result = LoadAndShowList(OpenDialog1.FileName, keptCopy);
+    loaded = result.Loaded();
+    if (!loaded)
+      platform::ui::ShowMessage(LoadRefusalText(result, QFile::decodeName(QByteArray::fromStdString(keptCopy))));
+  }
+  if (!loaded) {
     OpenDialog1.FileName = shown;
     return;
   }
@@ -136,8 +145,9 @@ bool TForm1::LoadListImage(const QString& fileName) {
   return result.Loaded();
 }
 
-listcore::LoadResult TForm1::LoadAndShowList(const QString& fileName) {
-  const listcore::LoadResult result = listcore::LoadListImage(model_, LocalPath(fileName));
+listcore::LoadResult TForm1::LoadAndShowList(const QString& fileName, const std::string& keptCopy) {
+  const listcore::LoadResult result = keptCopy.empty() ? listcore::LoadListImage(model_, LocalPath(fileName))
+                                                       : listcore::LoadKeptCopy(model_, keptCopy);
   if (!result.Loaded()) return result;
   Edit1->setText(QString::fromStdString(platform::DecodeCentralEuropean(result.versionText)));
   EndFilteredViewForLoad();
@@ -259,6 +269,12 @@ QString TForm1::FileNotWrittenText(const listcore::FileWriteResult& file, const 
     case FileWriteStatus::KeptCopyNotWritten:
       return WithReason(Text(MainText::KeptCopyNotWritten), QuotedLocal(file.keptCopyFolder), file.errorNumber,
                         language);
+    case FileWriteStatus::KeptCopyFolderNotPrivate:
+      return Naming(Text(KeptCopyText::FolderNotPrivate), QuotedLocal(file.keptCopyFolder));
+    case FileWriteStatus::NoKeptCopyFolder: return Text(KeptCopyText::NoFolder);
+    case FileWriteStatus::UndoneCopyLeft:
+      return WithReason(Text(KeptCopyText::UndoneCopyLeft), target, file.errorNumber, language) + QLatin1Char('\n') +
+             QuotedLocal(file.keptCopy);
     case FileWriteStatus::FolderTakesNoNewFile:
       return WithReason(Text(MainText::FolderRefusesNewFile), QuotedLocal(file.folder), file.errorNumber, language);
     case FileWriteStatus::NotUndone:
@@ -298,13 +314,29 @@ void TForm1::ShowSavedList(const QString& fileName) {
   }
 }
 
-void TForm1::TellOfCutOffSaves(const QString& fileName) const {
+std::string TForm1::AskAboutCutOffSaves(const QString& fileName) const {
   const std::vector<std::string> kept = listcore::KeptCopiesOf(LocalPath(fileName));
-  if (kept.empty()) return;
+  if (kept.empty()) return std::string();
   QString where;
   for (const std::string& copy : kept) where += QLatin1Char('\n') + QuotedLocal(copy);
-  platform::ui::ShowMessage(Naming(Text(MainText::SaveCutOffFound), Quoted(fileName)) + QStringLiteral("\n\n") +
-                            Text(MainText::KeptCopyIn) + where);
+  enum Answer { OpenCopy, RemoveCopies, GoOn };
+  using platform::ui::AnswerRole;
+  // Enter opens the newest copy, which loses nothing: the file stays as it
+  // is, and so does the copy until the list is saved. Esc leaves both.
+  const int answer = platform::ui::AskQuestion(Naming(Text(MainText::SaveCutOffFound), Quoted(fileName)) +
+                                                   QStringLiteral("\n\n") + Text(MainText::KeptCopyIn) + where,
+                                               Text(KeptCopyText::CutOffDetail),
+                                               {{Text(KeptCopyText::OpenCopyAnswer), AnswerRole::Accept},
+                                                {Text(KeptCopyText::RemoveCopyAnswer), AnswerRole::Destructive},
+                                                {Text(KeptCopyText::GoOnAnswer), AnswerRole::Reject}},
+                                               OpenCopy);
+  if (answer == OpenCopy) return kept.back();
+  if (answer == RemoveCopies)
+    for (const std::string& copy : kept)
+      if (!listcore::RemoveKeptCopy(copy))
+        platform::ui::ShowMessage(
+            WithReason(Text(KeptCopyText::CopyNotRemoved), QuotedLocal(copy), errno, model_.UILanguage));
+  return std::string();
 }
 
 bool TForm1::MayOverwriteChangedFile(const QString& fileName) const {

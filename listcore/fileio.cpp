@@ -47,6 +47,20 @@ bool ReadAll(int fd, std::span<std::uint8_t> bytes) {
   return true;
 }
 
+bool ReadAllAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset) {
+  while (!bytes.empty()) {
+    const ssize_t got = ::pread(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      if (got == 0) errno = EIO;  // the file ends first
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(got));
+    offset += static_cast<std::uint64_t>(got);
+  }
+  return true;
+}
+
 std::optional<ByteStream> ReadWhole(int fd) {
   constexpr std::size_t kPart = 65536;
   ByteStream content;

@@ -21,6 +21,10 @@ bool WriteAllAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offse
 // the file ends first), when it cannot.
 bool ReadAll(int fd, std::span<std::uint8_t> bytes);
 
+// Fills `bytes` from `offset`; false, errno set (EIO when the file ends
+// first), when it cannot.
+bool ReadAllAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset);
+
 // The whole content of the open file, from its start to its end, whatever
 // it grew or shrank to; none, errno set, when it cannot be read.
 std::optional<ByteStream> ReadWhole(int fd);

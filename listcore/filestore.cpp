@@ -26,6 +26,7 @@
 #include "listcore/filedescriptor.h"
 #include "listcore/fileio.h"
 #include "listcore/inplacewrite.h"
+#include "listcore/keptcopies.h"
 #include "listcore/savelock.h"
 #include "listcore/savesteps.h"
 
@@ -314,6 +315,8 @@ int OpenFolder(const fs::path& folder) {
 }
 
 // What `path` holds now, its links followed; none when nothing is there.
+// Its bytes are read only where it is no larger than a list: a larger file
+// holds no list, and is told by which file it is, whatever its size.
 std::optional<FileContent> ContentAt(const fs::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return std::nullopt;
@@ -321,7 +324,7 @@ std::optional<FileContent> ContentAt(const fs::path& path) {
   const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() >= 0 && ::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode)) {
     content.identity = IdentityFrom(info);
-    content.bytes = ReadWhole(fd.get());
+    if (static_cast<std::size_t>(info.st_size) <= kListFileSize) content.bytes = ReadWhole(fd.get());
   }
   return content;
 }
@@ -553,7 +556,11 @@ FileWriteResult SaveFile(const std::string& path, std::span<const std::uint8_t> 
   if (const std::optional<SaveWayReason> reason = ReasonToWriteInPlace(old, folder.get()))
     return WriteInPlaceFor(*reason, target, old, bytes, expected, std::move(result));
   ReplaceOutcome replaced = RenameIntoPlace(folder.get(), target, &old, bytes, expected, result);
-  if (FileWriteResult* done = std::get_if<FileWriteResult>(&replaced)) return std::move(*done);
+  if (FileWriteResult* done = std::get_if<FileWriteResult>(&replaced)) {
+    // The file the old copies were taken of is saved: they hold its old content no more.
+    if (done->Written()) RetireKeptCopiesOf(IdentityFrom(existing));
+    return std::move(*done);
+  }
   return WriteInPlaceFor(std::get<SaveWayReason>(replaced), target, old, bytes, expected, std::move(result));
 }
 

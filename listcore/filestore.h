@@ -78,7 +78,10 @@ enum class FileWriteStatus {
   ChangedOnDisk,         // the target does not hold what the caller expects: nothing written
   FolderTakesNoNewFile,  // there is no file, and its folder (folder) takes no new one: nothing created
   KeptCopyNotWritten,    // no copy of the old content could be kept (keptCopyFolder): nothing written
+  NoKeptCopyFolder,      // no folder for kept copies is known (no state folder, no home): nothing written
+  KeptCopyFolderNotPrivate,  // the copies' folder (keptCopyFolder) is another's, or others may write it: nothing written
   NotUndone,             // a write into the file failed and could not be undone: keptCopy holds the old content
+  UndoneCopyLeft,        // a write into the file failed and was undone, but its copy (keptCopy) could not be removed
   LeftoverNotRemoved,    // the save failed, and its hidden new file (leftover) could not be removed
 };
 

@@ -14,16 +14,22 @@ enum class SaveStep {
   PendingFilled,
   PendingWritten,
   Renamed,
-  // A write into the file itself: the old content is read; a copy of it is
-  // kept; a part of the new content is written (once per part); the whole
-  // is written and flushed; it is read back and found right; the kept copy
-  // is removed.
+  // A write into the file itself: a part of the old content is copied into
+  // the kept copy, still under its temporary name (once per part); the old
+  // content is read whole; the copy is flushed; it has its name, and its
+  // folder is flushed; a part of the new content is written (once per
+  // part); the whole is written and flushed; it is read back and found
+  // right; the kept copy is removed. A write that failed passes Undoing
+  // before the old content is put back.
+  KeptCopyPartCopied,
   OldContentRead,
+  KeptCopyFlushed,
   KeptCopyWritten,
   PartWritten,
   NewContentWritten,
   ReadBack,
   KeptCopyRemoved,
+  Undoing,
 };
 
 using SaveStepHook = std::function<void(SaveStep)>;

@@ -7,6 +7,7 @@
 
 #include "editor/channeldialogtexts.h"
 #include "editor/favouritedialogtexts.h"
+#include "editor/keptcopytexts.h"
 #include "editor/languagetable.h"
 #include "editor/listnametexts.h"
 #include "editor/mainwindowtexts.h"
@@ -63,7 +64,8 @@ std::vector<LanguageTable> AllTables() {
           TableOf<PolaczText>("receive dialog"),
           print,
           TableOf<PortText>("port problems"),
-          TableOf<UnsavedEditsText>("unsaved edits")};
+          TableOf<UnsavedEditsText>("unsaved edits"),
+          TableOf<KeptCopyText>("kept copies")};
 }
 
 // Every text of every table is there in every language, is whole UTF-8,

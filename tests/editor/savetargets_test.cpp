@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -27,14 +28,18 @@
 #include <iostream>
 #include <memory>
 
+#include "editor/keptcopytexts.h"
 #include "editor/mainwindowtexts.h"
 #include "grid/prostringgrid.h"
+#include "listcore/channeldeletes.h"
 #include "listcore/keptcopies.h"
+#include "listcore/keptcopyfolder.h"
 #include "listcore/listsave.h"
 #include "listcore/savelock.h"
 #include "listcore/savesteps.h"
 #include "listcore/unscramble.h"
 #include "tests/editor/mainwindowfixture.h"
+#include "tests/listcore/listtesting.h"
 #include "tests/support/fileplaces.h"
 #include "tests/support/ordinaryuser.h"
 
@@ -83,7 +88,6 @@ bool AddFlags(const std::string& path, int added) {
 
 class SaveTargetTest : public MainWindowTest {
  protected:
-  SaveTargetTest() { testsupport::HandToOrdinaryUser(state.path().toStdString()); }
   ~SaveTargetTest() override {
     listcore::SetSaveStepHook({});
     listcore::SetSaveLockWait(listcore::kSaveLockWait);
@@ -496,16 +500,15 @@ TEST_F(SaveTargetTest, AnOrdinaryUserSavesWhereNoNewFileCanTakeTheFilesPlace) {
             QStringList{"mine.bin"});
 }
 
-// A save into a file itself that was cut off leaves a whole copy of the old
-// list; Open of that file, by any name, says so and where the copy is,
-// whether the file then opens or not.
-TEST_F(SaveTargetTest, OpenTellsOfACutOffSaveAndWhereTheOldListIsKept) {
-  const QString path = WriteList("list.bin", listbuilder::SampleList(12));
-  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
-  OpenEdited("list.bin");
-  // The save dies in the middle of writing the new list.
+// A save into the file `path` itself, of its list with a channel less,
+// killed in the middle of writing the new list: it leaves a whole copy of
+// the old list, which it returns.
+QString CutOffSave(const QString& path) {
   const pid_t child = ::fork();
   if (child == 0) {
+    listcore::ListModel model;
+    listcore::LoadListImage(model, path.toStdString());
+    if (!listcore::DeleteChannel(model, 1)) ::_exit(1);
     listcore::SetSaveStepHook([](listcore::SaveStep step) {
       if (step == listcore::SaveStep::PartWritten) ::raise(SIGKILL);
     });
@@ -514,28 +517,179 @@ TEST_F(SaveTargetTest, OpenTellsOfACutOffSaveAndWhereTheOldListIsKept) {
   }
   int status = 0;
   ::waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(WIFSIGNALED(status));
   const std::vector<std::string> kept = listcore::KeptCopiesOf(path.toStdString());
-  ASSERT_EQ(kept.size(), 1u);
-  const QString copy = QString::fromStdString(kept.front());
+  EXPECT_EQ(kept.size(), 1u);
+  return kept.empty() ? QString() : QString::fromStdString(kept.front());
+}
+
+// A save into a file itself that was cut off leaves a whole copy of the old
+// list; Open of that file, by any name, says so and where the copy is, and
+// lets the user open the copy as the list, remove it, or go on with the
+// file. The copy opened is the list of the file, not saved there yet; once
+// it is, the copy has ended and Open asks nothing more.
+TEST_F(SaveTargetTest, OpenTellsOfACutOffSaveAndOffersItsKeptCopy) {
+  enum { OpenCopy, RemoveCopy, GoOn };
+  const QString path = WriteList("list.bin", listbuilder::SampleList(12));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
+  const QString copy = CutOffSave(path);
   EXPECT_EQ(ChannelsIn(copy), 12);
 
   for (const Language& language : kLanguages) {
     SCOPED_TRACE(language.number);
     (form.get()->*language.choose)();
     for (const QString& name : {path, PathOf("copy.bin")}) {
-      messages.clear();
+      questions.clear();
+      questionAnswers.push_back(GoOn);
       Open(name);
-      ASSERT_FALSE(messages.empty());
-      EXPECT_EQ(messages.front(), TextIn(MainText::SaveCutOffFound, language.number) + "\n" + Quoted(name) + "\n\n" +
-                                      TextIn(MainText::KeptCopyIn, language.number) + "\n" + Quoted(copy));
+      ASSERT_EQ(questions.size(), 1u);
+      EXPECT_EQ(questions.front().text, TextIn(MainText::SaveCutOffFound, language.number) + "\n" + Quoted(name) +
+                                            "\n\n" + TextIn(MainText::KeptCopyIn, language.number) + "\n" +
+                                            Quoted(copy));
+      const auto keptText = [&](KeptCopyText key) { return Text(key, language.number, listcore::kUnscrambleKey); };
+      EXPECT_EQ(questions.front().detail, keptText(KeptCopyText::CutOffDetail));
+      std::vector<QString> captions;
+      for (const platform::ui::Answer& answer : questions.front().answers) captions.push_back(answer.caption);
+      EXPECT_EQ(captions,
+                (std::vector<QString>{keptText(KeptCopyText::OpenCopyAnswer), keptText(KeptCopyText::RemoveCopyAnswer),
+                                      keptText(KeptCopyText::GoOnAnswer)}));
     }
   }
-  // The kept copy opens as the list it was.
+  form->Angielski1Click();
+
+  // Opened as the list of the file, which does not hold it yet.
   messages.clear();
-  Open(copy);
+  questionAnswers.push_back(OpenCopy);
+  Open(path);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(model.ChannelCount, 12);
+  EXPECT_TRUE(form->windowTitle().startsWith(path + " - "));
+  EXPECT_TRUE(listcore::HoldsUnsavedEdits(model));
+  // Saved there, the copy ends.
+  SaveTo(path);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ChannelsIn(path), 12);
+  EXPECT_TRUE(listcore::KeptCopiesOf(path.toStdString()).empty());
+  EXPECT_FALSE(QFileInfo::exists(copy));
+  questions.clear();
+  Open(path);
+  EXPECT_TRUE(questions.empty());
+
+  // Removed, it is gone, and the file opens as it is.
+  const QString second = CutOffSave(path);
+  const int cutOff = ChannelsIn(path);
+  questionAnswers.push_back(RemoveCopy);
+  Open(path);
+  EXPECT_FALSE(QFileInfo::exists(second));
+  if (cutOff >= 0) {
+    EXPECT_EQ(model.ChannelCount, cutOff);
+  }
+  questions.clear();
+  Open(path);
+  EXPECT_TRUE(questions.empty());
+}
+
+// The question about a cut-off save needs no mouse: Enter opens the copy,
+// Esc goes on with the file, the Remove answer's underlined letter removes
+// the copy.
+TEST_F(SaveTargetTest, TheKeyboardAloneAnswersTheCutOffQuestion) {
+  const QString path = WriteList("list.bin", listbuilder::SampleList(12));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
+  platform::ui::SetQuestionBoxHook({});  // the real box
+  struct Case {
+    const char* keys;
+    Qt::Key key;
+    bool opensCopy, keepsCopy;
+  };
+  const Case cases[] = {{"Esc", Qt::Key_Escape, false, true},
+                        {"R for Remove", Qt::Key_R, false, false},
+                        {"Enter", Qt::Key_Return, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const QString copy = CutOffSave(path);
+    const int expected = ChannelsIn(c.opensCopy ? copy : path);
+    QString asked;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      asked = box->text();
+      QTest::keyClick(box, c.key);
+      QTimer::singleShot(2000, box, [box] {
+        ADD_FAILURE() << "the key left the question open";
+        box->reject();
+      });
+    });
+    messages.clear();
+    Open(path);
+    EXPECT_TRUE(asked.startsWith(English(MainText::SaveCutOffFound)));
+    EXPECT_EQ(model.ChannelCount, expected);
+    EXPECT_EQ(listcore::HoldsUnsavedEdits(model), c.opensCopy);
+    EXPECT_EQ(QFileInfo::exists(copy), c.keepsCopy);
+    if (c.keepsCopy) listcore::RemoveKeptCopy(copy.toStdString());
+  }
+}
+
+// A save that cannot keep a copy of the file first says why, in words: a
+// folder for the copies that others may write, or no folder at all (no
+// state folder, no home). A write that failed and was undone, but whose
+// copy could not be removed, says that the file holds the old list again,
+// and names the copy.
+TEST_F(SaveTargetTest, WhatBecameOfTheKeptCopyIsTold) {
+  const QString path = WriteList("list.bin", listbuilder::SampleList(12));
+  ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(PathOf("copy.bin")).constData()), 0);
+  OpenEdited("list.bin");
+  const auto keptText = [](KeptCopyText key) { return Text(key, listcore::LanguageEnglish, listcore::kUnscrambleKey); };
+  const listcore::KeptFolder kept = listcore::PrepareKeptCopyFolder();
+  ASSERT_TRUE(kept.Ready()) << kept.error;
+  const QString keptFolder = QString::fromStdString(kept.path);
+  {
+    SCOPED_TRACE("a folder others may write");
+    ASSERT_EQ(::chmod(kept.path.c_str(), 0777), 0);
+    messages.clear();
+    SaveTo(path);
+    ::chmod(kept.path.c_str(), 0700);
+    EXPECT_EQ(messages, std::vector<QString>{keptText(KeptCopyText::FolderNotPrivate) + "\n" + Quoted(keptFolder)});
+    EXPECT_EQ(ChannelsIn(path), 12);
+  }
+  if (testsupport::RunsAsRoot()) {
+    SCOPED_TRACE("the copy not removed after the undo");
+    std::optional<listtesting::FileSizeLimit> full;
+    std::optional<testsupport::AppendOnlyFolder> keepsItsNames;
+    listcore::SetSaveStepHook([&](listcore::SaveStep step) {
+      if (step == listcore::SaveStep::KeptCopyWritten) full.emplace(listcore::kListFileSize / 2);
+      if (step != listcore::SaveStep::Undoing) return;
+      full.reset();
+      keepsItsNames.emplace(kept.path);
+    });
+    messages.clear();
+    SaveTo(path);
+    listcore::SetSaveStepHook({});
+    full.reset();
+    const bool made = keepsItsNames && keepsItsNames->made();
+    keepsItsNames.reset();
+    const QStringList copies = QDir(keptFolder).entryList({"*.bin"}, QDir::Files);
+    if (made) {
+      ASSERT_EQ(copies.size(), 1);
+      EXPECT_EQ(messages, std::vector<QString>{keptText(KeptCopyText::UndoneCopyLeft) + "\n" + Quoted(path) +
+                                               ": File too large\n" + Quoted(QDir(keptFolder).filePath(copies[0]))});
+      EXPECT_EQ(ChannelsIn(path), 12);
+    }
+  }
+  {
+    SCOPED_TRACE("no folder at all");
+    testsupport::HandToOrdinaryUser(dir.path().toStdString());
+    const OrdinaryRun run = testsupport::RunAsOrdinaryUser([&] {
+      if (::getpwuid(::geteuid())) return;  // a user with a home: there is a folder
+      ::unsetenv("HOME");
+      ::unsetenv("XDG_STATE_HOME");
+      messages.clear();
+      SaveTo(path);
+      EXPECT_EQ(messages, std::vector<QString>{keptText(KeptCopyText::NoFolder)});
+    });
+    if (run == OrdinaryRun::NotPossible) GTEST_SKIP() << "root's rights cannot be given up here";
+    EXPECT_EQ(run, OrdinaryRun::Passed);
+    EXPECT_EQ(ChannelsIn(path), 12);
+  }
 }
 
 // Another program puts another list in the file right after the save: the

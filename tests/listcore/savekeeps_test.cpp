@@ -26,6 +26,7 @@
 
 #include "listcore/filestore.h"
 #include "listcore/keptcopies.h"
+#include "listcore/keptcopyfolder.h"
 #include "listcore/savesteps.h"
 #include "tests/listcore/listtesting.h"
 #include "tests/support/fileplaces.h"
@@ -45,11 +46,12 @@ struct stat StatOf(const std::string& path) {
   return info;
 }
 
-const ByteStream kOld(262144, 1), kNew(262144, 2);
+// Two whole lists: a kept copy is told of only when it holds one.
+const ByteStream kOld = listbuilder::Build(listbuilder::SampleList(12)).file,
+                 kNew = listbuilder::Build(listbuilder::SampleList(3)).file;
 
 class SaveKeeps : public ::testing::Test {
  protected:
-  SaveKeeps() { testsupport::HandToOrdinaryUser(state.path()); }
   void TearDown() override { SetSaveStepHook({}); }
 
   listtesting::TempFolder folder, state;
@@ -501,7 +503,8 @@ std::vector<SaveStep> StepsOf(const std::string& list, const ByteStream& bytes) 
   return steps;
 }
 
-// A save killed at any of its steps, also between two parts of the write:
+// A save killed at any of its steps, also between two parts of the write
+// or of its copy:
 // every name of the file holds the old or the new content whole, or the
 // file is cut and a whole copy of the old content is kept, which is found
 // for the file by any of its names.
@@ -545,7 +548,14 @@ TEST_F(SaveKeeps, AKillAtAnyStepCostsNoContent) {
         EXPECT_EQ(ReadBytes(kept.front()), kOld);
       }
       EXPECT_EQ(KeptCopiesOf(list), kept);
-      for (const std::string& path : kept) fs::remove(path);
+      // Also killed while its copy was written: a copy by its own name is whole.
+      std::error_code none;  // no folder: no copy
+      for (const auto& entry : fs::directory_iterator(KeptCopyFolder(), none)) {
+        if (entry.path().extension() == ".bin") {
+          EXPECT_EQ(ReadBytes(entry.path()), kOld) << entry.path();
+        }
+      }
+      for (const std::string& path : kept) RemoveKeptCopy(path);
     }
     for (const std::string& name : folder.Names()) fs::remove(folder / name);
   }

@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 namespace testsupport {
 namespace {
@@ -20,6 +23,24 @@ bool BecomeOrdinaryUser() {
          ::setresuid(kOrdinaryUid, kOrdinaryUid, kOrdinaryUid) == 0;
 }
 
+// A fresh folder of the ordinary user's, removed with all in it when it goes.
+struct OwnStateFolder {
+  OwnStateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "darevi-user-state-XXXXXX").string();
+    if (::mkdtemp(pattern.data())) path = pattern;
+    if (!path.empty()) {
+      EXPECT_EQ(::chown(path.c_str(), kOrdinaryUid, kOrdinaryGid), 0);
+    }
+  }
+  OwnStateFolder(const OwnStateFolder&) = delete;
+  OwnStateFolder& operator=(const OwnStateFolder&) = delete;
+  ~OwnStateFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  std::string path;
+};
+
 }  // namespace
 
 bool RunsAsRoot() { return ::geteuid() == 0; }
@@ -29,11 +50,15 @@ OrdinaryRun RunAsOrdinaryUser(const std::function<void()>& body) {
     body();
     return ::testing::Test::HasFailure() ? OrdinaryRun::Failed : OrdinaryRun::Passed;
   }
+  // The user's own state folder, for the copies its saves keep: root's is
+  // no place of theirs.
+  const OwnStateFolder state;
   std::fflush(nullptr);  // nothing buffered is written twice
   const pid_t child = ::fork();
   if (child < 0) return OrdinaryRun::NotPossible;
   if (child == 0) {
     if (!BecomeOrdinaryUser()) ::_exit(kCannotDropRoot);
+    ::setenv("XDG_STATE_HOME", state.path.c_str(), 1);
     body();
     std::fflush(nullptr);
     ::_exit(::testing::Test::HasFailure() ? 1 : 0);

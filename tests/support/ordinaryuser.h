@@ -24,7 +24,8 @@ enum class OrdinaryRun {
 
 // Runs `body` as an ordinary user: in this process when it is not root,
 // else in a forked child under kOrdinaryUid and kOrdinaryGid, whose files
-// the test must hand over first (HandToOrdinaryUser). The child ends when
+// the test must hand over first (HandToOrdinaryUser), with a fresh state
+// folder of its own (XDG_STATE_HOME) that goes when the child has ended. The child ends when
 // `body` returns. It has only the thread that forked: `body` must not wait
 // on work of other threads (Qt paints large areas with a pool of them, so
 // a window stays unshown and no modal box runs there).
