@@ -56,6 +56,22 @@ struct stat StatOf(const QString& path) {
   return info;
 }
 
+// Answers the next message box with `key`, as a user presses it, and keeps
+// what the box asked in `asked`. A key that does not answer leaves the box
+// open: it is closed then, so the test goes on.
+void AnswerTheNextQuestion(Qt::Key key, QString& asked) {
+  QTimer::singleShot(0, [key, &asked] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    asked = box->text();
+    QTest::keyClick(box, key);
+    QTimer::singleShot(2000, box, [box] {
+      ADD_FAILURE() << "the key left the question open";
+      box->reject();
+    });
+  });
+}
+
 // The four interface languages, with the menu item that chooses each.
 struct Language {
   void (TForm1::*choose)();
@@ -307,17 +323,7 @@ TEST_F(SaveTargetTest, TheKeyboardAloneAnswersTheQuestion) {
     const timespec later[2] = {{0, UTIME_OMIT}, {StatOf(path).st_mtim.tv_sec + 3600, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), later, 0), 0);
     QString asked;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      asked = box->text();
-      QTest::keyClick(box, c.key);
-      // A key that does not answer leaves the box open: close it, so the test goes on.
-      QTimer::singleShot(2000, box, [box] {
-        ADD_FAILURE() << "the key left the question open";
-        box->reject();
-      });
-    });
+    AnswerTheNextQuestion(c.key, asked);
     SaveTo(path);
     EXPECT_TRUE(asked.startsWith(TextIn(MainText::ChangedOnDiskQuestion, listcore::LanguagePolish)));
     EXPECT_EQ(ChannelsIn(path), c.overwrites ? 11 : 3);
@@ -609,16 +615,7 @@ TEST_F(SaveTargetTest, TheKeyboardAloneAnswersTheCutOffQuestion) {
     const QString copy = CutOffSave(path);
     const int expected = ChannelsIn(c.opensCopy ? copy : path);
     QString asked;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      asked = box->text();
-      QTest::keyClick(box, c.key);
-      QTimer::singleShot(2000, box, [box] {
-        ADD_FAILURE() << "the key left the question open";
-        box->reject();
-      });
-    });
+    AnswerTheNextQuestion(c.key, asked);
     messages.clear();
     Open(path);
     EXPECT_TRUE(asked.startsWith(English(MainText::SaveCutOffFound)));
